@@ -1,0 +1,24 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+std::shared_ptr<SceneObject> Component::sceneObject() const {
+    auto o = m_Owner.lock();
+    return (o && !o->IsDestroyed()) ? o : nullptr;
+}
+
+std::shared_ptr<Transform> Component::transform() const {
+    auto o = sceneObject();
+    return o ? o->transform() : nullptr;
+}
+
+bool Component::isActiveAndEnabled() const {
+    if (!m_Enabled || m_Destroyed) return false;
+    auto o = m_Owner.lock();
+    return o && o->activeInHierarchy();
+}
+
+}  // namespace Engine

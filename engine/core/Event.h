@@ -1,0 +1,172 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+// The shared empty argument of plain events.
+struct EventArgs {
+    static const EventArgs Empty;
+};
+inline const EventArgs EventArgs::Empty{};
+
+using ListenerToken = uint64_t;
+
+namespace Detail {
+ListenerToken NextListenerToken();
+}
+
+// A multicast event. Listeners run in the order in which they were added. Raising works on a
+// snapshot: a listener added or removed while the event runs takes effect from the next raise.
+// A listener bound to an object is skipped once that object is gone. A lambda is removed by the
+// token Add returned; a member function by the same object and method it was added with.
+template <typename TArgs = EventArgs>
+class Event {
+public:
+    using Handler = std::function<void(Object* sender, const TArgs& args)>;
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    // Adds a callable taking (sender, args) or nothing; returns the token that removes it.
+    template <typename F>
+    ListenerToken Add(F&& f) {
+        Listener l;
+        l.token = Detail::NextListenerToken();
+        l.handler = Wrap(std::forward<F>(f));
+        const ListenerToken token = l.token;
+        Push(std::move(l));
+        return token;
+    }
+
+    // Adds a member function of an object; the object is held weakly when it is shared-owned.
+    template <typename T, typename M>
+    ListenerToken Add(T* target, M method) {
+        static_assert(std::is_member_function_pointer_v<M>);
+        Listener l;
+        l.token = Detail::NextListenerToken();
+        l.target = static_cast<const void*>(target);
+        l.SetMethod(method);
+        if constexpr (std::is_base_of_v<Object, T>) {
+            l.guard = static_cast<Object*>(target)->weak_from_this();
+            l.guarded = !l.guard.expired();
+        }
+        l.handler = [target, method](Object* sender, const TArgs& args) {
+            if constexpr (std::is_invocable_v<M, T*, Object*, const TArgs&>) {
+                (target->*method)(sender, args);
+            } else {
+                (target->*method)();
+            }
+        };
+        const ListenerToken token = l.token;
+        Push(std::move(l));
+        return token;
+    }
+
+    template <typename T, typename M>
+    ListenerToken Add(const std::shared_ptr<T>& target, M method) {
+        return Add(target.get(), method);
+    }
+
+    bool Remove(ListenerToken token) {
+        return RemoveWhere([token](const Listener& l) { return l.token == token; });
+    }
+
+    template <typename T, typename M>
+    bool Remove(T* target, M method) {
+        Listener probe;
+        probe.SetMethod(method);
+        const void* t = static_cast<const void*>(target);
+        return RemoveWhere([&](const Listener& l) {
+            return l.target == t && l.methodSize == probe.methodSize &&
+                   std::memcmp(l.method, probe.method, probe.methodSize) == 0;
+        });
+    }
+
+    template <typename T, typename M>
+    bool Remove(const std::shared_ptr<T>& target, M method) {
+        return Remove(target.get(), method);
+    }
+
+    bool HasListeners() const { return m_Listeners && !m_Listeners->empty(); }
+    size_t Count() const { return m_Listeners ? m_Listeners->size() : 0; }
+    void Clear() { m_Listeners.reset(); }
+
+    void Invoke(Object* sender, const TArgs& args) const {
+        auto snapshot = m_Listeners;
+        if (!snapshot) return;
+        for (const Listener& l : *snapshot) {
+            if (l.guarded && l.guard.expired()) continue;
+            l.handler(sender, args);
+        }
+    }
+
+    void Invoke(Object* sender) const
+        requires std::is_same_v<TArgs, EventArgs>
+    {
+        Invoke(sender, EventArgs::Empty);
+    }
+
+private:
+    struct Listener {
+        ListenerToken token = 0;
+        Handler handler;
+        const void* target = nullptr;
+        unsigned char method[2 * sizeof(void*)] = {};
+        size_t methodSize = 0;
+        std::weak_ptr<Object> guard;
+        bool guarded = false;
+
+        template <typename M>
+        void SetMethod(M m) {
+            static_assert(sizeof(M) <= sizeof(method));
+            std::memcpy(method, &m, sizeof(M));
+            methodSize = sizeof(M);
+        }
+    };
+    using List = std::vector<Listener>;
+
+    template <typename F>
+    static Handler Wrap(F&& f) {
+        using D = std::decay_t<F>;
+        if constexpr (std::is_invocable_v<D&, Object*, const TArgs&>) {
+            return Handler(std::forward<F>(f));
+        } else {
+            static_assert(std::is_invocable_v<D&>, "a listener takes (sender, args) or nothing");
+            return [fn = D(std::forward<F>(f))](Object*, const TArgs&) mutable { fn(); };
+        }
+    }
+
+    void Push(Listener l) {
+        auto next = m_Listeners ? std::make_shared<List>(*m_Listeners) : std::make_shared<List>();
+        next->push_back(std::move(l));
+        m_Listeners = std::move(next);
+    }
+
+    // Removes the last matching listener, as multicast delegates do.
+    template <typename P>
+    bool RemoveWhere(P pred) {
+        if (!m_Listeners) return false;
+        for (size_t i = m_Listeners->size(); i-- > 0;) {
+            if (pred((*m_Listeners)[i])) {
+                auto next = std::make_shared<List>(*m_Listeners);
+                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                m_Listeners = next->empty() ? nullptr : std::move(next);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<const List> m_Listeners;
+};
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <mutex>
+
+namespace Engine {
+namespace {
+constexpr size_t kMaxLines = 10000;
+
+struct LogState {
+    std::mutex mutex;
+    std::deque<LogLine> lines;
+    LogLevel echo = LogLevel::Warning;
+    std::map<int, std::function<void(const LogLine&)>> sinks;
+    int nextSink = 1;
+};
+
+LogState& State() {
+    static LogState s;
+    return s;
+}
+
+const char* LevelName(LogLevel l) {
+    switch (l) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+}  // namespace
+
+void Log::Write(LogLevel level, const std::string& text) {
+    auto& s = State();
+    std::map<int, std::function<void(const LogLine&)>> sinks;
+    LogLine line{level, text};
+    {
+        std::lock_guard lock(s.mutex);
+        s.lines.push_back(line);
+        if (s.lines.size() > kMaxLines) s.lines.pop_front();
+        if (level >= s.echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+        sinks = s.sinks;
+    }
+    for (auto& [id, sink] : sinks) sink(line);
+}
+
+std::vector<LogLine> Log::Lines() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return {s.lines.begin(), s.lines.end()};
+}
+
+bool Log::Contains(const std::string& fragment) {
+    for (const auto& l : Lines())
+        if (l.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+void Log::Clear() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.lines.clear();
+}
+
+void Log::SetEchoLevel(LogLevel level) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echo = level;
+}
+
+int Log::AddSink(std::function<void(const LogLine&)> sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks[s.nextSink] = std::move(sink);
+    return s.nextSink++;
+}
+
+void Log::RemoveSink(int id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.erase(id);
+}
+
+}  // namespace Engine

@@ -1,0 +1,344 @@
+#include "engine/core/Runtime.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <typeinfo>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+namespace {
+
+constexpr int64_t kNsPerSecond = 1000000000;
+// Fixed steps catch up at most this much scaled time in one frame, so a long stall does not
+// turn into thousands of fixed steps.
+constexpr int64_t kMaxFixedCatchUpNs = kNsPerSecond / 3;
+
+struct System {
+    int order;
+    int id;
+    std::function<void()> tick;
+};
+
+struct State {
+    int64_t realNs = 0;
+    int64_t scaledNs = 0;
+    int64_t fixedAccNs = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = 0.02f;
+    uint64_t frameCount = 0;
+    bool quitting = false;
+    uint64_t nextOrder = 1;
+
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    std::vector<std::shared_ptr<Component>> components;
+    std::vector<std::shared_ptr<Component>> pendingBegin;
+    std::vector<std::shared_ptr<SceneObject>> pendingDestroy;
+    std::vector<std::shared_ptr<Component>> pendingDestroyComponents;
+    std::vector<System> systems;
+    int nextSystemId = 1;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+std::string TypeName(const Object& o) {
+    const char* mangled = typeid(o).name();
+    int status = 0;
+    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = (status == 0 && d) ? d : mangled;
+    std::free(d);
+    return out;
+}
+
+bool Ticks(const Component& c) {
+    if (c.IsDestroyed() || !c.isActiveAndEnabled()) return false;
+    return true;
+}
+
+template <typename F>
+void CallHook(Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        auto so = c.sceneObject();
+        Log::Error(fmt::format("[Engine] {} of {} on '{}' threw: {}", hook, TypeName(c), so ? so->name() : "",
+                               e.what()));
+    } catch (...) {
+        Log::Error(fmt::format("[Engine] {} of {} threw an unknown exception", hook, TypeName(c)));
+    }
+}
+
+void Compact() {
+    auto& s = S();
+    std::erase_if(s.components, [](const auto& c) { return c->IsDestroyed(); });
+    std::erase_if(s.objects, [](const auto& o) { return o->IsDestroyed(); });
+    std::erase_if(s.pendingBegin, [](const auto& c) { return c->IsDestroyed(); });
+}
+
+}  // namespace
+
+namespace Detail {
+ListenerToken NextListenerToken() {
+    static ListenerToken next = 0;
+    return ++next;
+}
+}  // namespace Detail
+
+// ---- Time ----
+double Time::realtimeSinceStartup() { return static_cast<double>(S().realNs) / kNsPerSecond; }
+double Time::time() { return static_cast<double>(S().scaledNs) / kNsPerSecond; }
+float Time::deltaTime() { return S().deltaTime; }
+float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
+float Time::timeScale() { return S().timeScale; }
+void Time::SetTimeScale(float scale) { S().timeScale = std::max(0.0f, scale); }
+float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
+void Time::SetFixedDeltaTime(float seconds) { S().fixedDeltaTime = std::max(0.0001f, seconds); }
+uint64_t Time::frameCount() { return S().frameCount; }
+
+// ---- Runtime ----
+void Runtime::StepNs(int64_t ns) {
+    auto& s = S();
+    if (ns < 0) ns = 0;
+    s.frameCount++;
+    s.realNs += ns;
+    s.unscaledDeltaTime = static_cast<float>(static_cast<double>(ns) / kNsPerSecond);
+    const int64_t scaled = static_cast<int64_t>(std::llround(static_cast<double>(ns) * s.timeScale));
+    s.scaledNs += scaled;
+    s.deltaTime = static_cast<float>(static_cast<double>(scaled) / kNsPerSecond);
+
+    SceneManager::ProcessPendingLoads();
+
+    // Fixed steps.
+    const int64_t fixedNs = std::max<int64_t>(1, std::llround(s.fixedDeltaTime * 1e9));
+    s.fixedAccNs = std::min(s.fixedAccNs + scaled, std::max(kMaxFixedCatchUpNs, fixedNs));
+    while (s.fixedAccNs >= fixedNs) {
+        s.fixedAccNs -= fixedNs;
+        auto snapshot = s.components;
+        for (auto& c : snapshot)
+            if (c->m_Begun && Ticks(*c)) CallHook(*c, "OnFixedStep", [&] { c->OnFixedStep(); });
+    }
+
+    // Components new since the last frame begin once they are active.
+    if (!s.pendingBegin.empty()) {
+        auto pending = std::move(s.pendingBegin);
+        s.pendingBegin.clear();
+        for (auto& c : pending) {
+            if (c->IsDestroyed()) continue;
+            if (!Ticks(*c)) {
+                s.pendingBegin.push_back(c);
+                continue;
+            }
+            c->m_Begun = true;
+            CallHook(*c, "OnBegin", [&] { c->OnBegin(); });
+        }
+    }
+
+    {
+        auto snapshot = s.components;
+        for (auto& c : snapshot)
+            if (c->m_Begun && Ticks(*c)) CallHook(*c, "OnFrame", [&] { c->OnFrame(); });
+        for (auto& c : snapshot)
+            if (c->m_Begun && Ticks(*c)) CallHook(*c, "OnLateFrame", [&] { c->OnLateFrame(); });
+    }
+
+    {
+        auto systems = s.systems;
+        for (auto& sys : systems) Runtime::Guarded("[Engine] frame system", sys.tick);
+    }
+
+    // Destruction of what was destroyed during the frame; destroying may ask for more.
+    while (!s.pendingDestroy.empty() || !s.pendingDestroyComponents.empty()) {
+        auto objects = std::move(s.pendingDestroy);
+        s.pendingDestroy.clear();
+        auto comps = std::move(s.pendingDestroyComponents);
+        s.pendingDestroyComponents.clear();
+        for (auto& c : comps) Runtime::DestroyComponentNow(*c);
+        for (auto& o : objects) Runtime::DestroyNow(*o);
+    }
+    Compact();
+}
+
+void Runtime::Step(double seconds) { StepNs(std::llround(seconds * 1e9)); }
+
+void Runtime::RunFrames(int n, double dt) {
+    for (int i = 0; i < n; ++i) Step(dt);
+}
+
+void Runtime::Advance(double seconds, double fps) {
+    const int64_t total = std::llround(seconds * 1e9);
+    const int64_t frame = std::max<int64_t>(1, std::llround(1e9 / fps));
+    for (int64_t elapsed = 0; elapsed < total;) {
+        int64_t step = std::min(frame, total - elapsed);
+        StepNs(step);
+        elapsed += step;
+    }
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& predicate, double limitSeconds, double fps) {
+    const int64_t total = std::llround(limitSeconds * 1e9);
+    const int64_t frame = std::max<int64_t>(1, std::llround(1e9 / fps));
+    for (int64_t elapsed = 0; !predicate();) {
+        if (elapsed >= total) return false;
+        StepNs(frame);
+        elapsed += frame;
+    }
+    return true;
+}
+
+int Runtime::AddSystem(int order, std::function<void()> tick) {
+    auto& s = S();
+    int id = s.nextSystemId++;
+    s.systems.push_back({order, id, std::move(tick)});
+    std::stable_sort(s.systems.begin(), s.systems.end(),
+                     [](const System& a, const System& b) { return a.order < b.order; });
+    return id;
+}
+
+void Runtime::RemoveSystem(int id) {
+    std::erase_if(S().systems, [id](const System& sys) { return sys.id == id; });
+}
+
+void Runtime::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+
+void Runtime::Reset() {
+    auto& s = S();
+    for (auto& o : RootObjects()) DestroyNow(*o);
+    s.pendingDestroy.clear();
+    s.pendingDestroyComponents.clear();
+    Compact();
+    s.objects.clear();
+    s.components.clear();
+    s.pendingBegin.clear();
+    s.realNs = s.scaledNs = s.fixedAccNs = 0;
+    s.deltaTime = s.unscaledDeltaTime = 0;
+    s.timeScale = 1;
+    s.fixedDeltaTime = 0.02f;
+    s.frameCount = 0;
+    s.quitting = false;
+    SceneManager::ResetState();
+    for (auto& hook : ResetHooks()) Guarded("[Engine] reset hook", hook);
+}
+
+void Runtime::SetApplicationPaused(bool paused) {
+    auto snapshot = S().components;
+    for (auto& c : snapshot)
+        if (Ticks(*c)) CallHook(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void Runtime::SetApplicationFocus(bool focused) {
+    auto snapshot = S().components;
+    for (auto& c : snapshot)
+        if (Ticks(*c)) CallHook(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+}
+
+void Runtime::Quit() {
+    auto& s = S();
+    if (s.quitting) return;
+    s.quitting = true;
+    auto snapshot = s.components;
+    for (auto& c : snapshot)
+        if (Ticks(*c)) CallHook(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+bool Runtime::isQuitting() { return S().quitting; }
+
+void Runtime::Destroy(const std::shared_ptr<SceneObject>& object) {
+    if (!object || object->m_Destroyed || object->m_DestroyRequested) return;
+    object->m_DestroyRequested = true;
+    S().pendingDestroy.push_back(object);
+}
+
+void Runtime::Destroy(const std::shared_ptr<Component>& component) {
+    if (!component || component->m_Destroyed || component->m_DestroyRequested) return;
+    if (std::dynamic_pointer_cast<Transform>(component)) {
+        Log::Error("[Engine] a transform cannot be destroyed on its own; destroy its scene object");
+        return;
+    }
+    component->m_DestroyRequested = true;
+    S().pendingDestroyComponents.push_back(component);
+}
+
+void Runtime::DestroyImmediate(const std::shared_ptr<SceneObject>& object) {
+    if (!object) return;
+    DestroyNow(*object);
+    Compact();
+}
+
+std::vector<std::shared_ptr<SceneObject>> Runtime::RootObjects() {
+    std::vector<std::shared_ptr<SceneObject>> out;
+    for (auto& o : S().objects)
+        if (!o->m_Destroyed && o->m_Transform && !o->m_Transform->m_Parent) out.push_back(o);
+    return out;
+}
+
+size_t Runtime::ObjectCount() {
+    size_t n = 0;
+    for (auto& o : S().objects) n += o->m_Destroyed ? 0 : 1;
+    return n;
+}
+
+void Runtime::Guarded(const char* tag, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("{} threw: {}", tag, e.what()));
+    } catch (...) {
+        Log::Error(fmt::format("{} threw an unknown exception", tag));
+    }
+}
+
+void Runtime::Register(const std::shared_ptr<SceneObject>& object) { S().objects.push_back(object); }
+
+void Runtime::Register(const std::shared_ptr<Component>& component) {
+    auto& s = S();
+    component->m_Order = s.nextOrder++;
+    s.components.push_back(component);
+    s.pendingBegin.push_back(component);
+}
+
+void Runtime::DestroyComponentNow(Component& c) {
+    if (c.m_Destroyed) return;
+    c.m_DestroyRequested = true;
+    auto keep = c.weak_from_this().lock();
+    if (!dynamic_cast<Transform*>(&c)) CallHook(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+    c.m_Destroyed = true;
+    if (auto owner = c.m_Owner.lock()) {
+        if (!owner->m_DestroyRequested) std::erase_if(owner->m_Components, [&](auto& p) { return p.get() == &c; });
+    }
+}
+
+void Runtime::DestroyNow(SceneObject& o) {
+    if (o.m_Destroyed) return;
+    auto keep = o.weak_from_this().lock();
+    o.m_DestroyRequested = true;
+    auto components = o.m_Components;
+    for (auto& c : components) DestroyComponentNow(*c);
+    std::vector<std::shared_ptr<SceneObject>> children;
+    for (Transform* t : o.m_Transform->m_Children)
+        if (auto child = t->sceneObject()) children.push_back(child);
+    for (auto& child : children) DestroyNow(*child);
+    o.m_Transform->Detach();
+    o.m_Destroyed = true;
+    o.m_Components.clear();
+}
+
+}  // namespace Engine

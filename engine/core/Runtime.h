@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class SceneObject;
+
+// The frame loop. One frame: pending scene loads, fixed steps, OnBegin of new components, OnFrame,
+// OnLateFrame, the frame systems (tweens, web requests) in their order, then destruction of what
+// was destroyed during the frame. The host injects each frame's real-time delta, so tests step
+// time exactly.
+class Runtime {
+public:
+    // Runs one frame whose real time delta is the given number of seconds.
+    static void Step(double seconds);
+    // Runs n frames of dt seconds each.
+    static void RunFrames(int n, double dt = 1.0 / 60.0);
+    // Runs frames at the frame rate until exactly this much real time has passed.
+    static void Advance(double seconds, double fps = 60.0);
+    // Runs frames until the predicate holds or the limit of real time has passed; false on the limit.
+    static bool RunUntil(const std::function<bool()>& predicate, double limitSeconds, double fps = 60.0);
+
+    // Frame systems run after OnLateFrame in ascending order; returns an id for RemoveSystem.
+    static int AddSystem(int order, std::function<void()> tick);
+    static void RemoveSystem(int id);
+
+    // Registered resets run when the engine is reset (statics of the app register theirs).
+    static void AddResetHook(std::function<void()> hook);
+    // Destroys every scene object at once, resets the clocks and runs every reset hook.
+    static void Reset();
+
+    // Application life cycle, raised by the host.
+    static void SetApplicationPaused(bool paused);
+    static void SetApplicationFocus(bool focused);
+    static void Quit();
+    static bool isQuitting();
+
+    // Destroys a scene object (with its components and children) at the end of the frame.
+    static void Destroy(const std::shared_ptr<SceneObject>& object);
+    // Destroys a single component at the end of the frame.
+    static void Destroy(const std::shared_ptr<Component>& component);
+    // Destroys a scene object now.
+    static void DestroyImmediate(const std::shared_ptr<SceneObject>& object);
+
+    // Every live scene object without a parent, in creation order.
+    static std::vector<std::shared_ptr<SceneObject>> RootObjects();
+    static size_t ObjectCount();
+
+    // Runs a callback and logs an exception it throws, with the tag, instead of letting it escape.
+    static void Guarded(const char* tag, const std::function<void()>& fn);
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+    friend class Time;
+
+    static void Register(const std::shared_ptr<SceneObject>& object);
+    static void Register(const std::shared_ptr<Component>& component);
+    static void DestroyNow(SceneObject& object);
+    static void DestroyComponentNow(Component& component);
+    static void StepNs(int64_t ns);
+};
+
+}  // namespace Engine

@@ -1,0 +1,89 @@
+#include "engine/core/SceneObject.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+std::shared_ptr<SceneObject> SceneObject::Create(const std::string& name, const std::shared_ptr<Transform>& parent) {
+    auto o = Make<SceneObject>();
+    o->m_Name = name;
+    o->m_Scene = SceneManager::activeSceneHandle();
+    o->m_Transform = Make<Transform>();
+    o->m_Transform->m_Owner = o;
+    o->m_Components.push_back(o->m_Transform);
+    Runtime::Register(o);
+    if (parent) o->m_Transform->SetParent(parent, false);
+    return o;
+}
+
+bool SceneObject::activeInHierarchy() const {
+    if (m_Destroyed) return false;
+    for (const Transform* t = m_Transform.get(); t; t = t->m_Parent) {
+        auto o = t->m_Owner.lock();
+        if (!o || !o->m_Active) return false;
+    }
+    return true;
+}
+
+int SceneObject::sceneHandle() const {
+    auto r = m_Transform->root();
+    auto o = r ? r->m_Owner.lock() : nullptr;
+    return o ? o->m_Scene : m_Scene;
+}
+
+void SceneObject::Attach(const std::shared_ptr<Component>& c) {
+    if (m_Destroyed) throw std::logic_error("[Engine] cannot add a component to destroyed object '" + m_Name + "'");
+    c->m_Owner = SharedAs<SceneObject>();
+    m_Components.push_back(c);
+    Runtime::Register(c);
+    try {
+        c->OnCreate();
+    } catch (const std::exception& e) {
+        Log::Error("[Engine] OnCreate on '" + m_Name + "' threw: " + e.what());
+    }
+}
+
+void SceneObject::Destroy() { Runtime::Destroy(SharedAs<SceneObject>()); }
+
+void SceneObject::KeepAcrossSceneLoads() {
+    if (m_Transform->m_Parent) {
+        Log::Warning("[Engine] only root objects are kept across scene loads: '" + m_Name + "'");
+        return;
+    }
+    m_Scene = 0;
+}
+
+std::shared_ptr<SceneObject> SceneObject::Find(const std::string& name) {
+    auto roots = Runtime::RootObjects();
+    for (auto& r : roots)
+        if (r->activeInHierarchy() && r->m_Name == name) return r;
+    for (auto& r : roots) {
+        std::shared_ptr<SceneObject> found;
+        r->Visit(false, [&](const SceneObject& o) {
+            if (o.m_Name == name) found = std::const_pointer_cast<SceneObject>(
+                                      std::static_pointer_cast<const SceneObject>(o.shared_from_this()));
+            return !found;
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+bool SceneObject::VisitImpl(bool includeInactive, const std::function<bool(const SceneObject&)>& f) const {
+    if (m_Destroyed) return true;
+    if (!includeInactive && !activeInHierarchy()) return true;
+    if (!f(*this)) return false;
+    auto children = m_Transform->m_Children;
+    for (Transform* t : children) {
+        auto o = t->m_Owner.lock();
+        if (o && !o->VisitImpl(includeInactive, f)) return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

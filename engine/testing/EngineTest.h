@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine::Testing {
+
+// Base fixture of every test that touches the engine: starts from a clean engine (scene objects,
+// clocks and registered statics reset) and leaves a clean one behind.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static void Frames(int n, double dt = 1.0 / 60.0) { Runtime::RunFrames(n, dt); }
+    static void Advance(double seconds, double fps = 60.0) { Runtime::Advance(seconds, fps); }
+    // Runs frames until the predicate holds; fails the test when the limit passes first.
+    static void RunUntil(const std::function<bool()>& predicate, double limitSeconds = 10.0, double fps = 60.0);
+};
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return m_Path; }
+    std::string str() const { return m_Path.string(); }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+}  // namespace Engine::Testing

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+std::vector<std::string> g_Log;
+
+struct Probe : Component {
+    std::string tag;
+    void OnCreate() override { g_Log.push_back(tag + ".create"); }
+    void OnBegin() override { g_Log.push_back(tag + ".begin"); }
+    void OnFrame() override { g_Log.push_back(tag + ".frame"); }
+    void OnLateFrame() override { g_Log.push_back(tag + ".late"); }
+    void OnDestroyed() override { g_Log.push_back(tag + ".destroyed"); }
+};
+
+struct Thrower : Component {
+    int frames = 0;
+    void OnFrame() override {
+        ++frames;
+        throw std::runtime_error("boom");
+    }
+};
+
+struct FixedCounter : Component {
+    int steps = 0;
+    void OnFixedStep() override { ++steps; }
+};
+
+class RuntimeTest : public Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_Log.clear();
+    }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, LifeCycleOrderAndDestructionAtEndOfFrame) {
+    auto o = SceneObject::Create("o");
+    auto p = o->AddComponent<Probe>();
+    EXPECT_EQ(g_Log, (std::vector<std::string>{".create"}));
+    p->tag = "p";
+    g_Log.clear();
+    Frames(1);
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"p.begin", "p.frame", "p.late"}));
+    g_Log.clear();
+    o->Destroy();
+    EXPECT_FALSE(o->IsDestroyed());
+    Frames(1);
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"p.frame", "p.late", "p.destroyed"}));
+    EXPECT_TRUE(o->IsDestroyed());
+    EXPECT_TRUE(p->IsDestroyed());
+    EXPECT_FALSE(IsAlive(p));
+    EXPECT_EQ(p->sceneObject(), nullptr);
+}
+
+TEST_F(RuntimeTest, InactiveObjectsDoNotTickAndBeginWhenActivated) {
+    auto parent = SceneObject::Create("parent");
+    auto child = SceneObject::Create("child", parent->transform());
+    auto p = child->AddComponent<Probe>();
+    p->tag = "c";
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    g_Log.clear();
+    Frames(2);
+    EXPECT_TRUE(g_Log.empty());
+    parent->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"c.begin", "c.frame", "c.late"}));
+}
+
+TEST_F(RuntimeTest, DestroyingParentDestroysChildren) {
+    auto parent = SceneObject::Create("parent");
+    auto child = SceneObject::Create("child", parent->transform());
+    auto grandchild = SceneObject::Create("grandchild", child->transform());
+    grandchild->AddComponent<Probe>()->tag = "g";
+    parent->Destroy();
+    Frames(1);
+    EXPECT_TRUE(child->IsDestroyed());
+    EXPECT_TRUE(grandchild->IsDestroyed());
+    EXPECT_EQ(g_Log.back(), "g.destroyed");
+    EXPECT_EQ(Runtime::ObjectCount(), 0u);
+}
+
+TEST_F(RuntimeTest, ExceptionInFrameCallbackIsLoggedAndContained) {
+    auto o = SceneObject::Create("o");
+    auto t = o->AddComponent<Thrower>();
+    auto p = o->AddComponent<Probe>();
+    p->tag = "p";
+    Frames(2);
+    EXPECT_EQ(t->frames, 2);
+    EXPECT_TRUE(Log::Contains("boom"));
+    EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "p.frame"), 2);
+}
+
+TEST_F(RuntimeTest, ClocksFollowInjectedDeltas) {
+    Time::SetTimeScale(0.5f);
+    Frames(30);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 0.5, 1e-6);
+    EXPECT_NEAR(Time::time(), 0.25, 1e-6);
+    EXPECT_EQ(Time::frameCount(), 30u);
+    Advance(1.0);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 1.5, 1e-6);
+    int frames = 0;
+    EXPECT_TRUE(Runtime::RunUntil([&] { return ++frames > 3; }, 1.0));
+    EXPECT_FALSE(Runtime::RunUntil([] { return false; }, 0.1));
+}
+
+TEST_F(RuntimeTest, FixedStepsFollowScaledTime) {
+    auto f = SceneObject::Create("f")->AddComponent<FixedCounter>();
+    Frames(1, 0.0);  // begin
+    Frames(1, 0.1);
+    EXPECT_EQ(f->steps, 5);
+    Frames(1, 10.0);  // a stall catches up a bounded amount
+    EXPECT_LE(f->steps, 5 + 17);
+}
+
+TEST_F(RuntimeTest, TransformHierarchyAndWorldPlacement) {
+    auto a = SceneObject::Create("a");
+    auto b = SceneObject::Create("b");
+    a->transform()->SetLocalPosition({10, 0, 0});
+    a->transform()->SetLocalScale({2, 2, 2});
+    a->transform()->SetLocalEulerAngles({0, 0, 90});
+    b->transform()->SetPosition({10, 2, 0});
+    ASSERT_TRUE(b->transform()->SetParent(a->transform(), true));
+    auto pos = b->transform()->position();
+    EXPECT_NEAR(pos.x, 10, 1e-4);
+    EXPECT_NEAR(pos.y, 2, 1e-4);
+    auto local = b->transform()->localPosition();
+    EXPECT_NEAR(local.x, 1, 1e-4);  // 90 degrees about z, scale 2
+    EXPECT_NEAR(local.y, 0, 1e-4);
+    EXPECT_NEAR(b->transform()->lossyScale().x, 1, 1e-5);
+
+    auto c = SceneObject::Create("c");
+    c->transform()->SetLocalPosition({1, 1, 0});
+    c->transform()->SetParent(b->transform(), false);
+    EXPECT_EQ(c->transform()->localPosition(), Vector3(1, 1, 0));
+    EXPECT_EQ(a->transform()->Find("b/c"), c->transform());
+    EXPECT_FALSE(a->transform()->SetParent(c->transform()));  // no cycles
+
+    auto d = SceneObject::Create("d", a->transform());
+    EXPECT_EQ(d->transform()->GetSiblingIndex(), 1u);
+    d->transform()->SetAsFirstSibling();
+    EXPECT_EQ(a->transform()->GetChild(0), d->transform());
+}
+
+TEST_F(RuntimeTest, EulerAnglesRoundTrip) {
+    for (Vector3 e : {Vector3{0, 0, 90}, Vector3{30, 45, 60}, Vector3{10, 200, 350}}) {
+        Vector3 back = Quaternion::Euler(e).eulerAngles();
+        Quaternion q1 = Quaternion::Euler(e), q2 = Quaternion::Euler(back);
+        EXPECT_LT(Quaternion::Angle(q1, q2), 0.01f) << e.x << "," << e.y << "," << e.z;
+    }
+}
+
+TEST_F(RuntimeTest, ComponentLookups) {
+    auto root = SceneObject::Create("root");
+    auto hidden = SceneObject::Create("hidden", root->transform());
+    hidden->SetActive(false);
+    auto probe = hidden->AddComponent<Probe>();
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(true), probe);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 1u);
+    EXPECT_EQ(hidden->GetComponentInParent<Probe>(), probe);
+    EXPECT_EQ(SceneObject::Find("root"), root);
+}
+
+TEST_F(RuntimeTest, SingleSceneLoadKeepsOnlyKeptObjects) {
+    SceneManager::Register("Next", [] { SceneObject::Create("built"); });
+    auto kept = SceneObject::Create("kept");
+    kept->KeepAcrossSceneLoads();
+    auto child = SceneObject::Create("keptChild", kept->transform());
+    auto dropped = SceneObject::Create("dropped");
+    auto op = SceneManager::LoadSceneAsync("Next");
+    ASSERT_TRUE(op);
+    bool completed = false;
+    op->completed.Add([&] { completed = true; });
+    EXPECT_FALSE(op->isDone());
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_TRUE(dropped->IsDestroyed());
+    EXPECT_FALSE(kept->IsDestroyed());
+    EXPECT_FALSE(child->IsDestroyed());
+    EXPECT_NE(SceneObject::Find("built"), nullptr);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Next");
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Missing"), nullptr);
+}
+
+TEST_F(RuntimeTest, ResetDestroysEverythingAndRunsHooks) {
+    static int resets = 0;
+    static bool registered = false;
+    if (!registered) {
+        Runtime::AddResetHook([] { ++resets; });
+        registered = true;
+    }
+    int before = resets;
+    auto o = SceneObject::Create("o");
+    o->KeepAcrossSceneLoads();
+    Frames(3);
+    Runtime::Reset();
+    EXPECT_TRUE(o->IsDestroyed());
+    EXPECT_EQ(Time::frameCount(), 0u);
+    EXPECT_EQ(resets, before + 1);
+}

@@ -1,0 +1,31 @@
+#include "framework/command/AbstractCommand.h"
+
+namespace Tarsil::Command {
+
+void DisposeIfDisposable(ICommand* command) {
+    if (auto* d = dynamic_cast<Core::IDisposable*>(command)) d->Dispose();
+}
+
+void AbstractCommand::Execute() {
+    if (m_State != CommandStateEnum::IDLE) return;
+    m_State = CommandStateEnum::EXECUTING;
+    m_KeepAlive = weak_from_this().lock();
+    ExecuteActual();
+}
+
+void AbstractCommand::CompleteCommand() {
+    auto self = weak_from_this().lock();
+    m_KeepAlive.reset();
+    m_State = CommandStateEnum::COMPLETE;
+    m_OnComplete.Invoke(this);
+    if (m_WillDisposeOnComplete) Dispose();
+}
+
+void AbstractCommand::DisposeSelf() {
+    m_OnComplete.Clear();
+    m_State = CommandStateEnum::DISPOSED;
+    m_KeepAlive.reset();  // Dispose holds the object until it returns
+    TAbstractDisposable::DisposeSelf();
+}
+
+}  // namespace Tarsil::Command

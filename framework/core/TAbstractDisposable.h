@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "framework/core/IDisposable.h"
+
+namespace Tarsil::Core {
+
+// Base of every plain object of the framework and the app. Dispose runs DisposeSelf once;
+// IsDisposed turns true only after DisposeSelf has returned.
+class TAbstractDisposable : public Engine::Object, public IDisposable {
+public:
+    void Dispose() final;
+    bool IsDisposed() const { return m_IsDisposed; }
+
+protected:
+    // Drop references, unhook handlers, dispose what is owned, then call the base's DisposeSelf.
+    virtual void DisposeSelf() {}
+
+private:
+    bool m_IsDisposed = false;
+};
+
+}  // namespace Tarsil::Core
