@@ -96,6 +96,11 @@ bool Server::Start(int port) {
     m_Http->Get(R"(.*)", [handler](const httplib::Request& req, httplib::Response& res) { handler(req, res, nullptr); });
     m_Http->Post(R"(.*)", [handler](const httplib::Request& req, httplib::Response& res,
                                     const httplib::ContentReader& reader) { handler(req, res, &reader); });
+    // Address reuse only: a port that another server holds is refused, not shared.
+    m_Http->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     m_Http->set_keep_alive_max_count(1000);
     m_Http->set_keep_alive_timeout(2);
     if (port == 0) {
