@@ -101,6 +101,8 @@ bool Server::Start(int port) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // Answers go out in several writes; without this each would wait for the client's delayed ACK.
+    m_Http->set_tcp_nodelay(true);
     m_Http->set_keep_alive_max_count(1000);
     m_Http->set_keep_alive_timeout(2);
     if (port == 0) {
