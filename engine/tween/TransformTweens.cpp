@@ -152,9 +152,7 @@ private:
             if (i > 0) angle += 180.0f + Random::Range(-m_Randomness, m_Randomness);
             const float size = m_FadeOut ? m_Strength * (1.0f - static_cast<float>(i) / static_cast<float>(n))
                                          : m_Strength;
-            Vector3 p{std::cos(angle * kDegToRad) * size, std::sin(angle * kDegToRad) * size, 0};
-            if (m_Snapping) p = {std::round(p.x), std::round(p.y), 0};
-            m_Points.push_back(p);
+            m_Points.push_back({std::cos(angle * kDegToRad) * size, std::sin(angle * kDegToRad) * size, 0});
         }
         m_Points.push_back(Vector3::zero());
         return true;
@@ -163,7 +161,8 @@ private:
         const float segments = static_cast<float>(m_Points.size() - 1);
         const float x = std::clamp(eased, 0.0f, 1.0f) * segments;
         const size_t i = std::min(static_cast<size_t>(x), m_Points.size() - 2);
-        const Vector3 offset = Vector3::Lerp(m_Points[i], m_Points[i + 1], x - static_cast<float>(i));
+        Vector3 offset = Vector3::Lerp(m_Points[i], m_Points[i + 1], x - static_cast<float>(i));
+        if (m_Snapping) offset = {std::round(offset.x), std::round(offset.y), 0};
         if (m_Rotation) {
             // The x offset turns about z; the shake stays in the plane of the screen.
             m_Transform->SetLocalRotation(m_StartRotation * Quaternion::Euler(0, 0, offset.x));
