@@ -251,6 +251,13 @@ std::shared_ptr<FloatTweener> MoveLocalZ(const std::shared_ptr<Transform>& trans
         to, duration);
 }
 
+std::shared_ptr<Vector2Tweener> MoveLocalXY(const std::shared_ptr<Transform>& transform, Vector2 to, float duration) {
+    auto* t = Checked(transform);
+    return ValueOf<Vector2>(
+        transform, [t] { return t->localPosition().xy(); },
+        [t](Vector2 v) { t->SetLocalPosition({v.x, v.y, t->localPosition().z}); }, to, duration);
+}
+
 std::shared_ptr<FloatTweener> MoveX(const std::shared_ptr<Transform>& transform, float to, float duration) {
     auto* t = Checked(transform);
     return ValueOf<float>(

@@ -25,6 +25,8 @@ std::shared_ptr<Vector3Tweener> MoveLocal(const std::shared_ptr<Transform>& tran
 std::shared_ptr<FloatTweener> MoveLocalX(const std::shared_ptr<Transform>& transform, float to, float duration);
 std::shared_ptr<FloatTweener> MoveLocalY(const std::shared_ptr<Transform>& transform, float to, float duration);
 std::shared_ptr<FloatTweener> MoveLocalZ(const std::shared_ptr<Transform>& transform, float to, float duration);
+// x and y, keeping z.
+std::shared_ptr<Vector2Tweener> MoveLocalXY(const std::shared_ptr<Transform>& transform, Vector2 to, float duration);
 
 // World position, one axis.
 std::shared_ptr<FloatTweener> MoveX(const std::shared_ptr<Transform>& transform, float to, float duration);

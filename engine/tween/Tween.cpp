@@ -16,7 +16,7 @@ float ToSeconds(int64_t ns) { return static_cast<float>(static_cast<double>(ns) 
 
 }  // namespace
 
-Tween::Tween(Ease defaultEase) : m_Ease(defaultEase), m_ClockNs(Tweens::ClockNs(false)) {}
+Tween::Tween(Ease defaultEase) : m_ClockNs(Tweens::ClockNs(false)), m_Ease(defaultEase) {}
 
 Tween::~Tween() = default;
 

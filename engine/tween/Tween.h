@@ -134,28 +134,28 @@ private:
 
     void Drop();
 
+    // What every step reads comes first, so that it shares cache lines.
+    int64_t m_PositionNs = 0;
+    int64_t m_ClockNs = 0;  // the clock reading the tween was last advanced to (running on its own)
     int64_t m_DelayNs = 0;
     int64_t m_DurationNs = 0;
     int m_Loops = 1;
     LoopType m_LoopType = LoopType::Restart;
     Ease m_Ease;
-    std::optional<float> m_EaseParam1;
-    std::optional<float> m_EaseParam2;
-    TweenId m_Id;
-    const Object* m_TargetKey = nullptr;  // identity only, never dereferenced
-    std::weak_ptr<Object> m_Target;
-    const Component* m_TargetComponent = nullptr;    // read only while m_Target is alive
-    const SceneObject* m_TargetSceneObject = nullptr;  // read only while m_Target is alive
-    bool m_IgnoreTimeScale = false;
-    Callback m_OnStart, m_OnUpdate, m_OnComplete;
-
-    int64_t m_PositionNs = 0;
-    int64_t m_ClockNs = 0;  // the clock reading the tween was last advanced to (running on its own)
     bool m_Started = false;
     bool m_Completed = false;
     bool m_Killed = false;
     bool m_Paused = false;
     bool m_Nested = false;
+    bool m_IgnoreTimeScale = false;
+    std::optional<float> m_EaseParam1;
+    std::optional<float> m_EaseParam2;
+    const Object* m_TargetKey = nullptr;  // identity only, never dereferenced
+    const Component* m_TargetComponent = nullptr;      // read only while m_Target is alive
+    const SceneObject* m_TargetSceneObject = nullptr;  // read only while m_Target is alive
+    std::weak_ptr<Object> m_Target;
+    Callback m_OnUpdate, m_OnStart, m_OnComplete;
+    TweenId m_Id;
 };
 
 // The settings of Tween again, returning the concrete kind, so that chains keep it.

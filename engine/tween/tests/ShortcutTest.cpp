@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"Local", [](ShortcutTest& s) { return MoveLocal(s.rect, {30, 40, 50}, 1); }, {20, 30, 40}},
         MoveCase{"LocalX", [](ShortcutTest& s) { return MoveLocalX(s.rect, 30, 1); }, {20, 20, 30}},
         MoveCase{"LocalY", [](ShortcutTest& s) { return MoveLocalY(s.rect, 40, 1); }, {10, 30, 30}},
+        MoveCase{"LocalXY", [](ShortcutTest& s) { return MoveLocalXY(s.rect, {30, 40}, 1); }, {20, 30, 30}},
         MoveCase{"LocalZ", [](ShortcutTest& s) { return MoveLocalZ(s.rect, 50, 1); }, {10, 20, 40}},
         // World x 130 is local x 30 under the parent at x 100.
         MoveCase{"WorldX", [](ShortcutTest& s) { return MoveX(s.rect, 130, 1); }, {20, 20, 30}},
