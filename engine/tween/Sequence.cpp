@@ -11,6 +11,7 @@ Sequence::Sequence() : TweenOf<Sequence, Tween>(Ease::Linear) {}
 Sequence::~Sequence() = default;
 
 void Sequence::CheckOpen() const {
+    if (!IsActive()) throw std::logic_error("[Tween] a killed sequence cannot change");
     if (Started() || IsNested()) throw std::logic_error("[Tween] a sequence cannot change once it has started or is nested");
 }
 
@@ -136,6 +137,14 @@ void Sequence::Rewind() {
 void Sequence::OnKilled() {
     for (auto& item : m_Items)
         if (item.tween) item.tween->Drop();
+}
+
+void Sequence::Release() {
+    Tween::Release();
+    for (auto& item : m_Items)
+        if (item.tween) item.tween->Release();
+    m_Items.clear();
+    m_Boundaries.clear();
 }
 
 void Sequence::MoveInner(int64_t to) {

@@ -57,6 +57,7 @@ private:
     void Render(int64_t local) override;
     void Rewind() override;
     void OnKilled() override;
+    void Release() override;
 
     void RewindItems();
     void MoveInner(int64_t to);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
@@ -26,14 +27,21 @@ int64_t Tween::SecondsToNs(float seconds) {
     return std::max<int64_t>(0, std::llround(static_cast<double>(seconds) * 1e6) * 1000);
 }
 
+namespace {
+void CheckTimingOpen(bool nested) {
+    if (nested) throw std::logic_error("[Tween] a tween inside a sequence cannot change its timing");
+}
+}  // namespace
+
 std::shared_ptr<Tween> Tween::SetDelay(float seconds) {
+    CheckTimingOpen(m_Nested);
     m_DelayNs = SecondsToNs(seconds);
     return SharedAs<Tween>();
 }
 
 std::shared_ptr<Tween> Tween::SetLoops(int loops, LoopType type) {
+    CheckTimingOpen(m_Nested);
     m_Loops = loops < 0 ? -1 : std::max(1, loops);
-    if (m_Nested && m_Loops < 0) m_Loops = 1;
     m_LoopType = type;
     return SharedAs<Tween>();
 }
@@ -113,6 +121,7 @@ void Tween::Kill(bool complete) {
 void Tween::Complete() {
     if (m_Killed || m_Nested) return;
     auto keep = SharedAs<Tween>();
+    Tweens::Busy busy;
     if (m_Loops < 0) {
         // Endless: end with the loop that runs now.
         const int64_t local = std::max<int64_t>(0, m_PositionNs - m_DelayNs);
@@ -140,6 +149,12 @@ float Tween::fullDuration() const {
 float Tween::elapsed() const { return ToSeconds(m_PositionNs); }
 
 int64_t Tween::FullNs() const { return m_Loops < 0 ? -1 : m_DelayNs + m_DurationNs * m_Loops; }
+
+void Tween::Release() {
+    m_OnStart = nullptr;
+    m_OnUpdate = nullptr;
+    m_OnComplete = nullptr;
+}
 
 void Tween::Drop() {
     if (m_Killed) return;

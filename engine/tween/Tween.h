@@ -107,6 +107,9 @@ protected:
     virtual void Rewind();
     // Marks everything inside as killed too.
     virtual void OnKilled() {}
+    // Lets go of the callbacks (and whatever they hold) of a tween that has ended, once no tween
+    // code runs, so that a callback holding its own tween does not keep it alive for ever.
+    virtual void Release();
 
     // Moves to `position` nanoseconds on the tween's own timeline, delay included, firing what it
     // crosses. The frame step calls it for tweens that run on their own, a sequence for its items.

@@ -13,7 +13,7 @@ namespace {
 
 struct State {
     bool hooked = false;
-    bool ticking = false;
+    int busy = 0;
     std::vector<std::shared_ptr<Tween>> active;
 };
 
@@ -22,11 +22,25 @@ State& S() {
     return s;
 }
 
-void Compact() {
-    std::erase_if(S().active, [](const auto& t) { return !t->IsActive() || t->IsNested(); });
-}
-
 }  // namespace
+
+Tweens::Busy::Busy() { ++S().busy; }
+Tweens::Busy::~Busy() { --S().busy; }
+
+// Drops ended tweens from the list once no tween code runs; those that ran on their own let go of
+// their callbacks (a nested tween goes with its sequence).
+void Tweens::Compact() {
+    auto& s = S();
+    if (s.busy > 0) return;
+    std::vector<std::shared_ptr<Tween>> ended;
+    std::erase_if(s.active, [&ended](const auto& t) {
+        if (t->IsNested()) return true;
+        if (t->IsActive()) return false;
+        ended.push_back(t);
+        return true;
+    });
+    for (auto& t : ended) t->Release();
+}
 
 void Tweens::Init() {
     auto& s = S();
@@ -52,29 +66,30 @@ void Tweens::Tick() {
     auto& s = S();
     const int64_t scaled = ClockNs(false);
     const int64_t unscaled = ClockNs(true);
-    s.ticking = true;
-    // By index: tweens made by callbacks join the end of the list and take their first step (of no
-    // time) in this same pass, so a tween of no duration ends on the frame it starts.
-    for (size_t i = 0; i < s.active.size(); ++i) {
-        // The list owns the tween until the pass ends; nothing is removed from it meanwhile.
-        Tween* t = s.active[i].get();
-        if (!t->IsActive() || t->IsNested()) continue;
-        const int64_t now = t->m_IgnoreTimeScale ? unscaled : scaled;
-        const int64_t delta = now - t->m_ClockNs;
-        t->m_ClockNs = now;
-        if (t->m_Paused) continue;
-        try {
-            t->Goto(t->m_PositionNs + delta);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[Tween] a tween threw and was killed: ") + e.what());
-            t->Drop();
-        } catch (...) {
-            Log::Error("[Tween] a tween threw and was killed");
-            t->Drop();
+    {
+        Busy busy;
+        // By index: tweens made by callbacks join the end of the list and take their first step (of
+        // no time) in this same pass, so a tween of no duration ends on the frame it starts.
+        for (size_t i = 0; i < s.active.size(); ++i) {
+            // The list owns the tween until the pass ends; nothing is removed from it meanwhile.
+            Tween* t = s.active[i].get();
+            if (!t->IsActive() || t->IsNested()) continue;
+            const int64_t now = t->m_IgnoreTimeScale ? unscaled : scaled;
+            const int64_t delta = now - t->m_ClockNs;
+            t->m_ClockNs = now;
+            if (t->m_Paused) continue;
+            try {
+                t->Goto(t->m_PositionNs + delta);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("[Tween] a tween threw and was killed: ") + e.what());
+                t->Drop();
+            } catch (...) {
+                Log::Error("[Tween] a tween threw and was killed");
+                t->Drop();
+            }
+            if (t->m_Completed) t->Drop();
         }
-        if (t->m_Completed) t->Drop();
     }
-    s.ticking = false;
     Compact();
 }
 
@@ -97,7 +112,7 @@ int Tweens::KillMatching(const std::function<bool(const Tween&)>& match, bool co
         t->Kill(complete);
         ++killed;
     }
-    if (!s.ticking) Compact();
+    Compact();
     return killed;
 }
 

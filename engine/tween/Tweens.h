@@ -62,8 +62,19 @@ public:
     static int64_t ClockNs(bool unscaled);
 
 private:
+    friend class Tween;
+
+    // Marks tween code running (a step, a Complete), during which ended tweens stay in the list.
+    struct Busy {
+        Busy();
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+    };
+
     static void Add(const std::shared_ptr<Tween>& tween);
     static void Tick();
+    static void Compact();
     static int KillMatching(const std::function<bool(const Tween&)>& match, bool complete);
 };
 

@@ -104,6 +104,12 @@ private:
 
     void Apply(float eased) override { m_Setter(Lerp(m_From, m_End, eased)); }
 
+    void Release() override {
+        Tweener::Release();
+        m_Getter = nullptr;
+        m_Setter = nullptr;
+    }
+
     Getter m_Getter;
     Setter m_Setter;
     T m_From{};

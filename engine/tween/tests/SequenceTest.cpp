@@ -280,3 +280,48 @@ TEST_F(SequenceTest, MisuseThrows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SequenceTest, ACallbackHoldingItsOwnSequenceDoesNotKeepItAlive) {
+    std::weak_ptr<Sequence> watch;
+    {
+        auto s = Tweens::NewSequence()->Append(Linear(x, 1, 0.5f));
+        s->AppendCallback([s] { (void)s; });  // the sequence holds itself through its callback
+        s->OnComplete([s] { (void)s; });
+        watch = s;
+    }
+    Advance(1);
+    EXPECT_TRUE(watch.expired());  // released when it ended
+
+    auto killed = Tweens::NewSequence()->Append(Linear(y, 1, 1));
+    killed->OnUpdate([killed] { (void)killed; });
+    watch = killed;
+    killed.reset();
+    Frames(2);
+    EXPECT_EQ(Tweens::KillAll(), 1);
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(SequenceTest, KillingFromACallbackDuringCompleteIsSafe) {
+    auto s = Tweens::NewSequence()
+                 ->Append(Linear(x, 1, 1))
+                 ->AppendCallback([] { Tweens::KillAll(); })
+                 ->Append(Linear(y, 1, 1));
+    s->Complete();  // the kill of everything runs inside the jump; AddressSanitizer checks the rest
+    EXPECT_FLOAT_EQ(x, 1);
+    EXPECT_EQ(y, 0);
+    EXPECT_FALSE(s->IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+TEST_F(SequenceTest, NestedTimingIsFixed) {
+    auto item = Linear(x, 1, 1);
+    auto s = Tweens::NewSequence()->Append(item);
+    EXPECT_THROW(item->SetDelay(1), std::logic_error);
+    EXPECT_THROW(item->SetLoops(2), std::logic_error);
+    s->Kill();
+    EXPECT_THROW(s->Append(Linear(y, 1, 1)), std::logic_error);
+}
+
+}  // namespace
