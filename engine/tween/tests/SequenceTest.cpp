@@ -325,3 +325,37 @@ TEST_F(SequenceTest, NestedTimingIsFixed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SequenceTest, LoopingParentReplaysANestedSequence) {
+    int innerCallbacks = 0;
+    auto inner = Tweens::NewSequence()->Append(Linear(x, 1, 0.5f))->AppendCallback([&] { ++innerCallbacks; });
+    auto outer = Tweens::NewSequence()->Append(Linear(y, 1, 0.5f))->Append(inner)->SetLoops(2);
+    Advance(0.75);  // first loop: y done, x half way
+    EXPECT_FLOAT_EQ(y, 1);
+    EXPECT_NEAR(x, 0.5, 1e-4);
+    Advance(0.5);  // second loop, a quarter in: both rewound, y half way again
+    EXPECT_NEAR(y, 0.5, 1e-4);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(innerCallbacks, 1);
+    Advance(1);
+    EXPECT_EQ(innerCallbacks, 2);
+    EXPECT_FLOAT_EQ(x, 1);
+    EXPECT_FALSE(outer->IsActive());
+}
+
+TEST_F(SequenceTest, YoyoParentRunsANestedSequenceBackwards) {
+    auto inner = Tweens::NewSequence()->Append(Linear(x, 1, 0.5f))->Append(Linear(y, 1, 0.5f));
+    Tweens::NewSequence()->Append(inner)->SetLoops(2, LoopType::Yoyo);
+    Advance(1.25);  // a quarter back: y half way down, x still at its end
+    EXPECT_NEAR(y, 0.5, 1e-4);
+    EXPECT_FLOAT_EQ(x, 1);
+    Advance(0.5);  // three quarters back: y at its start, x half way down
+    EXPECT_EQ(y, 0);
+    EXPECT_NEAR(x, 0.5, 1e-4);
+    Advance(0.25);
+    EXPECT_EQ(x, 0);
+}
+
+}  // namespace
