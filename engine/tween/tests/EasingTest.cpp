@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/tween/Easing.h"
@@ -18,6 +20,8 @@ struct Sample {
     std::optional<float> param1 = std::nullopt;
     std::optional<float> param2 = std::nullopt;
 };
+
+void PrintTo(const Sample& c, std::ostream* os) { *os << c.name; }
 
 // Values of Robert Penner's equations at sample points, worked out by hand (b = 0, c = 1, d = 1).
 const Sample kSamples[] = {

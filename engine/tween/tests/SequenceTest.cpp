@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ struct StepCase {
     const char* name;
     double frame;  // seconds per frame
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class SequenceOrder : public SequenceTest, public ::testing::WithParamInterface<StepCase> {};
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -54,6 +56,8 @@ struct MoveCase {
     std::function<std::shared_ptr<Tween>(ShortcutTest&)> start;
     Vector3 halfWay;  // local position at half time (linear)
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class TransformMoves : public ShortcutTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -241,6 +245,8 @@ struct TypeCase {
     double at;  // of 1 s
     std::string shown;
 };
+
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
 
 class Typewriter : public ShortcutTest, public ::testing::WithParamInterface<TypeCase> {};
 
