@@ -44,8 +44,8 @@ public:
 
     ~Tween() override;
 
-    // Settings. They return the tween, so they chain; changing them once it has started is allowed
-    // but takes effect from the next step.
+    // Settings. They return the tween, so they chain. Once a tween is in a sequence its delay and
+    // loops are part of the sequence's timeline and SetDelay and SetLoops throw std::logic_error.
     std::shared_ptr<Tween> SetDelay(float seconds);
     // loops: how many times the duration runs, -1 for endlessly (inside a sequence -1 counts as 1).
     std::shared_ptr<Tween> SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -66,7 +66,8 @@ public:
     std::shared_ptr<Tween> OnComplete(Callback callback);
 
     // Stops the tween for good; with complete, it first jumps to the end (see Complete). Killing a
-    // tween inside a sequence takes it out of the sequence, whose timing stays as it was.
+    // tween inside a sequence (with complete or not) takes it out of the sequence, whose timing
+    // stays as it was.
     void Kill(bool complete = false);
     // Jumps to the end, firing on the way, in timeline order, every callback not fired yet, then
     // kills the tween. An endless tween ends its current loop. A tween inside a sequence is only
@@ -98,8 +99,8 @@ public:
 protected:
     explicit Tween(Ease defaultEase);
 
-    // Called once, when the delay has passed and before the first value is written; false when the
-    // tween cannot run (its target is gone), which drops it.
+    // Called once, when the delay has passed and before the first value is written (the target is
+    // alive then); false when the tween cannot run, which drops it.
     virtual bool Begin() { return true; }
     // Writes the state at `local` nanoseconds after the delay (0 .. loops x duration).
     virtual void Render(int64_t local) = 0;
