@@ -36,7 +36,7 @@ void Sequence::Place(int64_t at, const std::shared_ptr<Tween>& tween, Callback c
     // Stable by start time: items at the same time keep the order they were added in.
     auto pos = std::upper_bound(m_Items.begin(), m_Items.end(), at,
                                 [](int64_t t, const Item& item) { return t < item.start; });
-    m_Items.insert(pos, Item{at, tween, std::move(callback)});
+    m_Items.insert(pos, Item{at, end, tween, std::move(callback)});
     SetDurationNs(std::max(DurationNs(), end));
 }
 
@@ -78,7 +78,10 @@ std::shared_ptr<Sequence> Sequence::AppendInterval(float seconds) {
 std::shared_ptr<Sequence> Sequence::PrependInterval(float seconds) {
     CheckOpen();
     const int64_t d = SecondsToNs(seconds);
-    for (auto& item : m_Items) item.start += d;
+    for (auto& item : m_Items) {
+        item.start += d;
+        item.end += d;
+    }
     m_LastStart += d;
     SetDurationNs(DurationNs() + d);
     return SharedAs<Sequence>();
@@ -88,7 +91,7 @@ bool Sequence::Begin() {
     m_Boundaries.clear();
     for (const auto& item : m_Items) {
         m_Boundaries.push_back(item.start);
-        if (item.tween) m_Boundaries.push_back(item.start + item.tween->FullNs());
+        if (item.end != item.start) m_Boundaries.push_back(item.end);
     }
     std::sort(m_Boundaries.begin(), m_Boundaries.end());
     m_Boundaries.erase(std::unique(m_Boundaries.begin(), m_Boundaries.end()), m_Boundaries.end());
@@ -182,10 +185,7 @@ void Sequence::Sweep(int64_t from, int64_t to) {
                 if (from < item.start && item.start <= to) Fire(item.callback, "[Tween] sequence callback");
                 continue;
             }
-            Tween& t = *item.tween;
-            if (!t.IsActive()) continue;
-            const int64_t end = item.start + t.FullNs();
-            if (to >= item.start && from < end) t.Goto(to - item.start);
+            if (to >= item.start && from < item.end && item.tween->IsActive()) item.tween->Goto(to - item.start);
         }
     } else {
         for (size_t i = n; i-- > 0 && !Killed();) {
@@ -194,10 +194,7 @@ void Sequence::Sweep(int64_t from, int64_t to) {
                 if (to <= item.start && item.start < from) Fire(item.callback, "[Tween] sequence callback");
                 continue;
             }
-            Tween& t = *item.tween;
-            if (!t.IsActive()) continue;
-            const int64_t end = item.start + t.FullNs();
-            if (from > item.start && to < end) t.Goto(to - item.start);
+            if (from > item.start && to < item.end && item.tween->IsActive()) item.tween->Goto(to - item.start);
         }
     }
 }

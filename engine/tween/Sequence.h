@@ -46,6 +46,7 @@ private:
 
     struct Item {
         int64_t start;
+        int64_t end;                   // start for a callback
         std::shared_ptr<Tween> tween;  // none for a callback
         Callback callback;
     };

@@ -101,6 +101,7 @@ std::shared_ptr<Tween> Tween::OnStart(Callback callback) {
 
 std::shared_ptr<Tween> Tween::OnUpdate(Callback callback) {
     m_OnUpdate = std::move(callback);
+    m_HasOnUpdate = static_cast<bool>(m_OnUpdate);
     return SharedAs<Tween>();
 }
 
@@ -153,6 +154,7 @@ int64_t Tween::FullNs() const { return m_Loops < 0 ? -1 : m_DelayNs + m_Duration
 void Tween::Release() {
     m_OnStart = nullptr;
     m_OnUpdate = nullptr;
+    m_HasOnUpdate = false;
     m_OnComplete = nullptr;
 }
 
@@ -232,8 +234,10 @@ void Tween::Goto(int64_t position) {
     }
     Render(position - m_DelayNs);
     if (m_Killed) return;
-    Fire(m_OnUpdate, "[Tween] OnUpdate");
-    if (m_Killed) return;
+    if (m_HasOnUpdate) {
+        Fire(m_OnUpdate, "[Tween] OnUpdate");
+        if (m_Killed) return;
+    }
     if (full >= 0 && position >= full) {
         if (!m_Completed) {
             m_Completed = true;

@@ -152,6 +152,7 @@ private:
     bool m_Paused = false;
     bool m_Nested = false;
     bool m_IgnoreTimeScale = false;
+    bool m_HasOnUpdate = false;  // read every step, unlike the callback itself
     std::optional<float> m_EaseParam1;
     std::optional<float> m_EaseParam2;
     const Object* m_TargetKey = nullptr;  // identity only, never dereferenced
