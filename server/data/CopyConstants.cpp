@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/core/Settings.h"
 #include "framework/locale/LocaleManager.h"
 
 namespace Vexlo::Lotto::Data {
@@ -9,6 +10,12 @@ namespace Vexlo::Lotto::Data {
 namespace {
 
 using C = CopyConstants;
+
+// The web addresses in the copy belong to the deployment.
+constexpr char HELP_SITE_URL_SETTING[] = "CopyConstants.HelpSiteURL";
+constexpr char HELP_SITE_URL_DEFAULT[] = "https://support.example.com";
+constexpr char MAKER_SITE_URL_SETTING[] = "CopyConstants.MakerSiteURL";
+constexpr char MAKER_SITE_URL_DEFAULT[] = "https://www.example.com";
 
 // Applied in this order; three keys appear twice and keep their later text.
 const std::array<CopyConstants::DefaultCopyEntry, CopyConstants::DEFAULT_COPY_COUNT> kDefaultCopy{{
@@ -355,7 +362,7 @@ const std::array<CopyConstants::DefaultCopyEntry, CopyConstants::DEFAULT_COPY_CO
     {C::CP_PARTIAL_WIN_GREAT_JOB, "GREAT JOB!"},
     {C::CP_PARTIAL_WIN_TODAY_HEADER, "<#4cea69>Score More on the Double,</color>"},
     {C::CP_PARTIAL_WIN_CHAT_BUBBLE_MESSAGE, "You matched some of your numbers today!"},
-    {C::CP_PARTIAL_WIN_CHAT_BUBBLE_HELP_LINK, "Questions? Please go to <u><#3399cc>https://support.example.com</color></u>"},
+    {C::CP_PARTIAL_WIN_CHAT_BUBBLE_HELP_LINK, "Questions? Please go to <u><#3399cc>{help_site_url}</color></u>"},
     {C::CP_LOTTO_PATH_UNAVALABLE_BTN, "PLAY KENO"},
     {C::CP_LOTTO_PATH_REGISTRATION_PUSH_MODAL_FOOTER, "Registration is free and only takes a minute."},
     {C::CP_LOTTO_DS_VICTORY_MODAL_HEADER, "CONGRATULATIONS!"},
@@ -436,7 +443,7 @@ const std::array<CopyConstants::DefaultCopyEntry, CopyConstants::DEFAULT_COPY_CO
     {C::CP_GIFT_PACK_LOBBY_BOTTOM_TEXT, "Every friend who plays your Gift Pack gives you more chances to win."},
     {C::CP_GIFT_PACK_LOBBY_WELCOME_BACK, "WELCOME BACK, {cv_name}"},
     {C::CP_GIFT_PACK_LOBBY_PLAY_BUTTON, "PLAY"},
-    {C::CP_GIFT_PACK_LOBBY_LINK, "https://www.example.com"},
+    {C::CP_GIFT_PACK_LOBBY_LINK, "{maker_site_url}"},
     {C::CP_GIFT_PACK_LOBBY_INTRO_1, "SPREAD\n<color=#7e0202>THE JOY!</color>"},
     {C::CP_GIFT_PACK_LOBBY_INTRO_2, "SHARE\n<color=#7e0202>WITH FRIENDS!</color>"},
     {C::CP_GIFT_PACK_LOBBY_INTRO_3, "IF THEY WIN,\n<color=#7e0202>YOU WIN!</color>"},
@@ -640,8 +647,16 @@ void CopyConstants::InitDefaultCopy(const std::shared_ptr<Tarsil::Locale::Locale
     if (!localeManager) {
         throw std::invalid_argument("[CopyConstants] - InitDefaultCopy needs a locale manager");
     }
+    const Tarsil::Util::StringContextualizer::LookupTable sites = {
+        {"help_site_url", Tarsil::Core::Settings::Get(HELP_SITE_URL_SETTING, HELP_SITE_URL_DEFAULT)},
+        {"maker_site_url", Tarsil::Core::Settings::Get(MAKER_SITE_URL_SETTING, MAKER_SITE_URL_DEFAULT)},
+    };
     for (const auto& [key, text] : kDefaultCopy) {
-        localeManager->SetCopy(std::string(key), std::string(text), std::nullopt);
+        if (key == CP_PARTIAL_WIN_CHAT_BUBBLE_HELP_LINK || key == CP_GIFT_PACK_LOBBY_LINK) {
+            localeManager->SetCopy(std::string(key), Tarsil::Util::StringContextualizer::ParseVars(text, sites), std::nullopt);
+        } else {
+            localeManager->SetCopy(std::string(key), std::string(text), std::nullopt);
+        }
     }
 }
 

@@ -31,7 +31,8 @@ public:
     // A new replacement table with the single entry cv_name -> value.
     static Tarsil::Util::StringContextualizer::LookupTable ReplaceName(const std::string& value);
 
-    // The default texts in the order InitDefaultCopy applies them.
+    // The default texts in the order InitDefaultCopy applies them; the help-site and maker-site
+    // links hold {help_site_url} and {maker_site_url}, filled from the deployment settings.
     static const std::array<DefaultCopyEntry, DEFAULT_COPY_COUNT>& DefaultCopy();
 
     // Copy keys with a default text.

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/testing/EngineTest.h"
+#include "framework/core/Settings.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/locale/StringContextualizer.h"
 #include "server/data/CopyConstants.h"
@@ -15,9 +17,12 @@ using Vexlo::Lotto::Data::CopyConstants;
 
 namespace {
 
-class CopyConstantsTest : public ::testing::Test {
+class CopyConstantsTest : public Engine::Testing::EngineTest {
 protected:
-    void SetUp() override { CopyConstants::InitDefaultCopy(manager); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        CopyConstants::InitDefaultCopy(manager);
+    }
     std::shared_ptr<LocaleManager> manager = Make<LocaleManager>();
 };
 
@@ -40,6 +45,9 @@ TEST_F(CopyConstantsTest, TableHoldsEveryKeyAndEachKeyKeepsItsLastText) {
     EXPECT_EQ(twice, (std::set<std::string>{"CP_LIVE_DRAWING_REWARD_HEADER", "CP_20_VIEW_CHECK_MY_NUMBERS_MULTIPLIER_MATCH",
                                             "CP_CREATE_PASSWORD_SCRATCHCARD_CREATE_PASSWORD"}));
     for (const auto& [key, text] : last) {
+        if (key == CopyConstants::CP_PARTIAL_WIN_CHAT_BUBBLE_HELP_LINK || key == CopyConstants::CP_GIFT_PACK_LOBBY_LINK) {
+            continue;  // web addresses filled from the settings, below
+        }
         EXPECT_EQ(manager->GetCopy(key), text) << key;
     }
 }
@@ -127,4 +135,16 @@ TEST_F(CopyConstantsTest, PlaceholdersFillFromReplacementTables) {
 
 TEST(CopyConstantsInitTest, MissingLocaleManagerThrows) {
     EXPECT_THROW(CopyConstants::InitDefaultCopy(nullptr), std::invalid_argument);
+}
+
+TEST_F(CopyConstantsTest, WebAddressesComeFromTheSettings) {
+    EXPECT_EQ(manager->GetCopy(CopyConstants::CP_PARTIAL_WIN_CHAT_BUBBLE_HELP_LINK),
+              "Questions? Please go to <u><#3399cc>https://support.example.com</color></u>");
+    Tarsil::Core::Settings::Set("CopyConstants.HelpSiteURL", "https://help.test");
+    Tarsil::Core::Settings::Set("CopyConstants.MakerSiteURL", "https://maker.test");
+    auto other = Make<LocaleManager>();
+    CopyConstants::InitDefaultCopy(other);
+    EXPECT_EQ(other->GetCopy(CopyConstants::CP_PARTIAL_WIN_CHAT_BUBBLE_HELP_LINK),
+              "Questions? Please go to <u><#3399cc>https://help.test</color></u>");
+    EXPECT_EQ(other->GetCopy(CopyConstants::CP_GIFT_PACK_LOBBY_LINK), "https://maker.test");
 }
