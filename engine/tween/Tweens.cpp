@@ -46,7 +46,7 @@ void Tweens::Init() {
     auto& s = S();
     if (s.hooked) return;
     s.hooked = true;
-    Runtime::AddSystem(kFrameOrder, [] { Tick(); });
+    Runtime::AddSystem(SYSTEM_ORDER, [] { Tick(); });
     Runtime::AddResetHook([] { KillAll(false); });
 }
 

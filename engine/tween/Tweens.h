@@ -21,7 +21,7 @@ namespace Engine::Tweening {
 class Tweens {
 public:
     // The order of the tween step among the engine's frame systems (web requests come after).
-    static constexpr int kFrameOrder = 100;
+    static constexpr int SYSTEM_ORDER = 100;
 
     // Hooks the tween step into the frame loop and the engine's reset. Creating a tween does it
     // too; the app calls it once at start-up.
