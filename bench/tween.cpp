@@ -1,5 +1,5 @@
-// Cost of the tween step with 10,000 tweens running at once: counters is items processed, so the
-// time per item is the cost per tween per frame.
+// Cost of the tween step with 10,000 tweens running at once. Each item is one tween advanced by
+// one frame, so the inverse of items_per_second is the cost per tween per frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
