@@ -450,6 +450,25 @@ TEST(JsonReaderTest, ReadsTheFirstValueAndTheLastOfARepeatedKey) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(JsonReaderTest, EndlessNestingIsRefusedInsteadOfExhaustingTheStack) {
+    std::string error;
+    EXPECT_TRUE(JsonReader::Parse(std::string(200000, '['), &error).IsNone());
+    EXPECT_NE(error.find("nested"), std::string::npos) << error;
+    const std::string deepButFine = std::string(500, '[') + std::string(500, ']');
+    EXPECT_TRUE(JsonReader::Parse(deepButFine).IsList());
+}
+
+TEST_F(RecordsTest, StaticFormsWorkOnRecords) {
+    auto item = Item("s", 4);
+    EXPECT_EQ(SerializationUtil::SerializeToJSONString(item), R"({"id":"s","count":4})");
+    EXPECT_EQ(SerializationUtil::SerializeToJSONString(TreePtr()), "null");
+    EXPECT_EQ(SerializationUtil::SafeDeserializeVO<ItemVO>(nullptr), nullptr);
+    auto tree = SerializationUtil::DeserializeFromJSONString(R"({"n":"12","list":[1,"2",3.5]})");
+    EXPECT_EQ(SerializationUtil::DeserializeElement<int32_t>("n", tree), 12);
+    EXPECT_EQ(SerializationUtil::DeserializeList<int64_t>("list", tree), (std::vector<int64_t>{1, 2, 4}));
+    EXPECT_THROW(SerializationUtil::DeserializeElement<int32_t>("n", nullptr), SerializationException);
+}
+
 TEST(JsonReaderTest, NumbersKeepTheirValue) {
     struct Case {
         const char* text;
