@@ -59,6 +59,14 @@ public:
     }
     // Adds or replaces; a replaced key keeps its position.
     void Set(K key, V value) {
+        if (m_Entries.size() >= LinearLimit) {
+            // One hash for the lookup and the insertion.
+            EnsureIndex();
+            auto [it, inserted] = m_Index.try_emplace(key, m_Entries.size());
+            if (inserted) m_Entries.emplace_back(std::move(key), std::move(value));
+            else m_Entries[it->second].second = std::move(value);
+            return;
+        }
         const size_t i = IndexOf(key);
         if (i != npos) m_Entries[i].second = std::move(value);
         else Push(std::move(key), std::move(value));
@@ -113,13 +121,16 @@ private:
                 if (m_Entries[i].first == key) return i;
             return npos;
         }
-        if (m_Index.size() != m_Entries.size()) {
-            m_Index.clear();
-            m_Index.reserve(m_Entries.size() * 2);
-            for (size_t i = 0; i < m_Entries.size(); ++i) m_Index.emplace(m_Entries[i].first, i);
-        }
+        EnsureIndex();
         auto it = m_Index.find(key);
         return it == m_Index.end() ? npos : it->second;
+    }
+
+    void EnsureIndex() const {
+        if (m_Index.size() == m_Entries.size()) return;
+        m_Index.clear();
+        m_Index.reserve(m_Entries.size() * 2);
+        for (size_t i = 0; i < m_Entries.size(); ++i) m_Index.emplace(m_Entries[i].first, i);
     }
 
     void Push(K key, V value) {

@@ -513,3 +513,32 @@ TEST_F(RecordsTest, UnsignedAboveSignedRangeAndExponentsSurviveARoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OrderedMapTest, KeepsOrderAndFindsKeysAcrossTheIndexThreshold) {
+    OrderedMap<std::string, int> m;
+    for (int i = 0; i < 40; ++i) m.Set("k" + std::to_string(i), i);
+    m.Set("k3", 300);  // replaced in place
+    EXPECT_TRUE(m.Remove("k0"));
+    EXPECT_FALSE(m.Remove("k0"));
+    m.Add("late", -1);
+    EXPECT_THROW(m.Add("k5", 0), std::invalid_argument);
+    m["k7"] = 70;
+    m["new"] = 1;
+    ASSERT_EQ(m.Count(), 41u);
+    EXPECT_EQ(m.begin()->first, "k1");
+    EXPECT_EQ(m.At("k3"), 300);
+    EXPECT_EQ(m.At("k7"), 70);
+    EXPECT_EQ(m.At("late"), -1);
+    EXPECT_EQ(m.Keys().back(), "new");
+    EXPECT_EQ(m.Find("k0"), nullptr);
+    for (int i = 1; i < 40; ++i) EXPECT_TRUE(m.ContainsKey("k" + std::to_string(i))) << i;
+    while (m.Count() > 3) m.Remove(m.begin()->first);
+    EXPECT_EQ(m.Keys(), (std::vector<std::string>{"k39", "late", "new"}));
+    m.Clear();
+    m.Set("again", 2);
+    EXPECT_EQ(m.At("again"), 2);
+}
+
+}  // namespace
