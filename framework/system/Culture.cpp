@@ -730,9 +730,11 @@ private:
             if (IsSymbol(0, ':') && IsNumber(1)) {
                 p.second = static_cast<int64_t>(Peek(1)->number);
                 m_I += 2;
-                if (IsSymbol(0, '.') && IsNumber(1) && Peek(1)->digits <= 7) {
+                if (IsSymbol(0, '.') && IsNumber(1)) {
+                    // Seven digits are ticks; more are cut off.
                     int64_t f = static_cast<int64_t>(Peek(1)->number);
                     for (int d = Peek(1)->digits; d < 7; ++d) f *= 10;
+                    for (int d = Peek(1)->digits; d > 7; --d) f /= 10;
                     p.fraction = f;
                     m_I += 2;
                 }
