@@ -62,9 +62,14 @@ public:
         if (m_Entries.size() >= LinearLimit) {
             // One hash for the lookup and the insertion.
             EnsureIndex();
-            auto [it, inserted] = m_Index.try_emplace(key, m_Entries.size());
-            if (inserted) m_Entries.emplace_back(std::move(key), std::move(value));
-            else m_Entries[it->second].second = std::move(value);
+            const size_t hash = Hash(key);
+            const size_t i = Lookup(key, hash);
+            if (i != npos) {
+                m_Entries[i].second = std::move(value);
+            } else {
+                m_Index.emplace(hash, m_Entries.size());
+                m_Entries.emplace_back(std::move(key), std::move(value));
+            }
             return;
         }
         const size_t i = IndexOf(key);
@@ -111,9 +116,18 @@ public:
 private:
     static constexpr size_t npos = static_cast<size_t>(-1);
     static constexpr size_t LinearLimit = 8;
-    using Index = std::conditional_t<std::is_same_v<K, std::string>,
-                                     std::unordered_map<std::string, size_t, Detail::TransparentHash, std::equal_to<>>,
-                                     std::unordered_map<K, size_t>>;
+    // Hash of a key -> position; keys are compared in m_Entries, so the index holds no copies.
+    using Index = std::unordered_multimap<size_t, size_t>;
+    using Hasher = std::conditional_t<std::is_same_v<K, std::string>, Detail::TransparentHash, std::hash<K>>;
+
+    static size_t Hash(LookupKey key) { return Hasher{}(key); }
+
+    size_t Lookup(LookupKey key, size_t hash) const {
+        auto [first, last] = m_Index.equal_range(hash);
+        for (auto it = first; it != last; ++it)
+            if (m_Entries[it->second].first == key) return it->second;
+        return npos;
+    }
 
     size_t IndexOf(LookupKey key) const {
         if (m_Entries.size() <= LinearLimit) {
@@ -122,19 +136,18 @@ private:
             return npos;
         }
         EnsureIndex();
-        auto it = m_Index.find(key);
-        return it == m_Index.end() ? npos : it->second;
+        return Lookup(key, Hash(key));
     }
 
     void EnsureIndex() const {
         if (m_Index.size() == m_Entries.size()) return;
         m_Index.clear();
         m_Index.reserve(m_Entries.size() * 2);
-        for (size_t i = 0; i < m_Entries.size(); ++i) m_Index.emplace(m_Entries[i].first, i);
+        for (size_t i = 0; i < m_Entries.size(); ++i) m_Index.emplace(Hash(m_Entries[i].first), i);
     }
 
     void Push(K key, V value) {
-        if (!m_Index.empty()) m_Index.emplace(key, m_Entries.size());
+        if (!m_Index.empty()) m_Index.emplace(Hash(key), m_Entries.size());
         m_Entries.emplace_back(std::move(key), std::move(value));
     }
 
