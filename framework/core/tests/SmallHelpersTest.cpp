@@ -31,8 +31,10 @@ struct Listener : Engine::Object {
     int calls = 0;
     std::vector<std::string>* order = nullptr;
     std::string name;
+    static inline int s_Calls = 0;
     void OnIssue() {
         ++calls;
+        ++s_Calls;
         if (order) order->push_back(name);
     }
 };
@@ -133,9 +135,25 @@ TEST_F(HelpersTest, SubscriberIssueRunsTheSnapshotAndForgetsEmptiedKeys) {
     subs->Unsubscribe("UnlockProgressComplete_tile", gone, &Listener::OnIssue);
     subs->Issue("UnlockProgressComplete_tile");
     EXPECT_EQ(gone->calls, 0);
+    int before = Listener::s_Calls;
     subs->Subscribe("X", gone, &Listener::OnIssue);
     gone.reset();
     subs->Issue("X");  // its object is gone: skipped, not called
+    EXPECT_EQ(Listener::s_Calls, before);
+}
+
+TEST_F(HelpersTest, EngineResetClearsSubscriptionsFakedUrlAndBridge) {
+    int calls = 0;
+    Subscriber::Instance()->Subscribe("DEBUG AUTO LEVEL", [&] { ++calls; });
+    LaunchURLUtil::OverrideWithFakedLaunchURL("vexlo://fake");
+    auto bridge = Make<Platform::Android::AndroidBridgeStandIn>();
+    bridge->SetStaticStringAnswer(LaunchURLUtil::MAIN_ACTIVITY_CLASS, LaunchURLUtil::GET_LAUNCH_URL_METHOD, "x://y");
+    Platform::Android::AndroidBridge::SetCurrent(bridge);
+    Engine::Runtime::Reset();
+    Subscriber::Instance()->Issue("DEBUG AUTO LEVEL");
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(LaunchURLUtil::GetLaunchURL(), std::nullopt);
+    EXPECT_TRUE(bridge->Calls().empty());
 }
 
 TEST_F(HelpersTest, LaunchUrlComesFromTheMainActivityUnlessFaked) {
