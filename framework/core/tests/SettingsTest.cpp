@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/testing/EngineTest.h"
+#include "framework/core/Settings.h"
+
+using Tarsil::Core::Settings;
+
+namespace {
+class SettingsTest : public Engine::Testing::EngineTest {
+protected:
+    void TearDown() override {
+        unsetenv("VEXLO_SERVERCONSTANTS_SHARED_KEY");
+        EngineTest::TearDown();
+    }
+};
+
+void Write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
+}  // namespace
+
+TEST_F(SettingsTest, OverridesBeatEnvironmentBeatFileBeatDefault) {
+    Engine::Testing::TempDir dir;
+    Write(dir.path() / "s.json", R"({"ServerConstants.SHARED_KEY": "fromfile", "Other": "x"})");
+    const std::string key = "ServerConstants.SHARED_KEY";
+    EXPECT_EQ(Settings::Get(key, "default"), "default");
+    ASSERT_TRUE(Settings::LoadFile((dir.path() / "s.json").string()));
+    EXPECT_EQ(Settings::Get(key, "default"), "fromfile");
+    EXPECT_EQ(Settings::EnvironmentName(key), "VEXLO_SERVERCONSTANTS_SHARED_KEY");
+    setenv("VEXLO_SERVERCONSTANTS_SHARED_KEY", "fromenv", 1);
+    EXPECT_EQ(Settings::Get(key, "default"), "fromenv");
+    Settings::Set(key, "fromtest");
+    EXPECT_EQ(Settings::Get(key, "default"), "fromtest");
+    Settings::Unset(key);
+    EXPECT_EQ(Settings::Get(key, "default"), "fromenv");
+}
+
+TEST_F(SettingsTest, BadFilesAreRefusedAndKeepWhatWasLoaded) {
+    Engine::Testing::TempDir dir;
+    Write(dir.path() / "good.json", R"({"A": "1"})");
+    Write(dir.path() / "list.json", R"(["A"])");
+    Write(dir.path() / "number.json", R"({"A": 2})");
+    Write(dir.path() / "broken.json", R"({"A": )");
+    ASSERT_TRUE(Settings::LoadFile((dir.path() / "good.json").string()));
+    for (const char* bad : {"list.json", "number.json", "broken.json", "missing.json"}) {
+        std::string error;
+        EXPECT_FALSE(Settings::LoadFile((dir.path() / bad).string(), &error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+        EXPECT_EQ(Settings::Get("A", "none"), "1") << bad;
+    }
+}
