@@ -19,6 +19,7 @@ void CacheGroupVO::AddItem(const std::shared_ptr<CacheItemVO>& item) {
     if (!item || m_Items.count(item->ID)) return;
     m_Items[item->ID] = item;
     item->Group = SharedAs<CacheGroupVO>();
+    item->m_GroupID = ID;
     m_BytesTotal += item->BytesTotal;
     if (item->DiskFilePath.empty()) item->DiskFilePath = m_FolderPath + "/" + FileNameForItem(item->ID);
 }
@@ -65,6 +66,7 @@ void CacheGroupVO::DeserializeProperties() {
         if (!item || item->ID.empty() || item->BytesTotal < 0) continue;
         item->m_HasFile = true;
         item->m_BytesOnDisk = item->BytesTotal;
+        item->m_MD5OnDisk = item->MD5;
         AddItem(item);
     }
 }

@@ -30,6 +30,7 @@ struct CacheRequest {
     OnSavedToCache onSaved;      // save replies
     OnDeletedFromCache onDeleted;  // delete replies; none for deletes the cache queues itself
     AssetManagement::SharedBytes bytes;  // what a save writes
+    std::optional<std::string> md5;      // and its content hash, in groups that verify
 };
 
 // One cached file of a group: its index record and what the cache knows of it during this run.
@@ -41,6 +42,7 @@ public:
     Data::DateTime UTCExpiryDate;
 
     std::weak_ptr<CacheGroupVO> Group;
+    std::string m_GroupID;  // kept beside the group, which may go first
     std::string DiskFilePath;
     // Bytes of the save batch that is writing this item, dropped when it ends.
     AssetManagement::SharedBytes FileBytesToBeSaved;
@@ -49,9 +51,12 @@ public:
     std::deque<CacheRequest> m_Requests;
     // In a running batch: no other batch may touch the item meanwhile.
     bool m_IsBusy = false;
+    // Listed among the manager's items with waiting requests.
+    bool m_IsQueued = false;
     // Whether the cache believes the item's file is on disk, and with how many bytes.
     bool m_HasFile = false;
     int64_t m_BytesOnDisk = 0;
+    std::optional<std::string> m_MD5OnDisk;
 
 protected:
     void SerializeProperties() override;

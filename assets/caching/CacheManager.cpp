@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
+#include "framework/util/xxHashUtil.h"
 
 namespace Tarsil::Caching {
 
@@ -226,13 +227,14 @@ void CacheManager::ReplyNextFrame(std::function<void()> reply) {
 }
 
 void CacheManager::Enqueue(const std::shared_ptr<CacheItemVO>& item, CacheRequest request, bool first) {
-    const bool wasIdle = item->m_Requests.empty();
     if (first)
         item->m_Requests.push_front(std::move(request));
     else
         item->m_Requests.push_back(std::move(request));
-    if (wasIdle && std::find(m_QueuedItems.begin(), m_QueuedItems.end(), item) == m_QueuedItems.end())
+    if (!item->m_IsQueued) {
+        item->m_IsQueued = true;
         m_QueuedItems.push_back(item);
+    }
 }
 
 namespace {
@@ -243,7 +245,7 @@ void CacheManager::LoadFileFromCache(const std::string& groupID, const std::stri
                                      OnLoadedFromCache onLoadedFromCache, const std::optional<std::string>& expectedMD5) {
     auto group = RequireGroup(groupID);
     const std::string text = ReplyText(groupID, itemID);
-    if (IsDisposed()) {
+    if (IsDisposed() || m_IsDisposing) {
         ReplyNextFrame([cb = std::move(onLoadedFromCache), text] {
             if (cb) cb(false, nullptr, CacheErrorEnum::EXCEPTION_RAISED, kDisposedText + text);
         });
@@ -276,7 +278,7 @@ void CacheManager::SaveFileToCache(const std::string& groupID, const std::string
                                    OnSavedToCache onSavedToCache) {
     auto group = RequireGroup(groupID);
     const std::string text = ReplyText(groupID, itemID);
-    if (IsDisposed()) {
+    if (IsDisposed() || m_IsDisposing) {
         ReplyNextFrame([cb = std::move(onSavedToCache), text] {
             if (cb) cb(false, CacheErrorEnum::EXCEPTION_RAISED, kDisposedText + text);
         });
@@ -301,6 +303,7 @@ void CacheManager::SaveFileToCache(const std::string& groupID, const std::string
     r.kind = Kind::Save;
     r.onSaved = std::move(onSavedToCache);
     r.bytes = std::move(bytes);
+    r.md5 = item->MD5;
     Enqueue(item, std::move(r));
 }
 
@@ -308,7 +311,7 @@ void CacheManager::DeleteFileFromCache(const std::string& groupID, const std::st
                                        OnDeletedFromCache onDeletedFromCache) {
     auto group = RequireGroup(groupID);
     const std::string text = ReplyText(groupID, itemID);
-    if (IsDisposed()) {
+    if (IsDisposed() || m_IsDisposing) {
         ReplyNextFrame([cb = std::move(onDeletedFromCache), text] {
             if (cb) cb(false, CacheErrorEnum::EXCEPTION_RAISED, kDisposedText + text);
         });
@@ -332,7 +335,7 @@ size_t CacheManager::PendingRequestCount() const {
     for (const auto& item : m_QueuedItems) n += item->m_Requests.size();
     for (const auto* batch : {&m_ItemsBeingLoaded, &m_ItemsBeingDeleted, &m_ItemsBeingSaved})
         for (const auto& e : *batch) n += e.requests.size();
-    return n;
+    return n + m_PendingGroupFilesToBeDeleted.size() + m_GroupFilesBeingDeleted.size();
 }
 
 bool CacheManager::GroupIsWaitingForFileDeletion(const std::string& groupID) const {
@@ -344,11 +347,9 @@ bool CacheManager::GroupIsWaitingForFileDeletion(const std::string& groupID) con
 
 void CacheManager::MarkBusy(BatchEntry& entry, bool busy) {
     entry.item->m_IsBusy = busy;
-    if (auto group = entry.item->Group.lock()) {
-        int& n = m_BusyItemsPerGroup[group->ID];
-        n += busy ? 1 : -1;
-        if (n <= 0) m_BusyItemsPerGroup.erase(group->ID);
-    }
+    int& n = m_BusyItemsPerGroup[entry.item->m_GroupID];
+    n += busy ? 1 : -1;
+    if (n <= 0) m_BusyItemsPerGroup.erase(entry.item->m_GroupID);
 }
 
 std::vector<CacheManager::BatchEntry> CacheManager::TakeBatch(Kind kind, std::vector<std::function<void()>>& replies) {
@@ -389,7 +390,7 @@ void CacheManager::HandleOnUpdate() {
         std::vector<CacheRequest> requests(std::make_move_iterator(item->m_Requests.begin()),
                                            std::make_move_iterator(item->m_Requests.end()));
         item->m_Requests.clear();
-        FailAll(requests, CacheErrorEnum::NOT_IN_CACHE_GROUP, ReplyText(group ? group->ID : "", item->ID), replies);
+        FailAll(requests, CacheErrorEnum::NOT_IN_CACHE_GROUP, ReplyText(item->m_GroupID, item->ID), replies);
     }
 
     if (!m_LoadFromDiskCommand) {
@@ -441,7 +442,11 @@ void CacheManager::HandleOnUpdate() {
         }
     }
 
-    std::erase_if(m_QueuedItems, [](const auto& item) { return item->m_Requests.empty(); });
+    std::erase_if(m_QueuedItems, [](const auto& item) {
+        if (!item->m_Requests.empty()) return false;
+        item->m_IsQueued = false;
+        return true;
+    });
     RunAll(replies);
 }
 
@@ -469,7 +474,7 @@ void CacheManager::HandleLoadFilesFromDiskCommandComplete() {
         auto& item = entry.item;
         MarkBusy(entry, false);
         SharedBytes bytes = cmd->GetFileData(item->DiskFilePath);
-        const std::string groupID = item->Group.lock() ? item->Group.lock()->ID : "";
+        const std::string& groupID = item->m_GroupID;
         if (success && bytes && static_cast<int64_t>(bytes->size()) == item->m_BytesOnDisk) {
             for (const auto& r : entry.requests)
                 if (r.onLoaded) replies.push_back([cb = r.onLoaded, bytes] { cb(true, bytes, CacheErrorEnum::NONE, ""); });
@@ -525,26 +530,42 @@ void CacheManager::HandleSaveFilesToDiskCommandComplete() {
     m_ItemsBeingSaved.clear();
     const bool success = cmd->WasSuccessful;
     const std::string failure = cmd->ExceptionMessage();
+    // The job wrote its entries in path order and stopped at the first failure; every write replaces
+    // its file whole, so each item's file is either the new one or still the old one.
+    std::map<std::string, size_t> position;
+    {
+        size_t i = 0;
+        for (const auto& entry : batch) position[entry.item->DiskFilePath] = 0;
+        for (auto& [path, index] : position) index = i++;
+    }
     std::vector<std::function<void()>> replies;
     for (auto& entry : batch) {
         auto& item = entry.item;
         MarkBusy(entry, false);
         const SharedBytes written = item->FileBytesToBeSaved;
         item->FileBytesToBeSaved.reset();
-        if (success) {
+        auto group = item->Group.lock();
+        const bool wasWritten = success || position[item->DiskFilePath] < cmd->EntriesCompleted;
+        if (wasWritten) {
             item->m_HasFile = true;
             item->m_BytesOnDisk = written ? static_cast<int64_t>(written->size()) : 0;
+            item->m_MD5OnDisk = entry.requests.back().md5;
+        }
+        const bool newerSaveWaits = std::any_of(item->m_Requests.begin(), item->m_Requests.end(),
+                                                [](const CacheRequest& r) { return r.kind == Kind::Save; });
+        if (!newerSaveWaits && group) {
+            // The record follows what is on disk (newer waiting saves set it again when they run).
+            group->SetItemBytesTotal(*item, item->m_BytesOnDisk);
+            item->MD5 = item->m_MD5OnDisk;
+        }
+        if (success) {
             for (const auto& r : entry.requests)
                 if (r.onSaved) replies.push_back([cb = r.onSaved] { cb(true, CacheErrorEnum::NONE, ""); });
         } else {
-            // Which files of the batch were written is not known: none of them is trusted any more.
             FailAll(entry.requests, CacheErrorEnum::EXCEPTION_RAISED, failure, replies);
-            item->m_HasFile = true;
-            CacheRequest cleanup;
-            cleanup.kind = Kind::Delete;
-            Enqueue(item, std::move(cleanup), true);
         }
         MarkDirty(item);
+        Settle(item);
     }
     SaveDirtyGroupVOsToDisk();
     RunAll(replies);
@@ -576,6 +597,7 @@ void CacheManager::SaveDirtyGroupVOsToDisk() {
 }
 
 void CacheManager::DisposeSelf() {
+    m_IsDisposing = true;
     SaveDirtyGroupVOsToDisk();
     m_DirtyCacheGroups.clear();
 
@@ -584,19 +606,17 @@ void CacheManager::DisposeSelf() {
         std::vector<CacheRequest> requests(std::make_move_iterator(item->m_Requests.begin()),
                                            std::make_move_iterator(item->m_Requests.end()));
         item->m_Requests.clear();
-        auto group = item->Group.lock();
-        FailAll(requests, CacheErrorEnum::EXCEPTION_RAISED, kDisposedText + ReplyText(group ? group->ID : "", item->ID),
-                replies);
+        FailAll(requests, CacheErrorEnum::EXCEPTION_RAISED, kDisposedText + ReplyText(item->m_GroupID, item->ID), replies);
     }
     for (auto* batch : {&m_ItemsBeingLoaded, &m_ItemsBeingDeleted, &m_ItemsBeingSaved}) {
         for (auto& entry : *batch) {
-            auto group = entry.item->Group.lock();
             FailAll(entry.requests, CacheErrorEnum::EXCEPTION_RAISED,
-                    kDisposedText + ReplyText(group ? group->ID : "", entry.item->ID), replies);
+                    kDisposedText + ReplyText(entry.item->m_GroupID, entry.item->ID), replies);
             entry.item->m_IsBusy = false;
         }
         batch->clear();
     }
+    for (const auto& item : m_QueuedItems) item->m_IsQueued = false;
     m_QueuedItems.clear();
     m_PendingGroupFilesToBeDeleted.clear();
     m_GroupFilesBeingDeleted.clear();

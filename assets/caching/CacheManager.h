@@ -56,7 +56,7 @@ public:
     // The content hash text of bytes, as the index stores it.
     static std::string ContentHash(const Engine::Bytes& bytes);
 
-    // Requests queued or in a running batch (for diagnostics and tests).
+    // Requests and group-file deletions queued or in a running batch (for diagnostics and tests).
     size_t PendingRequestCount() const;
 
 protected:
@@ -106,6 +106,7 @@ private:
     std::shared_ptr<AssetManagement::DeleteFromDiskCommand> m_DeleteGroupFromDiskCommand;
     std::shared_ptr<DelayedExecution::UpdateHandle> m_UpdateHandle;
     Engine::ListenerToken m_UpdateToken = 0;
+    bool m_IsDisposing = false;
 };
 
 }  // namespace Tarsil::Caching
