@@ -57,11 +57,11 @@ void CacheGroupVO::SerializeProperties() {
     std::map<std::string, std::shared_ptr<CacheItemVO>> stored;
     for (const auto& [id, item] : m_Items)
         if (item->m_HasFile) stored[id] = item;
-    Serialization().SerializeDictionaryVO<CacheItemVO>("Items", stored);
+    Serialization()->SerializeDictionaryVO("Items", stored);
 }
 
 void CacheGroupVO::DeserializeProperties() {
-    auto items = Serialization().DeserializeDictionaryVO<CacheItemVO>("Items");
+    auto items = Serialization()->DeserializeDictionaryVO<CacheItemVO>("Items");
     for (auto& [key, item] : items) {
         if (!item || item->ID.empty() || item->BytesTotal < 0) continue;
         item->m_HasFile = true;

@@ -8,7 +8,7 @@
 
 #include "assets/caching/CacheItemVO.h"
 #include "framework/data/TAbstractDataVO.h"
-#include "framework/data/TimeSpan.h"
+#include "framework/system/TimeSpan.h"
 
 namespace Tarsil::Caching {
 
@@ -18,7 +18,7 @@ class CacheGroupVO : public Data::TAbstractDataVO {
 public:
     std::string ID;
     int64_t MaxBytesTotal = 0;
-    Data::TimeSpan DefaultExpiry;
+    System::TimeSpan DefaultExpiry;
     bool ExpectsMD5Verification = false;
 
     int64_t BytesTotal() const { return m_BytesTotal; }

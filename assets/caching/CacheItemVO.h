@@ -9,7 +9,7 @@
 
 #include "assets/caching/AbstractFileSystemInteractionCommand.h"
 #include "assets/caching/CacheErrorEnum.h"
-#include "framework/data/DateTime.h"
+#include "framework/system/DateTime.h"
 #include "framework/data/TAbstractDataVO.h"
 
 namespace Tarsil::Caching {
@@ -39,7 +39,7 @@ public:
     std::string ID;
     std::optional<std::string> MD5;
     int64_t BytesTotal = 0;
-    Data::DateTime UTCExpiryDate;
+    System::DateTime UTCExpiryDate;
 
     std::weak_ptr<CacheGroupVO> Group;
     std::string m_GroupID;  // kept beside the group, which may go first

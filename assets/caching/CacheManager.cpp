@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
+#include "framework/data/SerializationUtil.h"
 #include "framework/util/xxHashUtil.h"
 
 namespace Tarsil::Caching {
@@ -94,7 +95,7 @@ std::shared_ptr<CacheGroupVO> CacheManager::RequireGroup(const std::string& grou
     return group;
 }
 
-void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTotal, Data::TimeSpan defaultExpiry,
+void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTotal, System::TimeSpan defaultExpiry,
                                   bool expectsMD5Verification) {
     if (HasCacheGroup(groupID))
         throw std::runtime_error(fmt::format("[Cache Manager] - There is already a Cache Group with the ID {0}", groupID));
@@ -126,7 +127,7 @@ void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTo
         try {
             auto tree = Data::SerializationUtil::DeserializeFromJSONString(text);
             if (tree)
-                group->DeserializeFromDictionary(tree);
+                group->Serialization()->DeserializeFromDictionary(tree);
             else
                 failure = "the index is not a JSON object";
         } catch (const std::exception& e) {
@@ -173,7 +174,7 @@ void CacheManager::DeleteCacheGroup(const std::string& groupID) {
 void CacheManager::ValidateCacheGroup(const std::string& groupID) {
     auto group = RequireGroup(groupID);
     int64_t total = group->BytesTotal();
-    const auto now = Data::DateTime::UtcNow();
+    const auto now = System::DateTime::UtcNow();
     for (const auto& item : group->GetDateSortedItems()) {
         if (now >= item->UTCExpiryDate || total > group->MaxBytesTotal) {
             CacheRequest r;
@@ -213,12 +214,12 @@ std::string CacheManager::GetAbsolutePathToFileInCache(const std::string& groupI
 }
 
 void CacheManager::UpdateItemExpiry(const CacheGroupVO& group, CacheItemVO& item) const {
-    if (group.DefaultExpiry < Data::TimeSpan::MaxValue) {
-        const auto now = Data::DateTime::UtcNow();
-        const int64_t room = Data::DateTime::MaxValue.Ticks() - now.Ticks();
-        item.UTCExpiryDate = group.DefaultExpiry.Ticks() >= room ? Data::DateTime::MaxValue : now + group.DefaultExpiry;
+    if (group.DefaultExpiry < System::TimeSpan::MaxValue) {
+        const auto now = System::DateTime::UtcNow();
+        const int64_t room = System::DateTime::MaxValue.Ticks() - now.Ticks();
+        item.UTCExpiryDate = group.DefaultExpiry.Ticks() >= room ? System::DateTime::MaxValue : now + group.DefaultExpiry;
     } else {
-        item.UTCExpiryDate = Data::DateTime::MaxValue;
+        item.UTCExpiryDate = System::DateTime::MaxValue;
     }
 }
 
@@ -587,7 +588,7 @@ void CacheManager::SaveDirtyGroupVOsToDisk() {
         }
         try {
             if (!FileSystem::DirectoryExists(sz_CacheFolder)) FileSystem::CreateDirectory(sz_CacheFolder);
-            FileSystem::WriteAllText(IndexPath(group->ID), group->SerializeToJSONString());
+            FileSystem::WriteAllText(IndexPath(group->ID), group->Serialization()->SerializeToJSONString());
         } catch (const std::exception& e) {
             Engine::Log::Warning(fmt::format(
                 "[Cache Manager] - Error Trying to save GroupVO to Disk with ID {0}. Exception: {1}", group->ID, e.what()));

@@ -34,7 +34,7 @@ public:
 
     CacheManager();
 
-    void InitCacheGroup(const std::string& groupID, int64_t maxBytesTotal, Data::TimeSpan defaultExpiry,
+    void InitCacheGroup(const std::string& groupID, int64_t maxBytesTotal, System::TimeSpan defaultExpiry,
                         bool expectsMD5Verification);
     bool HasCacheGroup(const std::string& groupID) const { return m_CacheGroupVOs.count(groupID) > 0; }
     std::shared_ptr<CacheGroupVO> GetCacheGroup(const std::string& groupID) const;

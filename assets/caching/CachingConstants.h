@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "framework/data/TimeSpan.h"
+#include "framework/system/TimeSpan.h"
 
 namespace Tarsil::Caching {
 
@@ -41,9 +41,9 @@ struct CachingConstants {
     static constexpr int64_t MAX_BYTES_GIFT_PACK_LOBBY = MAX_BYTES_UNLIMITED;
 
     // Items never expire.
-    static Data::TimeSpan EXPIRY_NONE() { return Data::TimeSpan::MaxValue; }
-    static Data::TimeSpan EXPIRY_PATH_GAME_ASSETS() { return Data::TimeSpan::FromDays(30); }
-    static Data::TimeSpan EXPIRY_THIRTY_DAYS() { return Data::TimeSpan::FromDays(30); }
+    static System::TimeSpan EXPIRY_NONE() { return System::TimeSpan::MaxValue; }
+    static System::TimeSpan EXPIRY_PATH_GAME_ASSETS() { return System::TimeSpan::FromDays(30); }
+    static System::TimeSpan EXPIRY_THIRTY_DAYS() { return System::TimeSpan::FromDays(30); }
 };
 
 }  // namespace Tarsil::Caching

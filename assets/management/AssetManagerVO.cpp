@@ -3,10 +3,10 @@
 namespace Tarsil::AssetManagement {
 
 void AssetManagerVO::SerializeProperties() {
-    Serialization().SerializeList<std::string>("InitialAssetLibraries", InitialAssetLibraries);
+    Serialization()->SerializeList<std::string>("InitialAssetLibraries", InitialAssetLibraries);
 }
 void AssetManagerVO::DeserializeProperties() {
-    InitialAssetLibraries = Serialization().DeserializeList<std::string>("InitialAssetLibraries");
+    InitialAssetLibraries = Serialization()->DeserializeList<std::string>("InitialAssetLibraries");
 }
 
 }  // namespace Tarsil::AssetManagement

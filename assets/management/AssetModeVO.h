@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/data/TAbstractDataVO.h"
+#include "framework/system/Culture.h"
 
 namespace Tarsil::AssetManagement {
 

@@ -3,13 +3,13 @@
 namespace Tarsil::AssetManagement {
 
 void AssetVO::SerializeProperties() {
-    Serialization().SerializeElement<std::string>("Key", Key);
-    Serialization().SerializeElement<std::string>("RelativePath", RelativePath);
+    Serialization()->SerializeElement<std::string>("Key", Key);
+    Serialization()->SerializeElement<std::string>("RelativePath", RelativePath);
 }
 
 void AssetVO::DeserializeProperties() {
-    Key = Serialization().DeserializeElement<std::string>("Key");
-    RelativePath = Serialization().DeserializeElement<std::string>("RelativePath");
+    Key = Serialization()->DeserializeElement<std::string>("Key");
+    RelativePath = Serialization()->DeserializeElement<std::string>("RelativePath");
 }
 
 }  // namespace Tarsil::AssetManagement

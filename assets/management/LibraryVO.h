@@ -13,7 +13,7 @@ namespace Tarsil::AssetManagement {
 class LibraryVO : public Data::TAbstractDataVO {
 public:
     std::string Key;
-    std::map<std::string, std::shared_ptr<PackageVO>> Packages;
+    Data::OrderedMap<std::string, std::shared_ptr<PackageVO>> Packages;
     // Set only on records built for deleting cached bundles (not stored).
     bool IsPrimedForDeletion = false;
 

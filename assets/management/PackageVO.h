@@ -22,9 +22,9 @@ public:
     std::string Key;
     AssetPackageTypeEnum Type = AssetPackageTypeEnum::INTERNAL;
     std::shared_ptr<AssetBundleVO> AssetBundle;
-    std::map<std::string, std::shared_ptr<AssetVO>> Assets;
+    Data::OrderedMap<std::string, std::shared_ptr<AssetVO>> Assets;
     // Set when the package is selected for its library (not stored); held weakly, the library owns it.
-    std::weak_ptr<LibraryVO> LibraryVO;
+    std::weak_ptr<::Tarsil::AssetManagement::LibraryVO> LibraryVO;
     bool IsPrimedForDeletion = false;
 
 protected:

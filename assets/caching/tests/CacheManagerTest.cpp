@@ -391,7 +391,7 @@ TEST_F(CacheManagerTest, TheAppsGroupsCanAllBeCreatedWithTheirLimits) {
     struct Group {
         const char* id;
         int64_t maxBytes;
-        Tarsil::Data::TimeSpan expiry;
+        Tarsil::System::TimeSpan expiry;
     };
     const auto none = CachingConstants::EXPIRY_NONE();
     const auto path = CachingConstants::EXPIRY_PATH_GAME_ASSETS();
