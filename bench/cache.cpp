@@ -123,19 +123,32 @@ void BM_PlainWrite1000x64KB(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWrite1000x64KB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The engine's write: each file whole to a temporary file, then renamed over the target.
+void BM_ReplacingWrite1000x64KB(benchmark::State& state) {
+    const auto items = MakeItems();
+    ScratchFolder folder;
+    for (auto _ : state)
+        for (int i = 0; i < kItems; ++i)
+            Engine::FileSystem::WriteAllBytes(folder.path + "/item-" + std::to_string(i), *items[i]);
+    state.SetBytesProcessed(state.iterations() * kItems * static_cast<int64_t>(kItemBytes));
+}
+BENCHMARK(BM_ReplacingWrite1000x64KB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_PlainRead1000x64KB(benchmark::State& state) {
     const auto items = MakeItems();
     ScratchFolder folder;
     for (int i = 0; i < kItems; ++i) Engine::FileSystem::WriteAllBytes(folder.path + "/item-" + std::to_string(i), *items[i]);
     for (auto _ : state) {
+        // Each file into memory of its own, all held at once, as the cache hands them out.
+        std::vector<std::vector<uint8_t>> buffers(kItems);
         for (int i = 0; i < kItems; ++i) {
             const std::string path = folder.path + "/item-" + std::to_string(i);
-            std::vector<uint8_t> buffer(kItemBytes);  // each file into memory of its own, as the cache hands it out
+            buffers[i].resize(kItemBytes);
             FILE* f = std::fopen(path.c_str(), "rb");
-            if (!f || std::fread(buffer.data(), 1, kItemBytes, f) != kItemBytes) state.SkipWithError("read");
+            if (!f || std::fread(buffers[i].data(), 1, kItemBytes, f) != kItemBytes) state.SkipWithError("read");
             if (f) std::fclose(f);
-            benchmark::DoNotOptimize(buffer.data());
         }
+        benchmark::DoNotOptimize(buffers.data());
     }
     state.SetBytesProcessed(state.iterations() * kItems * static_cast<int64_t>(kItemBytes));
 }
