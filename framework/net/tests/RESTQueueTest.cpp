@@ -84,6 +84,18 @@ TEST_F(RESTQueueTest, AFailedQueuedCallFreesItsSlotToo) {
     EXPECT_EQ(outB.successes, 1);
 }
 
+TEST_F(RESTQueueTest, AThrowingHandlerStillFreesTheSlot) {
+    auto a = Probe("a");
+    auto b = Probe("b");
+    Outcome outB;
+    a->Call([](Engine::Object*, const RESTServiceEventArgs&) { throw std::runtime_error("handler broke"); });
+    b->Call(outB.Success(), outB.Failure());
+    RunUntilNetwork([&] { return outB.Ended(); });
+    EXPECT_EQ(outB.successes, 1);
+    EXPECT_TRUE(a->IsDisposed());
+    EXPECT_TRUE(Engine::Log::Contains("handler broke"));
+}
+
 struct DisposeCase {
     std::string name;
     bool disposeActive;  // else the waiting one

@@ -148,6 +148,9 @@ TEST_F(RESTTest, ASuccessfulCallIsJudgedAndThenDisposed) {
     });
     const std::string url = svc->CalledURL();
     EXPECT_EQ(svc->DebugLog(), "[RESTService RestTests::ProbeService] - CALLING " + url + "\nHeaders:\nX-Kept=1\n");
+    ASSERT_NE(svc->Request(), nullptr);
+    EXPECT_EQ(svc->Request()->threadPriority(), Engine::ThreadPriority::Low);
+    EXPECT_EQ(svc->Request()->method(), "GET");
     RunUntilNetwork([&] { return svc->IsDisposed(); });
     EXPECT_EQ(seenText, R"({"status":"ok"})");
     EXPECT_EQ(statusInHandler, 200);
