@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tarsil::Util {
+
+// Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks). Decoding is strict: white space is
+// skipped, anything else outside the alphabet, misplaced padding or a length that is not a multiple
+// of 4 is refused with std::invalid_argument.
+class Base64 {
+public:
+    static std::string Encode(std::span<const uint8_t> bytes);
+    static std::string Encode(std::string_view text);
+    static std::vector<uint8_t> Decode(std::string_view text);
+};
+
+}  // namespace Tarsil::Util

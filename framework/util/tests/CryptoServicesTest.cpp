@@ -1,0 +1,141 @@
+#include <crypto++/modes.h>
+#include <crypto++/twofish.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "framework/util/Base64.h"
+#include "framework/util/CryptoServices.h"
+#include "framework/util/tests/TestBytes.h"
+
+using Tarsil::Util::Base64;
+using TestBytes::Hex;
+using TestBytes::ToHex;
+
+TEST(Base64Test, EncodesAndDecodesTheRfc4648Vectors) {
+    struct Case {
+        const char* plain;
+        const char* encoded;
+    };
+    for (Case c : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"}, Case{"foob", "Zm9vYg=="},
+                   Case{"fooba", "Zm9vYmE="}, Case{"foobar", "Zm9vYmFy"}}) {
+        EXPECT_EQ(CryptoServices::Base64Encode(c.plain), c.encoded) << c.plain;
+        EXPECT_EQ(Base64::Decode(c.encoded), TestBytes::Bytes(c.plain)) << c.encoded;
+    }
+}
+
+TEST(Base64Test, EncodesUtf8BytesOfTextAndAllByteValues) {
+    EXPECT_EQ(CryptoServices::Base64Encode("\xC3\xA9"), "w6k=");  // é
+    std::vector<uint8_t> all(256);
+    for (int i = 0; i < 256; ++i) all[i] = static_cast<uint8_t>(i);
+    const std::string text = Base64::Encode(all);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(Base64::Decode(text), all);
+}
+
+TEST(Base64Test, DecodingRefusesMalformedTextAndSkipsWhiteSpace) {
+    EXPECT_EQ(Base64::Decode("Zm9v\r\nYmFy"), TestBytes::Bytes("foobar"));
+    for (const char* bad : {"Zm9", "Zm9v!A==", "Zg=a", "Z===", "Zg==Zg==", "Zm9v YmE"}) {
+        EXPECT_THROW(Base64::Decode(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST(CryptoServicesTest, GetMD5MatchesRfc1321InDashedUpperCase) {
+    struct Case {
+        const char* text;
+        const char* md5;
+    };
+    for (Case c : {Case{"", "D4-1D-8C-D9-8F-00-B2-04-E9-80-09-98-EC-F8-42-7E"},
+                   Case{"a", "0C-C1-75-B9-C0-F1-B6-A8-31-C3-99-E2-69-77-26-61"},
+                   Case{"abc", "90-01-50-98-3C-D2-4F-B0-D6-96-3F-7D-28-E1-7F-72"},
+                   Case{"message digest", "F9-6B-69-7D-7C-B7-93-8D-52-5A-2F-31-AA-F1-61-D0"},
+                   Case{"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+                        "57-ED-F4-A2-2B-E3-C9-55-AC-49-DA-2E-21-07-B6-7A"}}) {
+        EXPECT_EQ(CryptoServices::GetMD5(c.text), c.md5) << c.text;
+    }
+}
+
+TEST(CryptoServicesTest, ParseBytesReadsHexPairsOfEitherCase) {
+    EXPECT_EQ(CryptoServices::ParseBytes("00ff7Fa0"), (std::vector<uint8_t>{0x00, 0xFF, 0x7F, 0xA0}));
+    EXPECT_TRUE(CryptoServices::ParseBytes("").empty());
+    EXPECT_THROW(CryptoServices::ParseBytes("abc"), std::invalid_argument);
+    EXPECT_THROW(CryptoServices::ParseBytes("0g"), std::invalid_argument);
+}
+
+TEST(CryptoServicesTest, NextPowerOf2CountsSignificantBits) {
+    struct Case {
+        int32_t number, expected;
+    };
+    for (Case c : {Case{-5, 1}, Case{0, 1}, Case{1, 2}, Case{2, 4}, Case{3, 4}, Case{4, 8}, Case{7, 8}, Case{8, 16},
+                   Case{16, 32}, Case{20, 32}, Case{(1 << 29) + 1, 1 << 30}}) {
+        EXPECT_EQ(CryptoServices::NextPowerOf2(c.number), c.expected) << c.number;
+    }
+    EXPECT_THROW(CryptoServices::NextPowerOf2(1 << 30), std::out_of_range);
+}
+
+namespace {
+// Undoes the two Base64 layers of Encrypt: the vector, then the cipher text.
+std::vector<uint8_t> Unwrap(const std::string& encrypted) {
+    const auto inner = Base64::Decode(encrypted);
+    return Base64::Decode(std::string(inner.begin(), inner.end()));
+}
+}  // namespace
+
+TEST(CryptoServicesTest, EncryptLayoutIsVectorThenPowerOfTwoCipherBlocks) {
+    const std::string key = "0123456789abcdef";
+    struct Case {
+        size_t payloadBytes, cipherBytes;
+    };
+    // Payloads under 8 bytes get one zero-padded block, like 8 to 15 bytes.
+    for (Case c : {Case{0, 16}, Case{1, 16}, Case{7, 16}, Case{8, 16}, Case{15, 16}, Case{16, 32}, Case{20, 32},
+                   Case{31, 32}, Case{32, 64}, Case{100, 128}}) {
+        const auto raw = Unwrap(CryptoServices::Encrypt(std::string(c.payloadBytes, 'x'), key));
+        EXPECT_EQ(raw.size(), 16 + c.cipherBytes) << c.payloadBytes;
+    }
+}
+
+TEST(CryptoServicesTest, EncryptUsesAFreshVectorEachTime) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 4; ++i) seen.insert(CryptoServices::Encrypt("same payload text", "0123456789abcdef"));
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+namespace {
+std::vector<uint8_t> TwofishDecryptCbc(const std::string& key, const std::vector<uint8_t>& iv,
+                                       std::vector<uint8_t> data) {
+    CryptoPP::CBC_Mode<CryptoPP::Twofish>::Decryption d;
+    d.SetKeyWithIV(reinterpret_cast<const uint8_t*>(key.data()), key.size(), iv.data(), iv.size());
+    d.ProcessData(data.data(), data.data(), data.size());
+    return data;
+}
+}  // namespace
+
+TEST(CryptoServicesTest, TheReferenceTwofishMatchesTheZeroKeyKnownAnswer) {
+    // Guards the decryption the next test relies on: 128-bit zero key, zero block.
+    CryptoPP::ECB_Mode<CryptoPP::Twofish>::Encryption e;
+    const std::vector<uint8_t> zero(16, 0);
+    e.SetKey(zero.data(), zero.size());
+    std::vector<uint8_t> block(16, 0);
+    e.ProcessData(block.data(), block.data(), block.size());
+    EXPECT_EQ(ToHex(block), "9F589F5CF6122C32B6BFEC2F2AE8C35A");
+}
+
+TEST(CryptoServicesTest, EncryptIsTwofishCbcOfTheZeroPaddedPayloadUnderTheKeyBytes) {
+    struct Case {
+        std::string key, payload;
+    };
+    for (const Case& c : {Case{std::string(16, '\0'), "abc"}, Case{"0123456789abcdef", "{\"gmt\":\"12345\",\"x\":1}"},
+                          Case{"0123456789abcdef01234567", std::string(32, 'q')}}) {
+        const auto raw = Unwrap(CryptoServices::Encrypt(c.payload, c.key));
+        const std::vector<uint8_t> iv(raw.begin(), raw.begin() + 16);
+        const auto plain = TwofishDecryptCbc(c.key, iv, std::vector<uint8_t>(raw.begin() + 16, raw.end()));
+        auto expected = TestBytes::Bytes(c.payload);
+        expected.resize(plain.size(), 0);
+        EXPECT_EQ(plain, expected) << c.payload;
+    }
+}
+
+TEST(CryptoServicesTest, EncryptRaisesTheCipherErrorForABadKeyLength) {
+    EXPECT_ANY_THROW(CryptoServices::Encrypt("payload", "short"));
+}
