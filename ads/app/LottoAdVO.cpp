@@ -2,12 +2,12 @@
 
 namespace Vexlo::Lotto::Ads::Data {
 
-using Tarsil::Ads::Data::AdType;
-
-LottoAdVO::LottoAdVO(std::string name, AdType adType, NetworkList networks)
+LottoAdVO::LottoAdVO(std::string name, Tarsil::Ads::Data::AdType adType, NetworkList networks)
     : m_Name(std::move(name)), m_Networks(std::move(networks)), m_AdType(adType) {}
 
-AdType LottoAdVO::GetAdType(bool isRewarded) { return isRewarded ? AdType::Rewarded : AdType::Interstitial; }
+Tarsil::Ads::Data::AdType LottoAdVO::GetAdType(bool isRewarded) {
+    return isRewarded ? Tarsil::Ads::Data::AdType::Rewarded : Tarsil::Ads::Data::AdType::Interstitial;
+}
 
 std::string LottoAdVO::GetNetworksString() const {
     std::string out;
