@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/testing/EngineTest.h"
+#include "server/data/LocalUserVO.h"
+#include "server/data/UserDataVO.h"
+#include "shell/context/AppContent.h"
+
+using Vexlo::Lotto::AppContent;
+using namespace Vexlo::Lotto::Data;
+
+namespace {
+
+class AppContentTest : public Engine::Testing::EngineTest {};
+
+TEST_F(AppContentTest, InstanceIsMadeOnDemandAndRenewedAfterDisposal) {
+    EXPECT_FALSE(AppContent::InstanceExists());
+    auto first = AppContent::Instance();
+    EXPECT_TRUE(AppContent::InstanceExists());
+    EXPECT_EQ(AppContent::Instance(), first);
+    ASSERT_NE(first->PendingLocalLoadUserData, nullptr);
+    ASSERT_NE(first->StoredAppsFlyerConversionData, nullptr);
+    EXPECT_EQ(first->UserData(), nullptr);
+
+    first->Dispose();
+    EXPECT_FALSE(AppContent::InstanceExists());
+    auto second = AppContent::Instance();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->UserData(), nullptr);
+}
+
+TEST_F(AppContentTest, InitMakesAFirstDailyLaunchUserAndAnnouncesIt) {
+    auto context = AppContent::Instance();
+    int changes = 0;
+    context->OnUserChanged.Add([&] { ++changes; });
+    context->Init();
+    ASSERT_NE(context->UserData(), nullptr);
+    EXPECT_TRUE(context->UserData()->IsFirstDailyLaunch());
+    EXPECT_EQ(context->UserData()->UserType(), -1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(AppContentTest, ReplacingTheUserDisposesTheOldOneOnlyWhenItChanges) {
+    auto context = AppContent::Instance();
+    auto first = Make<UserDataVO>(false);
+    auto second = Make<UserDataVO>(false);
+    int changes = 0;
+    context->OnUserChanged.Add([&] { ++changes; });
+    context->SetUserData(first);
+    context->SetUserData(first);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(first->IsDisposed());
+    context->SetUserData(second);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(first->IsDisposed());
+    EXPECT_EQ(context->UserData(), second);
+}
+
+TEST_F(AppContentTest, UserNamesFallBackToTheGenericCopy) {
+    auto context = AppContent::Instance();
+    auto locale = Make<Tarsil::Locale::LocaleManager>();
+    locale->SetCopy("CP_GENERIC_USER_NAME", "Player");
+    context->LocaleManager = locale;
+    EXPECT_EQ(context->GetFullUserName(), "Player");
+    EXPECT_EQ(context->GetFirstUserName(), "Friend");
+    context->PendingLocalLoadUserData->SetFullName("Guest");
+    EXPECT_EQ(context->GetFullUserName(), "Player");
+    context->PendingLocalLoadUserData->SetFullName("Ann Lee");
+    EXPECT_EQ(context->GetFullUserName(), "Ann Lee");
+    EXPECT_EQ(context->GetFirstUserName(), "Ann");
+    EXPECT_EQ(context->UserFirstName(), "Ann");
+    EXPECT_EQ(context->UserFullName(), "Ann Lee");
+}
+
+TEST_F(AppContentTest, LaunchPayloadAdoptsOnlyANewIdentifiedPlayer) {
+    auto context = AppContent::Instance();
+    context->PendingLocalLoadUserData->GMT = "G-1";
+    struct Case {
+        std::optional<std::string> gmt, email, hash;
+        bool adopted;
+    } cases[] = {
+        {std::nullopt, "a@b", "h", false},
+        {"", "a@b", "h", false},
+        {"G-2", std::nullopt, "", false},
+        {"G-1", "a@b", "h", false},
+        {"G-2", "a@b", std::nullopt, true},
+        {"G-3", std::nullopt, "h3", true},
+    };
+    for (const auto& c : cases) {
+        auto before = context->PendingLocalLoadUserData;
+        EXPECT_EQ(context->HandleGMTEmail(c.gmt, c.email, c.hash, "push_notification"), c.adopted) << c.gmt.value_or("<none>");
+        if (!c.adopted) {
+            EXPECT_EQ(context->PendingLocalLoadUserData, before);
+        }
+    }
+    const auto& adopted = context->PendingLocalLoadUserData;
+    EXPECT_EQ(adopted->GMT, "G-3");
+    EXPECT_EQ(adopted->EmailAddress, "");
+    EXPECT_EQ(adopted->EmailHash(), "h3");
+    EXPECT_EQ(adopted->Source, "push_notification");
+    EXPECT_TRUE(Engine::Log::Contains("Launch URL User Data Found"));
+}
+
+TEST_F(AppContentTest, LogLinesCarryTheContextsTag) {
+    AppContent::Log("hello");
+    EXPECT_TRUE(Engine::Log::Contains("<color=#00FF00>[AppContent] - hello</color>"));
+}
+
+}  // namespace
