@@ -1,6 +1,9 @@
 #include "shell/context/AppContent.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
+#include "framework/system/Culture.h"
+#include "server/net/ServerConstants.h"
 #include "engine/core/Runtime.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "server/data/AppDataVO.h"
@@ -80,6 +83,51 @@ bool AppContent::HandleGMTEmail(const std::optional<std::string>& gmt, const std
     user->Source = source;
     PendingLocalLoadUserData = user;
     return true;
+}
+
+std::string AppContent::GetEnvironmentDescriptiveName() const {
+    using Data::ServerConstants;
+    if (Environment == ServerConstants::ENVIRONMENT_PROD()) return "";
+    if (Environment == ServerConstants::ENVIRONMENT_DEV()) return "DEV";
+    if (Environment == ServerConstants::ENVIRONMENT_QA()) return "QA";
+    if (Environment == ServerConstants::ENVIRONMENT_STAGE()) return "STAGE";
+    if (Environment == ServerConstants::ENVIRONMENT_LOCAL()) return "LOCAL";
+    return "UNKNOWN";
+}
+
+std::string AppContent::GetEnvironmentFilePath() const {
+    const std::string name = GetEnvironmentDescriptiveName();
+    if (name.empty()) return "/PROD_";
+    if (name == "UNKNOWN") return "/NOHOME_";
+    return "/" + name + "_";
+}
+
+std::string AppContent::GetLocalUserDataFilePath() const {
+    return Engine::FileSystem::PersistentDataPath() + GetEnvironmentFilePath() + LOCAL_USER_DATA_FILE_NAME;
+}
+
+std::string AppContent::GetLocalWinnersDataFilePath() const {
+    return Engine::FileSystem::PersistentDataPath() + GetEnvironmentFilePath() + RECENT_WINNER_TIMESTAMP_FILE_NAME;
+}
+
+std::string AppContent::GetLocalEnvironmentFilePath() const {
+    return Engine::FileSystem::PersistentDataPath() + "/" + LOCAL_ENVIRONMENT_FILE_NAME;
+}
+
+std::string AppContent::GetLocalAppsFlyerFilePath() const {
+    return Engine::FileSystem::PersistentDataPath() + "/" + LOCAL_APPSFLYER_FILE_NAME;
+}
+
+std::string AppContent::GetLocalPartialWinFilePath() const {
+    return Engine::FileSystem::PersistentDataPath() + "/" + LOCAL_PARTIAL_WIN_FILE_NAME;
+}
+
+bool AppContent::CheatsEnabled() const { return Environment != Data::ServerConstants::ENVIRONMENT_PROD(); }
+
+bool AppContent::TestAdsEnabled() const { return CheatsEnabled() || (m_UserData && m_UserData->IsTestAccount()); }
+
+std::string AppContent::FormatCurrency(float amount) {
+    return Tarsil::System::Culture::FormatNumber(static_cast<double>(amount), "C");
 }
 
 void AppContent::DisposeSelf() {

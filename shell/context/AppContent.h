@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/core/TAbstractDisposable.h"
+#include "framework/data/SerializationUtil.h"
 #include "framework/locale/LocaleManager.h"
 
 namespace Vexlo::Lotto::Data {
@@ -34,6 +35,13 @@ public:
 
     // Writes the app context's diagnostic line.
     static void Log(const std::string& text);
+
+    // A loosely typed value of a JSON dictionary (a number or a text) as T; a value that does not
+    // convert throws.
+    template <typename T>
+    static T ChangeType(const Tarsil::Data::Value& value) {
+        return Tarsil::Data::SerializationUtil::ChangeType<T>(value);
+    }
 
     AppContent();
 
@@ -79,6 +87,25 @@ public:
     // saved player already is that one.
     bool HandleGMTEmail(const std::optional<std::string>& gmt, const std::optional<std::string>& email,
                         const std::optional<std::string>& emailHash, const std::string& source);
+
+    // The name and the local-file prefix of the current environment: "" and "/PROD_" in
+    // production; "UNKNOWN" and "/NOHOME_" for a base URL that is none of the five.
+    std::string GetEnvironmentDescriptiveName() const;
+    std::string GetEnvironmentFilePath() const;
+    // The local files under the persistent data folder; the player and winners files are kept per
+    // environment, the others are shared by all.
+    std::string GetLocalUserDataFilePath() const;
+    std::string GetLocalWinnersDataFilePath() const;
+    std::string GetLocalEnvironmentFilePath() const;
+    std::string GetLocalAppsFlyerFilePath() const;
+    std::string GetLocalPartialWinFilePath() const;
+
+    // Developer gates: cheats outside production; test ads outside production or for test accounts.
+    bool CheatsEnabled() const;
+    bool TestAdsEnabled() const;
+
+    // The amount in en-US currency form: "$1,234.50".
+    static std::string FormatCurrency(float amount);
 
 protected:
     void DisposeSelf() override;

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
+#include "framework/core/Settings.h"
+#include "server/net/ServerConstants.h"
 #include "engine/testing/EngineTest.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/UserDataVO.h"
@@ -106,6 +109,68 @@ TEST_F(AppContentTest, LaunchPayloadAdoptsOnlyANewIdentifiedPlayer) {
 TEST_F(AppContentTest, LogLinesCarryTheContextsTag) {
     AppContent::Log("hello");
     EXPECT_TRUE(Engine::Log::Contains("<color=#00FF00>[AppContent] - hello</color>"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppContentTest, EnvironmentsNameTheirLocalFiles) {
+    using Vexlo::Lotto::Data::ServerConstants;
+    Engine::Testing::TempDir dir;
+    Engine::FileSystem::SetPersistentDataPath(dir.str());
+    auto context = AppContent::Instance();
+    struct Case {
+        std::string environment;
+        const char* name;
+        const char* prefix;
+    } cases[] = {
+        {ServerConstants::ENVIRONMENT_PROD(), "", "/PROD_"},
+        {ServerConstants::ENVIRONMENT_DEV(), "DEV", "/DEV_"},
+        {ServerConstants::ENVIRONMENT_QA(), "QA", "/QA_"},
+        {ServerConstants::ENVIRONMENT_STAGE(), "STAGE", "/STAGE_"},
+        {ServerConstants::ENVIRONMENT_LOCAL(), "LOCAL", "/LOCAL_"},
+        {"https://elsewhere.test/", "UNKNOWN", "/NOHOME_"},
+    };
+    for (const auto& c : cases) {
+        context->Environment = c.environment;
+        EXPECT_EQ(context->GetEnvironmentDescriptiveName(), c.name) << c.environment;
+        EXPECT_EQ(context->GetEnvironmentFilePath(), c.prefix) << c.environment;
+        EXPECT_EQ(context->GetLocalUserDataFilePath(), dir.str() + c.prefix + "LocalUserDataZ11.dat");
+        EXPECT_EQ(context->GetLocalWinnersDataFilePath(), dir.str() + c.prefix + "RecentWinnerTimestampData.dat");
+        EXPECT_EQ(context->GetLocalEnvironmentFilePath(), dir.str() + "/LocalEnvironment.dat");
+        EXPECT_EQ(context->GetLocalAppsFlyerFilePath(), dir.str() + "/LocalAppsFlyerZ0.dat");
+        EXPECT_EQ(context->GetLocalPartialWinFilePath(), dir.str() + "/LocalPartialWinZ0.dat");
+    }
+    // The base URLs are settings: a deployment that moves production moves the names with it.
+    Tarsil::Core::Settings::Set(ServerConstants::SETTING_ENVIRONMENT_PROD, "https://prod.test/");
+    context->Environment = "https://prod.test/";
+    EXPECT_EQ(context->GetEnvironmentFilePath(), "/PROD_");
+}
+
+TEST_F(AppContentTest, DeveloperGatesOpenOutsideProductionOrForTestAccounts) {
+    using Vexlo::Lotto::Data::ServerConstants;
+    auto context = AppContent::Instance();
+    context->Init();
+    context->Environment = ServerConstants::ENVIRONMENT_PROD();
+    EXPECT_FALSE(context->CheatsEnabled());
+    EXPECT_FALSE(context->TestAdsEnabled());
+    context->UserData()->SetIsTestAccount(true);
+    EXPECT_FALSE(context->CheatsEnabled());
+    EXPECT_TRUE(context->TestAdsEnabled());
+    context->UserData()->SetIsTestAccount(false);
+    context->Environment = ServerConstants::ENVIRONMENT_QA();
+    EXPECT_TRUE(context->CheatsEnabled());
+    EXPECT_TRUE(context->TestAdsEnabled());
+}
+
+TEST_F(AppContentTest, CurrencyAndLooseValues) {
+    EXPECT_EQ(AppContent::FormatCurrency(1234.5f), "$1,234.50");
+    EXPECT_EQ(AppContent::FormatCurrency(0), "$0.00");
+    EXPECT_EQ(AppContent::ChangeType<int32_t>(Tarsil::Data::Value(int64_t{42})), 42);
+    EXPECT_EQ(AppContent::ChangeType<uint64_t>(Tarsil::Data::Value("7")), 7u);
+    EXPECT_EQ(AppContent::ChangeType<std::string>(Tarsil::Data::Value(int64_t{5})), "5");
+    EXPECT_ANY_THROW(AppContent::ChangeType<int32_t>(Tarsil::Data::Value("seven")));
 }
 
 }  // namespace
