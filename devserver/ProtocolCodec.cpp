@@ -6,11 +6,8 @@
 #include "framework/util/Base64.h"
 #include "framework/util/Blowfish.h"
 #include "framework/util/MD5Util.h"
-#include "server/net/ServerConstants.h"
 
 namespace Vexlo::DevServer {
-
-using Vexlo::Lotto::Data::ServerConstants;
 
 namespace {
 std::string Value(const std::map<std::string, std::string>& query, const char* key) {
@@ -29,23 +26,26 @@ std::vector<uint8_t> AsciiBytes(const std::string& text) {
 }
 }  // namespace
 
-std::string ProtocolCodec::Encrypt20(const std::string& json) {
+std::string ProtocolCodec::Encrypt20(const std::string& json, const Tarsil::Security::Crypto::Blowfish& cipherKey) {
     std::vector<uint8_t> plain(json.begin(), json.end());
-    auto cipher = ServerConstants::RESPONSE_DECRYPT().Encrypt_ECB(plain);
+    auto cipher = cipherKey.Encrypt_ECB(plain);
     return Tarsil::Util::Base64::Encode(cipher);
 }
 
-std::string ProtocolCodec::Encrypt10(const std::string& json) { return ServerConstants::RESPONSE_DECRYPT().Encrypt_ECB(json); }
+std::string ProtocolCodec::Encrypt10(const std::string& json, const Tarsil::Security::Crypto::Blowfish& cipher) {
+    return cipher.Encrypt_ECB(json);
+}
 
-std::string ProtocolCodec::ExpectedVerifier(const std::map<std::string, std::string>& query) {
+std::string ProtocolCodec::ExpectedVerifier(const std::map<std::string, std::string>& query,
+                                            const std::string& sharedKey) {
     const std::string text = Value(query, "email") + ":" + Value(query, "gmt") + ":" + Value(query, "requestId") + ":" +
-                             ServerConstants::SHARED_KEY();
+                             sharedKey;
     return Tarsil::Util::MD5Util::MD5HashToHexString(AsciiBytes(text));
 }
 
-bool ProtocolCodec::CheckVerifier(const std::map<std::string, std::string>& query) {
+bool ProtocolCodec::CheckVerifier(const std::map<std::string, std::string>& query, const std::string& sharedKey) {
     auto it = query.find("verifier");
-    return it != query.end() && it->second == ExpectedVerifier(query);
+    return it != query.end() && it->second == ExpectedVerifier(query, sharedKey);
 }
 
 }  // namespace Vexlo::DevServer
