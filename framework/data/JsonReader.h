@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/data/Value.h"
+
+namespace Tarsil::Data {
+
+// Reads the first complete JSON value of a text into a value tree; whatever follows it is
+// ignored. Objects become generic trees (document order, the last of a repeated key counts),
+// arrays generic lists, strings texts, true/false bools, null none. Integers become int64, or
+// uint64 beyond int64's range, or double beyond uint64's; numbers with a point or an exponent
+// become doubles. Invalid or empty text gives none (with the reason in `error` when asked).
+class JsonReader {
+public:
+    static Value Parse(std::string_view text, std::string* error = nullptr);
+};
+
+}  // namespace Tarsil::Data
