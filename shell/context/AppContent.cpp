@@ -1,0 +1,91 @@
+#include "shell/context/AppContent.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "framework/core/EventHandlerExtensions.h"
+#include "server/data/AppDataVO.h"
+#include "server/data/CopyConstants.h"
+#include "server/data/DailyRewardBonusVO.h"
+#include "server/data/LocalUserVO.h"
+#include "server/data/StoredAppsFlyerConversionDataVO.h"
+#include "server/data/UserDataVO.h"
+
+namespace Vexlo::Lotto {
+
+std::shared_ptr<AppContent> AppContent::SZ_INSTANCE;
+
+namespace {
+const bool s_ResetRegistered = [] {
+    Engine::Runtime::AddResetHook([] {
+        if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
+    });
+    return true;
+}();
+
+bool IsNullOrEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
+}  // namespace
+
+std::shared_ptr<AppContent> AppContent::Instance() {
+    if (!SZ_INSTANCE) SZ_INSTANCE = Make<AppContent>();
+    return SZ_INSTANCE;
+}
+
+bool AppContent::InstanceExists() { return SZ_INSTANCE != nullptr; }
+
+void AppContent::Log(const std::string& text) { Engine::Log::Info("<color=#00FF00>[AppContent] - " + text + "</color>"); }
+
+AppContent::AppContent()
+    : StoredAppsFlyerConversionData(Make<Data::StoredAppsFlyerConversionDataVO>()),
+      PendingLocalLoadUserData(Make<Data::LocalUserVO>()) {}
+
+void AppContent::Init() { SetUserData(Make<Data::UserDataVO>(true)); }
+
+void AppContent::SetUserData(const std::shared_ptr<Data::UserDataVO>& value) {
+    if (value == m_UserData) return;
+    if (m_UserData) m_UserData->Dispose();
+    m_UserData = value;
+    Dispatch(OnUserChanged, this);
+}
+
+std::string AppContent::UserFirstName() const { return PendingLocalLoadUserData->FirstName(); }
+
+std::optional<std::string> AppContent::UserFullName() const { return PendingLocalLoadUserData->FullName(); }
+
+std::string AppContent::GetFullUserName() const {
+    if (PendingLocalLoadUserData && PendingLocalLoadUserData->HasActualFullName())
+        return *PendingLocalLoadUserData->FullName();
+    return LocaleManager ? LocaleManager->GetCopy(Data::CopyConstants::CP_GENERIC_USER_NAME)
+                         : Data::CopyConstants::CP_GENERIC_USER_NAME;
+}
+
+std::string AppContent::GetFirstUserName() const {
+    if (PendingLocalLoadUserData) {
+        std::string first = PendingLocalLoadUserData->FirstName();
+        if (!first.empty()) return first;
+    }
+    return LocaleManager ? LocaleManager->GetCopy(Data::CopyConstants::CP_GENERIC_USER_NAME)
+                         : Data::CopyConstants::CP_GENERIC_USER_NAME;
+}
+
+bool AppContent::HandleGMTEmail(const std::optional<std::string>& gmt, const std::optional<std::string>& email,
+                                const std::optional<std::string>& emailHash, const std::string& source) {
+    if (IsNullOrEmpty(gmt)) return false;
+    if (IsNullOrEmpty(email) && IsNullOrEmpty(emailHash)) return false;
+    if (PendingLocalLoadUserData && PendingLocalLoadUserData->GMT == *gmt) return false;
+    Engine::Log::Info("<color=#0080ff>Launch URL User Data Found</color>");
+    auto user = Make<Data::LocalUserVO>();
+    user->GMT = *gmt;
+    user->EmailAddress = email.value_or("");
+    user->SetEmailHash(emailHash.value_or(""));
+    user->Source = source;
+    PendingLocalLoadUserData = user;
+    return true;
+}
+
+void AppContent::DisposeSelf() {
+    OnUserChanged.Clear();
+    if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
+    TAbstractDisposable::DisposeSelf();
+}
+
+}  // namespace Vexlo::Lotto

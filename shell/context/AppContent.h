@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "framework/core/TAbstractDisposable.h"
+#include "framework/locale/LocaleManager.h"
+
+namespace Vexlo::Lotto::Data {
+class AppDataVO;
+class DailyRewardBonusVO;
+class LocalUserVO;
+class StoredAppsFlyerConversionDataVO;
+class UserDataVO;
+}  // namespace Vexlo::Lotto::Data
+
+namespace Vexlo::Lotto {
+
+// The app context: the one object of the run that holds the player's records, the server's app
+// data and the long-lived services, reached from everywhere through Instance().
+class AppContent : public Tarsil::Core::TAbstractDisposable {
+public:
+    static constexpr char LOCAL_USER_DATA_FILE_NAME[] = "LocalUserDataZ11.dat";
+    static constexpr char RECENT_WINNER_TIMESTAMP_FILE_NAME[] = "RecentWinnerTimestampData.dat";
+    static constexpr char LOCAL_ENVIRONMENT_FILE_NAME[] = "LocalEnvironment.dat";
+    static constexpr char LOCAL_APPSFLYER_FILE_NAME[] = "LocalAppsFlyerZ0.dat";
+    static constexpr char LOCAL_PARTIAL_WIN_FILE_NAME[] = "LocalPartialWinZ0.dat";
+
+    // The single instance; made (without Init) when there is none.
+    static std::shared_ptr<AppContent> Instance();
+    static bool InstanceExists();
+
+    // Writes the app context's diagnostic line.
+    static void Log(const std::string& text);
+
+    AppContent();
+
+    // Creates the services. Called once per instance by the application object.
+    void Init();
+
+    // Raised whenever UserData is replaced.
+    Engine::Event<> OnUserChanged;
+
+    // Base URL of the game server, ending in "/".
+    std::string Environment;
+    // Base URL of the slots service, ending in "/".
+    std::string SlotServicesEnvironment;
+    std::string BuildNumber;
+    // The load-balancer cookie of the 1.0 calls; none until an answer carries one.
+    std::optional<std::string> SetCookieResponseHeader;
+    std::shared_ptr<Data::AppDataVO> AppData;
+    std::shared_ptr<Tarsil::Locale::LocaleManager> LocaleManager;
+    // The app statistics as hexadecimal JSON bytes, sent to web pages as "appinfo".
+    std::string AppStatsHex;
+    std::shared_ptr<Data::StoredAppsFlyerConversionDataVO> StoredAppsFlyerConversionData;
+    // The player record saved on the device; an empty record until loaded.
+    std::shared_ptr<Data::LocalUserVO> PendingLocalLoadUserData;
+    // The "mainMenu" daily bonus of the last user load, or none.
+    std::shared_ptr<Data::DailyRewardBonusVO> DailyRewardMainMenu;
+
+    // The signed-in player. Replacing it disposes the previous record and raises OnUserChanged.
+    const std::shared_ptr<Data::UserDataVO>& UserData() const { return m_UserData; }
+    void SetUserData(const std::shared_ptr<Data::UserDataVO>& value);
+
+    // Developer switch read by the keno path load; nothing in the app sets it.
+    bool IsFakeEndKenoPath() const { return m_IsFakeEndKenoPath; }
+    void SetIsFakeEndKenoPath(bool value) { m_IsFakeEndKenoPath = value; }
+
+    // First and full name of the saved player.
+    std::string UserFirstName() const;
+    std::optional<std::string> UserFullName() const;
+    // The saved player's name, or the generic copy when there is none.
+    std::string GetFullUserName() const;
+    std::string GetFirstUserName() const;
+
+    // Adopts the player that a launch URL or push payload names; false when it names none or the
+    // saved player already is that one.
+    bool HandleGMTEmail(const std::optional<std::string>& gmt, const std::optional<std::string>& email,
+                        const std::optional<std::string>& emailHash, const std::string& source);
+
+protected:
+    void DisposeSelf() override;
+
+private:
+    static std::shared_ptr<AppContent> SZ_INSTANCE;
+
+    std::shared_ptr<Data::UserDataVO> m_UserData;
+    bool m_IsFakeEndKenoPath = false;
+};
+
+}  // namespace Vexlo::Lotto
