@@ -1,30 +1,39 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 
 namespace Engine {
 
-// An open asset bundle. Unloading closes it; with unloadAllLoadedObjects the objects already taken
-// from it go too, otherwise they stay usable.
+// An asset bundle: a zip archive of named assets, opened from a file or from downloaded bytes.
+// Opening reads the archive's directory; Unload closes it.
 class AssetBundle : public Object {
 public:
-    explicit AssetBundle(std::string name) : m_Name(std::move(name)) {}
+    // None when the bytes or the file are not a readable zip archive.
+    static std::shared_ptr<AssetBundle> LoadFromMemory(const std::vector<uint8_t>& data);
+    static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
 
-    const std::string& name() const { return m_Name; }
-    bool isLoaded() const { return m_Loaded; }
-    bool unloadedAllObjects() const { return m_UnloadedAllObjects; }
+    ~AssetBundle() override;
 
-    void Unload(bool unloadAllLoadedObjects) {
-        m_Loaded = false;
-        m_UnloadedAllObjects = unloadAllLoadedObjects;
-    }
+    // The entry names of the archive, in archive order; empty once unloaded.
+    const std::vector<std::string>& GetAllAssetNames() const { return m_Names; }
+    bool Contains(const std::string& name) const;
+    bool isLoaded() const { return m_Archive != nullptr; }
+    // Closes the archive. Assets already taken from it stay with their holders.
+    void Unload(bool unloadAllLoadedObjects);
+
+    // Private: use LoadFromMemory or LoadFromFile.
+    struct Token {};
+    AssetBundle(Token, void* archive, std::vector<uint8_t> data);
 
 private:
-    std::string m_Name;
-    bool m_Loaded = true;
-    bool m_UnloadedAllObjects = false;
+    void* m_Archive = nullptr;  // zip_t*
+    std::vector<uint8_t> m_Data;  // the archive's bytes when opened from memory
+    std::vector<std::string> m_Names;
 };
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #include "engine/testing/EngineTest.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <random>
 
 #include "engine/core/Random.h"
+#include "engine/net/WebRequest.h"
 
 namespace Engine::Testing {
 
@@ -19,6 +21,18 @@ void EngineTest::TearDown() { Runtime::Reset(); }
 void EngineTest::RunUntil(const std::function<bool()>& predicate, double limitSeconds, double fps) {
     if (!Runtime::RunUntil(predicate, limitSeconds, fps))
         ADD_FAILURE() << "condition not met within " << limitSeconds << " s of frames";
+}
+
+void EngineTest::RunUntilNetwork(const std::function<bool()>& predicate, double wallLimitSeconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallLimitSeconds);
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() >= limit) {
+            ADD_FAILURE() << "condition not met within " << wallLimitSeconds << " s of network waiting";
+            return;
+        }
+        WebRequest::WaitForNetwork(0.02);
+        Runtime::Step(0);
+    }
 }
 
 TempDir::TempDir() {

@@ -4,32 +4,13 @@
 #include <vector>
 
 #include "platform/android/AndroidBridge.h"
-#include "platform/android/AndroidJavaClass.h"
-#include "platform/android/AndroidJavaObject.h"
 
 namespace Tarsil::Plugins {
 
-using Platform::Android::AndroidBridge;
-using Platform::Android::AndroidJavaClass;
-
 std::string BuildNumberPlugin::GetBuildNumber() {
-    auto playerClass = Make<AndroidJavaClass>(AndroidBridge::PLAYER_CLASS);
-    auto activity = playerClass->GetStaticObject(AndroidBridge::PLAYER_CURRENT_ACTIVITY);
-    std::shared_ptr<AndroidJavaClass> utilClass;
-    std::string build;
-    try {
-        utilClass = Make<AndroidJavaClass>("com.tarsil.utils.BuildNumberUtil");
-        build = utilClass->CallStaticString("getBuildNumber", {activity});
-    } catch (...) {
-        if (utilClass) utilClass->Dispose();
-        if (activity) activity->Dispose();
-        playerClass->Dispose();
-        throw;
-    }
-    utilClass->Dispose();
-    if (activity) activity->Dispose();
-    playerClass->Dispose();
-    return build;
+    return Platform::Android::AndroidBridge::Current()
+        ->CallStaticString("com.tarsil.utils.BuildNumberUtil", "getBuildNumber")
+        .value_or("");
 }
 
 namespace {

@@ -7,10 +7,6 @@
 namespace Engine {
 class SceneObject;
 }
-namespace Platform::Android {
-class AndroidJavaClass;
-class AndroidJavaObject;
-}  // namespace Platform::Android
 
 namespace Tarsil::Plugins {
 
@@ -18,6 +14,7 @@ class DeviceIDUtilCallbackObject;
 
 // Asks the app's Android utility class for the device id; the answer arrives later as an engine
 // message to the scene object "TUDeviceIDCallbackObject", which exists only while a request runs.
+// The bridge supplies the current activity and holds the Java handles.
 class DeviceIDPlugin {
 public:
     static constexpr const char* DEVICE_ID_DISABLED = "DISABLED";
@@ -32,11 +29,8 @@ private:
     static void Release();
 
     static Callback sz_DeviceIDCallback;
-    static std::shared_ptr<Platform::Android::AndroidJavaClass> sz_EngineMainJC;
-    static std::shared_ptr<Platform::Android::AndroidJavaObject> sz_EngineCurrentActivityJO;
     static std::shared_ptr<Engine::SceneObject> sz_DeviceIDCallbackObject;
     static std::shared_ptr<DeviceIDUtilCallbackObject> sz_DeviceIDCallbackComponent;
-    static std::shared_ptr<Platform::Android::AndroidJavaClass> sz_TarsilUtilsJC;
     static const bool sz_ResetRegistered;
 };
 

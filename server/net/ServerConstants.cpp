@@ -1,6 +1,9 @@
 #include "server/net/ServerConstants.h"
 
+#include <optional>
+
 #include "framework/core/Settings.h"
+#include "framework/util/Blowfish.h"
 
 namespace Vexlo::Lotto::Data {
 
@@ -19,7 +22,30 @@ std::string Hex(const std::string& text) {
     }
     return out;
 }
+struct CachedCipher {
+    std::string hexKey;
+    std::optional<Tarsil::Security::Crypto::Blowfish> cipher;
+
+    const Tarsil::Security::Crypto::Blowfish& For(const std::string& hex) {
+        if (!cipher || hexKey != hex) {
+            cipher.reset();
+            cipher.emplace(Tarsil::Security::Crypto::Blowfish::FromHexKey(hex));
+            hexKey = hex;
+        }
+        return *cipher;
+    }
+};
 }  // namespace
+
+const Tarsil::Security::Crypto::Blowfish& ServerConstants::RESPONSE_DECRYPT() {
+    static CachedCipher c;
+    return c.For(SHARED_KEY_HEX());
+}
+
+const Tarsil::Security::Crypto::Blowfish& ServerConstants::APPSFLYER_DECRYPT() {
+    static CachedCipher c;
+    return c.For(SHARED_APPSFLYER_KEY_HEX());
+}
 
 std::string ServerConstants::ENVIRONMENT_LOCAL() { return Settings::Get(SETTING_ENVIRONMENT_LOCAL, "http://127.0.0.1:8642/"); }
 std::string ServerConstants::ENVIRONMENT_DEV() { return Settings::Get(SETTING_ENVIRONMENT_DEV, "https://api-dev.vexlo.example/"); }

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Tarsil::Security::Crypto {
+class Blowfish;
+}
+
 namespace Vexlo::Lotto::Data {
 
 // Constants of the game-server protocol. Base URLs and shared keys are deployment settings (see
@@ -73,6 +77,11 @@ public:
     static std::string SHARED_KEY_HEX();
     static std::string SHARED_APPSFLYER_KEY();
     static std::string SHARED_APPSFLYER_KEY_HEX();
+
+    // Blowfish keyed with the bytes that SHARED_KEY_HEX (resp. SHARED_APPSFLYER_KEY_HEX) spells, made
+    // again when the setting changes. A missing or malformed key throws std::invalid_argument.
+    static const Tarsil::Security::Crypto::Blowfish& RESPONSE_DECRYPT();
+    static const Tarsil::Security::Crypto::Blowfish& APPSFLYER_DECRYPT();
 
     // The setting names behind the functions above.
     static constexpr const char* SETTING_ENVIRONMENT_LOCAL = "ServerConstants.ENVIRONMENT_LOCAL";

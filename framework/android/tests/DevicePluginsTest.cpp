@@ -9,12 +9,10 @@
 #include "framework/android/BuildNumberPlugin.h"
 #include "framework/android/DeviceIDPlugin.h"
 #include "platform/android/AndroidBridge.h"
-#include "platform/android/NativeBuildNumberUtil.h"
-#include "platform/android/NativeDeviceIDUtil.h"
+#include "platform/android/AndroidBridgeStandIn.h"
 
 using Platform::Android::AndroidBridge;
-using Platform::Android::NativeBuildNumberUtil;
-using Platform::Android::NativeDeviceIDUtil;
+using Platform::Android::AndroidBridgeStandIn;
 using Tarsil::Plugins::BuildNumberPlugin;
 using Tarsil::Plugins::DeviceIDPlugin;
 
@@ -41,17 +39,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompareBuildNumbersTest,
                                            CompareCase{"2", "2.0.1", -1}, CompareCase{"10.0", "9.99", 1},
                                            CompareCase{"1.2.3", "1.3", -1}));
 
+// The device's Java side, installed fresh for each test.
+std::shared_ptr<AndroidBridgeStandIn> InstallBridge() {
+    auto bridge = Make<AndroidBridgeStandIn>();
+    AndroidBridge::SetCurrent(bridge);
+    return bridge;
+}
+
+void SetDeviceAnswer(AndroidBridgeStandIn& bridge, std::optional<std::string> answer) {
+    bridge.SetStaticStringAnswer(AndroidBridgeStandIn::DEVICE_ID_CLASS, AndroidBridgeStandIn::DEVICE_ID_METHOD,
+                                 std::move(answer));
+}
+
 class DevicePluginsTest : public Engine::Testing::EngineTest {};
 
-TEST_F(DevicePluginsTest, BuildNumberComesFromTheUtilityClassAndReleasesEveryHandle) {
-    NativeBuildNumberUtil::SetBuildNumber("4.12.7");
+TEST_F(DevicePluginsTest, BuildNumberComesFromTheUtilityClass) {
+    auto bridge = InstallBridge();
+    bridge->SetStaticStringAnswer("com.tarsil.utils.BuildNumberUtil", "getBuildNumber", "4.12.7");
     EXPECT_EQ(BuildNumberPlugin::GetBuildNumber(), "4.12.7");
-    EXPECT_EQ(AndroidBridge::LiveHandleCount(), 0);
-    auto calls = AndroidBridge::Calls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].className, "com.tarsil.utils.BuildNumberUtil");
-    EXPECT_EQ(calls[0].method, "getBuildNumber");
-    EXPECT_EQ(calls[0].args.size(), 1u);
+    ASSERT_EQ(bridge->Calls().size(), 1u);
+    EXPECT_EQ(bridge->Calls()[0].className, "com.tarsil.utils.BuildNumberUtil");
+    EXPECT_EQ(bridge->Calls()[0].methodName, "getBuildNumber");
 }
 
 struct DeviceIdCase {
@@ -65,24 +73,24 @@ class DeviceIDAnswerTest : public Engine::Testing::EngineTest,
 
 TEST_P(DeviceIDAnswerTest, AnswerReachesTheCallbackAndTheRequestCleansUp) {
     const auto& c = GetParam();
-    NativeDeviceIDUtil::SetAnswer(c.answer);
+    auto bridge = InstallBridge();
+    SetDeviceAnswer(*bridge, c.answer);
     std::vector<std::pair<bool, std::string>> answers;
     DeviceIDPlugin::GetDeviceID([&](bool ok, const std::string& id) { answers.emplace_back(ok, id); });
 
     ASSERT_NE(Engine::SceneObject::Find(DeviceIDPlugin::CALLBACK_OBJECT_NAME), nullptr);
     EXPECT_TRUE(answers.empty()) << "the answer comes later, not inside the request";
-    auto calls = AndroidBridge::Calls();
+    auto calls = bridge->Calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].method, "getDeviceID");
-    EXPECT_EQ(std::get<std::string>(calls[0].args[1]), "TUDeviceIDCallbackObject");
-    EXPECT_EQ(std::get<std::string>(calls[0].args[2]), "HandleDeviceIDAcquired");
+    EXPECT_EQ(calls[0].className, "com.tarsil.utils.DeviceIDUtil");
+    EXPECT_EQ(calls[0].methodName, "getDeviceID");
+    EXPECT_EQ(calls[0].args, (std::vector<std::string>{"TUDeviceIDCallbackObject", "HandleDeviceIDAcquired"}));
 
     Frames(2);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].first, c.success);
     EXPECT_EQ(answers[0].second, c.id);
     EXPECT_EQ(Engine::SceneObject::Find(DeviceIDPlugin::CALLBACK_OBJECT_NAME), nullptr);
-    EXPECT_EQ(AndroidBridge::LiveHandleCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DeviceIDAnswerTest,
@@ -91,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, DeviceIDAnswerTest,
                                            DeviceIdCase{"a1b2c3d4", true, "a1b2c3d4"}));
 
 TEST_F(DevicePluginsTest, SilentDeviceNeverCallsBackAndKeepsTheObject) {
-    NativeDeviceIDUtil::SetAnswer(std::nullopt);
+    auto bridge = InstallBridge();
+    SetDeviceAnswer(*bridge, std::nullopt);
     int calls = 0;
     DeviceIDPlugin::GetDeviceID([&](bool, const std::string&) { ++calls; });
     Frames(10);
@@ -100,17 +109,17 @@ TEST_F(DevicePluginsTest, SilentDeviceNeverCallsBackAndKeepsTheObject) {
 }
 
 TEST_F(DevicePluginsTest, SecondRequestReplacesTheFirst) {
-    NativeDeviceIDUtil::SetAnswer(std::nullopt);
+    auto bridge = InstallBridge();
+    SetDeviceAnswer(*bridge, std::nullopt);
     int first = 0;
     DeviceIDPlugin::GetDeviceID([&](bool, const std::string&) { ++first; });
-    NativeDeviceIDUtil::SetAnswer("dev-42");
+    SetDeviceAnswer(*bridge, "dev-42");
     std::string second;
     DeviceIDPlugin::GetDeviceID([&](bool, const std::string& id) { second = id; });
     Frames(2);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, "dev-42");
     EXPECT_EQ(Engine::SceneObject::Find(DeviceIDPlugin::CALLBACK_OBJECT_NAME), nullptr);
-    EXPECT_EQ(AndroidBridge::LiveHandleCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "devserver/ReceivedRequest.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/net/Uri.h"
+
+namespace Vexlo::DevServer {
+namespace {
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string FormDecode(std::string s) {
+    std::replace(s.begin(), s.end(), '+', ' ');
+    return Engine::Uri::UnescapeDataString(s);
+}
+
+}  // namespace
+
+std::optional<std::string> ReceivedRequest::Query(const std::string& key) const {
+    for (const auto& [k, v] : query)
+        if (k == key) return v;
+    return std::nullopt;
+}
+
+std::vector<std::string> ReceivedRequest::QueryKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& kv : query) keys.push_back(kv.first);
+    return keys;
+}
+
+std::optional<std::string> ReceivedRequest::Header(const std::string& name) const {
+    for (const auto& [k, v] : headers)
+        if (EqualsNoCase(k, name)) return v;
+    return std::nullopt;
+}
+
+ReceivedRequest::Pairs ReceivedRequest::FormFields() const {
+    Pairs out;
+    if (body.empty()) return out;
+    size_t start = 0;
+    while (start <= body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        std::string piece = body.substr(start, end - start);
+        if (!piece.empty()) {
+            size_t eq = piece.find('=');
+            if (eq == std::string::npos) {
+                out.emplace_back(FormDecode(piece), "");
+            } else {
+                out.emplace_back(FormDecode(piece.substr(0, eq)), FormDecode(piece.substr(eq + 1)));
+            }
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace Vexlo::DevServer

@@ -1,0 +1,302 @@
+#include "devserver/Server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Vexlo::DevServer {
+namespace {
+
+std::string NormalPath(const std::string& path) {
+    std::string p = path.substr(0, path.find('?'));
+    if (p.empty() || p.front() != '/') p.insert(p.begin(), '/');
+    return p;
+}
+
+ReceivedRequest::Pairs ParseQuery(const std::string& query) {
+    ReceivedRequest::Pairs out;
+    if (query.empty()) return out;
+    size_t start = 0;
+    while (start <= query.size()) {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos) end = query.size();
+        std::string piece = query.substr(start, end - start);
+        if (!piece.empty()) {
+            size_t eq = piece.find('=');
+            if (eq == std::string::npos) {
+                out.emplace_back(piece, "");
+            } else {
+                out.emplace_back(piece.substr(0, eq), piece.substr(eq + 1));
+            }
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+std::string Server::DefaultFixtureFolder() {
+    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+}
+
+Server::Server() : m_Http(std::make_unique<httplib::Server>()), m_FixtureFolder(DefaultFixtureFolder()) {}
+
+Server::~Server() { Stop(); }
+
+bool Server::Start(int port) {
+    if (IsRunning()) return true;
+    {
+        std::lock_guard lock(m_WaitMutex);
+        m_Stopping = false;
+    }
+    auto handler = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader* reader) {
+        ReceivedRequest r;
+        r.method = req.method;
+        r.path = req.path;
+        auto q = req.target.find('?');
+        if (q != std::string::npos) r.queryString = req.target.substr(q + 1);
+        r.query = ParseQuery(r.queryString);
+        for (const auto& [k, v] : req.headers) r.headers.emplace_back(k, v);
+        if (reader && req.is_multipart_form_data()) {
+            (*reader)(
+                [&](const httplib::MultipartFormData& file) {
+                    ReceivedRequest::Part part;
+                    part.name = file.name;
+                    if (!file.filename.empty()) part.fileName = file.filename;
+                    part.contentType = file.content_type;
+                    r.parts.push_back(std::move(part));
+                    return true;
+                },
+                [&](const char* data, size_t length) {
+                    if (!r.parts.empty()) r.parts.back().data.append(data, length);
+                    return true;
+                });
+        } else if (reader) {
+            (*reader)([&](const char* data, size_t length) {
+                r.body.append(data, length);
+                return true;
+            });
+        } else {
+            r.body = req.body;
+        }
+        Serve(r, &res);
+    };
+    m_Http->Get(R"(.*)", [handler](const httplib::Request& req, httplib::Response& res) { handler(req, res, nullptr); });
+    m_Http->Post(R"(.*)", [handler](const httplib::Request& req, httplib::Response& res,
+                                    const httplib::ContentReader& reader) { handler(req, res, &reader); });
+    // Address reuse only: a port that another server holds is refused, not shared.
+    m_Http->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    m_Http->set_keep_alive_max_count(1000);
+    m_Http->set_keep_alive_timeout(2);
+    if (port == 0) {
+        m_Port = m_Http->bind_to_any_port("127.0.0.1");
+        if (m_Port <= 0) return false;
+    } else {
+        if (!m_Http->bind_to_port("127.0.0.1", port)) return false;
+        m_Port = port;
+    }
+    m_ListenEnded = false;
+    m_Thread = std::thread([this] {
+        m_Http->listen_after_bind();
+        m_ListenEnded = true;
+    });
+    // Stop only takes effect once the server listens; it starts within moments of the thread.
+    while (!m_Http->is_running() && !m_ListenEnded) std::this_thread::yield();
+    return true;
+}
+
+void Server::Stop() {
+    if (!IsRunning()) return;
+    {
+        std::lock_guard lock(m_WaitMutex);
+        m_Stopping = true;
+    }
+    m_WaitChanged.notify_all();
+    m_Http->stop();
+    m_Thread.join();
+    // A server object serves once; a later Start binds a fresh one.
+    m_Http = std::make_unique<httplib::Server>();
+}
+
+std::string Server::BaseURL() const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/"; }
+
+std::string Server::URL(const std::string& path) const {
+    std::string p = path;
+    while (!p.empty() && p.front() == '/') p.erase(p.begin());
+    return BaseURL() + p;
+}
+
+void Server::Route(const std::string& path, Handler handler) {
+    std::lock_guard lock(m_Mutex);
+    m_Routes[NormalPath(path)] = std::move(handler);
+}
+
+void Server::RouteFixture(const std::string& path, const std::string& fixtureName) {
+    const std::string key = NormalPath(path);
+    Route(key, [this, key, fixtureName](const ReceivedRequest&) {
+        std::string folder, caseName;
+        {
+            std::lock_guard lock(m_Mutex);
+            folder = m_FixtureFolder;
+            auto it = m_Cases.find(key);
+            if (it != m_Cases.end()) caseName = it->second;
+        }
+        const std::string file = caseName.empty() ? fixtureName + ".json" : fixtureName + "." + caseName + ".json";
+        auto text = ReadFile(std::filesystem::path(folder) / file);
+        if (!text) return Answer::Status(500, "no fixture " + file);
+        return Answer::Json(*text);
+    });
+}
+
+void Server::SetFixtureFolder(const std::string& folder) {
+    std::lock_guard lock(m_Mutex);
+    m_FixtureFolder = folder;
+}
+
+void Server::SetCase(const std::string& path, const std::string& caseName) {
+    std::lock_guard lock(m_Mutex);
+    m_Cases[NormalPath(path)] = caseName;
+}
+
+void Server::SetAnswerFilter(Filter filter) {
+    std::lock_guard lock(m_Mutex);
+    m_Filter = std::move(filter);
+}
+
+void Server::ScriptNext(const std::string& path, Answer answer) {
+    std::lock_guard lock(m_Mutex);
+    m_Scripts[NormalPath(path)].push_back(std::move(answer));
+}
+
+void Server::ReleaseStalled() {
+    {
+        std::lock_guard lock(m_WaitMutex);
+        ++m_StallGeneration;
+    }
+    m_WaitChanged.notify_all();
+}
+
+void Server::ReleaseTrickle(size_t chunks) {
+    {
+        std::lock_guard lock(m_WaitMutex);
+        m_TrickleCredits += chunks;
+    }
+    m_WaitChanged.notify_all();
+}
+
+std::vector<ReceivedRequest> Server::Received() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Received;
+}
+
+std::vector<ReceivedRequest> Server::ReceivedOn(const std::string& path) const {
+    const std::string key = NormalPath(path);
+    std::lock_guard lock(m_Mutex);
+    std::vector<ReceivedRequest> out;
+    for (const auto& r : m_Received)
+        if (r.path == key) out.push_back(r);
+    return out;
+}
+
+size_t Server::CountOn(const std::string& path) const { return ReceivedOn(path).size(); }
+
+void Server::ClearReceived() {
+    std::lock_guard lock(m_Mutex);
+    m_Received.clear();
+}
+
+Answer Server::AnswerFor(const ReceivedRequest& request) {
+    Handler handler;
+    Filter filter;
+    Answer answer;
+    bool scripted = false;
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Received.push_back(request);
+        filter = m_Filter;
+        auto s = m_Scripts.find(request.path);
+        if (s != m_Scripts.end() && !s->second.empty()) {
+            answer = std::move(s->second.front());
+            s->second.pop_front();
+            scripted = true;
+        } else {
+            auto r = m_Routes.find(request.path);
+            if (r != m_Routes.end()) handler = r->second;
+        }
+    }
+    if (!scripted) answer = handler ? handler(request) : Answer::Status(404, "no route " + request.path);
+    if (filter) filter(request, answer);
+    return answer;
+}
+
+bool Server::WaitFor(double seconds) {
+    std::unique_lock lock(m_WaitMutex);
+    return !m_WaitChanged.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_Stopping; });
+}
+
+bool Server::WaitForStallRelease() {
+    std::unique_lock lock(m_WaitMutex);
+    const uint64_t generation = m_StallGeneration;
+    m_WaitChanged.wait(lock, [&] { return m_Stopping || m_StallGeneration != generation; });
+    return !m_Stopping;
+}
+
+bool Server::WaitForTrickleChunk(double intervalSeconds) {
+    if (intervalSeconds > 0) return WaitFor(intervalSeconds);
+    std::unique_lock lock(m_WaitMutex);
+    m_WaitChanged.wait(lock, [this] { return m_Stopping || m_TrickleCredits > 0; });
+    if (m_Stopping) return false;
+    --m_TrickleCredits;
+    return true;
+}
+
+void Server::Serve(const ReceivedRequest& request, void* response) {
+    auto& res = *static_cast<httplib::Response*>(response);
+    Answer answer = AnswerFor(request);
+    if (answer.delaySeconds > 0 && !WaitFor(answer.delaySeconds)) {
+        res.status = 503;
+        return;
+    }
+    if (answer.stall && !WaitForStallRelease()) {
+        res.status = 503;
+        return;
+    }
+    res.status = answer.status;
+    for (const auto& [k, v] : answer.headers) res.set_header(k, v);
+    if (answer.closeConnection) {
+        // The status line and headers announce a body that never comes.
+        res.set_content_provider(answer.body.size() + 1, answer.contentType,
+                                 [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    if (answer.trickleChunkBytes > 0 && !answer.body.empty()) {
+        auto body = std::make_shared<std::string>(std::move(answer.body));
+        const size_t chunk = answer.trickleChunkBytes;
+        const double interval = answer.trickleIntervalSeconds;
+        res.set_content_provider(body->size(), answer.contentType,
+                                 [this, body, chunk, interval](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     if (!WaitForTrickleChunk(interval)) return false;
+                                     const size_t n = std::min(chunk, length);
+                                     return sink.write(body->data() + offset, n);
+                                 });
+        return;
+    }
+    res.set_content(answer.body, answer.contentType.c_str());
+}
+
+}  // namespace Vexlo::DevServer

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "devserver/Answer.h"
+#include "devserver/ReceivedRequest.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace Vexlo::DevServer {
+
+// A scriptable HTTP server on 127.0.0.1, on a port given or a free one. It answers a path from its
+// route (a handler or a fixture file), unless a test has scripted the next answers of that path,
+// and records every request it receives. It runs on its own threads; every method may be called
+// from the test's thread while it runs.
+class Server {
+public:
+    using Handler = std::function<Answer(const ReceivedRequest&)>;
+    using Filter = std::function<void(const ReceivedRequest&, Answer&)>;
+
+    Server();
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Binds to 127.0.0.1 on the port (0: a free one) and starts serving; false when it cannot bind.
+    bool Start(int port = 0);
+    // Releases every held answer, stops serving and joins the server's threads.
+    void Stop();
+    bool IsRunning() const { return m_Thread.joinable(); }
+    int Port() const { return m_Port; }
+    // "http://127.0.0.1:<port>/".
+    std::string BaseURL() const;
+    // BaseURL followed by the path (a leading "/" of the path is not doubled).
+    std::string URL(const std::string& path) const;
+
+    // Routes: one per path (the query is not part of it); adding a path again replaces its route.
+    void Route(const std::string& path, Handler handler);
+    // Answers the path with the JSON of a fixture file: <folder>/<name>.json, or
+    // <folder>/<name>.<case>.json once SetCase chose a case for the path.
+    void RouteFixture(const std::string& path, const std::string& fixtureName);
+    void SetFixtureFolder(const std::string& folder);
+    const std::string& FixtureFolder() const { return m_FixtureFolder; }
+    // The fixture case of a path; the empty case is the plain <name>.json.
+    void SetCase(const std::string& path, const std::string& caseName);
+    // Runs on every answer (routed or scripted) just before it goes out.
+    void SetAnswerFilter(Filter filter);
+
+    // Scripting: the next requests of the path get these answers, one each, in order.
+    void ScriptNext(const std::string& path, Answer answer);
+    // Answers every stalled request now (stalls that begin later wait for the next release).
+    void ReleaseStalled();
+    // Lets paced trickles (interval 0) send this many more chunks in all.
+    void ReleaseTrickle(size_t chunks = 1);
+
+    // What arrived, in order of arrival.
+    std::vector<ReceivedRequest> Received() const;
+    std::vector<ReceivedRequest> ReceivedOn(const std::string& path) const;
+    size_t CountOn(const std::string& path) const;
+    void ClearReceived();
+
+    // The default fixture folder: devserver/fixtures of the source tree.
+    static std::string DefaultFixtureFolder();
+
+private:
+    void Serve(const ReceivedRequest& request, void* response);
+    Answer AnswerFor(const ReceivedRequest& request);
+    bool WaitFor(double seconds);
+    bool WaitForStallRelease();
+    bool WaitForTrickleChunk(double intervalSeconds);
+
+    std::unique_ptr<httplib::Server> m_Http;
+    std::thread m_Thread;
+    int m_Port = 0;
+    std::atomic<bool> m_ListenEnded{false};
+
+    mutable std::mutex m_Mutex;  // routes, scripts, cases, record
+    std::map<std::string, Handler> m_Routes;
+    std::map<std::string, std::deque<Answer>> m_Scripts;
+    std::map<std::string, std::string> m_Cases;
+    std::vector<ReceivedRequest> m_Received;
+    Filter m_Filter;
+    std::string m_FixtureFolder;
+
+    std::mutex m_WaitMutex;  // what held answers wait on
+    std::condition_variable m_WaitChanged;
+    bool m_Stopping = false;
+    uint64_t m_StallGeneration = 0;
+    size_t m_TrickleCredits = 0;
+};
+
+}  // namespace Vexlo::DevServer

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "devserver/Server.h"
+#include "engine/net/WebRequest.h"
+#include "engine/testing/EngineTest.h"
+
+using Vexlo::DevServer::Answer;
+using Vexlo::DevServer::ReceivedRequest;
+using Vexlo::DevServer::Server;
+
+namespace {
+
+class ServerTest : public Engine::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(server.Start());
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        server.Stop();
+    }
+    httplib::Result Get(const std::string& target) {
+        httplib::Client client("127.0.0.1", server.Port());
+        return client.Get(target.c_str());
+    }
+    Server server;
+};
+
+TEST_F(ServerTest, ScriptedAnswersComeFirstInOrderThenTheRoute) {
+    server.Route("api/x", [](const ReceivedRequest& r) { return Answer::Json("{\"route\":\"" + r.path + "\"}"); });
+    server.ScriptNext("/api/x", Answer::Json("first"));
+    server.ScriptNext("api/x", Answer::Status(418, "second"));
+    server.ScriptNext("api/other", Answer::Json("elsewhere"));
+
+    struct Step {
+        int status;
+        std::string body;
+    };
+    const std::vector<Step> expected = {{200, "first"}, {418, "second"}, {200, "{\"route\":\"/api/x\"}"},
+                                        {200, "{\"route\":\"/api/x\"}"}};
+    for (const auto& step : expected) {
+        auto res = Get("/api/x?cb=1");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, step.status);
+        EXPECT_EQ(res->body, step.body);
+    }
+    auto missing = Get("/api/none");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+}
+
+TEST_F(ServerTest, RecordsWhatArrivedInOrder) {
+    Get("/a/b?z=1&a=%20x&flag&a=2");
+    httplib::Client client("127.0.0.1", server.Port());
+    client.Post("/form?q=1", httplib::Headers{{"X-Custom", "v"}}, "k=v&w=%2B", "application/x-www-form-urlencoded");
+
+    auto all = server.Received();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].method, "GET");
+    EXPECT_EQ(all[0].path, "/a/b");
+    EXPECT_EQ(all[0].queryString, "z=1&a=%20x&flag&a=2");
+    EXPECT_EQ(all[0].query, (ReceivedRequest::Pairs{{"z", "1"}, {"a", "%20x"}, {"flag", ""}, {"a", "2"}}));
+    EXPECT_EQ(all[0].QueryKeys(), (std::vector<std::string>{"z", "a", "flag", "a"}));
+    EXPECT_EQ(all[0].Query("a"), "%20x");
+    EXPECT_FALSE(all[0].Query("missing").has_value());
+
+    EXPECT_EQ(all[1].method, "POST");
+    EXPECT_EQ(all[1].body, "k=v&w=%2B");
+    EXPECT_EQ(all[1].FormFields(), (ReceivedRequest::Pairs{{"k", "v"}, {"w", "+"}}));
+    EXPECT_EQ(all[1].Header("x-custom"), "v");
+    EXPECT_EQ(server.CountOn("/form"), 1u);
+    EXPECT_EQ(server.ReceivedOn("form")[0].Query("q"), "1");
+
+    server.ClearReceived();
+    EXPECT_TRUE(server.Received().empty());
+}
+
+TEST_F(ServerTest, FixtureRoutesAnswerTheChosenCase) {
+    Engine::Testing::TempDir dir;
+    std::ofstream(dir.path() / "config.json") << R"({"case":"default"})";
+    std::ofstream(dir.path() / "config.bad.json") << R"({"case":"bad"})";
+    server.SetFixtureFolder(dir.str());
+    server.RouteFixture("api/1.0/app/config", "config");
+
+    EXPECT_EQ(Get("/api/1.0/app/config")->body, R"({"case":"default"})");
+    EXPECT_EQ(Get("/api/1.0/app/config")->get_header_value("Content-Type"), "application/json");
+    server.SetCase("/api/1.0/app/config", "bad");
+    EXPECT_EQ(Get("/api/1.0/app/config")->body, R"({"case":"bad"})");
+    server.SetCase("/api/1.0/app/config", "missing");
+    EXPECT_EQ(Get("/api/1.0/app/config")->status, 500);
+    server.SetCase("/api/1.0/app/config", "");
+    EXPECT_EQ(Get("/api/1.0/app/config")->body, R"({"case":"default"})");
+}
+
+TEST_F(ServerTest, TheAnswerFilterSeesEveryAnswer) {
+    server.Route("r", [](const ReceivedRequest&) { return Answer::Json("routed"); });
+    server.ScriptNext("s", Answer::Json("scripted"));
+    server.SetAnswerFilter([](const ReceivedRequest& r, Answer& a) {
+        a.body = "[" + a.body + "]";
+        a.headers.emplace_back("X-Path", r.path);
+    });
+    auto routed = Get("/r");
+    EXPECT_EQ(routed->body, "[routed]");
+    EXPECT_EQ(routed->get_header_value("X-Path"), "/r");
+    EXPECT_EQ(Get("/s")->body, "[scripted]");
+}
+
+TEST_F(ServerTest, ServesOnAGivenPort) {
+    Server other;
+    ASSERT_TRUE(other.Start());
+    const int port = other.Port();
+    other.Stop();
+    Server fixed;
+    ASSERT_TRUE(fixed.Start(port));
+    EXPECT_EQ(fixed.Port(), port);
+    EXPECT_EQ(fixed.BaseURL(), "http://127.0.0.1:" + std::to_string(port) + "/");
+    EXPECT_EQ(fixed.URL("/a"), fixed.BaseURL() + "a");
+    Server clash;
+    EXPECT_FALSE(clash.Start(port));
+}
+
+TEST_F(ServerTest, ADelayedAnswerComesNoSoonerThanItsDelay) {
+    server.ScriptNext("d", Answer::Json("late").Delay(0.2));
+    const auto start = std::chrono::steady_clock::now();
+    auto res = Get("/d");
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, "late");
+    EXPECT_GE(waited, 0.2);
+}
+
+TEST_F(ServerTest, ATimedTrickleDeliversTheWholeBody) {
+    server.ScriptNext("t", Answer::Text("abcdefghij").Trickle(3, 0.01));
+    auto res = Get("/t");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, "abcdefghij");
+    EXPECT_EQ(res->get_header_value("Content-Length"), "10");
+}
+
+TEST_F(ServerTest, AClosedConnectionGivesTheClientNoBody) {
+    server.ScriptNext("c", Answer::Json("{\"never\":1}").CloseConnection());
+    auto res = Get("/c");
+    EXPECT_TRUE(!res || res->body.empty());
+    EXPECT_EQ(Get("/c")->status, 404) << "the server goes on serving";
+}
+
+TEST_F(ServerTest, StoppingReleasesStalledRequests) {
+    server.ScriptNext("st", Answer::Json("{}").Stall());
+    auto r = Engine::WebRequest::Start(server.URL("st"));
+    RunUntilNetwork([&] { return server.CountOn("st") == 1; });
+    server.Stop();
+    EXPECT_FALSE(server.IsRunning());
+    RunUntilNetwork([&] { return r->isDone(); });
+    EXPECT_TRUE(r->error().has_value());
+}
+
+}  // namespace

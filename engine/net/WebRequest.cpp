@@ -1,0 +1,324 @@
+#include "engine/net/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Runtime.h"
+#include "engine/graphics/Texture2D.h"
+
+namespace Engine {
+
+// The one multi handle of the process and the requests in flight on it. Requests hold it through a
+// shared pointer, so whichever goes last at exit cleans up.
+struct NetState {
+    CURLM* multi = nullptr;
+    std::set<WebRequest*> active;
+
+    NetState() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    ~NetState() {
+        if (multi) curl_multi_cleanup(multi);
+    }
+};
+
+struct WebRequestAccess {
+    static void Poll();
+    static void ResetAll();
+    static size_t WriteBody(char* data, size_t size, size_t n, void* user);
+    static size_t WriteHeader(char* data, size_t size, size_t n, void* user);
+    static int Progress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow);
+};
+
+namespace {
+
+std::shared_ptr<NetState>& Net() {
+    static std::shared_ptr<NetState> net;
+    if (!net) net = std::make_shared<NetState>();
+    return net;
+}
+
+void EnsureSystem() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Runtime::AddSystem(WebRequest::SYSTEM_ORDER, [] { WebRequestAccess::Poll(); });
+    Runtime::AddResetHook([] { WebRequestAccess::ResetAll(); });
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+// Header names and values go on one line each: line breaks would let a value add headers.
+std::string OneLine(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != '\r' && c != '\n') out.push_back(c);
+    return out;
+}
+
+std::string LowerExtension(const std::string& url) {
+    std::string path = url.substr(0, url.find_first_of("?#"));
+    auto slash = path.find_last_of('/');
+    auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+
+AudioType TypeFromURL(const std::string& url) {
+    const std::string ext = LowerExtension(url);
+    if (ext == "wav") return AudioType::WAV;
+    if (ext == "ogg") return AudioType::OGGVORBIS;
+    if (ext == "mp3") return AudioType::MPEG;
+    if (ext == "aif" || ext == "aiff") return AudioType::AIFF;
+    if (ext == "aac" || ext == "m4a") return AudioType::ACC;
+    return AudioType::UNKNOWN;
+}
+
+}  // namespace
+
+size_t WebRequestAccess::WriteBody(char* data, size_t size, size_t n, void* user) {
+    auto* r = static_cast<WebRequest*>(user);
+    r->m_Body.insert(r->m_Body.end(), data, data + size * n);
+    return size * n;
+}
+
+size_t WebRequestAccess::WriteHeader(char* data, size_t size, size_t n, void* user) {
+    static_cast<WebRequest*>(user)->OnHeaderLine(std::string(data, size * n));
+    return size * n;
+}
+
+int WebRequestAccess::Progress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal,
+                               curl_off_t ulnow) {
+    auto* r = static_cast<WebRequest*>(user);
+    r->m_DownloadTotal = static_cast<double>(dltotal);
+    r->m_DownloadNow = static_cast<double>(dlnow);
+    r->m_UploadTotal = static_cast<double>(ultotal);
+    r->m_UploadNow = static_cast<double>(ulnow);
+    return 0;
+}
+
+void WebRequestAccess::Poll() {
+    auto& net = Net();
+    if (net->active.empty()) return;
+    int running = 0;
+    curl_multi_perform(net->multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(net->multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        WebRequest* r = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
+        const int code = static_cast<int>(msg->data.result);
+        if (r && net->active.count(r)) r->Finish(code);
+    }
+}
+
+void WebRequestAccess::ResetAll() {
+    auto& net = Net();
+    auto active = net->active;
+    for (WebRequest* r : active) {
+        r->Detach();
+        r->m_Done = true;
+        r->m_Error = "Request aborted";
+    }
+    // A fresh multi handle: the connections of the old one close, so servers see their clients go.
+    if (net->multi) curl_multi_cleanup(net->multi);
+    net->multi = curl_multi_init();
+}
+
+WebRequest::WebRequest(Token, std::string url, std::string method, Headers headers, ThreadPriority priority)
+    : m_URL(std::move(url)), m_Method(std::move(method)), m_RequestHeaders(std::move(headers)), m_Priority(priority) {}
+
+std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, std::optional<std::vector<uint8_t>> body,
+                                              const Headers& headers, ThreadPriority priority) {
+    EnsureSystem();
+    auto r = Make<WebRequest>(Token{}, url, body ? "POST" : "GET", headers, priority);
+    auto& net = Net();
+    r->m_Net = net;
+    CURL* easy = curl_easy_init();
+    r->m_Easy = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->m_ErrorBuffer);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    // Loopback never goes through a proxy that the environment may name.
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestAccess::WriteBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequestAccess::WriteHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, r.get());
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebRequestAccess::Progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, r.get());
+
+    curl_slist* list = nullptr;
+    for (const auto& [key, value] : headers) {
+        const std::string k = OneLine(key);
+        if (k.empty()) continue;
+        const std::string v = OneLine(value);
+        list = curl_slist_append(list, (v.empty() ? k + ";" : k + ": " + v).c_str());
+    }
+    if (body) {
+        r->m_RequestBody = std::move(*body);
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->m_RequestBody.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r->m_RequestBody.data());
+        // The body goes at once, without waiting for "100 Continue".
+        list = curl_slist_append(list, "Expect:");
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+    r->m_HeaderList = list;
+    if (list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+
+    if (curl_multi_add_handle(net->multi, easy) != CURLM_OK) {
+        r->m_Done = true;
+        r->m_Error = "Could not start the request";
+        return r;
+    }
+    net->active.insert(r.get());
+    return r;
+}
+
+WebRequest::~WebRequest() {
+    Detach();
+    if (m_Easy) curl_easy_cleanup(static_cast<CURL*>(m_Easy));
+    if (m_HeaderList) curl_slist_free_all(static_cast<curl_slist*>(m_HeaderList));
+}
+
+void WebRequest::Detach() {
+    auto* net = static_cast<NetState*>(m_Net.get());
+    if (!net || !net->active.erase(this)) return;
+    curl_multi_remove_handle(net->multi, static_cast<CURL*>(m_Easy));
+}
+
+void WebRequest::OnHeaderLine(const std::string& raw) {
+    const std::string line = Trim(raw);
+    if (line.empty()) return;
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new response (after a redirect or an interim status) replaces the headers.
+        m_ResponseHeaders.clear();
+        m_ResponseHeaders[STATUS_HEADER] = line;
+        m_ResponseCode = 0;
+        m_StatusReason.clear();
+        auto sp = line.find(' ');
+        if (sp != std::string::npos) {
+            auto rest = line.substr(sp + 1);
+            auto sp2 = rest.find(' ');
+            try {
+                m_ResponseCode = std::stoi(rest.substr(0, sp2));
+            } catch (...) {
+                m_ResponseCode = 0;
+            }
+            m_StatusReason = sp2 == std::string::npos ? "" : Trim(rest.substr(sp2 + 1));
+        }
+        return;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string::npos) return;
+    const std::string key = Trim(line.substr(0, colon));
+    const std::string value = Trim(line.substr(colon + 1));
+    auto it = m_ResponseHeaders.find(key);
+    if (it == m_ResponseHeaders.end()) {
+        m_ResponseHeaders.emplace(key, value);
+    } else {
+        it->second += ", " + value;
+    }
+}
+
+void WebRequest::Finish(int curlCode) {
+    Detach();
+    m_Done = true;
+    if (curlCode != CURLE_OK) {
+        m_Error = m_ErrorBuffer[0] ? std::string(m_ErrorBuffer) : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+    } else if (m_ResponseCode >= 400) {
+        m_Error = m_StatusReason.empty() ? std::to_string(m_ResponseCode)
+                                         : std::to_string(m_ResponseCode) + " " + m_StatusReason;
+    }
+}
+
+float WebRequest::progress() const {
+    if (m_Done) return 1.0f;
+    if (m_DownloadTotal <= 0) return 0.0f;
+    return static_cast<float>(std::clamp(m_DownloadNow / m_DownloadTotal, 0.0, 1.0));
+}
+
+float WebRequest::uploadProgress() const {
+    if (m_Done) return 1.0f;
+    if (m_UploadTotal <= 0) return 0.0f;
+    return static_cast<float>(std::clamp(m_UploadNow / m_UploadTotal, 0.0, 1.0));
+}
+
+std::string WebRequest::text() const {
+    size_t skip = 0;
+    if (m_Body.size() >= 3 && m_Body[0] == 0xEF && m_Body[1] == 0xBB && m_Body[2] == 0xBF) skip = 3;
+    return std::string(m_Body.begin() + static_cast<std::ptrdiff_t>(skip), m_Body.end());
+}
+
+std::shared_ptr<Texture2D> WebRequest::texture() const {
+    auto t = Make<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    if (!t->LoadImage(m_Body)) return nullptr;
+    return t;
+}
+
+std::shared_ptr<Texture2D> WebRequest::textureNonReadable() const {
+    auto t = Make<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    if (!t->LoadImage(m_Body, true)) return nullptr;
+    return t;
+}
+
+bool WebRequest::LoadImageIntoTexture(const std::shared_ptr<Texture2D>& texture) const {
+    return texture && texture->LoadImage(m_Body);
+}
+
+std::shared_ptr<AssetBundle> WebRequest::assetBundle() {
+    if (!m_AssetBundleOpened && m_Done && !m_Error) {
+        m_AssetBundleOpened = true;
+        m_AssetBundle = AssetBundle::LoadFromMemory(m_Body);
+    }
+    return m_AssetBundle;
+}
+
+std::shared_ptr<AudioClip> WebRequest::GetAudioClip(bool threeD, bool stream, AudioType audioType) const {
+    if (audioType == AudioType::UNKNOWN) audioType = TypeFromURL(m_URL);
+    return Make<AudioClip>(m_Body, audioType, threeD, stream, false);
+}
+
+std::shared_ptr<AudioClip> WebRequest::GetAudioClipCompressed(bool threeD, AudioType audioType) const {
+    if (audioType == AudioType::UNKNOWN) audioType = TypeFromURL(m_URL);
+    return Make<AudioClip>(m_Body, audioType, threeD, false, true);
+}
+
+void WebRequest::Dispose() {
+    if (m_Disposed) return;
+    m_Disposed = true;
+    Detach();
+}
+
+size_t WebRequest::ActiveCount() { return Net()->active.size(); }
+
+bool WebRequest::WaitForNetwork(double maxSeconds) {
+    auto& net = Net();
+    if (net->active.empty()) return false;
+    int fds = 0;
+    const int ms = static_cast<int>(std::max(0.0, std::ceil(maxSeconds * 1000.0)));
+    curl_multi_poll(net->multi, nullptr, 0, ms, &fds);
+    return fds > 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "devserver/Server.h"
+#include "engine/net/Reachability.h"
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
+#include "engine/testing/EngineTest.h"
+
+using Engine::WebForm;
+using Engine::WebRequest;
+using Vexlo::DevServer::Answer;
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+class WebRequestTest : public Engine::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(server.Start());
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        server.Stop();
+    }
+    std::shared_ptr<WebRequest> GetDone(const std::string& path, const WebRequest::Headers& headers = {}) {
+        auto r = WebRequest::Start(server.URL(path), std::nullopt, headers);
+        RunUntilNetwork([&] { return r->isDone(); });
+        return r;
+    }
+
+    Vexlo::DevServer::Server server;
+};
+
+TEST_F(WebRequestTest, GetDeliversBodyHeadersAndStatusLine) {
+    server.ScriptNext("/a", Answer::Json(R"({"x":1})").WithHeader("X-Answer", "yes"));
+    auto r = WebRequest::Start(server.URL("a?k=v&j=%20"), std::nullopt, {{"X-Asked", "1"}},
+                               Engine::ThreadPriority::Low);
+    EXPECT_FALSE(r->isDone());
+    EXPECT_EQ(WebRequest::ActiveCount(), 1u);
+    RunUntilNetwork([&] { return r->isDone(); });
+
+    EXPECT_FALSE(r->error().has_value());
+    EXPECT_EQ(r->text(), R"({"x":1})");
+    EXPECT_EQ(r->bytesDownloaded(), 7);
+    EXPECT_EQ(r->responseCode(), 200);
+    EXPECT_EQ(r->responseHeaders().at("STATUS"), "HTTP/1.1 200 OK");
+    EXPECT_EQ(r->responseHeaders().at("X-Answer"), "yes");
+    EXPECT_EQ(r->responseHeaders().at("Content-Type"), "application/json");
+    EXPECT_FLOAT_EQ(r->progress(), 1.0f);
+    EXPECT_FLOAT_EQ(r->uploadProgress(), 1.0f);
+    EXPECT_EQ(r->threadPriority(), Engine::ThreadPriority::Low);
+    EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+
+    auto got = server.ReceivedOn("/a");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].method, "GET");
+    EXPECT_EQ(got[0].queryString, "k=v&j=%20");
+    EXPECT_EQ(got[0].Header("x-asked"), "1");
+    EXPECT_TRUE(got[0].body.empty());
+}
+
+TEST_F(WebRequestTest, PostSendsTheBodyAsAFormByDefault) {
+    auto r = WebRequest::Start(server.URL("p"), Bytes("a=1&b=%20"), {});
+    RunUntilNetwork([&] { return r->isDone(); });
+    auto got = server.ReceivedOn("/p");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].method, "POST");
+    EXPECT_EQ(got[0].body, "a=1&b=%20");
+    EXPECT_EQ(got[0].Header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_FALSE(got[0].Header("Expect").has_value());
+}
+
+TEST_F(WebRequestTest, HeaderValuesCannotAddHeaders) {
+    auto r = GetDone("/h", {{"X-One", "a\r\nX-Two: b"}});
+    auto got = server.ReceivedOn("/h");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].Header("X-One"), "aX-Two: b");
+    EXPECT_FALSE(got[0].Header("X-Two").has_value());
+}
+
+struct StatusCase {
+    int status;
+    std::string error;
+};
+
+class WebRequestStatusTest : public WebRequestTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(WebRequestStatusTest, StatusesFrom400OnAreErrorsWithTheStatusLineKept) {
+    const auto& c = GetParam();
+    server.ScriptNext("/s", Answer::Status(c.status, "body of the answer"));
+    auto r = GetDone("/s");
+    EXPECT_EQ(r->responseCode(), c.status);
+    EXPECT_EQ(r->responseHeaders().at("STATUS").substr(0, 12), "HTTP/1.1 " + std::to_string(c.status));
+    EXPECT_EQ(r->text(), "body of the answer");
+    if (c.error.empty()) {
+        EXPECT_FALSE(r->error().has_value());
+    } else {
+        EXPECT_EQ(r->error(), c.error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, WebRequestStatusTest,
+                         ::testing::Values(StatusCase{200, ""}, StatusCase{201, ""}, StatusCase{399, ""},
+                                           StatusCase{400, "400 Bad Request"}, StatusCase{404, "404 Not Found"},
+                                           StatusCase{500, "500 Internal Server Error"},
+                                           StatusCase{503, "503 Service Unavailable"}));
+
+TEST_F(WebRequestTest, NetworkFailuresAreErrorsWithoutAStatusLine) {
+    const std::string refusedURL = server.URL("gone");
+    server.Stop();  // nothing listens on the port any more
+    auto r = WebRequest::Start(refusedURL);
+    RunUntilNetwork([&] { return r->isDone(); });
+    ASSERT_TRUE(r->error().has_value());
+    EXPECT_FALSE(r->error()->empty());
+    EXPECT_EQ(r->responseHeaders().count("STATUS"), 0u);
+    EXPECT_EQ(r->responseCode(), 0);
+}
+
+TEST_F(WebRequestTest, AConnectionClosedBeforeTheBodyIsAnError) {
+    server.ScriptNext("/c", Answer::Json("{}").CloseConnection());
+    auto r = GetDone("/c");
+    ASSERT_TRUE(r->error().has_value());
+    EXPECT_FALSE(r->error()->empty());
+}
+
+TEST_F(WebRequestTest, AMalformedURLIsAnError) {
+    auto r = WebRequest::Start("no-scheme://\x01");
+    RunUntilNetwork([&] { return r->isDone(); });
+    EXPECT_TRUE(r->error().has_value());
+}
+
+TEST_F(WebRequestTest, DownloadProgressRisesChunkByChunk) {
+    server.ScriptNext("/t", Answer::Text(std::string(40, 'x')).Trickle(10));
+    auto r = WebRequest::Start(server.URL("t"));
+    float last = 0;
+    for (int chunk = 1; chunk <= 3; ++chunk) {
+        server.ReleaseTrickle();
+        RunUntilNetwork([&] { return r->progress() > last; });
+        EXPECT_NEAR(r->progress(), chunk * 0.25f, 1e-6);
+        EXPECT_FALSE(r->isDone());
+        last = r->progress();
+    }
+    server.ReleaseTrickle();
+    RunUntilNetwork([&] { return r->isDone(); });
+    EXPECT_EQ(r->text(), std::string(40, 'x'));
+}
+
+TEST_F(WebRequestTest, AStalledAnswerKeepsTheRequestRunningUntilReleased) {
+    server.ScriptNext("/st", Answer::Json("{\"late\":true}").Stall());
+    auto r = WebRequest::Start(server.URL("st"));
+    RunUntilNetwork([&] { return server.CountOn("/st") == 1; });
+    Advance(30);
+    EXPECT_FALSE(r->isDone());
+    EXPECT_FALSE(r->error().has_value());
+    server.ReleaseStalled();
+    RunUntilNetwork([&] { return r->isDone(); });
+    EXPECT_EQ(r->text(), "{\"late\":true}");
+}
+
+TEST_F(WebRequestTest, DisposeAndResetAbortTransfers) {
+    server.ScriptNext("/d1", Answer::Json("{}").Stall());
+    server.ScriptNext("/d2", Answer::Json("{}").Stall());
+    auto a = WebRequest::Start(server.URL("d1"));
+    auto b = WebRequest::Start(server.URL("d2"));
+    RunUntilNetwork([&] { return server.Received().size() == 2; });
+    a->Dispose();
+    EXPECT_EQ(WebRequest::ActiveCount(), 1u);
+    server.ReleaseStalled();
+    Engine::Runtime::Reset();
+    EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+    EXPECT_FALSE(a->isDone());
+    EXPECT_TRUE(b->isDone());
+    EXPECT_EQ(b->error(), "Request aborted");
+}
+
+TEST_F(WebRequestTest, UrlEncodedFormRoundTrips) {
+    WebForm form;
+    form.AddField("name", "a b&c=d");
+    form.AddField("e", "\xC3\xA9");
+    EXPECT_FALSE(form.isMultipart());
+    EXPECT_EQ(std::string(form.data().begin(), form.data().end()), "name=a%20b%26c%3Dd&e=%C3%A9");
+    auto r = WebRequest::Start(server.URL("f"), form.data(), form.headers());
+    RunUntilNetwork([&] { return r->isDone(); });
+    auto got = server.ReceivedOn("/f");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].FormFields(),
+              (Vexlo::DevServer::ReceivedRequest::Pairs{{"name", "a b&c=d"}, {"e", "\xC3\xA9"}}));
+}
+
+TEST_F(WebRequestTest, MultipartFormCarriesFieldsAndFileParts) {
+    WebForm form;
+    form.AddField("user", "a b");
+    form.AddField("quote", "say \"hi\"");
+    std::vector<uint8_t> file = {0, 1, 2, '\r', '\n', '-', '-', 255};
+    form.AddBinaryData("upload", file, "pic.png", "image/png");
+    form.AddBinaryData("raw", Bytes("r"));
+    EXPECT_TRUE(form.isMultipart());
+    auto r = WebRequest::Start(server.URL("m"), form.data(), form.headers());
+    RunUntilNetwork([&] { return r->isDone(); });
+
+    auto got = server.ReceivedOn("/m");
+    ASSERT_EQ(got.size(), 1u);
+    const auto& parts = got[0].parts;
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(parts[0].name, "user");
+    EXPECT_EQ(parts[0].data, "a b");
+    EXPECT_FALSE(parts[0].fileName.has_value());
+    EXPECT_EQ(parts[1].data, "say \"hi\"");
+    EXPECT_EQ(parts[2].name, "upload");
+    EXPECT_EQ(parts[2].fileName, "pic.png");
+    EXPECT_EQ(parts[2].contentType, "image/png");
+    EXPECT_EQ(parts[2].data, std::string(file.begin(), file.end()));
+    EXPECT_EQ(parts[3].fileName, "raw.dat");
+    EXPECT_EQ(parts[3].contentType, "application/octet-stream");
+}
+
+TEST_F(WebRequestTest, ReachabilityIsWhatTheHostSetsAndResets) {
+    using Engine::NetworkReachability;
+    using Engine::Reachability;
+    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    Reachability::SetInternetReachability(NetworkReachability::NotReachable);
+    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::NotReachable);
+    Reachability::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+    Engine::Runtime::Reset();
+    EXPECT_EQ(Reachability::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+}  // namespace

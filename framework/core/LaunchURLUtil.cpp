@@ -1,0 +1,31 @@
+#include "framework/core/LaunchURLUtil.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "platform/android/AndroidBridge.h"
+
+namespace Tarsil::DeepLink {
+
+std::optional<std::string> LaunchURLUtil::sz_FakedLaunchURL;
+
+namespace {
+const bool s_ResetRegistered = [] {
+    Engine::Runtime::AddResetHook([] { LaunchURLUtil::sz_FakedLaunchURL.reset(); });
+    return true;
+}();
+}  // namespace
+
+std::optional<std::string> LaunchURLUtil::GetLaunchURL() {
+    if (sz_FakedLaunchURL) {
+        Engine::Log::Warning("<color=#FFA500>[LAUNCH URL UTIL] - WARNING - Returning Faked Launch URL " +
+                             *sz_FakedLaunchURL + "</color>");
+        return sz_FakedLaunchURL;
+    }
+    return Platform::Android::AndroidBridge::Current()->CallStaticString(MAIN_ACTIVITY_CLASS, GET_LAUNCH_URL_METHOD);
+}
+
+void LaunchURLUtil::OverrideWithFakedLaunchURL(const std::string& url) { sz_FakedLaunchURL = url; }
+
+void LaunchURLUtil::ClearFakedLaunchURL() { sz_FakedLaunchURL.reset(); }
+
+}  // namespace Tarsil::DeepLink

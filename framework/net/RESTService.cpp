@@ -1,0 +1,575 @@
+#include "framework/net/RESTService.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <stdexcept>
+#include <typeinfo>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/net/Uri.h"
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
+#include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/UpdateHandle.h"
+#include "framework/net/RESTQueueLifeCycle.h"
+#include "framework/net/RESTResponseData.h"
+#include "framework/net/URLUtil.h"
+#include "framework/util/Base64.h"
+
+namespace Tarsil::Net {
+
+RESTResponseOverrideBehaviour RESTService::GLOBAL_OVERRIDE_BEHAVIOUR = RESTResponseOverrideBehaviour::NORMAL;
+int32_t RESTService::GLOBAL_MAX_RETRIES = 3;
+float RESTService::GLOBAL_RETRY_TIMEOUT_SECONDS = 0.5f;
+float RESTService::GLOBAL_TIMEOUT_SECONDS = 20.0f;
+std::optional<std::deque<std::shared_ptr<RESTService>>> RESTService::sz_PendingServices;
+std::shared_ptr<RESTService> RESTService::sz_ActiveQueuedService;
+std::shared_ptr<RESTQueueLifeCycle> RESTService::sz_RESTQueueLifeCycle;
+uint32_t RESTService::CACHE_BUSTER = 0;
+
+namespace {
+
+constexpr const char* kMasked = "***";
+
+// Services that hold themselves alive while called; the engine's reset disposes what is left.
+std::vector<std::weak_ptr<RESTService>>& CalledServices() {
+    static std::vector<std::weak_ptr<RESTService>> services;
+    return services;
+}
+
+const bool s_ResetRegistered = [] {
+    Engine::Runtime::AddResetHook([] {
+        RESTService::GLOBAL_OVERRIDE_BEHAVIOUR = RESTResponseOverrideBehaviour::NORMAL;
+        RESTService::GLOBAL_MAX_RETRIES = 3;
+        RESTService::GLOBAL_RETRY_TIMEOUT_SECONDS = 0.5f;
+        RESTService::GLOBAL_TIMEOUT_SECONDS = 20.0f;
+        RESTService::DisposeQueue();
+        auto called = std::move(CalledServices());
+        CalledServices().clear();
+        for (auto& weak : called)
+            if (auto service = weak.lock()) service->Dispose();
+        RESTService::CACHE_BUSTER = 0;
+    });
+    return true;
+}();
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+}  // namespace
+
+RESTService::RESTService()
+    : m_MaxAttempts(GLOBAL_MAX_RETRIES),
+      m_TimeoutSeconds(GLOBAL_TIMEOUT_SECONDS),
+      m_RetryTimeoutSeconds(GLOBAL_RETRY_TIMEOUT_SECONDS),
+      m_OverrideBehaviour(GLOBAL_OVERRIDE_BEHAVIOUR) {
+    // The derived type is not known yet; Call renames the handle after it.
+    m_UpdateHandle = DelayedExecution::UpdateHandle::Create(ToString());
+}
+
+RESTService::~RESTService() = default;
+
+std::string RESTService::ToString() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = (status == 0 && demangled) ? demangled : mangled;
+    std::free(demangled);
+    return out;
+}
+
+// ---- Configuration ----
+
+void RESTService::RefuseWhileCalling(const char* words) const {
+    if (m_IsCalling)
+        throw std::logic_error("[RESTService " + ToString() + "] - " + words +
+                               " while the Service is calling. Please set beforehand.");
+}
+
+void RESTService::SetURL(const std::string& url) {
+    RefuseWhileCalling("Cannot set URL");
+    if (url != m_URL) m_URL = url;
+}
+
+void RESTService::SetRequestMethod(RESTRequestMethod method) {
+    RefuseWhileCalling("Cannot set Request Method");
+    if (method == RESTRequestMethod::GET && !m_BinaryData.Empty()) return;
+    m_RequestMethod = method;
+}
+
+void RESTService::SetShouldUseCacheBusting(bool value) {
+    RefuseWhileCalling("Cannot set ShouldUseCacheBusting");
+    m_ShouldUseCacheBusting = value;
+}
+
+void RESTService::SetTimeoutSeconds(float seconds) {
+    RefuseWhileCalling("Cannot set Timeout");
+    m_TimeoutSeconds = seconds;
+}
+
+void RESTService::SetRetryTimeoutSeconds(float seconds) {
+    RefuseWhileCalling("Cannot set Retry Timeout");
+    m_RetryTimeoutSeconds = seconds;
+}
+
+void RESTService::SetMaxAttempts(int32_t attempts) {
+    RefuseWhileCalling("Cannot set Max Attempts");
+    m_MaxAttempts = attempts;
+}
+
+std::string RESTService::FloatText(double v, bool singlePrecision) {
+    std::string text = singlePrecision ? fmt::format("{}", static_cast<float>(v)) : fmt::format("{}", v);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
+}
+
+void RESTService::AddParamText(ParamMap& map, const std::string& key, const std::string& text) {
+    RefuseWhileCalling("Cannot Add Param");
+    map.Set(key, Engine::Uri::EscapeDataString(text));
+}
+
+void RESTService::AddRequestHeader(const std::string& key, const std::string& value) {
+    RefuseWhileCalling("Cannot Add Request Header");
+    if (key.empty() || value.empty()) return;
+    m_RequestHeaders.Set(key, value);
+}
+
+void RESTService::AddBinaryData(const std::string& key, const std::vector<uint8_t>& data, const std::string& fileName,
+                                const std::string& mimeType) {
+    RefuseWhileCalling("Cannot Add Binary Data");
+    m_RequestMethod = RESTRequestMethod::POST;
+    if (m_BinaryData.ContainsKey(key))
+        throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+    m_BinaryData.Add(key, RESTBinaryDataVO(key, data, fileName, mimeType));
+}
+
+void RESTService::SetAuthentication(RESTAuthenticationType type, const std::string& username,
+                                    const std::string& password) {
+    RefuseWhileCalling("Cannot Set Authentication");
+    m_Authentication = std::make_shared<RESTAuthenticationVO>(type, username, password);
+}
+
+std::shared_ptr<RESTService> RESTService::AddSuccessCallback(Handler handler) {
+    if (handler) OnSuccess.Add(std::move(handler));
+    return SharedAs<RESTService>();
+}
+
+std::shared_ptr<RESTService> RESTService::AddFailureCallback(Handler handler) {
+    if (handler) OnFailure.Add(std::move(handler));
+    return SharedAs<RESTService>();
+}
+
+std::shared_ptr<RESTService> RESTService::AddProgressCallback(Handler handler) {
+    if (handler) OnProgress.Add(std::move(handler));
+    return SharedAs<RESTService>();
+}
+
+float RESTService::DownloadProgress() const { return m_WebRequest ? m_WebRequest->progress() : 0.0f; }
+
+float RESTService::UploadProgress() const { return m_WebRequest ? m_WebRequest->uploadProgress() : 0.0f; }
+
+// ---- Secrets ----
+
+bool RESTService::IsSecretKey(const std::string& key) {
+    const std::string k = Lower(key);
+    if (k == Lower(REQUEST_HEADER_AUTHORIZATION)) return true;
+    for (const char* word : {"password", "passwd", "ticket", "secret"})
+        if (k.find(word) != std::string::npos) return true;
+    return k.size() >= 5 && k.compare(k.size() - 5, 5, "token") == 0;
+}
+
+std::string RESTService::RedactURL(const std::string& url) {
+    const size_t q = url.find('?');
+    if (q == std::string::npos) return url;
+    const size_t hash = url.find('#', q);
+    const std::string query = url.substr(q + 1, hash == std::string::npos ? std::string::npos : hash - q - 1);
+    std::string out = url.substr(0, q + 1);
+    size_t start = 0;
+    while (true) {
+        size_t end = query.find('&', start);
+        std::string piece = query.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const size_t eq = piece.find('=');
+        if (eq != std::string::npos && IsSecretKey(Engine::Uri::UnescapeDataString(piece.substr(0, eq))))
+            piece = piece.substr(0, eq + 1) + kMasked;
+        out += piece;
+        if (end == std::string::npos) break;
+        out += '&';
+        start = end + 1;
+    }
+    if (hash != std::string::npos) out += url.substr(hash);
+    return out;
+}
+
+std::string RESTService::RedactedText(const std::string& key, const std::string& value) const {
+    return IsSecretKey(key) ? kMasked : value;
+}
+
+std::string RESTService::CalledURL() const { return RedactURL(m_InternalURL); }
+
+// ---- Starting ----
+
+std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure, Handler progress,
+                                               bool shouldUseQueue) {
+    if (success) OnSuccess.Add(std::move(success));
+    if (failure) OnFailure.Add(std::move(failure));
+    if (progress) OnProgress.Add(std::move(progress));
+    m_ShouldUseQueue = shouldUseQueue;
+    m_Attempts = 1;
+    auto self = SharedAs<RESTService>();
+    if (!m_Self && self) {
+        m_Self = self;
+        auto& called = CalledServices();
+        std::erase_if(called, [](const auto& weak) { return weak.expired(); });
+        called.push_back(self);
+    }
+    if (m_UpdateHandle)
+        if (auto object = m_UpdateHandle->SceneObject()) object->SetName("[UH] - " + ToString());
+    if (shouldUseQueue && self) {
+        QueueCall(self);
+    } else {
+        ActualCall();
+    }
+    return self;
+}
+
+void RESTService::ConstructInternalURL() {
+    m_InternalURL = m_URL;
+    if (m_ShouldUseCacheBusting) {
+        m_InternalURL = Util::URLUtil::AppendQueryParams(m_InternalURL, CACHE_BUSTER_KEY, std::to_string(CACHE_BUSTER));
+        ++CACHE_BUSTER;
+    }
+    const ParamMap& query = m_RequestMethod == RESTRequestMethod::POST ? m_PostParams : m_Params;
+    m_InternalURL = Util::URLUtil::AppendQueryParams(m_InternalURL, query);
+}
+
+void RESTService::ActualCall() {
+    if (IsDisposed()) return;
+    ConstructInternalURL();
+
+    std::optional<std::vector<uint8_t>> body;
+    Engine::WebRequest::Headers formHeaders;
+    if (m_RequestMethod == RESTRequestMethod::POST) {
+        Engine::WebForm form;
+        // The stored values are percent-encoded for the query; the form encodes its fields itself,
+        // so it gets the plain text and the body carries each value encoded once.
+        for (const auto& [key, value] : m_Params) form.AddField(key, Engine::Uri::UnescapeDataString(value));
+        for (const auto& [key, part] : m_BinaryData) form.AddBinaryData(key, part.Data, part.FileName, part.MimeType);
+        body = form.data();
+        formHeaders = form.headers();
+    }
+
+    if (m_Authentication && m_Authentication->Type == RESTAuthenticationType::BASIC) {
+        AddRequestHeader(REQUEST_HEADER_AUTHORIZATION,
+                         REQUEST_HEADER_VALUE_AUTHORIZATION_BASIC +
+                             Util::Base64::Encode(m_Authentication->Username + ":" + m_Authentication->Password));
+    }
+
+    PreSendHook();
+    if (IsDisposed()) return;
+
+    m_IsCalling = true;
+    m_DidReceiveResponse = false;
+    m_TimeoutStartTime = Engine::Time::realtimeSinceStartup();
+    m_TimeoutDownloadProgress = 0;
+    m_TimeoutUploadProgress = 0;
+
+    LogCallSend();
+
+    if (m_OverrideBehaviour == RESTResponseOverrideBehaviour::NORMAL) {
+        Engine::WebRequest::Headers headers;
+        for (const auto& [key, value] : m_RequestHeaders) headers[key] = value;
+        // A multipart body is only readable with its boundary, which the form's Content-Type carries.
+        for (const auto& [key, value] : formHeaders) {
+            bool named = false;
+            for (const auto& [own, ownValue] : m_RequestHeaders) named = named || Lower(own) == Lower(key);
+            if (!named) headers[key] = value;
+        }
+        m_WebRequest = Engine::WebRequest::Start(m_InternalURL, std::move(body), headers, Engine::ThreadPriority::Low);
+        m_ResponseData = std::make_shared<RESTResponseData>(m_WebRequest);
+        if (m_UpdateHandle) {
+            m_UpdateHandle->OnUpdate.Remove(this, &RESTService::HandleOnMonitorRequestProgress);
+            m_UpdateHandle->OnUpdate.Add(this, &RESTService::HandleOnMonitorRequestProgress);
+        }
+    } else {
+        m_DidReceiveResponse = true;
+        m_ResponseData = std::make_shared<RESTResponseData>();
+        if (m_OverrideBehaviour == RESTResponseOverrideBehaviour::FORCE_SUCCESS) {
+            OverridePopulateSuccessData(*m_ResponseData);
+        } else {
+            OverridePopulateFailureData(*m_ResponseData);
+        }
+        if (m_UpdateHandle) {
+            m_UpdateHandle->CancelCall(m_OverrideDelayID);
+            std::weak_ptr<Engine::Object> weak = weak_from_this();
+            m_OverrideDelayID = m_UpdateHandle->CallLaterSeconds(0.25f, [this, weak] {
+                if (weak.lock()) HandleResponse();
+            });
+        }
+    }
+}
+
+// ---- Watching and judging ----
+
+bool RESTService::CheckDownloadTimeoutReset(double now, float progress) {
+    if (progress <= m_TimeoutDownloadProgress) return false;
+    m_TimeoutDownloadProgress = progress;
+    m_TimeoutStartTime = now;
+    return true;
+}
+
+bool RESTService::CheckUploadTimeoutReset(double now, float progress) {
+    if (progress <= m_TimeoutUploadProgress) return false;
+    m_TimeoutUploadProgress = progress;
+    m_TimeoutStartTime = now;
+    return true;
+}
+
+void RESTService::HandleOnMonitorRequestProgress(Engine::Object*, const Engine::EventArgs&) {
+    if (!m_WebRequest || !m_ResponseData) return;
+    if (m_ResponseData->error().has_value() || m_WebRequest->isDone()) {
+        m_DidReceiveResponse = true;
+        HandleResponse();
+        return;
+    }
+    Dispatch(OnProgress, this, RESTServiceEventArgs(SharedAs<RESTService>()));
+    if (IsDisposed() || !m_WebRequest) return;
+    const double now = Engine::Time::realtimeSinceStartup();
+    if (!CheckDownloadTimeoutReset(now, m_WebRequest->progress()))
+        CheckUploadTimeoutReset(now, m_WebRequest->uploadProgress());
+    m_TimeoutElapsedTime = now - m_TimeoutStartTime;
+    if (m_TimeoutElapsedTime >= m_TimeoutSeconds) {
+        m_DidReceiveResponse = false;
+        HandleResponse();
+    }
+}
+
+void RESTService::ReadStatusCode(const std::map<std::string, std::string>& headers) {
+    auto it = headers.find(RESPONSE_HEADER_STATUS);
+    if (it == headers.end()) return;
+    std::vector<std::string> fields;
+    size_t start = 0;
+    const std::string& line = it->second;
+    while (true) {
+        size_t end = line.find(RESPONSE_HEADER_STATUS_SPLIT_CHAR[0], start);
+        fields.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    // A status line without a numeric second field leaves the code as it was.
+    if (fields.size() < 2 || fields[1].empty()) return;
+    int32_t code = 0;
+    for (char c : fields[1]) {
+        if (c < '0' || c > '9' || code > 100000) return;
+        code = code * 10 + (c - '0');
+    }
+    m_StatusCode = code;
+}
+
+void RESTService::HandleResponse() {
+    if (m_UpdateHandle) m_UpdateHandle->OnUpdate.Remove(this, &RESTService::HandleOnMonitorRequestProgress);
+    if (IsDisposed() || !m_ResponseData) return;
+    m_IsCalling = false;
+
+    const std::optional<std::string> error = m_ResponseData->error();
+    if (m_DidReceiveResponse && (!error || error->empty())) {
+        m_ResponseHeaders = m_ResponseData->responseHeaders();
+        ReadStatusCode(*m_ResponseHeaders);
+        LogResponseReceived();
+        if (ValidateResponseData(*m_ResponseData)) {
+            HandleSuccess();
+        } else {
+            HandleFailure();
+        }
+    } else if (error && !error->empty()) {
+        ReadStatusCode(m_ResponseData->responseHeaders());
+        LogError();
+        HandleFailure();
+    } else {
+        LogTimeout();
+        if (m_Attempts < m_MaxAttempts) {
+            ++m_Attempts;
+            if (m_UpdateHandle) {
+                m_UpdateHandle->CancelCall(m_RetryDelayID);
+                std::weak_ptr<Engine::Object> weak = weak_from_this();
+                m_RetryDelayID = m_UpdateHandle->CallLaterSeconds(m_RetryTimeoutSeconds, [this, weak] {
+                    if (weak.lock()) ActualCall();
+                });
+            }
+        } else {
+            HandleFailure();
+        }
+    }
+}
+
+void RESTService::HandleSuccess() {
+    auto keep = SharedAs<RESTService>();
+    PreDispatchSuccessHook(*m_ResponseData);
+    Dispatch(OnSuccess, this, RESTServiceEventArgs(keep));
+    Dispose();
+}
+
+void RESTService::HandleFailure() {
+    auto keep = SharedAs<RESTService>();
+    PreDispatchFailureHook(*m_ResponseData);
+    Dispatch(OnFailure, this, RESTServiceEventArgs(keep));
+    Dispose();
+}
+
+// ---- Diagnostics ----
+
+void RESTService::LogCallSend() {
+    std::string text = "[RESTService " + ToString() + "] - CALLING " + CalledURL();
+    if (m_RequestMethod == RESTRequestMethod::POST) {
+        if (!m_Params.Empty()) {
+            text += "\nParams:\n";
+            for (const auto& [key, value] : m_Params) text += key + "=" + RedactedText(key, value) + "\n";
+        }
+        if (!m_BinaryData.Empty()) {
+            text += "\nBinary Data:\n";
+            for (const auto& entry : m_BinaryData) text += entry.first + "\n";
+        }
+    }
+    if (!m_RequestHeaders.Empty()) {
+        text += "\nHeaders:\n";
+        for (const auto& [key, value] : m_RequestHeaders) {
+            if (key == REQUEST_HEADER_AUTHORIZATION) {
+                text += key + "=\n";
+            } else {
+                text += key + "=" + RedactedText(key, value) + "\n";
+            }
+        }
+    }
+    m_DebugLog = text;
+    Engine::Log::Info(m_DebugLog);
+}
+
+void RESTService::LogResponseReceived() {
+    m_DebugLog = "[RESTService " + ToString() + "] - RESPONSE RECEIVED on " + CalledURL() +
+                 " Status Code: " + std::to_string(m_StatusCode);
+    Engine::Log::Info(m_DebugLog);
+}
+
+void RESTService::LogTimeout() {
+    m_DebugLog = "[RESTService " + ToString() + "] - TIMEOUT on " + CalledURL() + " This was attempt " +
+                 std::to_string(m_Attempts) + " out of " + std::to_string(m_MaxAttempts);
+    Engine::Log::Warning(m_DebugLog);
+}
+
+void RESTService::LogError() {
+    m_DebugLog = "[RESTService " + ToString() + "] - ERROR on " + CalledURL() +
+                 " Status Code: " + std::to_string(m_StatusCode) + " WWW Error: " + m_ResponseData->error().value_or("");
+    Engine::Log::Warning(m_DebugLog);
+}
+
+// ---- The queue ----
+
+void RESTService::QueueCall(const std::shared_ptr<RESTService>& service) {
+    CreateQueue();
+    service->m_QueueSuccessToken = service->OnSuccess.Add(&RESTService::HandleServiceOnSuccess);
+    service->m_QueueFailureToken = service->OnFailure.Add(&RESTService::HandleServiceOnFailure);
+    sz_PendingServices->push_back(service);
+    CheckPendingQueue();
+}
+
+void RESTService::CreateQueue() {
+    if (Engine::IsAlive(sz_RESTQueueLifeCycle) && !sz_RESTQueueLifeCycle->IsDisposed()) return;
+    auto object = Engine::SceneObject::Create("[REST Queue]");
+    object->KeepAcrossSceneLoads();
+    sz_RESTQueueLifeCycle = object->AddComponent<RESTQueueLifeCycle>();
+    sz_PendingServices.emplace();
+}
+
+void RESTService::CheckPendingQueue() {
+    if (!sz_PendingServices || sz_ActiveQueuedService || sz_PendingServices->empty()) return;
+    sz_ActiveQueuedService = sz_PendingServices->front();
+    sz_PendingServices->pop_front();
+    sz_ActiveQueuedService->ActualCall();
+}
+
+void RESTService::HandleServiceOnSuccess(Engine::Object*, const RESTServiceEventArgs& args) {
+    auto service = args.Service();
+    if (!service) return;
+    service->OnSuccess.Remove(service->m_QueueSuccessToken);
+    // Only the call that holds the slot frees it: a disposed call has already left the queue.
+    if (sz_ActiveQueuedService != service) return;
+    sz_ActiveQueuedService.reset();
+    CheckPendingQueue();
+}
+
+void RESTService::HandleServiceOnFailure(Engine::Object*, const RESTServiceEventArgs& args) {
+    auto service = args.Service();
+    if (!service) return;
+    service->OnFailure.Remove(service->m_QueueFailureToken);
+    if (sz_ActiveQueuedService != service) return;
+    sz_ActiveQueuedService.reset();
+    CheckPendingQueue();
+}
+
+void RESTService::DisposeQueue() {
+    // Forget the queue first, so that the disposals below find nothing to leave or to start.
+    auto active = std::move(sz_ActiveQueuedService);
+    auto pending = std::move(sz_PendingServices);
+    sz_ActiveQueuedService.reset();
+    sz_PendingServices.reset();
+    sz_RESTQueueLifeCycle.reset();
+    if (active) active->Dispose();
+    if (pending)
+        for (auto& service : *pending) service->Dispose();
+}
+
+void RESTService::LeaveQueue() {
+    if (sz_PendingServices) {
+        auto& q = *sz_PendingServices;
+        q.erase(std::remove_if(q.begin(), q.end(), [this](const auto& s) { return s.get() == this; }), q.end());
+    }
+    if (sz_ActiveQueuedService.get() == this) {
+        sz_ActiveQueuedService.reset();
+        CheckPendingQueue();
+    }
+}
+
+// ---- Disposal ----
+
+void RESTService::DisposeSelf() {
+    // A queued call that its owner disposes gives up its place (waiting) or its slot (active), so
+    // the calls behind it still run.
+    LeaveQueue();
+    if (m_UpdateHandle) {
+        m_UpdateHandle->Dispose();
+        m_UpdateHandle.reset();
+    }
+    if (m_ResponseData) {
+        m_ResponseData->Dispose();
+        m_ResponseData.reset();
+    }
+    if (m_WebRequest) {
+        m_WebRequest->Dispose();
+        m_WebRequest.reset();
+    }
+    OnSuccess.Clear();
+    OnFailure.Clear();
+    OnProgress.Clear();
+    m_Authentication.reset();
+    m_Params.Clear();
+    m_PostParams.Clear();
+    m_RequestHeaders.Clear();
+    m_BinaryData.Clear();
+    m_URL.clear();
+    m_InternalURL.clear();
+    m_IsCalling = false;
+    m_Self.reset();
+    TAbstractDisposable::DisposeSelf();
+}
+
+}  // namespace Tarsil::Net

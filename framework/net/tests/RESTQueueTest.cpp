@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/net/WebRequest.h"
+#include "framework/net/RESTQueueLifeCycle.h"
+#include "framework/net/tests/RESTTestSupport.h"
+
+using Tarsil::Net::RESTService;
+using Tarsil::Net::RESTServiceEventArgs;
+using Vexlo::DevServer::Answer;
+
+namespace RestTests {
+namespace {
+
+class RESTQueueTest : public RESTTest {
+protected:
+    void SetUp() override {
+        RESTTest::SetUp();
+        for (const char* path : {"a", "b", "c", "d"}) server.Route(path, [](const auto&) { return Answer::Json("{}"); });
+    }
+    std::vector<std::string> ArrivalOrder() const {
+        std::vector<std::string> order;
+        for (const auto& r : server.Received()) order.push_back(r.path);
+        return order;
+    }
+};
+
+TEST_F(RESTQueueTest, QueuedCallsRunInOrderEachStartingInsideThePreviousOnesEvent) {
+    server.ScriptNext("a", Answer::Json("{}").Stall());
+    auto a = Probe("a");
+    auto b = Probe("b");
+    auto c = Probe("c");
+    auto d = Probe("d");
+    std::vector<std::string> events;
+    bool bCallingInAsOwnHandler = true;
+    bool bCallingAfterTheQueueMoved = false;
+    a->Call([&](Engine::Object*, const RESTServiceEventArgs&) {
+        events.push_back("a");
+        bCallingInAsOwnHandler = b->IsCalling();
+    });
+    a->AddSuccessCallback([&](Engine::Object*, const RESTServiceEventArgs&) {
+        bCallingAfterTheQueueMoved = b->IsCalling();
+        EXPECT_FALSE(a->IsDisposed()) << "the next call starts before the finished one is disposed";
+    });
+    b->Call([&](Engine::Object*, const RESTServiceEventArgs&) {
+        events.push_back("b");
+        EXPECT_FALSE(c->IsCalling());
+    });
+    c->Call([&](Engine::Object*, const RESTServiceEventArgs&) { events.push_back("c"); });
+    EXPECT_TRUE(a->IsCalling());
+    EXPECT_FALSE(b->IsCalling());
+    EXPECT_FALSE(c->IsCalling());
+    EXPECT_EQ(RESTService::sz_ActiveQueuedService, a);
+    ASSERT_TRUE(RESTService::sz_PendingServices.has_value());
+    EXPECT_EQ(RESTService::sz_PendingServices->size(), 2u);
+    EXPECT_NE(Engine::SceneObject::Find("[REST Queue]"), nullptr);
+
+    d->Call([&](Engine::Object*, const RESTServiceEventArgs&) { events.push_back("d"); }, nullptr, nullptr, false);
+    EXPECT_TRUE(d->IsCalling()) << "a call without the queue starts at once";
+    EXPECT_FALSE(d->ShouldUseQueue());
+    RunUntilNetwork([&] { return !events.empty(); });
+    EXPECT_EQ(events, std::vector<std::string>{"d"});
+    EXPECT_FALSE(b->IsCalling());
+
+    server.ReleaseStalled();
+    RunUntilNetwork([&] { return events.size() == 4; });
+    EXPECT_EQ(events, (std::vector<std::string>{"d", "a", "b", "c"}));
+    EXPECT_FALSE(bCallingInAsOwnHandler);
+    EXPECT_TRUE(bCallingAfterTheQueueMoved);
+    EXPECT_EQ(ArrivalOrder(), (std::vector<std::string>{"/a", "/d", "/b", "/c"}));
+    EXPECT_EQ(RESTService::sz_ActiveQueuedService, nullptr);
+}
+
+TEST_F(RESTQueueTest, AFailedQueuedCallFreesItsSlotToo) {
+    server.ScriptNext("a", Answer::Status(500));
+    auto a = Probe("a");
+    auto b = Probe("b");
+    Outcome outA, outB;
+    a->Call(outA.Success(), outA.Failure());
+    b->Call(outB.Success(), outB.Failure());
+    RunUntilNetwork([&] { return outB.Ended(); });
+    EXPECT_EQ(outA.failures, 1);
+    EXPECT_EQ(outB.successes, 1);
+}
+
+struct DisposeCase {
+    std::string name;
+    bool disposeActive;  // else the waiting one
+};
+
+class QueueDisposalTest : public RESTQueueTest, public ::testing::WithParamInterface<DisposeCase> {};
+
+TEST_P(QueueDisposalTest, ADisposedCallLeavesTheQueueAndFreesItsSlot) {
+    server.ScriptNext("a", Answer::Json("{}").Stall());
+    auto a = Probe("a");
+    auto b = Probe("b");
+    auto c = Probe("c");
+    Outcome outA, outB, outC;
+    a->Call(outA.Success(), outA.Failure());
+    b->Call(outB.Success(), outB.Failure());
+    c->Call(outC.Success(), outC.Failure());
+    RunUntilNetwork([&] { return server.CountOn("a") == 1; });
+
+    if (GetParam().disposeActive) {
+        a->Dispose();
+        EXPECT_TRUE(b->IsCalling()) << "the next waiting call takes the freed slot";
+        RunUntilNetwork([&] { return outC.Ended(); });
+        EXPECT_FALSE(outA.Ended());
+        EXPECT_EQ(outB.successes, 1);
+    } else {
+        b->Dispose();
+        EXPECT_EQ(RESTService::sz_PendingServices->size(), 1u);
+        server.ReleaseStalled();
+        RunUntilNetwork([&] { return outC.Ended(); });
+        EXPECT_EQ(outA.successes, 1);
+        EXPECT_FALSE(outB.Ended());
+        EXPECT_EQ(server.CountOn("b"), 0u);
+    }
+    EXPECT_EQ(outC.successes, 1);
+    EXPECT_EQ(RESTService::sz_ActiveQueuedService, nullptr);
+    EXPECT_TRUE(RESTService::sz_PendingServices->empty());
+    server.ReleaseStalled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QueueDisposalTest,
+                         ::testing::Values(DisposeCase{"Active", true}, DisposeCase{"Waiting", false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(RESTQueueTest, DisposingTheActiveCallInItsOwnHandlerStartsTheNextOnce) {
+    auto a = Probe("a");
+    auto b = Probe("b");
+    auto c = Probe("c");
+    a->Call([&](Engine::Object*, const RESTServiceEventArgs&) { a->Dispose(); });
+    b->Call();
+    c->Call();
+    RunUntilNetwork([&] { return b->IsCalling(); });
+    EXPECT_FALSE(c->IsCalling()) << "only one queued call runs at a time";
+    RunUntilNetwork([&] { return c->IsDisposed(); });
+    EXPECT_EQ(server.Received().size(), 3u);
+}
+
+TEST_F(RESTQueueTest, DestroyingTheQueueObjectDisposesItsCallsSilently) {
+    server.ScriptNext("a", Answer::Json("{}").Stall());
+    auto a = Probe("a");
+    auto b = Probe("b");
+    Outcome outA, outB;
+    a->Call(outA.Success(), outA.Failure());
+    b->Call(outB.Success(), outB.Failure());
+    auto queueObject = Engine::SceneObject::Find("[REST Queue]");
+    ASSERT_NE(queueObject, nullptr);
+    Engine::Runtime::Destroy(queueObject);
+    Frames(1);
+    EXPECT_TRUE(a->IsDisposed());
+    EXPECT_TRUE(b->IsDisposed());
+    EXPECT_FALSE(RESTService::sz_PendingServices.has_value());
+    EXPECT_EQ(RESTService::sz_RESTQueueLifeCycle, nullptr);
+    server.ReleaseStalled();
+    Advance(1);
+    EXPECT_FALSE(outA.Ended());
+    EXPECT_FALSE(outB.Ended());
+
+    auto c = Probe("c");
+    Outcome outC;
+    c->Call(outC.Success(), outC.Failure());
+    EXPECT_NE(RESTService::sz_RESTQueueLifeCycle, nullptr) << "a new queue object";
+    RunUntilNetwork([&] { return outC.Ended(); });
+    EXPECT_EQ(outC.successes, 1);
+}
+
+}  // namespace
+}  // namespace RestTests
