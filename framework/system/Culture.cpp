@@ -193,7 +193,11 @@ bool ParseStandard(std::string_view format, Standard& s) {
     return true;
 }
 
-std::string Sign(const Digits& d, std::string body) { return d.negative && !d.digits.empty() ? "-" + body : body; }
+// A negative number whose shown digits are all zero shows no sign.
+std::string Sign(const Digits& d, std::string body) {
+    const bool nonZero = body.find_first_of("123456789") != std::string::npos;
+    return d.negative && nonZero ? "-" + body : body;
+}
 
 // A custom pattern: literal prefix, placeholders ('0', '#', ',', '.'), literal suffix.
 std::string Custom(Digits d, std::string_view format) {
@@ -655,11 +659,13 @@ private:
                     p.year = ExpandYear(c.number, c.digits);
                 }
                 m_I += 5;
-            } else {
+            } else if (sep == '/') {
                 p.month = static_cast<int32_t>(a.number);
                 p.day = static_cast<int32_t>(b.number);
                 p.year = DateTime::Now().Year();
                 m_I += 3;
+            } else {
+                return;  // "12.5" and "12-5" are not dates
             }
             p.hasDate = true;
         } else if (IsWord(0) && MonthFromName(Peek()->text) && IsNumber(1)) {
