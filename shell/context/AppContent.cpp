@@ -7,9 +7,11 @@
 #include "engine/core/Runtime.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "server/data/AppDataVO.h"
+#include "server/data/ConfigVO.h"
 #include "server/data/CopyConstants.h"
 #include "server/data/DailyRewardBonusVO.h"
 #include "server/data/LocalUserVO.h"
+#include "server/data/MatchKeyColorLookup.h"
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
 #include "server/data/UserDataVO.h"
 
@@ -120,6 +122,16 @@ std::string AppContent::GetLocalAppsFlyerFilePath() const {
 
 std::string AppContent::GetLocalPartialWinFilePath() const {
     return Engine::FileSystem::PersistentDataPath() + "/" + LOCAL_PARTIAL_WIN_FILE_NAME;
+}
+
+Engine::Color AppContent::GetColorForTileId(int32_t tileId) const {
+    if (AppData && AppData->Config) {
+        const auto& lookup = AppData->Config->MatchKeyColorLookup();
+        if (lookup && lookup->ContainsOverride(tileId)) return lookup->GetOverride(tileId);
+    }
+    if (auto it = m_TileColorsByTileId.find(tileId); it != m_TileColorsByTileId.end()) return it->second;
+    Engine::Log::Error("Unsupported color");
+    return Engine::Color::black();
 }
 
 bool AppContent::CheatsEnabled() const { return Environment != Data::ServerConstants::ENVIRONMENT_PROD(); }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "framework/core/TAbstractDisposable.h"
 #include "framework/data/SerializationUtil.h"
@@ -100,6 +102,11 @@ public:
     std::string GetLocalAppsFlyerFilePath() const;
     std::string GetLocalPartialWinFilePath() const;
 
+    // Tile colours of the lobby: the configuration's match-key override first, then the stored
+    // colour; opaque black (with an error line) when neither exists.
+    void SetColorForTileId(int32_t tileId, const Engine::Color& color) { m_TileColorsByTileId[tileId] = color; }
+    Engine::Color GetColorForTileId(int32_t tileId) const;
+
     // Developer gates: cheats outside production; test ads outside production or for test accounts.
     bool CheatsEnabled() const;
     bool TestAdsEnabled() const;
@@ -115,6 +122,7 @@ private:
 
     std::shared_ptr<Data::UserDataVO> m_UserData;
     bool m_IsFakeEndKenoPath = false;
+    std::map<int32_t, Engine::Color> m_TileColorsByTileId;
 };
 
 }  // namespace Vexlo::Lotto

@@ -7,7 +7,10 @@
 #include "framework/core/Settings.h"
 #include "server/net/ServerConstants.h"
 #include "engine/testing/EngineTest.h"
+#include "server/data/AppDataVO.h"
+#include "server/data/ConfigVO.h"
 #include "server/data/LocalUserVO.h"
+#include "server/data/MatchKeyColorLookup.h"
 #include "server/data/UserDataVO.h"
 #include "shell/context/AppContent.h"
 
@@ -171,6 +174,30 @@ TEST_F(AppContentTest, CurrencyAndLooseValues) {
     EXPECT_EQ(AppContent::ChangeType<uint64_t>(Tarsil::Data::Value("7")), 7u);
     EXPECT_EQ(AppContent::ChangeType<std::string>(Tarsil::Data::Value(int64_t{5})), "5");
     EXPECT_ANY_THROW(AppContent::ChangeType<int32_t>(Tarsil::Data::Value("seven")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppContentTest, TileColoursPreferTheConfiguredOverride) {
+    auto context = AppContent::Instance();
+    context->SetColorForTileId(12, Engine::Color::green());
+    context->SetColorForTileId(13, Engine::Color::blue());
+    EXPECT_EQ(context->GetColorForTileId(12), Engine::Color::green());
+
+    auto appData = Make<Vexlo::Lotto::Data::AppDataVO>();
+    appData->Config = Make<Vexlo::Lotto::Data::ConfigVO>();
+    Tarsil::Data::OrderedMap<std::string, std::string> lookup;
+    lookup.Add("TileID_12", "0xFF0000");
+    appData->Config->SetMatchKeyColorLookup(Make<Vexlo::Lotto::Data::MatchKeyColorLookup>(lookup));
+    context->AppData = appData;
+    EXPECT_EQ(context->GetColorForTileId(12), Engine::Color::red());
+    EXPECT_EQ(context->GetColorForTileId(13), Engine::Color::blue());
+
+    EXPECT_FALSE(Engine::Log::Contains("Unsupported color"));
+    EXPECT_EQ(context->GetColorForTileId(99), Engine::Color::black());
+    EXPECT_TRUE(Engine::Log::Contains("Unsupported color"));
 }
 
 }  // namespace
