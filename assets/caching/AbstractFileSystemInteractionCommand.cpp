@@ -41,6 +41,7 @@ void AbstractFileSystemInteractionCommand::OnFileInteractionComplete(const Engin
     } else {
         WasSuccessful = job.Result().success;
         Exception = job.Result().failure;
+        EntriesCompleted = job.Result().completed;
     }
     CompleteCommand();
 }

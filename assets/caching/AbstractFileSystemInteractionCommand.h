@@ -22,6 +22,7 @@ using FileDataMap = std::map<std::string, SharedBytes>;
 struct FileJobResult {
     bool success = false;
     std::exception_ptr failure;
+    size_t completed = 0;  // entries done, in order, before the job ended
     std::shared_ptr<FileDataMap> loaded;  // filled by load jobs only
 };
 
@@ -38,6 +39,8 @@ public:
     std::exception_ptr Exception;
     // The failure's text, empty when there is none.
     std::string ExceptionMessage() const;
+    // How many entries, in order, were done before the job ended (all of them after a success).
+    size_t EntriesCompleted = 0;
 
 protected:
     void ExecuteActual() override;
@@ -75,6 +78,7 @@ FileJobResult AbstractFileSystemInteractionCommand::RunLocked(const Entries& ent
     for (const auto& entry : entries) {
         try {
             op(entry, result);
+            ++result.completed;
         } catch (...) {
             result.failure = std::current_exception();
             result.success = false;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "assets/caching/CacheManager.h"
+#include "assets/caching/CachingConstants.h"
 #include "assets/management/AssetPlatform.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
@@ -39,7 +41,11 @@ void AssetManager::Construct() {
     m_AssetManagerUpdateHandle = DelayedExecution::UpdateHandle::Create("Asset Manager");
     m_CurrentAssetPlatform = AssetPlatform::ANDROID;
 
-    //CACHE
+    m_CacheManager = Make<Caching::CacheManager>();
+    if (!m_CacheManager->HasCacheGroup(Caching::CachingConstants::CACHE_GROUP_ASSET_BUNDLES))
+        m_CacheManager->InitCacheGroup(Caching::CachingConstants::CACHE_GROUP_ASSET_BUNDLES,
+                                       Caching::CachingConstants::MAX_BYTES_UNLIMITED,
+                                       Caching::CachingConstants::EXPIRY_NONE(), true);
 }
 
 void AssetManager::SetDefaultLibraryAssetBundlesURL(const std::string& url) { m_DefaultLibraryAssetBundlesURL = url; }
@@ -93,7 +99,10 @@ void AssetManager::DisposeSelf() {
     for (auto& [id, bundle] : m_GlobalLiveAssetBundles)
         if (bundle) bundle->Unload(true);
     m_GlobalLiveAssetBundles.clear();
-    //CACHEDISPOSE
+    if (m_CacheManager) {
+        m_CacheManager->Dispose();
+        m_CacheManager.reset();
+    }
     if (m_AssetManagerUpdateHandle) {
         if (!m_AssetManagerUpdateHandle->IsDisposed()) m_AssetManagerUpdateHandle->Dispose();
         m_AssetManagerUpdateHandle.reset();

@@ -67,16 +67,17 @@ bool WriteFully(int fd, const uint8_t* data, size_t size) {
 Bytes FileSystem::ReadAllBytes(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Fail("Reading", path, errno);
-    Bytes out;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
         Fail("Reading", path, EISDIR);
     }
-    if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-    uint8_t buffer[65536];
+    // Read straight into the result; the size is only a hint, the file may grow or shrink meanwhile.
+    Bytes out(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536);
+    size_t used = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (used == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
@@ -84,9 +85,10 @@ Bytes FileSystem::ReadAllBytes(const std::string& path) {
             Fail("Reading", path, err);
         }
         if (n == 0) break;
-        out.insert(out.end(), buffer, buffer + n);
+        used += static_cast<size_t>(n);
     }
     ::close(fd);
+    out.resize(used);
     return out;
 }
 

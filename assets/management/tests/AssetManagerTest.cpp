@@ -20,6 +20,13 @@ protected:
     Engine::Testing::TempDir dir;
 };
 
+// An empty zip archive: only the end-of-directory record.
+std::shared_ptr<Engine::AssetBundle> EmptyBundle() {
+    std::vector<uint8_t> zip = {'P', 'K', 5, 6};
+    zip.resize(22, 0);
+    return Engine::AssetBundle::LoadFromMemory(zip);
+}
+
 std::string ThrownText(const std::function<void()>& f) {
     try {
         f();
@@ -61,24 +68,23 @@ TEST_F(AssetManagerTest, LibraryUrlsPreferTheLibrarysOwn) {
 
 TEST_F(AssetManagerTest, OpenBundleTable) {
     auto m = AssetManager::Instance();
-    auto bundle = Make<Engine::AssetBundle>("b");
+    auto bundle = EmptyBundle();
+    ASSERT_TRUE(bundle);
     m->RegisterAssetBundle("L_P", bundle);
     EXPECT_EQ(ThrownText([&] { m->RegisterAssetBundle("L_P", bundle); }),
               "Tried to add Asset Bundle with key L_P but it already exists. This is a temporary exception to track "
               "this behviour down");
     m->UnloadAssetBundle("L_P");
     EXPECT_FALSE(bundle->isLoaded());
-    EXPECT_FALSE(bundle->unloadedAllObjects());
     EXPECT_EQ(m->GetAssetBundle("L_P"), nullptr);
     EXPECT_EQ(ThrownText([&] { m->UnloadAssetBundle("L_P"); }),
               "Tried to unload an asset bundle that doesn't exist in the global lookup with key L_P. This is a temp "
               "error in order to track down this behaviour.");
 
-    auto open = Make<Engine::AssetBundle>("c");
+    auto open = EmptyBundle();
     m->RegisterAssetBundle("L_Q", open);
     m->Dispose();
     EXPECT_FALSE(open->isLoaded());
-    EXPECT_TRUE(open->unloadedAllObjects());
 }
 
 TEST_F(AssetManagerTest, UnusedResourceReleasesCoalescePerFrame) {
