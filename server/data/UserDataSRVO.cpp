@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/data/SerializationException.h"
-#include "framework/system/DateTime.h"
+#include "assets/services/DateTimeUtil.h"
 #include "server/data/sTutorialVO.h"
 #include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
@@ -66,7 +66,7 @@ void UserDataSRVO::DeserializeProperties() {
     m_State = OrNotAvailable(s->DeserializeElement<std::string>("state"));
     m_IsPasswordPresent = s->DeserializeElement<bool>("isPasswordPresent");
     const double lastScratchMs = s->DeserializeElement<double>("lastScratchCardTransaction");
-    m_LastScratchCardTransaction = Tarsil::System::DateTime::UnixEpoch.AddMilliseconds(lastScratchMs).Ticks();
+    m_LastScratchCardTransaction = DateTimeUtil::EpochToDateTime(lastScratchMs).Ticks();
     m_Tutorials.clear();
     for (const auto& tutorial : s->DeserializeListVO<sTutorialVO>("tutorials"))
         if (tutorial) m_Tutorials.push_back(tutorial->value);
