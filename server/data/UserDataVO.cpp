@@ -23,10 +23,15 @@ uint64_t AddClamped(uint64_t value, int64_t amount) {
 
 UserDataVO::UserDataVO(bool isFirstDailyLaunch) : m_IsFirstDailyLaunch(isFirstDailyLaunch) {}
 
+void UserDataVO::Announce(const char* propertyName) {
+    // A disposed record has no bindings left to tell.
+    if (auto bindings = Bindings()) bindings->Dispatch(propertyName);
+}
+
 void UserDataVO::SetBindable(bool& field, bool value, const char* propertyName) {
     if (field == value) return;
     field = value;
-    Bindings()->Dispatch(propertyName);
+    Announce(propertyName);
 }
 
 void UserDataVO::SetIsFullRegistered(bool value) { SetBindable(m_IsFullRegistered, value, "IsFullRegistered"); }
@@ -51,23 +56,23 @@ void UserDataVO::SetGMT(const std::string& value) {
 void UserDataVO::SetUserType(int32_t value) {
     if (m_UserType == value) return;
     m_UserType = value;
-    Bindings()->Dispatch("UserType");
+    Announce("UserType");
 }
 
 void UserDataVO::SetTokens(uint64_t amount) {
     m_TokensBalance = amount;
-    Bindings()->Dispatch("Tokens");
+    Announce("Tokens");
 }
 
 void UserDataVO::SetTokensCreditTotal(uint64_t amount) {
     m_TokensCreditTotal = amount;
-    Bindings()->Dispatch("TokensCreditTotal");
+    Announce("TokensCreditTotal");
 }
 
 void UserDataVO::AddTokens(int64_t amount) {
     m_TokensBalance = AddClamped(m_TokensBalance, amount);
     m_TokensCreditTotal = AddClamped(m_TokensCreditTotal, amount);
-    Bindings()->Dispatch("Tokens");
+    Announce("Tokens");
 }
 
 uint64_t UserDataVO::TokensDisplay() const {

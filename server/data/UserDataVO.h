@@ -98,6 +98,7 @@ public:
 
 private:
     void SetBindable(bool& field, bool value, const char* propertyName);
+    void Announce(const char* propertyName);
 
     bool m_IsFullRegistered = false;
     std::string m_GMT;
