@@ -288,6 +288,13 @@ TEST_F(PlayerRecordsTest, LocalUserRoundTripsThroughJson) {
     EXPECT_EQ(back->LastBadgeId(), LocalUserVO::BadgeType::VIPElite);
     EXPECT_EQ(back->LastSeenIntro, DateTime(2024, 5, 6, 7, 8, 9));
     EXPECT_EQ(back->Password, "");
+
+    // A record that never saw the intro keeps the zero date through a save.
+    auto fresh = SerializationUtil::DeserializeFromJSONString<LocalUserVO>(Make<LocalUserVO>()->Serialization()->SerializeToJSONString());
+    EXPECT_EQ(fresh->LastSeenIntro, DateTime::MinValue);
+    EXPECT_EQ(fresh->UserType, -1);
+    EXPECT_FALSE(fresh->FullName().has_value());
+    EXPECT_FALSE(fresh->AuthTicket().has_value());
 }
 
 TEST_F(PlayerRecordsTest, LegacyAccountTypesMapToUserTypes) {
