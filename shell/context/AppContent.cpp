@@ -10,6 +10,9 @@
 #include "server/data/ConfigVO.h"
 #include "server/data/CopyConstants.h"
 #include "server/data/DailyRewardBonusVO.h"
+#include "server/data/GenericErrorDataVO.h"
+#include "server/data/GenericErrorDataVOExtensions.h"
+#include "framework/net/RESTService.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/MatchKeyColorLookup.h"
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
@@ -140,10 +143,50 @@ bool AppContent::TestAdsEnabled() const { return CheatsEnabled() || (m_UserData 
 
 std::string AppContent::FormatCurrency(float amount) {
     return Tarsil::System::Culture::FormatNumber(static_cast<double>(amount), "C");
+
+void AppContent::ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                                  const std::optional<std::string>& overrideGroup) {
+    if (!vo) return;
+    Log("Generic dialog requested (its screen is not built yet): " + vo->HeaderKey);
+    m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
+}
+
+void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
+                                const std::string& errorURL, const std::string& errorContext,
+                                bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn) {
+    if (!vo) return;
+    auto serverCopy = [this](const char* key, const char* fallback) -> std::string {
+        if (AppData)
+            if (const std::string* text = AppData->Copy.Find(key)) return *text;
+        return fallback;
+    };
+    if (shouldShowRestartAppBtn)
+        Data::GenericErrorDataVOExtensions::AddButton(
+            vo, serverCopy("CP_ErrorRestartBtn", "Restart!"),
+            [] { Log("Restart requested from the fatal error (the in-app restart comes with the application shell)"); },
+            false, true);
+    if (shouldShowCloseAppBtn)
+        Data::GenericErrorDataVOExtensions::AddButton(vo, serverCopy("CP_ErrorCloseBtn", "Close"),
+                                                      [] { Engine::Runtime::Quit(); }, false, true);
+    Log("Fatal error requested (its screen is not built yet): " + errorContext);
+    m_DialogRequests.push_back({DialogRequest::Kind::Fatal, vo, std::nullopt, errorDetail, errorURL, errorContext});
+}
+
+void AppContent::Logout() {
+    ++m_LogoutCount;
+    Log("Logout: the saved player is wiped");
+    PendingLocalLoadUserData = Make<Data::LocalUserVO>();
+}
+
+void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
+    Engine::Log::Error("Service Still Requires Email: " + service.ToString());
+    if (PendingLocalLoadUserData && !PendingLocalLoadUserData->EmailAddress.empty())
+        service.AddParam("email", PendingLocalLoadUserData->EmailAddress);
 }
 
 void AppContent::DisposeSelf() {
     OnUserChanged.Clear();
+    m_DialogRequests.clear();
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
     TAbstractDisposable::DisposeSelf();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
@@ -11,8 +12,13 @@
 #include "framework/data/SerializationUtil.h"
 #include "framework/locale/LocaleManager.h"
 
+namespace Tarsil::Net {
+class RESTService;
+}
+
 namespace Vexlo::Lotto::Data {
 class AppDataVO;
+class GenericErrorDataVO;
 class DailyRewardBonusVO;
 class LocalUserVO;
 class StoredAppsFlyerConversionDataVO;
@@ -114,6 +120,35 @@ public:
     // The amount in en-US currency form: "$1,234.50".
     static std::string FormatCurrency(float amount);
 
+    // A dialog the app asked for. The dialog screens come with the screen bases; until they exist
+    // each request is logged, kept here (newest last) and not shown.
+    struct DialogRequest {
+        enum class Kind { Generic, Fatal };
+        Kind kind = Kind::Generic;
+        std::shared_ptr<Data::GenericErrorDataVO> vo;
+        std::optional<std::string> overrideGroup;
+        std::string errorDetail;
+        std::string errorURL;
+        std::string errorContext;
+    };
+
+    // The generic dialog for the record, in the override group or "UGUI ERROR".
+    void ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                          const std::optional<std::string>& overrideGroup);
+    // The fatal-error screen; adds the restart and close-app buttons when asked.
+    void ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
+                        const std::string& errorURL, const std::string& errorContext, bool shouldShowRestartAppBtn,
+                        bool shouldShowCloseAppBtn);
+    const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
+
+    // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
+    // the in-app restart come with the application shell.
+    void Logout();
+    int32_t LogoutCount() const { return m_LogoutCount; }
+
+    // For the one call that still sends the e-mail: logs it and adds the saved player's e-mail.
+    void AddEmailParamAndLogService(Tarsil::Net::RESTService& service);
+
 protected:
     void DisposeSelf() override;
 
@@ -123,6 +158,8 @@ private:
     std::shared_ptr<Data::UserDataVO> m_UserData;
     bool m_IsFakeEndKenoPath = false;
     std::map<int32_t, Engine::Color> m_TileColorsByTileId;
+    std::vector<DialogRequest> m_DialogRequests;
+    int32_t m_LogoutCount = 0;
 };
 
 }  // namespace Vexlo::Lotto
