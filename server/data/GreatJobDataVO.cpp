@@ -2,6 +2,8 @@
 
 namespace Vexlo::Lotto::Data {
 
-std::shared_ptr<GreatJobDataVO> GreatJobDataVO::Create() { return Make<GreatJobDataVO>(); }
+std::shared_ptr<GreatJobDataVO> GreatJobDataVO::Create() {
+    return Make<GreatJobDataVO>();
+}
 
 }  // namespace Vexlo::Lotto::Data

@@ -2,6 +2,8 @@
 
 namespace Vexlo::Lotto::Data {
 
-std::shared_ptr<ParticleLauncherDataVO> ParticleLauncherDataVO::Create() { return Make<ParticleLauncherDataVO>(); }
+std::shared_ptr<ParticleLauncherDataVO> ParticleLauncherDataVO::Create() {
+    return Make<ParticleLauncherDataVO>();
+}
 
 }  // namespace Vexlo::Lotto::Data

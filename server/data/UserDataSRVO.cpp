@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "assets/services/DateTimeUtil.h"
 #include "engine/core/Log.h"
 #include "framework/data/SerializationException.h"
-#include "assets/services/DateTimeUtil.h"
 #include "server/data/sTutorialVO.h"
 #include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
@@ -14,14 +14,17 @@ namespace Vexlo::Lotto::Data {
 namespace {
 constexpr char NOT_AVAILABLE[] = "n/a";
 
-std::string OrNotAvailable(std::string text) { return text.empty() ? NOT_AVAILABLE : text; }
+std::string OrNotAvailable(std::string text) {
+    return text.empty() ? NOT_AVAILABLE : text;
+}
 
 std::string LowerTrimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n\f\v");
     if (first == std::string::npos) return "";
     const auto last = text.find_last_not_of(" \t\r\n\f\v");
     std::string out = text.substr(first, last - first + 1);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 }  // namespace
@@ -87,7 +90,8 @@ void UserDataSRVO::DeserializeProperties() {
 
 void UserDataSRVO::PopulateUser() {
     if (!m_User || !m_UserData)
-        throw Tarsil::Data::SerializationException("[UserDataSRVO] - the answer has no user or userData record");
+        throw Tarsil::Data::SerializationException(
+            "[UserDataSRVO] - the answer has no user or userData record");
 
     const bool hasMainMenuBonus = m_UserBonuses.count(DailyRewardBonusVO::BONUS_MAIN_MENU) > 0;
     User = Make<UserDataVO>(hasMainMenuBonus);

@@ -13,7 +13,8 @@ namespace {
 uint64_t AddClamped(uint64_t value, int64_t amount) {
     if (amount >= 0) {
         const uint64_t add = static_cast<uint64_t>(amount);
-        return add > std::numeric_limits<uint64_t>::max() - value ? std::numeric_limits<uint64_t>::max() : value + add;
+        return add > std::numeric_limits<uint64_t>::max() - value ? std::numeric_limits<uint64_t>::max()
+                                                                  : value + add;
     }
     // The magnitude of the most negative amount still fits an unsigned count.
     const uint64_t take = static_cast<uint64_t>(-(amount + 1)) + 1;
@@ -34,7 +35,9 @@ void UserDataVO::SetBindable(bool& field, bool value, const char* propertyName) 
     Announce(propertyName);
 }
 
-void UserDataVO::SetIsFullRegistered(bool value) { SetBindable(m_IsFullRegistered, value, "IsFullRegistered"); }
+void UserDataVO::SetIsFullRegistered(bool value) {
+    SetBindable(m_IsFullRegistered, value, "IsFullRegistered");
+}
 void UserDataVO::SetIsFacebookConnected(bool value) {
     SetBindable(m_IsFacebookConnected, value, "IsFacebookConnected");
 }
@@ -47,7 +50,9 @@ void UserDataVO::SetHasCollectedVexloBonus(bool value) {
 void UserDataVO::SetHasCollectedDailyShare(bool value) {
     SetBindable(m_HasCollectedDailyShare, value, "HasCollectedDailyShare");
 }
-void UserDataVO::SetIsFacebookSuperfan(bool value) { SetBindable(m_IsFacebookSuperfan, value, "IsFacebookSuperfan"); }
+void UserDataVO::SetIsFacebookSuperfan(bool value) {
+    SetBindable(m_IsFacebookSuperfan, value, "IsFacebookSuperfan");
+}
 
 void UserDataVO::SetGMT(const std::string& value) {
     if (m_GMT != value) m_GMT = value;
@@ -77,12 +82,17 @@ void UserDataVO::AddTokens(int64_t amount) {
 
 uint64_t UserDataVO::TokensDisplay() const {
     const auto& appData = AppContent::Instance()->AppData;
-    if (appData && appData->Config && appData->Config->ShouldShowAllTimeTokenBalance) return m_TokensCreditTotal;
+    if (appData && appData->Config && appData->Config->ShouldShowAllTimeTokenBalance)
+        return m_TokensCreditTotal;
     return m_TokensBalance;
 }
 
-bool UserDataVO::IsGoldUser() const { return m_UserType == ServerConstants::USER_TYPE_GOLD; }
-bool UserDataVO::IsSilverUser() const { return m_UserType == ServerConstants::USER_TYPE_SILVER; }
+bool UserDataVO::IsGoldUser() const {
+    return m_UserType == ServerConstants::USER_TYPE_GOLD;
+}
+bool UserDataVO::IsSilverUser() const {
+    return m_UserType == ServerConstants::USER_TYPE_SILVER;
+}
 
 bool UserDataVO::IsVIP() const {
     const auto& user = AppContent::Instance()->UserData();

@@ -23,8 +23,12 @@ TEST_F(VipConfigurationRecordsTest, LevelsAreReadInOrder) {
 
 TEST_F(VipConfigurationRecordsTest, MessageTypesAreMatchedInLowerCase) {
     using M = VIPConstants::MessageType;
-    const std::pair<std::optional<std::string>, M> cases[] = {
-        {"default", M::Default}, {"WARNING", M::Warning}, {"Complete-Reg", M::Register}, {"complete reg", M::None}, {std::nullopt, M::None}};
-    for (const auto& [text, type] : cases) EXPECT_EQ(VIPConstants::DetermineMessageType(text), type) << text.value_or("<none>");
+    const std::pair<std::optional<std::string>, M> cases[] = {{"default", M::Default},
+                                                              {"WARNING", M::Warning},
+                                                              {"Complete-Reg", M::Register},
+                                                              {"complete reg", M::None},
+                                                              {std::nullopt, M::None}};
+    for (const auto& [text, type] : cases)
+        EXPECT_EQ(VIPConstants::DetermineMessageType(text), type) << text.value_or("<none>");
 }
 }  // namespace
