@@ -14,6 +14,7 @@
 #include "server/data/ConfigVO.h"
 #include "server/data/EnvironmentVO.h"
 #include "server/data/LaunchVO.h"
+#include "server/data/MatchKeyColorLookup.h"
 #include "server/data/MidTierServiceUrlsVO.h"
 
 using namespace Vexlo::Lotto::Data;
@@ -177,6 +178,15 @@ TEST_F(AppConfigurationTest, MenuItemsReadFalseOnlyWhereTheyAreSwitchedOff) {
     EXPECT_TRUE(config->AppMenuItems()->IsEnabled("Anything"));
     auto unreadable = ReadConfig(R"("HamburgerMenuItems": {"LottoWinners": "maybe"})");
     EXPECT_TRUE(unreadable->AppMenuItems()->IsEnabled("LottoWinners"));
+}
+
+TEST_F(AppConfigurationTest, MatchKeyColoursAreLookedUpByTile) {
+    auto config = ReadConfig(R"("MatchKeyColorLookup": {"TileID_12": "0x0000FF"})");
+    ASSERT_NE(config->MatchKeyColorLookup(), nullptr);
+    EXPECT_TRUE(config->MatchKeyColorLookup()->ContainsOverride(12));
+    EXPECT_EQ(config->MatchKeyColorLookup()->GetOverride(12), Engine::Color(0, 0, 1, 1));
+    EXPECT_FALSE(ReadConfig()->MatchKeyColorLookup()->ContainsOverride(12));
+    EXPECT_ANY_THROW(ReadConfig(R"("MatchKeyColorLookup": {"TileID_12": "0x0000FF", "tileid_12": "0xFF0000"})"));
 }
 
 TEST_F(AppConfigurationTest, PlainSettingsKeepTheirServerValues) {
