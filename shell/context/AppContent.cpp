@@ -143,6 +143,7 @@ bool AppContent::TestAdsEnabled() const { return CheatsEnabled() || (m_UserData 
 
 std::string AppContent::FormatCurrency(float amount) {
     return Tarsil::System::Culture::FormatNumber(static_cast<double>(amount), "C");
+}
 
 void AppContent::ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                                   const std::optional<std::string>& overrideGroup) {
