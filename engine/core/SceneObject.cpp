@@ -10,10 +10,15 @@
 namespace Engine {
 
 std::shared_ptr<SceneObject> SceneObject::Create(const std::string& name, const std::shared_ptr<Transform>& parent) {
+    return CreateWith(name, parent, Make<Transform>());
+}
+
+std::shared_ptr<SceneObject> SceneObject::CreateWith(const std::string& name, const std::shared_ptr<Transform>& parent,
+                                                     std::shared_ptr<Transform> transform) {
     auto o = Make<SceneObject>();
     o->m_Name = name;
     o->m_Scene = SceneManager::activeSceneHandle();
-    o->m_Transform = Make<Transform>();
+    o->m_Transform = std::move(transform);
     o->m_Transform->m_Owner = o;
     o->m_Components.push_back(o->m_Transform);
     Runtime::Register(o);

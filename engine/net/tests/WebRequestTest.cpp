@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Statuses, WebRequestStatusTest,
                          ::testing::Values(StatusCase{200, ""}, StatusCase{201, ""}, StatusCase{399, ""},
                                            StatusCase{400, "400 Bad Request"}, StatusCase{404, "404 Not Found"},
                                            StatusCase{500, "500 Internal Server Error"},
-                                           StatusCase{503, "503 Service Unavailable"}));
+                                           StatusCase{503, "503 Service Unavailable"}),
+                         [](const auto& info) { return "Status" + std::to_string(info.param.status); });
 
 TEST_F(WebRequestTest, NetworkFailuresAreErrorsWithoutAStatusLine) {
     const std::string refusedURL = server.URL("gone");

@@ -55,6 +55,7 @@ TEST_F(RESTQueueTest, QueuedCallsRunInOrderEachStartingInsideThePreviousOnesEven
     EXPECT_EQ(RESTService::sz_PendingServices->size(), 2u);
     EXPECT_NE(Engine::SceneObject::Find("[REST Queue]"), nullptr);
 
+    RunUntilNetwork([&] { return server.CountOn("a") == 1; });
     d->Call([&](Engine::Object*, const RESTServiceEventArgs&) { events.push_back("d"); }, nullptr, nullptr, false);
     EXPECT_TRUE(d->IsCalling()) << "a call without the queue starts at once";
     EXPECT_FALSE(d->ShouldUseQueue());
