@@ -231,6 +231,11 @@ void Tween::Goto(int64_t position) {
         }
         Fire(m_OnStart, "[Tween] OnStart");
         if (m_Killed) return;
+        // The start callback may have destroyed the target.
+        if (!TargetAlive()) {
+            Drop();
+            return;
+        }
     }
     Render(position - m_DelayNs);
     if (m_Killed) return;

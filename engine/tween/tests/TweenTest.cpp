@@ -302,6 +302,23 @@ TEST_F(TweenTest, TweenOfAFreedTargetIsDroppedSafely) {
     EXPECT_FALSE(t->IsActive());
 }
 
+TEST_F(TweenTest, StartCallbackDestroyingTheTargetStopsTheTweenBeforeItWrites) {
+    auto object = SceneObject::Create("panel");
+    auto t = Fade(object->AddComponent<UI::CanvasGroup>(), 0, 1)->SetDelay(0.1f);
+    Record(t, "t", true);
+    std::weak_ptr<SceneObject> watch = object;
+    t->OnStart([&] {
+        log.push_back("t.start");
+        Runtime::DestroyImmediate(object);
+        object.reset();  // nothing holds the group now: writing its alpha would touch freed memory
+    });
+    Advance(0.5);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(log, (std::vector<std::string>{"t.start"}));
+    EXPECT_FALSE(t->IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
 TEST_F(TweenTest, PausedTimeDoesNotCount) {
     auto t = TweenValue(1, 1)->SetEase(Ease::Linear);
     Advance(0.25);
