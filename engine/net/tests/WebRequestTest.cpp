@@ -72,6 +72,16 @@ TEST_F(WebRequestTest, PostSendsTheBodyAsAFormByDefault) {
     EXPECT_FALSE(got[0].Header("Expect").has_value());
 }
 
+TEST_F(WebRequestTest, PostWithAnEmptyBodySendsNothing) {
+    auto r = WebRequest::Start(server.URL("e"), std::vector<uint8_t>{}, {});
+    RunUntilNetwork([&] { return r->isDone(); });
+    auto got = server.ReceivedOn("/e");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].method, "POST");
+    EXPECT_EQ(got[0].body, "");
+    EXPECT_EQ(got[0].Header("Content-Length"), "0");
+}
+
 TEST_F(WebRequestTest, HeaderValuesCannotAddHeaders) {
     auto r = GetDone("/h", {{"X-One", "a\r\nX-Two: b"}});
     auto got = server.ReceivedOn("/h");

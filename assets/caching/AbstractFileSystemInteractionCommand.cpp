@@ -1,0 +1,59 @@
+#include "assets/caching/AbstractFileSystemInteractionCommand.h"
+
+#include <stdexcept>
+
+namespace Tarsil::AssetManagement {
+
+AbstractFileSystemInteractionCommand::AbstractFileSystemInteractionCommand() : m_AssetManager(AssetManager::Instance()) {}
+
+std::string AbstractFileSystemInteractionCommand::ExceptionMessage() const {
+    if (!Exception) return {};
+    try {
+        std::rethrow_exception(Exception);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown failure";
+    }
+}
+
+std::shared_ptr<Engine::Job<FileJobResult>> AbstractFileSystemInteractionCommand::StartJob() {
+    throw std::logic_error("[AbstractFileSystemInteractionCommand] - ExecuteActual is not implemented");
+}
+
+void AbstractFileSystemInteractionCommand::ExecuteActual() {
+    m_AsyncResult = StartJob();
+    m_UpdateToken = m_AssetManager->UpdateHandle()->OnUpdate.Add([this] { HandleFileInteractionUpdate(); });
+}
+
+void AbstractFileSystemInteractionCommand::HandleFileInteractionUpdate() {
+    if (!m_AsyncResult || !m_AsyncResult->IsCompleted()) return;
+    if (m_AssetManager && m_AssetManager->UpdateHandle()) m_AssetManager->UpdateHandle()->OnUpdate.Remove(m_UpdateToken);
+    m_UpdateToken = 0;
+    auto job = m_AsyncResult;
+    OnFileInteractionComplete(*job);
+}
+
+void AbstractFileSystemInteractionCommand::OnFileInteractionComplete(const Engine::Job<FileJobResult>& job) {
+    if (job.Failure()) {
+        WasSuccessful = false;
+        Exception = job.Failure();
+    } else {
+        WasSuccessful = job.Result().success;
+        Exception = job.Result().failure;
+        EntriesCompleted = job.Result().completed;
+    }
+    CompleteCommand();
+}
+
+void AbstractFileSystemInteractionCommand::DisposeSelf() {
+    // A running job is not stopped: it ends on its own under the lock, holding its own inputs.
+    m_AsyncResult.reset();
+    if (m_UpdateToken != 0 && m_AssetManager && m_AssetManager->UpdateHandle())
+        m_AssetManager->UpdateHandle()->OnUpdate.Remove(m_UpdateToken);
+    m_UpdateToken = 0;
+    m_AssetManager.reset();
+    AbstractCommand::DisposeSelf();
+}
+
+}  // namespace Tarsil::AssetManagement

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "assets/caching/CachingConstants.h"
+#include "assets/caching/tests/CacheTestSupport.h"
+#include "framework/util/xxHashUtil.h"
+
+using namespace CacheTesting;
+using Tarsil::Caching::CachingConstants;
+using Engine::FileSystem;
+namespace fs = std::filesystem;
+
+namespace {
+
+class CacheFaultTest : public CacheTest {
+protected:
+    void InitGroup(const std::string& id) {
+        cache->InitCacheGroup(id, CachingConstants::MAX_BYTES_UNLIMITED, CachingConstants::EXPIRY_THIRTY_DAYS(), true);
+    }
+    size_t FilesUnder(const std::string& folder) const {
+        size_t n = 0;
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
+            n += it->is_regular_file();
+        return n;
+    }
+    std::vector<std::string> FileNamesUnder(const std::string& folder) const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::recursive_directory_iterator(folder))
+            if (e.is_regular_file()) names.push_back(e.path().filename().string());
+        return names;
+    }
+};
+
+}  // namespace
+
+// The cache root is a small tmpfs of its own; the process must be allowed to mount (root in CI).
+TEST_F(CacheFaultTest, AFullDiskFailsTheSaveAndLosesNothing) {
+    ScopedTmpfs disk(Root(), 256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+    InitGroup("G");
+    auto first = Save("G", "kept", BytesOf("kept bytes"));
+    Await(first);
+    ASSERT_TRUE(first->ok) << first->text;
+    auto huge = std::make_shared<const Engine::Bytes>(512 * 1024, 1);
+    auto replaced = Save("G", "kept", huge);
+    auto fresh = Save("G", "fresh", huge);
+    Settle();
+    for (const auto& r : {replaced, fresh}) {
+        EXPECT_FALSE(r->ok);
+        EXPECT_EQ(r->code, CacheErrorEnum::EXCEPTION_RAISED);
+        EXPECT_NE(r->text.find("No space left"), std::string::npos) << r->text;
+    }
+    // No half-written file, the new item is not listed, the old item is whole and still served.
+    for (const auto& name : FileNamesUnder(Root())) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("fresh"));
+    EXPECT_EQ(cache->GetCacheGroup("G")->BytesTotal(), 10);
+    const auto items = ReadIndex("G")["Items"];
+    EXPECT_EQ(items.size(), 1u);
+    EXPECT_EQ(items["kept"]["BytesTotal"], 10);
+    auto load = Load("G", "kept", Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("kept bytes")));
+    Await(load);
+    ASSERT_TRUE(load->ok) << load->text;
+    EXPECT_EQ(TextOf(load->bytes), "kept bytes");
+}
+
+TEST_F(CacheFaultTest, AReadOnlyDiskFailsSavesAndDeletesButKeepsItemsListed) {
+    ScopedTmpfs disk(Root(), 1024 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+    InitGroup("G");
+    Await(Save("G", "a", BytesOf("aaa")));
+    ASSERT_TRUE(disk.RemountReadOnly());
+    auto save = Save("G", "b", BytesOf("bbb"));
+    auto del = Delete("G", "a");
+    Settle();
+    EXPECT_FALSE(save->ok);
+    EXPECT_EQ(save->code, CacheErrorEnum::EXCEPTION_RAISED);
+    EXPECT_FALSE(del->ok);
+    EXPECT_EQ(del->code, CacheErrorEnum::EXCEPTION_RAISED);
+    EXPECT_NE(del->text.find("Read-only"), std::string::npos) << del->text;
+    // The file is still there, so the item stays listed and is still served.
+    EXPECT_TRUE(cache->IsFileInCache("G", "a"));
+    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("b"));
+    auto load = Load("G", "a", Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("aaa")));
+    Await(load);
+    EXPECT_TRUE(load->ok) << load->text;
+}
+
+// Without mounting: the data folder lies under a plain file, so no folder can be made there.
+TEST_F(CacheFaultTest, AnUnwritableDataFolderFailsCleanly) {
+    FileSystem::WriteAllText(dir.str() + "/file", "not a folder");
+    FileSystem::SetPersistentDataPath(dir.str() + "/file/data");
+    cache->Dispose();
+    cache = Make<CacheManager>();
+    InitGroup("G");
+    auto r = Save("G", "a", BytesOf("a"));
+    Await(r);
+    EXPECT_FALSE(r->ok);
+    EXPECT_EQ(r->code, CacheErrorEnum::EXCEPTION_RAISED);
+    EXPECT_NE(r->text.find("file/data"), std::string::npos) << r->text;
+    Settle();
+    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("a"));
+    EXPECT_TRUE(Engine::Log::Contains("[Cache Manager] - Error Trying to save GroupVO to Disk with ID G"));
+    auto load = Load("G", "a");
+    Await(load);
+    EXPECT_EQ(load->code, CacheErrorEnum::NOT_IN_CACHE_GROUP);
+}

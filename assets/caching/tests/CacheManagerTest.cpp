@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "assets/caching/CachingConstants.h"
+#include "assets/caching/tests/CacheTestSupport.h"
+#include "framework/util/xxHashUtil.h"
+
+using namespace CacheTesting;
+using Tarsil::Caching::CachingConstants;
+using Engine::FileSystem;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int64_t kUnlimited = CachingConstants::MAX_BYTES_UNLIMITED;
+
+class CacheManagerTest : public CacheTest {
+protected:
+    void InitGroup(const std::string& id, bool verify = false, int64_t maxBytes = kUnlimited) {
+        cache->InitCacheGroup(id, maxBytes, CachingConstants::EXPIRY_THIRTY_DAYS(), verify);
+    }
+    // Writes an index by hand, with item files of the given sizes, as an earlier run would have left it.
+    void WriteGroup(const std::string& group, const std::vector<std::tuple<std::string, size_t, int64_t>>& items) {
+        nlohmann::json index = {{"Items", nlohmann::json::object()}};
+        FileSystem::CreateDirectory(Root() + "/" + group);
+        for (const auto& [id, size, expiry] : items) {
+            index["Items"][id] = {{"ID", id}, {"MD5", nullptr}, {"BytesTotal", size}, {"UTCExpiryDate", expiry}};
+            FileSystem::WriteAllText(Root() + "/" + group + "/" + Tarsil::Caching::CacheGroupVO::FileNameForItem(id),
+                                     std::string(size, 'x'));
+        }
+        FileSystem::WriteAllText(Index(group), index.dump());
+    }
+    std::string ThrownText(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "(nothing thrown)";
+    }
+};
+
+}  // namespace
+
+TEST_F(CacheManagerTest, FreshInstallWritesItemFileAndIndexOnTheFirstSave) {
+    for (bool verify : {true, false}) {
+        const std::string group = verify ? "Verified" : "Plain";
+        InitGroup(group, verify);
+        EXPECT_FALSE(fs::exists(Root() + "/" + group));
+        auto bytes = BytesOf("hello bytes");
+        auto r = Save(group, "a", bytes);
+        EXPECT_EQ(r->calls, 0) << "answered inside the request";
+        Await(r);
+        EXPECT_TRUE(r->ok);
+        EXPECT_EQ(r->text, "");
+        EXPECT_TRUE(cache->IsFileInCache(group, "a", false, std::nullopt));
+        EXPECT_EQ(FileSystem::ReadAllBytes(cache->GetAbsolutePathToFileInCache(group, "a")), *bytes);
+
+        const auto item = ReadIndex(group)["Items"]["a"];
+        EXPECT_EQ(item["ID"], "a");
+        EXPECT_EQ(item["BytesTotal"], 11);
+        if (verify)
+            EXPECT_EQ(item["MD5"], Tarsil::Util::xxHashUtil::xxHashToHexString(*bytes));
+        else
+            EXPECT_TRUE(item["MD5"].is_null());
+        const int64_t expiry = item["UTCExpiryDate"];
+        EXPECT_NEAR(static_cast<double>(expiry - NowTicks()), 30.0 * kTicksPerDay, 60.0 * kTicksPerSecond);
+    }
+}
+
+TEST_F(CacheManagerTest, WhatOneRunSavedTheNextRunLoads) {
+    InitGroup("G", true);
+    Await(Save("G", "img", BytesOf("persisted")));
+    Await(Save("G", "gone", BytesOf("deleted before the restart")));
+    Await(Delete("G", "gone"));
+    Restart();
+    InitGroup("G", true);
+    EXPECT_FALSE(cache->IsFileInCache("G", "gone"));
+    const std::string md5 = Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("persisted"));
+    EXPECT_TRUE(cache->IsFileInCache("G", "img", true, md5));
+    EXPECT_EQ(cache->GetCacheGroup("G")->BytesTotal(), 9);
+    auto r = Load("G", "img", md5);
+    Await(r);
+    ASSERT_TRUE(r->ok) << r->text;
+    EXPECT_EQ(TextOf(r->bytes), "persisted");
+}
+
+TEST_F(CacheManagerTest, RequestsThatCannotBeServedAnswerOneFrameLater) {
+    InitGroup("G", true);
+    Await(Save("G", "have", BytesOf("x")));
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Reply>()> request;
+        CacheErrorEnum code;
+    };
+    const Case cases[] = {
+        {"load of a missing item", [&] { return Load("G", "none"); }, CacheErrorEnum::NOT_IN_CACHE_GROUP},
+        {"delete of a missing item", [&] { return Delete("G", "none"); }, CacheErrorEnum::NOT_IN_CACHE_GROUP},
+        {"save of no bytes", [&] { return Save("G", "none", nullptr); }, CacheErrorEnum::FILE_HAS_NO_BYTES},
+        {"save of zero bytes", [&] { return Save("G", "none", BytesOf("")); }, CacheErrorEnum::FILE_HAS_NO_BYTES},
+        {"load with a stale hash", [&] { return Load("G", "have", std::string("123")); }, CacheErrorEnum::MD5_DOESNT_MATCH},
+    };
+    for (const auto& c : cases) {
+        auto r = c.request();
+        EXPECT_EQ(r->calls, 0) << c.name;
+        Frames(1);
+        EXPECT_EQ(r->calls, 1) << c.name;
+        EXPECT_FALSE(r->ok) << c.name;
+        EXPECT_EQ(r->code, c.code) << c.name;
+        EXPECT_EQ(r->bytes, nullptr) << c.name;
+        EXPECT_EQ(r->text, c.code == CacheErrorEnum::MD5_DOESNT_MATCH ? "Group: G Item: have" : "Group: G Item: none")
+            << c.name;
+    }
+    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("none"));
+}
+
+TEST_F(CacheManagerTest, AHashMismatchDeletesTheStaleItem) {
+    InitGroup("G", true);
+    Await(Save("G", "bundle", BytesOf("v1")));
+    const std::string path = cache->GetAbsolutePathToFileInCache("G", "bundle");
+    auto r = Load("G", "bundle", std::nullopt);  // none matches only none
+    Await(r);
+    EXPECT_EQ(r->code, CacheErrorEnum::MD5_DOESNT_MATCH);
+    Settle();
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("bundle"));
+    EXPECT_FALSE(ReadIndex("G")["Items"].contains("bundle"));
+}
+
+TEST_F(CacheManagerTest, MisuseFailsAtOnce) {
+    InitGroup("G");
+    EXPECT_EQ(ThrownText([&] { InitGroup("G"); }), "[Cache Manager] - There is already a Cache Group with the ID G");
+    const std::string noGroup = "[Cache Manager] - No Cache Group with ID X exists. Did you call InitCacheGroup?";
+    EXPECT_EQ(ThrownText([&] { Load("X", "a"); }), noGroup);
+    EXPECT_EQ(ThrownText([&] { Save("X", "a", BytesOf("1")); }), noGroup);
+    EXPECT_EQ(ThrownText([&] { Delete("X", "a"); }), noGroup);
+    EXPECT_EQ(ThrownText([&] { cache->IsFileInCache("X", "a"); }), noGroup);
+    EXPECT_EQ(ThrownText([&] { cache->DeleteCacheGroup("X"); }), noGroup);
+    EXPECT_EQ(ThrownText([&] { cache->ValidateCacheGroup("X"); }), noGroup);
+    EXPECT_EQ(ThrownText([&] { cache->GetAbsolutePathToFileInCache("G", "a"); }),
+              "[Cache Manager] - No Cache Item with ID a in Group G exists. Did you check IsFileInCache or save the file "
+              "via SaveFileToCache first?");
+    EXPECT_EQ(cache->PendingRequestCount(), 0u);
+}
+
+TEST_F(CacheManagerTest, StartUpEvictsExpiredItemsThenTheEarliestOverTheLimit) {
+    const int64_t now = NowTicks();
+    WriteGroup("G", {{"expired", 4, now - kTicksPerDay},
+                     {"soonest", 6, now + 1 * kTicksPerDay},
+                     {"later", 6, now + 2 * kTicksPerDay},
+                     {"latest", 6, now + 3 * kTicksPerDay}});
+    InitGroup("G", false, 12);
+    auto group = cache->GetCacheGroup("G");
+    EXPECT_EQ(group->BytesTotal(), 22);  // queued items count until their delete batch ends
+    EXPECT_TRUE(group->ContainsItem("expired"));
+    Frames(1);  // the delete batch starts on the next frame
+    Settle();
+    EXPECT_FALSE(group->ContainsItem("expired"));
+    EXPECT_FALSE(group->ContainsItem("soonest"));
+    EXPECT_TRUE(cache->IsFileInCache("G", "later"));
+    EXPECT_TRUE(cache->IsFileInCache("G", "latest"));
+    EXPECT_EQ(group->BytesTotal(), 12);
+    const auto items = ReadIndex("G")["Items"];
+    EXPECT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items.contains("later") && items.contains("latest"));
+}
+
+TEST_F(CacheManagerTest, LoadingSlidesTheExpiryAndNeverExpiringGroupsUseTheLargestDate) {
+    WriteGroup("Sliding", {{"a", 3, NowTicks() + kTicksPerDay}});
+    InitGroup("Sliding");
+    Await(Load("Sliding", "a"));
+    const int64_t slid = ReadIndex("Sliding")["Items"]["a"]["UTCExpiryDate"];
+    EXPECT_NEAR(static_cast<double>(slid - NowTicks()), 30.0 * kTicksPerDay, 60.0 * kTicksPerSecond);
+
+    cache->InitCacheGroup("Forever", kUnlimited, CachingConstants::EXPIRY_NONE(), false);
+    Await(Save("Forever", "b", BytesOf("b")));
+    EXPECT_EQ(ReadIndex("Forever")["Items"]["b"]["UTCExpiryDate"], kMaxTicks);
+}
+
+TEST_F(CacheManagerTest, ItemIdsNeverBecomePathsOfTheirOwn) {
+    InitGroup("G");
+    const std::string ids[] = {"../../escape", "a/b:c", "/etc/passwd", "..", "http://host/img.png?x=1&y=2", "C:\\x"};
+    for (const auto& id : ids) Save("G", id, BytesOf("data of " + id));
+    Settle();
+    std::set<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
+        if (!e.is_regular_file()) continue;
+        const auto rel = fs::relative(e.path(), Root()).string();
+        EXPECT_EQ(rel.rfind("..", 0), std::string::npos) << "outside the cache: " << e.path();
+        files.insert(rel);
+    }
+    EXPECT_EQ(files.size(), std::size(ids) + 1);  // the items and the index
+    EXPECT_TRUE(files.count("G.dat"));
+    for (const auto& id : ids) {
+        const std::string path = cache->GetAbsolutePathToFileInCache("G", id);
+        EXPECT_EQ(fs::path(path).parent_path(), fs::path(Root() + "/G")) << id;
+        EXPECT_TRUE(ReadIndex("G")["Items"].contains(id)) << id;
+        auto r = Load("G", id);
+        Await(r);
+        EXPECT_EQ(TextOf(r->bytes), "data of " + id);
+    }
+}
+
+TEST_F(CacheManagerTest, RequestsOnOneItemRunInTheOrderTheyWereMade) {
+    InitGroup("G");
+    std::vector<std::string> order;
+    auto note = [&order](const std::string& what) { return [&order, what](auto&&...) { order.push_back(what); }; };
+    cache->SaveFileToCache("G", "k", BytesOf("first"), note("save first"));
+    cache->DeleteFileFromCache("G", "k", note("delete"));
+    cache->SaveFileToCache("G", "k", BytesOf("second"), note("save second"));
+    auto load = Load("G", "k");
+    Settle();
+    EXPECT_EQ(order, (std::vector<std::string>{"save first", "delete", "save second"}));
+    ASSERT_TRUE(load->ok) << load->text;
+    EXPECT_EQ(TextOf(load->bytes), "second");
+    EXPECT_TRUE(cache->IsFileInCache("G", "k"));
+    EXPECT_EQ(cache->GetCacheGroup("G")->BytesTotal(), 6);
+}
+
+TEST_F(CacheManagerTest, AnEvictionNeverOvertakesANewerSave) {
+    WriteGroup("G", {{"old", 3, NowTicks() - kTicksPerDay}});
+    InitGroup("G");  // queues the expired item's deletion
+    auto save = Save("G", "old", BytesOf("fresh"));
+    Settle();
+    EXPECT_TRUE(save->ok);
+    EXPECT_TRUE(cache->IsFileInCache("G", "old"));
+    auto r = Load("G", "old");
+    Await(r);
+    EXPECT_EQ(TextOf(r->bytes), "fresh");
+    EXPECT_TRUE(ReadIndex("G")["Items"].contains("old"));
+}
+
+TEST_F(CacheManagerTest, TwoRequestsForOneItemInOneBatchAreBothAnswered) {
+    InitGroup("G");
+    auto s1 = Save("G", "x", BytesOf("one"));
+    auto s2 = Save("G", "x", BytesOf("two"));
+    Settle();
+    EXPECT_TRUE(s1->ok && s2->ok);
+    EXPECT_EQ(FileSystem::ReadAllText(cache->GetAbsolutePathToFileInCache("G", "x")), "two");
+    auto l1 = Load("G", "x");
+    auto l2 = Load("G", "x");
+    auto d1 = Delete("G", "x");
+    auto d2 = Delete("G", "x");
+    Settle();
+    for (const auto& l : {l1, l2}) {
+        EXPECT_EQ(l->calls, 1);
+        EXPECT_TRUE(l->ok) << l->text;
+        EXPECT_EQ(TextOf(l->bytes), "two");
+    }
+    for (const auto& d : {d1, d2}) EXPECT_TRUE(d->calls == 1 && d->ok) << d->text;
+}
+
+TEST_F(CacheManagerTest, ADeletedItemLeavesItsGroupBeforeItsReplyRuns) {
+    InitGroup("G");
+    Await(Save("G", "x", BytesOf("x")));
+    bool inCacheDuringReply = true;
+    cache->DeleteFileFromCache("G", "x", [&](bool, CacheErrorEnum, const std::string&) {
+        inCacheDuringReply = cache->IsFileInCache("G", "x");
+    });
+    Settle();
+    EXPECT_FALSE(inCacheDuringReply);
+    EXPECT_EQ(cache->GetCacheGroup("G")->BytesTotal(), 0);
+}
+
+TEST_F(CacheManagerTest, DisposingAnswersWaitingAndRunningRequests) {
+    InitGroup("G");
+    Await(Save("G", "have", BytesOf("x")));
+    Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.lock();  // keeps the first batches running
+    auto running = Load("G", "have");
+    Frames(1);
+    auto waiting = Load("G", "have");
+    auto save = Save("G", "new", BytesOf("y"));
+    cache->Dispose();
+    Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.unlock();
+    for (const auto& r : {running, waiting, save}) {
+        EXPECT_EQ(r->calls, 1);
+        EXPECT_FALSE(r->ok);
+        EXPECT_EQ(r->code, CacheErrorEnum::EXCEPTION_RAISED);
+        EXPECT_NE(r->text.find("disposed"), std::string::npos) << r->text;
+    }
+    RunUntil([] { return Engine::ThreadPool::PendingCount() == 0; }, 1e6);
+    Frames(2);
+    for (const auto& r : {running, waiting, save}) EXPECT_EQ(r->calls, 1);
+    cache.reset();
+}
+
+TEST_F(CacheManagerTest, ATruncatedItemFileIsNotServedAndGoes) {
+    InitGroup("G");
+    Await(Save("G", "big", std::make_shared<const Engine::Bytes>(1000, 7)));
+    const std::string path = cache->GetAbsolutePathToFileInCache("G", "big");
+    fs::resize_file(path, 10);
+    auto r = Load("G", "big");
+    Await(r);
+    EXPECT_FALSE(r->ok);
+    EXPECT_EQ(r->code, CacheErrorEnum::EXCEPTION_RAISED);
+    EXPECT_EQ(r->bytes, nullptr);
+    Settle();
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("big"));
+    Restart();
+    InitGroup("G");
+    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("big"));
+}
+
+TEST_F(CacheManagerTest, AListedItemWithoutItsFileFailsAloneAndIsForgotten) {
+    InitGroup("G");
+    Await(Save("G", "lost", BytesOf("l")));
+    FileSystem::DeleteFile(cache->GetAbsolutePathToFileInCache("G", "lost"));
+    auto r = Load("G", "lost");
+    Await(r);
+    EXPECT_EQ(r->code, CacheErrorEnum::EXCEPTION_RAISED);
+    Settle();
+    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("lost"));
+    auto again = Load("G", "lost");
+    Await(again);
+    EXPECT_EQ(again->code, CacheErrorEnum::NOT_IN_CACHE_GROUP);
+}
+
+TEST_F(CacheManagerTest, AnUnreadableIndexCountsAsEmptyAndItsFilesAreRemoved) {
+    struct Case {
+        const char* name;
+        std::string index;
+    };
+    const Case cases[] = {{"not JSON", "{\"Items\": {\"a\": {\"ID\": "},
+                          {"array", "[1,2,3]"},
+                          {"wrong types", R"({"Items":{"a":{"ID":"a","BytesTotal":"many","UTCExpiryDate":true}}})"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string group = "G" + std::to_string(n++);
+        WriteGroup(group, {{"a", 5, NowTicks() + kTicksPerDay}});
+        FileSystem::WriteAllText(Index(group), c.index);
+        FileSystem::CreateDirectory(Root() + "/" + group + "/old/sub");
+        FileSystem::WriteAllText(Root() + "/" + group + "/old/sub/f", "legacy");
+        FileSystem::WriteAllText(Root() + "/" + group + "/x.tmp-1-1", "left by a crash");
+        Engine::Log::Clear();
+        InitGroup(group);
+        EXPECT_TRUE(Engine::Log::Contains("[Cache Manager] - Error Trying to load GroupVO from Disk with ID " + group))
+            << c.name;
+        EXPECT_EQ(cache->GetCacheGroup(group)->Items().size(), 0u) << c.name;
+        Settle();
+        size_t files = 0;
+        for (const auto& e : fs::recursive_directory_iterator(Root() + "/" + group)) files += e.is_regular_file();
+        EXPECT_EQ(files, 0u) << c.name;
+        auto r = Save(group, "a", BytesOf("new"));
+        Await(r);
+        EXPECT_TRUE(r->ok) << c.name;
+    }
+}
+
+TEST_F(CacheManagerTest, DeletingAGroupEmptiesItsFolderAndRemovesItsIndex) {
+    InitGroup("G");
+    Await(Save("G", "a", BytesOf("a")));
+    auto pending = Load("G", "a");
+    cache->DeleteCacheGroup("G");
+    EXPECT_FALSE(cache->HasCacheGroup("G"));
+    Settle();
+    EXPECT_EQ(pending->code, CacheErrorEnum::NOT_IN_CACHE_GROUP);
+    EXPECT_FALSE(fs::exists(Index("G")));
+    EXPECT_TRUE(fs::is_directory(Root() + "/G"));
+    EXPECT_TRUE(fs::is_empty(Root() + "/G"));
+    InitGroup("G");
+    EXPECT_EQ(cache->GetCacheGroup("G")->Items().size(), 0u);
+}
+
+TEST_F(CacheManagerTest, ThousandsOfItemsInOneGroup) {
+    InitGroup("Many", true);
+    constexpr int kItems = 3000;
+    std::vector<std::shared_ptr<Reply>> saves;
+    for (int i = 0; i < kItems; ++i) saves.push_back(Save("Many", "item-" + std::to_string(i), BytesOf("v" + std::to_string(i))));
+    Settle();
+    for (const auto& s : saves) ASSERT_TRUE(s->ok) << s->text;
+    Restart();
+    cache->InitCacheGroup("Many", kUnlimited, CachingConstants::EXPIRY_THIRTY_DAYS(), true);
+    EXPECT_EQ(cache->GetCacheGroup("Many")->Items().size(), static_cast<size_t>(kItems));
+    std::vector<std::shared_ptr<Reply>> loads;
+    for (int i = 0; i < kItems; ++i) {
+        const std::string v = "v" + std::to_string(i);
+        loads.push_back(Load("Many", "item-" + std::to_string(i), Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf(v))));
+    }
+    Settle();
+    for (int i = 0; i < kItems; ++i) {
+        ASSERT_TRUE(loads[i]->ok) << loads[i]->text;
+        ASSERT_EQ(TextOf(loads[i]->bytes), "v" + std::to_string(i));
+    }
+}
+
+TEST_F(CacheManagerTest, TheAppsGroupsCanAllBeCreatedWithTheirLimits) {
+    struct Group {
+        const char* id;
+        int64_t maxBytes;
+        Tarsil::System::TimeSpan expiry;
+    };
+    const auto none = CachingConstants::EXPIRY_NONE();
+    const auto path = CachingConstants::EXPIRY_PATH_GAME_ASSETS();
+    const Group groups[] = {
+        {CachingConstants::CACHE_GROUP_UI_IMAGES, 10485760, none},
+        {CachingConstants::CACHE_GROUP_CONTESTS, CachingConstants::MAX_BYTES_CONTESTS, CachingConstants::EXPIRY_THIRTY_DAYS()},
+        {CachingConstants::CACHE_GROUP_KENO_SLOT_MACHINES, CachingConstants::MAX_BYTES_KENO_GAMES, none},
+        {CachingConstants::CACHE_GROUP_LOTTO_DS, 10485760, none},
+        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_BINGO, CachingConstants::MAX_BYTES_SCRATCH_CARD_BINGO, path},
+        {CachingConstants::CACHE_GROUP_KENO_CARDS, CachingConstants::MAX_BYTES_KENO_CARD, path},
+        {CachingConstants::CACHE_GROUP_LOTTO_CARDS, CachingConstants::MAX_BYTES_LOTTO_CARD, path},
+        {CachingConstants::CACHE_GROUP_POWER_BALL, CachingConstants::MAX_BYTES_POWER_BALL, path},
+        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_DUZ_UDU_DIRA, CachingConstants::MAX_BYTES_SCRATCH_CARD_DUZ_UDU_DIRA, path},
+        {CachingConstants::CACHE_GROUP_SLOT_MACHINES, CachingConstants::MAX_BYTES_SLOT_MACHINE, path},
+        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_TIC_TAC_TOE, CachingConstants::MAX_BYTES_SCRATCH_CARD_TIC_TAC_TOE, path},
+        {CachingConstants::CACHE_GROUP_KENO_SCRATCH_CARDS, CachingConstants::MAX_BYTES_KENO_GAMES, path},
+        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_CROSSWORD_CASH, CachingConstants::MAX_BYTES_SCRATCH_CARD_CROSSWORD_CASH, path},
+        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS, CachingConstants::MAX_BYTES_SCRATCH_CARD, path},
+        {CachingConstants::CACHE_GROUP_GIFT_PACK_LOBBY, CachingConstants::MAX_BYTES_GIFT_PACK_LOBBY, path},
+    };
+    for (const auto& g : groups) cache->InitCacheGroup(g.id, g.maxBytes, g.expiry, false);
+    for (const auto& g : groups) {
+        auto group = cache->GetCacheGroup(g.id);
+        ASSERT_TRUE(group) << g.id;
+        EXPECT_EQ(group->MaxBytesTotal, g.maxBytes) << g.id;
+        EXPECT_FALSE(group->ExpectsMD5Verification) << g.id;
+    }
+    // The asset manager's own cache holds the bundle group, verifying hashes.
+    auto bundles = Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->GetCacheGroup("CG_AssetBundles");
+    ASSERT_TRUE(bundles);
+    EXPECT_TRUE(bundles->ExpectsMD5Verification);
+    EXPECT_EQ(bundles->MaxBytesTotal, kUnlimited);
+}
+
+TEST_F(CacheManagerTest, ReplacingAnItemChangesTheTotalByTheDifference) {
+    InitGroup("G", true);
+    Await(Save("G", "other", BytesOf("12345")));
+    Await(Save("G", "x", BytesOf("abc")));
+    const std::string firstHash = ReadIndex("G")["Items"]["x"]["MD5"];
+    Await(Save("G", "x", BytesOf("abcdefgh")));
+    EXPECT_EQ(cache->GetCacheGroup("G")->BytesTotal(), 13);
+    const auto item = ReadIndex("G")["Items"]["x"];
+    EXPECT_EQ(item["BytesTotal"], 8);
+    EXPECT_NE(item["MD5"], firstHash);
+    EXPECT_EQ(item["MD5"], Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("abcdefgh")));
+}
+
+TEST_F(CacheManagerTest, FramesGoOnWhileTheDiskIsBusy) {
+    InitGroup("G");
+    Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.lock();  // another job holds the disk
+    auto r = Save("G", "x", BytesOf("x"));
+    Frames(60);
+    EXPECT_EQ(r->calls, 0);
+    Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.unlock();
+    Await(r);
+    EXPECT_TRUE(r->ok);
+}

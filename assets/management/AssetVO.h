@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "framework/data/TAbstractDataVO.h"
+
+namespace Tarsil::AssetManagement {
+
+// One asset of a package: the key code asks for it by, and its name inside the bundle or resources.
+class AssetVO : public Data::TAbstractDataVO {
+public:
+    std::string Key;
+    std::string RelativePath;
+    // Lookup id of the package whose copy of the asset is registered (not stored).
+    std::string RuntimePackageLookupID;
+
+protected:
+    void SerializeProperties() override;
+    void DeserializeProperties() override;
+};
+
+}  // namespace Tarsil::AssetManagement

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Vexlo::DevServer {
+
+// The envelope an endpoint answers in: "status" (1.0) or "errorCode" (2.0).
+enum class Protocol { V1, V2 };
+
+struct Endpoint {
+    std::string path;  // below the base URL, without a leading "/"
+    Protocol protocol;
+    // The 2.0 answer is always encrypted (the configuration call), whatever the options say.
+    bool alwaysEncrypted = false;
+};
+
+// Every endpoint of the game server and of the slots service that the client calls.
+const std::vector<Endpoint>& Endpoints();
+
+}  // namespace Vexlo::DevServer

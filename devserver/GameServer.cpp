@@ -1,0 +1,131 @@
+#include "devserver/GameServer.h"
+
+#include <map>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/Endpoint.h"
+#include "devserver/ProtocolCodec.h"
+#include "engine/net/Uri.h"
+#include "framework/util/Blowfish.h"
+#include "server/net/ServerConstants.h"
+
+namespace Vexlo::DevServer {
+
+using Vexlo::Lotto::Data::ServerConstants;
+
+namespace {
+
+const Endpoint* FindEndpoint(const std::string& path) {
+    const std::string key = path.empty() || path[0] != '/' ? path : path.substr(1);
+    for (const auto& e : Endpoints())
+        if (e.path == key) return &e;
+    return nullptr;
+}
+
+std::map<std::string, std::string> DecodedQuery(const ReceivedRequest& request) {
+    std::map<std::string, std::string> out;
+    for (const auto& [k, v] : request.query) out.emplace(Engine::Uri::UnescapeDataString(k), Engine::Uri::UnescapeDataString(v));
+    for (const auto& [k, v] : request.FormFields()) out.emplace(k, v);
+    return out;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+std::string RandomHex(size_t digits) {
+    static const char* hex = "0123456789ABCDEF";
+    std::random_device rd;
+    std::string out;
+    for (size_t i = 0; i < digits; ++i) out += hex[rd() % 16];
+    return out;
+}
+
+}  // namespace
+
+GameServer::GameServer() : m_CookieValue(RandomHex(32)) {
+    for (const auto& e : Endpoints()) m_Server.RouteFixture(e.path, e.path);
+    m_Server.SetAnswerFilter([this](const ReceivedRequest& request, Answer& answer) { Filter(request, answer); });
+}
+
+GameServer::~GameServer() { Stop(); }
+
+bool GameServer::Start(int port) {
+    {
+        std::lock_guard lock(m_Mutex);
+        if (!m_Cipher) {
+            m_SharedKey = ServerConstants::SHARED_KEY();
+            const std::string hex = ServerConstants::SHARED_KEY_HEX();
+            if (!hex.empty())
+                m_Cipher = std::make_unique<Tarsil::Security::Crypto::Blowfish>(
+                    Tarsil::Security::Crypto::Blowfish::FromHexKey(hex));
+        }
+    }
+    return m_Server.Start(port);
+}
+
+void GameServer::Stop() { m_Server.Stop(); }
+
+void GameServer::SetOptions(const Options& options) {
+    std::lock_guard lock(m_Mutex);
+    m_Options = options;
+}
+
+GameServer::Options GameServer::GetOptions() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Options;
+}
+
+void GameServer::SetSharedKey(const std::string& sharedKey, const std::string& sharedKeyHex) {
+    std::lock_guard lock(m_Mutex);
+    m_SharedKey = sharedKey;
+    m_Cipher = std::make_unique<Tarsil::Security::Crypto::Blowfish>(
+        Tarsil::Security::Crypto::Blowfish::FromHexKey(sharedKeyHex));
+}
+
+std::string GameServer::CookiePair() const { return std::string(COOKIE_NAME) + "=" + m_CookieValue; }
+
+void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
+    const Endpoint* endpoint = FindEndpoint(request.path);
+    if (!endpoint) return;
+    std::lock_guard lock(m_Mutex);
+    if (endpoint->protocol == Protocol::V1 && m_Options.requestEncryption &&
+        !ProtocolCodec::CheckVerifier(DecodedQuery(request), m_SharedKey)) {
+        answer = Answer::Json(R"({"status":"bad","errors":[{"name":"verifier","message":"The request verifier does not match."}]})");
+    }
+
+    // Answers scripted as plain text (or bytes) go out exactly as scripted.
+    if (answer.contentType == "application/json") {
+        ReplaceAll(answer.body, "{server}", m_Server.BaseURL());
+        if (endpoint->alwaysEncrypted) {
+            // The configuration tells the client which protocol options this server runs with.
+            auto doc = nlohmann::json::parse(answer.body, nullptr, false);
+            if (doc.is_object() && doc.contains("appConfigs") && doc["appConfigs"].is_object()) {
+                auto& launch = doc["appConfigs"]["launch"];
+                launch["RequestEncryption"] = m_Options.requestEncryption;
+                launch["response.encryption"] = m_Options.responseEncryption;
+                answer.body = doc.dump();
+            }
+        }
+        const bool encrypt = endpoint->alwaysEncrypted || m_Options.responseEncryption;
+        if (encrypt && m_Cipher && answer.status == 200) {
+            if (endpoint->protocol == Protocol::V2) {
+                std::string text = ProtocolCodec::Encrypt20(answer.body, *m_Cipher);
+                // The game server leaves the Base64 padding off; clients restore it.
+                while (!text.empty() && text.back() == '=') text.pop_back();
+                answer.body = text;
+            } else {
+                answer.body = ProtocolCodec::Encrypt10(answer.body, *m_Cipher);
+            }
+            answer.contentType = "text/plain";
+        }
+    }
+
+    if (endpoint->protocol == Protocol::V1 && m_Options.loadBalancerCookie)
+        answer.headers.emplace_back("Set-Cookie", CookiePair() + ";PATH=/;MAX-AGE=3600");
+}
+
+}  // namespace Vexlo::DevServer

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "devserver/Server.h"
+
+namespace Tarsil::Security::Crypto {
+class Blowfish;
+}
+
+namespace Vexlo::DevServer {
+
+// The local game server: every endpoint of the game server and the slots service answered from
+// the fixture files, in the envelope of its protocol. The configuration answer is always
+// encrypted and tells the client the options below; with ResponseEncryption on every answer is
+// encrypted, with RequestEncryption on every 1.0 request must carry the right verifier. 1.0
+// answers set the load-balancer cookie. The shared key is the setting that the client reads too,
+// taken when the server starts (or given to it).
+class GameServer {
+public:
+    struct Options {
+        bool responseEncryption = false;
+        bool requestEncryption = false;
+        bool loadBalancerCookie = true;
+    };
+
+    // The load-balancer cookie's name.
+    static constexpr const char* COOKIE_NAME = "AWSELB";
+
+    GameServer();
+    ~GameServer();
+
+    bool Start(int port = 0);
+    void Stop();
+
+    // The scriptable server underneath (scripts, cases, what arrived).
+    Server& Http() { return m_Server; }
+    std::string BaseURL() const { return m_Server.BaseURL(); }
+
+    void SetOptions(const Options& options);
+    Options GetOptions() const;
+    // Replaces the shared key that the server encrypts and verifies with (the settings' by default).
+    void SetSharedKey(const std::string& sharedKey, const std::string& sharedKeyHex);
+    // The fixture case of an endpoint ("" for its plain answer).
+    void SetCase(const std::string& path, const std::string& caseName) { m_Server.SetCase(path, caseName); }
+    // The cookie value the server hands out: COOKIE_NAME "=" a value fixed for the server's life.
+    std::string CookiePair() const;
+
+private:
+    void Filter(const ReceivedRequest& request, Answer& answer);
+
+    Server m_Server;
+    mutable std::mutex m_Mutex;
+    Options m_Options;
+    std::string m_SharedKey;
+    std::unique_ptr<Tarsil::Security::Crypto::Blowfish> m_Cipher;
+    std::string m_CookieValue;
+};
+
+}  // namespace Vexlo::DevServer

@@ -1,0 +1,166 @@
+#include "engine/io/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Runtime.h"
+
+namespace fs = std::filesystem;
+
+namespace Engine {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int err) {
+    throw IOException(what + " '" + path + "' failed: " + std::strerror(err));
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, const std::error_code& ec) {
+    throw IOException(what + " '" + path + "' failed: " + ec.message());
+}
+
+std::string DefaultPersistentDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vexlo";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vexlo";
+    return (fs::temp_directory_path() / "vexlo").string();
+}
+
+std::string& PersistentPath() {
+    static std::string path = DefaultPersistentDataPath();
+    return path;
+}
+
+const bool s_ResetRegistered = [] {
+    Runtime::AddResetHook([] { PersistentPath() = DefaultPersistentDataPath(); });
+    return true;
+}();
+
+std::atomic<uint64_t> s_TempCounter{0};
+
+// Writes all of the buffer to the descriptor, retrying short writes.
+bool WriteFully(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+Bytes FileSystem::ReadAllBytes(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Fail("Reading", path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        Fail("Reading", path, EISDIR);
+    }
+    // Read straight into the result; the size is only a hint, the file may grow or shrink meanwhile.
+    Bytes out(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536);
+    size_t used = 0;
+    for (;;) {
+        if (used == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            Fail("Reading", path, err);
+        }
+        if (n == 0) break;
+        used += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    out.resize(used);
+    return out;
+}
+
+std::string FileSystem::ReadAllText(const std::string& path) {
+    Bytes bytes = ReadAllBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void FileSystem::WriteAllBytes(const std::string& path, const uint8_t* data, size_t size) {
+    const std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(s_TempCounter.fetch_add(1, std::memory_order_relaxed));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) Fail("Writing", path, errno);
+    if (!WriteFully(fd, data, size)) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        Fail("Writing", path, err);
+    }
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        Fail("Writing", path, err);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        Fail("Writing", path, err);
+    }
+}
+
+void FileSystem::DeleteFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("Deleting", path, errno);
+}
+
+bool FileSystem::FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool FileSystem::DirectoryExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+void FileSystem::CreateDirectory(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) Fail("Creating folder", path, ec);
+    if (!fs::is_directory(path, ec)) Fail("Creating folder", path, ENOTDIR);
+}
+
+namespace {
+std::vector<std::string> List(const std::string& folder, bool directories) {
+    std::error_code ec;
+    std::vector<std::string> out;
+    fs::directory_iterator it(folder, ec);
+    if (ec) Fail("Listing", folder, ec);
+    for (const auto& entry : it) {
+        std::error_code typeError;
+        const bool isDir = entry.is_directory(typeError);
+        if (directories ? isDir : (!isDir && entry.is_regular_file(typeError))) out.push_back(entry.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+}  // namespace
+
+std::vector<std::string> FileSystem::GetFiles(const std::string& folder) { return List(folder, false); }
+std::vector<std::string> FileSystem::GetDirectories(const std::string& folder) { return List(folder, true); }
+
+const std::string& FileSystem::PersistentDataPath() { return PersistentPath(); }
+void FileSystem::SetPersistentDataPath(const std::string& path) { PersistentPath() = path; }
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/FileSystem.h"
+#include "engine/testing/EngineTest.h"
+
+using Engine::FileSystem;
+using Engine::IOException;
+namespace fs = std::filesystem;
+
+namespace {
+class FileSystemTest : public Engine::Testing::EngineTest {
+protected:
+    Engine::Testing::TempDir dir;
+    std::string P(const std::string& rel) const { return (dir.path() / rel).string(); }
+};
+}  // namespace
+
+TEST_F(FileSystemTest, WriteThenReadGivesTheSameBytesAndLeavesNoTemporaryFile) {
+    Engine::Bytes data{0, 1, 2, 255, 0, 7};
+    FileSystem::WriteAllBytes(P("a.bin"), data);
+    EXPECT_EQ(FileSystem::ReadAllBytes(P("a.bin")), data);
+    FileSystem::WriteAllText(P("a.bin"), "shorter");
+    EXPECT_EQ(FileSystem::ReadAllText(P("a.bin")), "shorter");
+    EXPECT_EQ(FileSystem::GetFiles(dir.str()), std::vector<std::string>{P("a.bin")});
+}
+
+TEST_F(FileSystemTest, FailedWriteKeepsTheOldFileWhole) {
+    FileSystem::WriteAllText(P("keep"), "old");
+    // Renaming a file over a non-empty folder fails after the temporary file was written.
+    fs::create_directory(P("target"));
+    std::ofstream(P("target/inside")) << "x";
+    EXPECT_THROW(FileSystem::WriteAllText(P("target"), "new"), IOException);
+    EXPECT_EQ(FileSystem::ReadAllText(P("keep")), "old");
+    EXPECT_EQ(FileSystem::GetFiles(dir.str()), std::vector<std::string>{P("keep")});  // no temporary left
+}
+
+TEST_F(FileSystemTest, FailuresNameThePath) {
+    struct Case {
+        const char* name;
+        std::function<void()> op;
+    };
+    FileSystem::WriteAllText(P("file"), "x");
+    const Case cases[] = {
+        {"read missing", [&] { FileSystem::ReadAllBytes(P("missing")); }},
+        {"read folder", [&] { FileSystem::ReadAllBytes(dir.str()); }},
+        {"write in missing folder", [&] { FileSystem::WriteAllText(P("no/such/file"), "x"); }},
+        {"folder under a file", [&] { FileSystem::CreateDirectory(P("file/sub")); }},
+        {"list missing", [&] { FileSystem::GetFiles(P("missing")); }},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.op();
+            ADD_FAILURE() << c.name << ": no failure";
+        } catch (const IOException& e) {
+            EXPECT_NE(std::string(e.what()).find(dir.str()), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(FileSystemTest, FoldersFilesAndDeletes) {
+    FileSystem::CreateDirectory(P("x/y/z"));
+    FileSystem::CreateDirectory(P("x/y/z"));
+    EXPECT_TRUE(FileSystem::DirectoryExists(P("x/y/z")));
+    EXPECT_FALSE(FileSystem::FileExists(P("x/y")));
+    FileSystem::WriteAllText(P("x/b"), "1");
+    FileSystem::WriteAllText(P("x/a"), "2");
+    EXPECT_EQ(FileSystem::GetFiles(P("x")), (std::vector<std::string>{P("x/a"), P("x/b")}));
+    EXPECT_EQ(FileSystem::GetDirectories(P("x")), std::vector<std::string>{P("x/y")});
+    FileSystem::DeleteFile(P("x/a"));
+    FileSystem::DeleteFile(P("x/a"));
+    EXPECT_FALSE(FileSystem::FileExists(P("x/a")));
+    EXPECT_TRUE(FileSystem::FileExists(P("x/b")));
+}
+
+TEST_F(FileSystemTest, PersistentDataPathIsASettingThatResetRestores) {
+    const std::string original = FileSystem::PersistentDataPath();
+    EXPECT_FALSE(original.empty());
+    FileSystem::SetPersistentDataPath(dir.str());
+    EXPECT_EQ(FileSystem::PersistentDataPath(), dir.str());
+    Engine::Runtime::Reset();
+    EXPECT_EQ(FileSystem::PersistentDataPath(), original);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "path/load/LoadPathSRVO.h"
+
+namespace Vexlo::Lotto::Data {
+
+// The answer of the keno path load.
+class LoadKenoPathSRVO : public Vexlo::Lotto::Data::LoadPathSRVO {};
+
+}  // namespace Vexlo::Lotto::Data

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "server/net/BaseServer20DataVO.h"
+
+namespace Vexlo::Lotto::Data {
+
+// The answer of the lotto path check.
+class CheckLottoPathSRVO : public Vexlo::Lotto::Data::BaseServer20DataVO {};
+
+}  // namespace Vexlo::Lotto::Data

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "lobby/records/DailyShareTokenDataSRVO.h"
+#include "server/net/BaseServer20DataVO.h"
+
+namespace Vexlo::Lotto::Data {
+
+// The answer of the share-link call.
+class ClaimDailyShareSRVO : public BaseServer20DataVO {
+public:
+    // None when the answer carries no token data.
+    std::shared_ptr<DailyShareTokenDataSRVO> TokenData;
+
+    void DeserializeProperties() override;
+};
+
+}  // namespace Vexlo::Lotto::Data

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/data/TAbstractDataVO.h"
+
+namespace Vexlo::Lotto::Data {
+
+// The tokens a daily share earned.
+class DailyShareTokenDataSRVO : public Tarsil::Data::TAbstractDataVO {
+public:
+    uint64_t TokenAward = 0;
+
+    void DeserializeProperties() override;
+};
+
+}  // namespace Vexlo::Lotto::Data

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/data/TAbstractDataVO.h"
+
+namespace Vexlo::Lotto::Data {
+
+// One incentive pack of the configuration, with the packs nested under it.
+class IncentivePackVO : public Tarsil::Data::TAbstractDataVO {
+public:
+    std::string ID;
+    std::string Name;
+    std::string Type;
+    std::vector<std::shared_ptr<IncentivePackVO>> Children;
+    bool IsBestDeal = false;
+    bool IsHidden = false;
+
+    void DeserializeProperties() override;
+};
+
+}  // namespace Vexlo::Lotto::Data

@@ -1,0 +1,15 @@
+#include "server/data/RewardErrorDataVO.h"
+
+namespace Vexlo::Lotto::Data {
+
+std::shared_ptr<RewardErrorDataVO> RewardErrorDataVO::Create() {
+    auto vo = Make<RewardErrorDataVO>();
+    vo->HeaderKey = "Generic Error";
+    vo->MessageKey = "Generic Error Message";
+    vo->SubMessageLbl = "";
+    vo->CopyColor = HtmlColor(LOTTO_COPY_COLOR);
+    vo->ButtonColor = HtmlColor(LOTTO_BUTTON_COLOR);
+    return vo;
+}
+
+}  // namespace Vexlo::Lotto::Data

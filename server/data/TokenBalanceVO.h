@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/data/TAbstractDataVO.h"
+
+namespace Vexlo::Lotto::Data {
+
+// A token balance as the server answers it.
+class TokenBalanceVO : public Tarsil::Data::TAbstractDataVO {
+public:
+    uint64_t Balance = 0;
+    // Tokens earned over all time.
+    uint64_t CreditTotal = 0;
+
+    void DeserializeProperties() override;
+};
+
+}  // namespace Vexlo::Lotto::Data

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/data/TAbstractDataVO.h"
+#include "server/data/IncentivePackVO.h"
+
+namespace Vexlo::Lotto::Data {
+
+// The incentive packs of the configuration.
+class ZombluModeGamePlayVO : public Tarsil::Data::TAbstractDataVO {
+public:
+    std::vector<std::shared_ptr<IncentivePackVO>> IncentivePacks;
+
+    void DeserializeProperties() override;
+};
+
+}  // namespace Vexlo::Lotto::Data

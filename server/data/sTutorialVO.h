@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/data/TAbstractDataVO.h"
+
+namespace Vexlo::Lotto::Data {
+
+// One passed tutorial flag of the user-data answer.
+class sTutorialVO : public Tarsil::Data::TAbstractDataVO {
+public:
+    // The key of a tutorial flag the player has passed.
+    std::string value;
+
+    void DeserializeProperties() override;
+};
+
+}  // namespace Vexlo::Lotto::Data

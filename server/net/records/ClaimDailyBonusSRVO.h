@@ -1,0 +1,15 @@
+#pragma once
+
+#include "server/net/BaseServer20DataVO.h"
+
+namespace Vexlo::Lotto::Data {
+
+// The answer of the daily bonus claim.
+class ClaimDailyBonusSRVO : public BaseServer20DataVO {
+public:
+    bool IsBonusClaimed = false;
+
+    void DeserializeProperties() override;
+};
+
+}  // namespace Vexlo::Lotto::Data

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/net/BaseLotto20Service.h"
+#include "games/lotto/records/LottoPathCardsDataVO.h"
+#include "framework/system/DateTime.h"
+
+namespace Vexlo::Lotto::Net {
+
+// Loads the lotto results of a day.
+class CheckVevazEdedeLottoResultsService : public BaseLotto20Service {
+public:
+    CheckVevazEdedeLottoResultsService(const std::optional<std::string>& gmt, const Tarsil::System::DateTime& date);
+    std::shared_ptr<Data::LottoPathCardsDataVO> VevazEdedeCardsDataVO;
+
+    std::string ToString() const override;
+
+protected:
+    bool ValidateResponseData(Tarsil::Net::RESTResponseData& data) override;
+};
+
+}  // namespace Vexlo::Lotto::Net

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/net/BaseLotto20Service.h"
+#include "games/keno/records/LoadKenoRecentWinnersSRVO.h"
+
+namespace Vexlo::Lotto::Net {
+
+// Loads the recent keno winners; sent without a player.
+class LoadKenoRecentWinnersService : public BaseLotto20Service {
+public:
+    LoadKenoRecentWinnersService();
+    std::shared_ptr<Data::LoadKenoRecentWinnersSRVO> ResponseVO;
+
+    std::string ToString() const override;
+
+protected:
+    bool ValidateResponseData(Tarsil::Net::RESTResponseData& data) override;
+};
+
+}  // namespace Vexlo::Lotto::Net

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/net/BaseLotto20Service.h"
+#include "games/keno/records/LoadKenoWeeklyEntriesSRVO.h"
+
+namespace Vexlo::Lotto::Net {
+
+// Loads the player's weekly keno entries.
+class LoadKenoWeeklyEntriesService : public BaseLotto20Service {
+public:
+    explicit LoadKenoWeeklyEntriesService(const std::optional<std::string>& gmt);
+    std::shared_ptr<Data::LoadKenoWeeklyEntriesSRVO> ResponseVO;
+
+    std::string ToString() const override;
+
+protected:
+    bool ValidateResponseData(Tarsil::Net::RESTResponseData& data) override;
+};
+
+}  // namespace Vexlo::Lotto::Net

@@ -1,0 +1,195 @@
+#include "shell/context/AppContent.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
+#include "framework/system/Culture.h"
+#include "server/net/ServerConstants.h"
+#include "engine/core/Runtime.h"
+#include "framework/core/EventHandlerExtensions.h"
+#include "server/data/AppDataVO.h"
+#include "server/data/ConfigVO.h"
+#include "server/data/CopyConstants.h"
+#include "server/data/DailyRewardBonusVO.h"
+#include "server/data/GenericErrorDataVO.h"
+#include "server/data/GenericErrorDataVOExtensions.h"
+#include "framework/net/RESTService.h"
+#include "server/data/LocalUserVO.h"
+#include "server/data/MatchKeyColorLookup.h"
+#include "server/data/StoredAppsFlyerConversionDataVO.h"
+#include "server/data/UserDataVO.h"
+
+namespace Vexlo::Lotto {
+
+std::shared_ptr<AppContent> AppContent::SZ_INSTANCE;
+
+namespace {
+const bool s_ResetRegistered = [] {
+    Engine::Runtime::AddResetHook([] {
+        if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
+    });
+    return true;
+}();
+
+bool IsNullOrEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
+}  // namespace
+
+std::shared_ptr<AppContent> AppContent::Instance() {
+    if (!SZ_INSTANCE) SZ_INSTANCE = Make<AppContent>();
+    return SZ_INSTANCE;
+}
+
+bool AppContent::InstanceExists() { return SZ_INSTANCE != nullptr; }
+
+void AppContent::Log(const std::string& text) { Engine::Log::Info("<color=#00FF00>[AppContent] - " + text + "</color>"); }
+
+AppContent::AppContent()
+    : StoredAppsFlyerConversionData(Make<Data::StoredAppsFlyerConversionDataVO>()),
+      PendingLocalLoadUserData(Make<Data::LocalUserVO>()) {}
+
+void AppContent::Init() { SetUserData(Make<Data::UserDataVO>(true)); }
+
+void AppContent::SetUserData(const std::shared_ptr<Data::UserDataVO>& value) {
+    if (value == m_UserData) return;
+    if (m_UserData) m_UserData->Dispose();
+    m_UserData = value;
+    Dispatch(OnUserChanged, this);
+}
+
+std::string AppContent::UserFirstName() const { return PendingLocalLoadUserData->FirstName(); }
+
+std::optional<std::string> AppContent::UserFullName() const { return PendingLocalLoadUserData->FullName(); }
+
+std::string AppContent::GetFullUserName() const {
+    if (PendingLocalLoadUserData && PendingLocalLoadUserData->HasActualFullName())
+        return *PendingLocalLoadUserData->FullName();
+    return LocaleManager ? LocaleManager->GetCopy(Data::CopyConstants::CP_GENERIC_USER_NAME)
+                         : Data::CopyConstants::CP_GENERIC_USER_NAME;
+}
+
+std::string AppContent::GetFirstUserName() const {
+    if (PendingLocalLoadUserData) {
+        std::string first = PendingLocalLoadUserData->FirstName();
+        if (!first.empty()) return first;
+    }
+    return LocaleManager ? LocaleManager->GetCopy(Data::CopyConstants::CP_GENERIC_USER_NAME)
+                         : Data::CopyConstants::CP_GENERIC_USER_NAME;
+}
+
+bool AppContent::HandleGMTEmail(const std::optional<std::string>& gmt, const std::optional<std::string>& email,
+                                const std::optional<std::string>& emailHash, const std::string& source) {
+    if (IsNullOrEmpty(gmt)) return false;
+    if (IsNullOrEmpty(email) && IsNullOrEmpty(emailHash)) return false;
+    if (PendingLocalLoadUserData && PendingLocalLoadUserData->GMT == *gmt) return false;
+    Engine::Log::Info("<color=#0080ff>Launch URL User Data Found</color>");
+    auto user = Make<Data::LocalUserVO>();
+    user->GMT = *gmt;
+    user->EmailAddress = email.value_or("");
+    user->SetEmailHash(emailHash.value_or(""));
+    user->Source = source;
+    PendingLocalLoadUserData = user;
+    return true;
+}
+
+std::string AppContent::GetEnvironmentDescriptiveName() const {
+    using Data::ServerConstants;
+    if (Environment == ServerConstants::ENVIRONMENT_PROD()) return "";
+    if (Environment == ServerConstants::ENVIRONMENT_DEV()) return "DEV";
+    if (Environment == ServerConstants::ENVIRONMENT_QA()) return "QA";
+    if (Environment == ServerConstants::ENVIRONMENT_STAGE()) return "STAGE";
+    if (Environment == ServerConstants::ENVIRONMENT_LOCAL()) return "LOCAL";
+    return "UNKNOWN";
+}
+
+std::string AppContent::GetEnvironmentFilePath() const {
+    const std::string name = GetEnvironmentDescriptiveName();
+    if (name.empty()) return "/PROD_";
+    if (name == "UNKNOWN") return "/NOHOME_";
+    return "/" + name + "_";
+}
+
+std::string AppContent::GetLocalUserDataFilePath() const {
+    return Engine::FileSystem::PersistentDataPath() + GetEnvironmentFilePath() + LOCAL_USER_DATA_FILE_NAME;
+}
+
+std::string AppContent::GetLocalWinnersDataFilePath() const {
+    return Engine::FileSystem::PersistentDataPath() + GetEnvironmentFilePath() + RECENT_WINNER_TIMESTAMP_FILE_NAME;
+}
+
+std::string AppContent::GetLocalEnvironmentFilePath() const {
+    return Engine::FileSystem::PersistentDataPath() + "/" + LOCAL_ENVIRONMENT_FILE_NAME;
+}
+
+std::string AppContent::GetLocalAppsFlyerFilePath() const {
+    return Engine::FileSystem::PersistentDataPath() + "/" + LOCAL_APPSFLYER_FILE_NAME;
+}
+
+std::string AppContent::GetLocalPartialWinFilePath() const {
+    return Engine::FileSystem::PersistentDataPath() + "/" + LOCAL_PARTIAL_WIN_FILE_NAME;
+}
+
+Engine::Color AppContent::GetColorForTileId(int32_t tileId) const {
+    if (AppData && AppData->Config) {
+        const auto& lookup = AppData->Config->MatchKeyColorLookup();
+        if (lookup && lookup->ContainsOverride(tileId)) return lookup->GetOverride(tileId);
+    }
+    if (auto it = m_TileColorsByTileId.find(tileId); it != m_TileColorsByTileId.end()) return it->second;
+    Engine::Log::Error("Unsupported color");
+    return Engine::Color::black();
+}
+
+bool AppContent::CheatsEnabled() const { return Environment != Data::ServerConstants::ENVIRONMENT_PROD(); }
+
+bool AppContent::TestAdsEnabled() const { return CheatsEnabled() || (m_UserData && m_UserData->IsTestAccount()); }
+
+std::string AppContent::FormatCurrency(float amount) {
+    return Tarsil::System::Culture::FormatNumber(static_cast<double>(amount), "C");
+}
+
+void AppContent::ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                                  const std::optional<std::string>& overrideGroup) {
+    if (!vo) return;
+    Log("Generic dialog requested (its screen is not built yet): " + vo->HeaderKey);
+    m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
+}
+
+void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
+                                const std::string& errorURL, const std::string& errorContext,
+                                bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn) {
+    if (!vo) return;
+    auto serverCopy = [this](const char* key, const char* fallback) -> std::string {
+        if (AppData)
+            if (const std::string* text = AppData->Copy.Find(key)) return *text;
+        return fallback;
+    };
+    if (shouldShowRestartAppBtn)
+        Data::GenericErrorDataVOExtensions::AddButton(
+            vo, serverCopy("CP_ErrorRestartBtn", "Restart!"),
+            [] { Log("Restart requested from the fatal error (the in-app restart comes with the application shell)"); },
+            false, true);
+    if (shouldShowCloseAppBtn)
+        Data::GenericErrorDataVOExtensions::AddButton(vo, serverCopy("CP_ErrorCloseBtn", "Close"),
+                                                      [] { Engine::Runtime::Quit(); }, false, true);
+    Log("Fatal error requested (its screen is not built yet): " + errorContext);
+    m_DialogRequests.push_back({DialogRequest::Kind::Fatal, vo, std::nullopt, errorDetail, errorURL, errorContext});
+}
+
+void AppContent::Logout() {
+    ++m_LogoutCount;
+    Log("Logout: the saved player is wiped");
+    PendingLocalLoadUserData = Make<Data::LocalUserVO>();
+}
+
+void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
+    Engine::Log::Error("Service Still Requires Email: " + service.ToString());
+    if (PendingLocalLoadUserData && !PendingLocalLoadUserData->EmailAddress.empty())
+        service.AddParam("email", PendingLocalLoadUserData->EmailAddress);
+}
+
+void AppContent::DisposeSelf() {
+    OnUserChanged.Clear();
+    m_DialogRequests.clear();
+    if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
+    TAbstractDisposable::DisposeSelf();
+}
+
+}  // namespace Vexlo::Lotto

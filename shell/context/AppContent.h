@@ -1,0 +1,165 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Event.h"
+#include "framework/core/TAbstractDisposable.h"
+#include "framework/data/SerializationUtil.h"
+#include "framework/locale/LocaleManager.h"
+
+namespace Tarsil::Net {
+class RESTService;
+}
+
+namespace Vexlo::Lotto::Data {
+class AppDataVO;
+class GenericErrorDataVO;
+class DailyRewardBonusVO;
+class LocalUserVO;
+class StoredAppsFlyerConversionDataVO;
+class UserDataVO;
+}  // namespace Vexlo::Lotto::Data
+
+namespace Vexlo::Lotto {
+
+// The app context: the one object of the run that holds the player's records, the server's app
+// data and the long-lived services, reached from everywhere through Instance().
+class AppContent : public Tarsil::Core::TAbstractDisposable {
+public:
+    static constexpr char LOCAL_USER_DATA_FILE_NAME[] = "LocalUserDataZ11.dat";
+    static constexpr char RECENT_WINNER_TIMESTAMP_FILE_NAME[] = "RecentWinnerTimestampData.dat";
+    static constexpr char LOCAL_ENVIRONMENT_FILE_NAME[] = "LocalEnvironment.dat";
+    static constexpr char LOCAL_APPSFLYER_FILE_NAME[] = "LocalAppsFlyerZ0.dat";
+    static constexpr char LOCAL_PARTIAL_WIN_FILE_NAME[] = "LocalPartialWinZ0.dat";
+
+    // The single instance; made (without Init) when there is none.
+    static std::shared_ptr<AppContent> Instance();
+    static bool InstanceExists();
+
+    // Writes the app context's diagnostic line.
+    static void Log(const std::string& text);
+
+    // A loosely typed value of a JSON dictionary (a number or a text) as T; a value that does not
+    // convert throws.
+    template <typename T>
+    static T ChangeType(const Tarsil::Data::Value& value) {
+        return Tarsil::Data::SerializationUtil::ChangeType<T>(value);
+    }
+
+    AppContent();
+
+    // Creates the services. Called once per instance by the application object.
+    void Init();
+
+    // Raised whenever UserData is replaced.
+    Engine::Event<> OnUserChanged;
+
+    // Base URL of the game server, ending in "/".
+    std::string Environment;
+    // Base URL of the slots service, ending in "/".
+    std::string SlotServicesEnvironment;
+    std::string BuildNumber;
+    // The load-balancer cookie of the 1.0 calls; none until an answer carries one.
+    std::optional<std::string> SetCookieResponseHeader;
+    std::shared_ptr<Data::AppDataVO> AppData;
+    std::shared_ptr<Tarsil::Locale::LocaleManager> LocaleManager;
+    // The app statistics as hexadecimal JSON bytes, sent to web pages as "appinfo".
+    std::string AppStatsHex;
+    std::shared_ptr<Data::StoredAppsFlyerConversionDataVO> StoredAppsFlyerConversionData;
+    // The player record saved on the device; an empty record until loaded.
+    std::shared_ptr<Data::LocalUserVO> PendingLocalLoadUserData;
+    // The "mainMenu" daily bonus of the last user load, or none.
+    std::shared_ptr<Data::DailyRewardBonusVO> DailyRewardMainMenu;
+
+    // The signed-in player. Replacing it disposes the previous record and raises OnUserChanged.
+    const std::shared_ptr<Data::UserDataVO>& UserData() const { return m_UserData; }
+    void SetUserData(const std::shared_ptr<Data::UserDataVO>& value);
+
+    // Developer switch read by the keno path load; nothing in the app sets it.
+    bool IsFakeEndKenoPath() const { return m_IsFakeEndKenoPath; }
+    void SetIsFakeEndKenoPath(bool value) { m_IsFakeEndKenoPath = value; }
+
+    // First and full name of the saved player.
+    std::string UserFirstName() const;
+    std::optional<std::string> UserFullName() const;
+    // The saved player's name, or the generic copy when there is none.
+    std::string GetFullUserName() const;
+    std::string GetFirstUserName() const;
+
+    // Adopts the player that a launch URL or push payload names; false when it names none or the
+    // saved player already is that one.
+    bool HandleGMTEmail(const std::optional<std::string>& gmt, const std::optional<std::string>& email,
+                        const std::optional<std::string>& emailHash, const std::string& source);
+
+    // The name and the local-file prefix of the current environment: "" and "/PROD_" in
+    // production; "UNKNOWN" and "/NOHOME_" for a base URL that is none of the five.
+    std::string GetEnvironmentDescriptiveName() const;
+    std::string GetEnvironmentFilePath() const;
+    // The local files under the persistent data folder; the player and winners files are kept per
+    // environment, the others are shared by all.
+    std::string GetLocalUserDataFilePath() const;
+    std::string GetLocalWinnersDataFilePath() const;
+    std::string GetLocalEnvironmentFilePath() const;
+    std::string GetLocalAppsFlyerFilePath() const;
+    std::string GetLocalPartialWinFilePath() const;
+
+    // Tile colours of the lobby: the configuration's match-key override first, then the stored
+    // colour; opaque black (with an error line) when neither exists.
+    void SetColorForTileId(int32_t tileId, const Engine::Color& color) { m_TileColorsByTileId[tileId] = color; }
+    Engine::Color GetColorForTileId(int32_t tileId) const;
+
+    // Developer gates: cheats outside production; test ads outside production or for test accounts.
+    bool CheatsEnabled() const;
+    bool TestAdsEnabled() const;
+
+    // The amount in en-US currency form: "$1,234.50".
+    static std::string FormatCurrency(float amount);
+
+    // A dialog the app asked for. The dialog screens come with the screen bases; until they exist
+    // each request is logged, kept here (newest last) and not shown.
+    struct DialogRequest {
+        enum class Kind { Generic, Fatal };
+        Kind kind = Kind::Generic;
+        std::shared_ptr<Data::GenericErrorDataVO> vo;
+        std::optional<std::string> overrideGroup;
+        std::string errorDetail;
+        std::string errorURL;
+        std::string errorContext;
+    };
+
+    // The generic dialog for the record, in the override group or "UGUI ERROR".
+    void ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                          const std::optional<std::string>& overrideGroup);
+    // The fatal-error screen; adds the restart and close-app buttons when asked.
+    void ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
+                        const std::string& errorURL, const std::string& errorContext, bool shouldShowRestartAppBtn,
+                        bool shouldShowCloseAppBtn);
+    const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
+
+    // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
+    // the in-app restart come with the application shell.
+    void Logout();
+    int32_t LogoutCount() const { return m_LogoutCount; }
+
+    // For the one call that still sends the e-mail: logs it and adds the saved player's e-mail.
+    void AddEmailParamAndLogService(Tarsil::Net::RESTService& service);
+
+protected:
+    void DisposeSelf() override;
+
+private:
+    static std::shared_ptr<AppContent> SZ_INSTANCE;
+
+    std::shared_ptr<Data::UserDataVO> m_UserData;
+    bool m_IsFakeEndKenoPath = false;
+    std::map<int32_t, Engine::Color> m_TileColorsByTileId;
+    std::vector<DialogRequest> m_DialogRequests;
+    int32_t m_LogoutCount = 0;
+};
+
+}  // namespace Vexlo::Lotto

@@ -1,0 +1,21 @@
+#include "shell/context/ServiceRequestUtil.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+
+namespace Vexlo::Lotto {
+
+std::optional<int64_t> ServiceRequestUtil::ID;
+
+// An engine reset stands for a new process: the next id starts from a fresh random start.
+const bool ServiceRequestUtil::sz_ResetRegistered = [] {
+    Engine::Runtime::AddResetHook([] { ID.reset(); });
+    return true;
+}();
+
+int64_t ServiceRequestUtil::GetNextId() {
+    if (!ID) ID = Engine::Random::Range(0, 10000);
+    return ++*ID;
+}
+
+}  // namespace Vexlo::Lotto
