@@ -68,7 +68,11 @@ bool Server::Start(int port) {
         auto q = req.target.find('?');
         if (q != std::string::npos) r.queryString = req.target.substr(q + 1);
         r.query = ParseQuery(r.queryString);
-        for (const auto& [k, v] : req.headers) r.headers.emplace_back(k, v);
+        for (const auto& [k, v] : req.headers) {
+            // The server library adds the peer's addresses as headers; they were not received.
+            if (k == "REMOTE_ADDR" || k == "REMOTE_PORT" || k == "LOCAL_ADDR" || k == "LOCAL_PORT") continue;
+            r.headers.emplace_back(k, v);
+        }
         if (reader && req.is_multipart_form_data()) {
             (*reader)(
                 [&](const httplib::MultipartFormData& file) {
@@ -101,6 +105,8 @@ bool Server::Start(int port) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // Answers go out in several writes; without this each would wait for the client's delayed ACK.
+    m_Http->set_tcp_nodelay(true);
     m_Http->set_keep_alive_max_count(1000);
     m_Http->set_keep_alive_timeout(2);
     if (port == 0) {

@@ -22,8 +22,10 @@ namespace Vexlo::DevServer {
 
 // A scriptable HTTP server on 127.0.0.1, on a port given or a free one. It answers a path from its
 // route (a handler or a fixture file), unless a test has scripted the next answers of that path,
-// and records every request it receives. It runs on its own threads; every method may be called
-// from the test's thread while it runs.
+// and records every request it receives. It runs on its own threads (at least 8 requests are
+// served at once; a delayed, stalled or trickling answer holds one of them, and so does an idle
+// kept-alive connection for up to 2 seconds); every method may be called from the test's thread
+// while it runs.
 class Server {
 public:
     using Handler = std::function<Answer(const ReceivedRequest&)>;

@@ -34,6 +34,8 @@ void LottoAdNetworkVO::DeserializeProperties() {
     m_AdUnitId = Trim(s->DeserializeElement<std::string>("androidId"));
 }
 
-std::string LottoAdNetworkVO::ToString() const { return "[NetworkVO: Name=" + m_Name + ", Id=" + m_AdUnitId + "]"; }
+std::string LottoAdNetworkVO::ToString() const {
+    return "[NetworkVO: Name=" + m_Name + ", Id=" + m_AdUnitId + "]";
+}
 
 }  // namespace Vexlo::Lotto::Ads::Data

@@ -24,8 +24,8 @@ void LottoAdVO::DeserializeProperties() {
 }
 
 std::string LottoAdVO::ToString() const {
-    return "[LottoAdVO] Name='" + m_Name + "', AdType='" + Tarsil::Ads::Data::ToString(m_AdType) + "', Networks='" +
-           GetNetworksString() + "']";
+    return "[LottoAdVO] Name='" + m_Name + "', AdType='" + Tarsil::Ads::Data::ToString(m_AdType) +
+           "', Networks='" + GetNetworksString() + "']";
 }
 
 }  // namespace Vexlo::Lotto::Ads::Data

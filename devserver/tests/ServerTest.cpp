@@ -73,6 +73,7 @@ TEST_F(ServerTest, RecordsWhatArrivedInOrder) {
     EXPECT_EQ(all[1].body, "k=v&w=%2B");
     EXPECT_EQ(all[1].FormFields(), (ReceivedRequest::Pairs{{"k", "v"}, {"w", "+"}}));
     EXPECT_EQ(all[1].Header("x-custom"), "v");
+    EXPECT_FALSE(all[1].Header("REMOTE_ADDR").has_value());
     EXPECT_EQ(server.CountOn("/form"), 1u);
     EXPECT_EQ(server.ReceivedOn("form")[0].Query("q"), "1");
 

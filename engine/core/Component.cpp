@@ -16,9 +16,7 @@ std::shared_ptr<Transform> Component::transform() const {
 }
 
 bool Component::isActiveAndEnabled() const {
-    if (!m_Enabled || m_Destroyed) return false;
-    auto o = m_Owner.lock();
-    return o && o->activeInHierarchy();
+    return m_Enabled && !m_Destroyed && m_OwnerObject && m_OwnerObject->activeInHierarchy();
 }
 
 }  // namespace Engine

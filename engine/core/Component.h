@@ -44,6 +44,7 @@ private:
     friend class Transform;
 
     std::weak_ptr<SceneObject> m_Owner;
+    SceneObject* m_OwnerObject = nullptr;  // not owning; cleared when the component is destroyed
     bool m_Enabled = true;
     bool m_Begun = false;
     bool m_Destroyed = false;

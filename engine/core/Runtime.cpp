@@ -39,6 +39,7 @@ struct State {
     float fixedDeltaTime = 0.02f;
     uint64_t frameCount = 0;
     bool quitting = false;
+    bool inFrame = false;
     uint64_t nextOrder = 1;
 
     std::vector<std::shared_ptr<SceneObject>> objects;
@@ -115,6 +116,17 @@ void Time::SetFixedDeltaTime(float seconds) { S().fixedDeltaTime = std::max(0.00
 uint64_t Time::frameCount() { return S().frameCount; }
 
 // ---- Runtime ----
+// Runs a hook on every begun, active and enabled component that existed when the phase started.
+// The component list is only compacted between frames, so its entries stay valid meanwhile.
+void Runtime::ForEachTicking(const char* hook, void (*call)(Component&)) {
+    auto& s = S();
+    const size_t n = s.components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = s.components[i].get();
+        if (c->m_Begun && Ticks(*c)) CallHook(*c, hook, [&] { call(*c); });
+    }
+}
+
 void Runtime::StepNs(int64_t ns) {
     auto& s = S();
     if (ns < 0) ns = 0;
@@ -125,6 +137,7 @@ void Runtime::StepNs(int64_t ns) {
     s.scaledNs += scaled;
     s.deltaTime = static_cast<float>(static_cast<double>(scaled) / kNsPerSecond);
 
+    s.inFrame = true;
     SceneManager::ProcessPendingLoads();
 
     // Fixed steps.
@@ -132,9 +145,7 @@ void Runtime::StepNs(int64_t ns) {
     s.fixedAccNs = std::min(s.fixedAccNs + scaled, std::max(kMaxFixedCatchUpNs, fixedNs));
     while (s.fixedAccNs >= fixedNs) {
         s.fixedAccNs -= fixedNs;
-        auto snapshot = s.components;
-        for (auto& c : snapshot)
-            if (c->m_Begun && Ticks(*c)) CallHook(*c, "OnFixedStep", [&] { c->OnFixedStep(); });
+        ForEachTicking("OnFixedStep", [](Component& c) { c.OnFixedStep(); });
     }
 
     // Components new since the last frame begin once they are active.
@@ -152,13 +163,8 @@ void Runtime::StepNs(int64_t ns) {
         }
     }
 
-    {
-        auto snapshot = s.components;
-        for (auto& c : snapshot)
-            if (c->m_Begun && Ticks(*c)) CallHook(*c, "OnFrame", [&] { c->OnFrame(); });
-        for (auto& c : snapshot)
-            if (c->m_Begun && Ticks(*c)) CallHook(*c, "OnLateFrame", [&] { c->OnLateFrame(); });
-    }
+    ForEachTicking("OnFrame", [](Component& c) { c.OnFrame(); });
+    ForEachTicking("OnLateFrame", [](Component& c) { c.OnLateFrame(); });
 
     {
         auto systems = s.systems;
@@ -174,6 +180,7 @@ void Runtime::StepNs(int64_t ns) {
         for (auto& c : comps) Runtime::DestroyComponentNow(*c);
         for (auto& o : objects) Runtime::DestroyNow(*o);
     }
+    s.inFrame = false;
     Compact();
 }
 
@@ -280,7 +287,7 @@ void Runtime::Destroy(const std::shared_ptr<Component>& component) {
 void Runtime::DestroyImmediate(const std::shared_ptr<SceneObject>& object) {
     if (!object) return;
     DestroyNow(*object);
-    Compact();
+    if (!S().inFrame) Compact();
 }
 
 std::vector<std::shared_ptr<SceneObject>> Runtime::RootObjects() {
@@ -321,6 +328,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     auto keep = c.weak_from_this().lock();
     if (!dynamic_cast<Transform*>(&c)) CallHook(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     c.m_Destroyed = true;
+    c.m_OwnerObject = nullptr;
     if (auto owner = c.m_Owner.lock()) {
         if (!owner->m_DestroyRequested) std::erase_if(owner->m_Components, [&](auto& p) { return p.get() == &c; });
     }

@@ -65,6 +65,7 @@ private:
     static void DestroyNow(SceneObject& object);
     static void DestroyComponentNow(Component& component);
     static void StepNs(int64_t ns);
+    static void ForEachTicking(const char* hook, void (*call)(Component&));
 };
 
 }  // namespace Engine

@@ -10,11 +10,17 @@
 namespace Engine {
 
 std::shared_ptr<SceneObject> SceneObject::Create(const std::string& name, const std::shared_ptr<Transform>& parent) {
+    return CreateWith(name, parent, Make<Transform>());
+}
+
+std::shared_ptr<SceneObject> SceneObject::CreateWith(const std::string& name, const std::shared_ptr<Transform>& parent,
+                                                     std::shared_ptr<Transform> transform) {
     auto o = Make<SceneObject>();
     o->m_Name = name;
     o->m_Scene = SceneManager::activeSceneHandle();
-    o->m_Transform = Make<Transform>();
+    o->m_Transform = std::move(transform);
     o->m_Transform->m_Owner = o;
+    o->m_Transform->m_OwnerObject = o.get();
     o->m_Components.push_back(o->m_Transform);
     Runtime::Register(o);
     if (parent) o->m_Transform->SetParent(parent, false);
@@ -24,7 +30,7 @@ std::shared_ptr<SceneObject> SceneObject::Create(const std::string& name, const 
 bool SceneObject::activeInHierarchy() const {
     if (m_Destroyed) return false;
     for (const Transform* t = m_Transform.get(); t; t = t->m_Parent) {
-        auto o = t->m_Owner.lock();
+        const SceneObject* o = t->m_OwnerObject;
         if (!o || !o->m_Active) return false;
     }
     return true;
@@ -39,6 +45,7 @@ int SceneObject::sceneHandle() const {
 void SceneObject::Attach(const std::shared_ptr<Component>& c) {
     if (m_Destroyed) throw std::logic_error("[Engine] cannot add a component to destroyed object '" + m_Name + "'");
     c->m_Owner = SharedAs<SceneObject>();
+    c->m_OwnerObject = this;
     m_Components.push_back(c);
     Runtime::Register(c);
     try {

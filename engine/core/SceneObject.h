@@ -20,6 +20,13 @@ public:
     // Creates a scene object in the active scene, under the given parent when there is one.
     static std::shared_ptr<SceneObject> Create(const std::string& name = "New Object",
                                                const std::shared_ptr<Transform>& parent = nullptr);
+    // The same, with a transform of a derived kind (a rect transform for UI objects).
+    template <typename TTransform>
+    static std::shared_ptr<SceneObject> CreateWithTransform(const std::string& name = "New Object",
+                                                            const std::shared_ptr<Transform>& parent = nullptr) {
+        static_assert(std::is_base_of_v<Transform, TTransform>);
+        return CreateWith(name, parent, Make<TTransform>());
+    }
 
     const std::string& name() const { return m_Name; }
     void SetName(const std::string& name) { m_Name = name; }
@@ -97,6 +104,8 @@ private:
     friend class Runtime;
     friend class Transform;
 
+    static std::shared_ptr<SceneObject> CreateWith(const std::string& name, const std::shared_ptr<Transform>& parent,
+                                                   std::shared_ptr<Transform> transform);
     void Attach(const std::shared_ptr<Component>& c);
     template <typename F>
     void Visit(bool includeInactive, F&& f) const;

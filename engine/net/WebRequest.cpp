@@ -177,7 +177,10 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, std::optio
         r->m_RequestBody = std::move(*body);
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->m_RequestBody.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r->m_RequestBody.data());
+        // An empty body still needs a buffer: without one libcurl would read the body from stdin.
+        static const char kEmpty[] = "";
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                         r->m_RequestBody.empty() ? kEmpty : reinterpret_cast<const char*>(r->m_RequestBody.data()));
         // The body goes at once, without waiting for "100 Continue".
         list = curl_slist_append(list, "Expect:");
     } else {

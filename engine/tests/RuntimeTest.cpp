@@ -216,3 +216,30 @@ TEST_F(RuntimeTest, ResetDestroysEverythingAndRunsHooks) {
     EXPECT_EQ(Time::frameCount(), 0u);
     EXPECT_EQ(resets, before + 1);
 }
+
+namespace {
+struct Killer : Component {
+    std::shared_ptr<SceneObject> victim;
+    void OnFrame() override {
+        g_Log.push_back("killer.frame");
+        if (victim) Runtime::DestroyImmediate(victim);
+        victim.reset();
+        SceneObject::Create("late")->AddComponent<Probe>()->tag = "late";
+    }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, DestroyingAndCreatingDuringAFrameSkipsNoOtherComponent) {
+    auto killer = SceneObject::Create("k")->AddComponent<Killer>();
+    auto victim = SceneObject::Create("v");
+    victim->AddComponent<Probe>()->tag = "v";
+    SceneObject::Create("after")->AddComponent<Probe>()->tag = "after";
+    killer->victim = victim;
+    Frames(1);
+    // The victim is gone before its turn; the one after it still ticks; the new one waits a frame.
+    EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "v.frame"), 0);
+    EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "after.frame"), 1);
+    EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "late.frame"), 0);
+    EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "v.destroyed"), 1);
+    EXPECT_TRUE(victim->IsDestroyed());
+}

@@ -12,6 +12,9 @@ namespace {
 
 using json = nlohmann::json;
 
+// Trees are freed recursively; a hostile text of endless brackets must not exhaust the stack.
+constexpr size_t MaxDepth = 512;
+
 class TreeBuilder {
 public:
     Value root;
@@ -29,6 +32,7 @@ public:
     bool binary(json::binary_t&) { return false; }
 
     bool start_object(std::size_t) {
+        if (TooDeep()) return false;
         auto tree = std::make_shared<Tree>();
         Frame f{tree, nullptr, {}};
         if (!Put(Value(tree))) return false;
@@ -44,6 +48,7 @@ public:
         return true;
     }
     bool start_array(std::size_t) {
+        if (TooDeep()) return false;
         auto list = std::make_shared<ValueList>();
         Frame f{nullptr, list, {}};
         if (!Put(Value(list))) return false;
@@ -60,6 +65,12 @@ public:
     }
 
 private:
+    bool TooDeep() {
+        if (m_Stack.size() < MaxDepth) return false;
+        error = "JSON nested deeper than " + std::to_string(MaxDepth) + " levels";
+        return true;
+    }
+
     struct Frame {
         TreePtr tree;
         ValueListPtr list;

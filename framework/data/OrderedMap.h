@@ -59,6 +59,19 @@ public:
     }
     // Adds or replaces; a replaced key keeps its position.
     void Set(K key, V value) {
+        if (m_Entries.size() >= LinearLimit) {
+            // One hash for the lookup and the insertion.
+            EnsureIndex();
+            const size_t hash = Hash(key);
+            const size_t i = Lookup(key, hash);
+            if (i != npos) {
+                m_Entries[i].second = std::move(value);
+            } else {
+                m_Index.emplace(hash, m_Entries.size());
+                m_Entries.emplace_back(std::move(key), std::move(value));
+            }
+            return;
+        }
         const size_t i = IndexOf(key);
         if (i != npos) m_Entries[i].second = std::move(value);
         else Push(std::move(key), std::move(value));
@@ -103,9 +116,18 @@ public:
 private:
     static constexpr size_t npos = static_cast<size_t>(-1);
     static constexpr size_t LinearLimit = 8;
-    using Index = std::conditional_t<std::is_same_v<K, std::string>,
-                                     std::unordered_map<std::string, size_t, Detail::TransparentHash, std::equal_to<>>,
-                                     std::unordered_map<K, size_t>>;
+    // Hash of a key -> position; keys are compared in m_Entries, so the index holds no copies.
+    using Index = std::unordered_multimap<size_t, size_t>;
+    using Hasher = std::conditional_t<std::is_same_v<K, std::string>, Detail::TransparentHash, std::hash<K>>;
+
+    static size_t Hash(LookupKey key) { return Hasher{}(key); }
+
+    size_t Lookup(LookupKey key, size_t hash) const {
+        auto [first, last] = m_Index.equal_range(hash);
+        for (auto it = first; it != last; ++it)
+            if (m_Entries[it->second].first == key) return it->second;
+        return npos;
+    }
 
     size_t IndexOf(LookupKey key) const {
         if (m_Entries.size() <= LinearLimit) {
@@ -113,17 +135,19 @@ private:
                 if (m_Entries[i].first == key) return i;
             return npos;
         }
-        if (m_Index.size() != m_Entries.size()) {
-            m_Index.clear();
-            m_Index.reserve(m_Entries.size() * 2);
-            for (size_t i = 0; i < m_Entries.size(); ++i) m_Index.emplace(m_Entries[i].first, i);
-        }
-        auto it = m_Index.find(key);
-        return it == m_Index.end() ? npos : it->second;
+        EnsureIndex();
+        return Lookup(key, Hash(key));
+    }
+
+    void EnsureIndex() const {
+        if (m_Index.size() == m_Entries.size()) return;
+        m_Index.clear();
+        m_Index.reserve(m_Entries.size() * 2);
+        for (size_t i = 0; i < m_Entries.size(); ++i) m_Index.emplace(Hash(m_Entries[i].first), i);
     }
 
     void Push(K key, V value) {
-        if (!m_Index.empty()) m_Index.emplace(key, m_Entries.size());
+        if (!m_Index.empty()) m_Index.emplace(Hash(key), m_Entries.size());
         m_Entries.emplace_back(std::move(key), std::move(value));
     }
 

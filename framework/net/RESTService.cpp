@@ -414,15 +414,27 @@ void RESTService::HandleResponse() {
 
 void RESTService::HandleSuccess() {
     auto keep = SharedAs<RESTService>();
-    PreDispatchSuccessHook(*m_ResponseData);
-    Dispatch(OnSuccess, this, RESTServiceEventArgs(keep));
+    try {
+        PreDispatchSuccessHook(*m_ResponseData);
+        Dispatch(OnSuccess, this, RESTServiceEventArgs(keep));
+    } catch (...) {
+        // A throwing hook or handler still ends the call, so a queued one frees its slot; the
+        // engine logs the exception.
+        Dispose();
+        throw;
+    }
     Dispose();
 }
 
 void RESTService::HandleFailure() {
     auto keep = SharedAs<RESTService>();
-    PreDispatchFailureHook(*m_ResponseData);
-    Dispatch(OnFailure, this, RESTServiceEventArgs(keep));
+    try {
+        PreDispatchFailureHook(*m_ResponseData);
+        Dispatch(OnFailure, this, RESTServiceEventArgs(keep));
+    } catch (...) {
+        Dispose();
+        throw;
+    }
     Dispose();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -194,6 +195,7 @@ protected:
 private:
     static std::string ToParamText(const std::string& v) { return v; }
     static std::string ToParamText(const char* v) { return v ? v : ""; }
+    static std::string ToParamText(std::string_view v) { return std::string(v); }
     static std::string ToParamText(std::nullptr_t) { return ""; }
     static std::string ToParamText(const std::optional<std::string>& v) { return v.value_or(""); }
     static std::string ToParamText(bool v) { return v ? "True" : "False"; }

@@ -162,7 +162,10 @@ std::string General(const Digits& d, int precision, char e) {
     std::string out = d.negative ? "-" : "";
     if (d.scale > precision || d.scale < -3) {
         out += d.digits[0];
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+        if (d.digits.size() > 1) {
+            out += '.';
+            out.append(d.digits, 1);
+        }
         out += e;
         out += Exponent(d.scale - 1, 2, true);
         return out;
@@ -196,7 +199,8 @@ bool ParseStandard(std::string_view format, Standard& s) {
 // A negative number whose shown digits are all zero shows no sign.
 std::string Sign(const Digits& d, std::string body) {
     const bool nonZero = body.find_first_of("123456789") != std::string::npos;
-    return d.negative && nonZero ? "-" + body : body;
+    if (d.negative && nonZero) body.insert(body.begin(), '-');
+    return body;
 }
 
 // A custom pattern: literal prefix, placeholders ('0', '#', ',', '.'), literal suffix.
@@ -244,9 +248,13 @@ std::string Custom(Digits d, std::string_view format) {
     for (int i = 0; i < fracAll; ++i) fraction += d.At(d.scale + i);
     while (static_cast<int>(fraction.size()) > fracZeros && !fraction.empty() && fraction.back() == '0') fraction.pop_back();
     std::string out = prefix + integer;
-    if (!fraction.empty()) out += "." + fraction;
+    if (!fraction.empty()) {
+        out += '.';
+        out += fraction;
+    }
     out += suffix;
-    return d.negative && !d.digits.empty() ? "-" + out : out;
+    if (d.negative && !d.digits.empty()) out.insert(out.begin(), '-');
+    return out;
 }
 
 std::string FormatDigits(const Digits& exact, bool integral, int defaultPrecision, std::string_view format,
@@ -271,7 +279,7 @@ std::string FormatDigits(const Digits& exact, bool integral, int defaultPrecisio
             return Sign(exact, Fixed(exact, p < 0 ? 2 : p, false));
         case 'C':
         case 'c':
-            return Sign(exact, "$" + Fixed(exact, p < 0 ? 2 : p, true));
+            return Sign(exact, Fixed(exact, p < 0 ? 2 : p, true).insert(0, 1, '$'));
         case 'P':
         case 'p': {
             Digits d = exact;
@@ -722,9 +730,11 @@ private:
             if (IsSymbol(0, ':') && IsNumber(1)) {
                 p.second = static_cast<int64_t>(Peek(1)->number);
                 m_I += 2;
-                if (IsSymbol(0, '.') && IsNumber(1) && Peek(1)->digits <= 7) {
+                if (IsSymbol(0, '.') && IsNumber(1)) {
+                    // Seven digits are ticks; more are cut off.
                     int64_t f = static_cast<int64_t>(Peek(1)->number);
                     for (int d = Peek(1)->digits; d < 7; ++d) f *= 10;
+                    for (int d = Peek(1)->digits; d > 7; --d) f /= 10;
                     p.fraction = f;
                     m_I += 2;
                 }

@@ -2,6 +2,8 @@
 
 namespace Vexlo::Lotto::Data {
 
-void VexloLevelsVO::DeserializeProperties() { Levels = Serialization()->DeserializeListVO<VexloLevelVO>("info"); }
+void VexloLevelsVO::DeserializeProperties() {
+    Levels = Serialization()->DeserializeListVO<VexloLevelVO>("info");
+}
 
 }  // namespace Vexlo::Lotto::Data

@@ -28,7 +28,8 @@ void AppDataVO::DeserializeProperties() {
     m_Ads = s->DeserializeListVO<Ads::Data::LottoAdVO>("adPlacements");
     DailyPrize = s->DeserializeElementVO<DailyPrizeVO>("dailyPrize");
     m_MidTierServiceUrls = s->DeserializeElementVO<MidTierServiceUrlsVO>("midtierServiceUrls");
-    if (!m_AppConfigs) throw Tarsil::Data::SerializationException("[AppDataVO] - the configuration has no appConfigs");
+    if (!m_AppConfigs)
+        throw Tarsil::Data::SerializationException("[AppDataVO] - the configuration has no appConfigs");
     Launch = m_AppConfigs->Launch;
     Config = m_AppConfigs->Config;
     Api = m_AppConfigs->Api;
@@ -51,18 +52,20 @@ std::vector<std::shared_ptr<AdUnitVO>> AppDataVO::GetAdsForNetwork(const std::st
     for (const auto& ad : m_Ads) {
         if (!ad) continue;
         for (const auto& entry : ad->Networks())
-            if (entry && entry->Name() == network) units.push_back(Make<AdUnitVO>(ad->Name(), entry->AdUnitId(), ad->AdType()));
+            if (entry && entry->Name() == network)
+                units.push_back(Make<AdUnitVO>(ad->Name(), entry->AdUnitId(), ad->AdType()));
     }
     return units;
 }
 
 Tarsil::Data::OrderedMap<std::string, std::string> AppDataVO::GetAdsForNetwork(const std::string& network,
-                                                                                AdType adType) const {
+                                                                               AdType adType) const {
     Tarsil::Data::OrderedMap<std::string, std::string> units;
     for (const auto& ad : m_Ads) {
         if (!ad || ad->AdType() != adType) continue;
         for (const auto& entry : ad->Networks())
-            if (entry && entry->Name() == network && !units.ContainsKey(ad->Name())) units.Add(ad->Name(), entry->AdUnitId());
+            if (entry && entry->Name() == network && !units.ContainsKey(ad->Name()))
+                units.Add(ad->Name(), entry->AdUnitId());
     }
     return units;
 }

@@ -44,16 +44,19 @@ public:
     const AdList& Ads() const { return m_Ads; }
     void SetAds(AdList value) { m_Ads = std::move(value); }
     const std::shared_ptr<MidTierServiceUrlsVO>& MidTierServiceUrls() const { return m_MidTierServiceUrls; }
-    void SetMidTierServiceUrls(const std::shared_ptr<MidTierServiceUrlsVO>& value) { m_MidTierServiceUrls = value; }
+    void SetMidTierServiceUrls(const std::shared_ptr<MidTierServiceUrlsVO>& value) {
+        m_MidTierServiceUrls = value;
+    }
 
     // The waterfall of the first placement of that exact name; a placement the configuration
     // lacks gives type Null and no networks.
     std::shared_ptr<Tarsil::Ads::Data::AdWaterfallVO> GetPlacement(const std::string& placementName) const;
     // Every ad unit of one network, over all placements in order.
-    std::vector<std::shared_ptr<Tarsil::Ads::Data::AdUnitVO>> GetAdsForNetwork(const std::string& network) const;
+    std::vector<std::shared_ptr<Tarsil::Ads::Data::AdUnitVO>> GetAdsForNetwork(
+        const std::string& network) const;
     // Placement name to ad unit id for the placements of one type; the first id of a name counts.
-    Tarsil::Data::OrderedMap<std::string, std::string> GetAdsForNetwork(const std::string& network,
-                                                                        Tarsil::Ads::Data::AdType adType) const;
+    Tarsil::Data::OrderedMap<std::string, std::string> GetAdsForNetwork(
+        const std::string& network, Tarsil::Ads::Data::AdType adType) const;
 
     void DeserializeProperties() override;
 

@@ -13,7 +13,8 @@ public:
     using ItemStates = Tarsil::Data::OrderedMap<std::string, bool>;
 
     AppMenuItemsVO() = default;
-    explicit AppMenuItemsVO(ItemStates appMenuItemStates) : m_AppMenuItemStates(std::move(appMenuItemStates)) {}
+    explicit AppMenuItemsVO(ItemStates appMenuItemStates)
+        : m_AppMenuItemStates(std::move(appMenuItemStates)) {}
 
     bool IsEnabled(const std::string& key) const;
 

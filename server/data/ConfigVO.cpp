@@ -44,7 +44,9 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 // A setting without which the app cannot run.
 std::string Required(const Tarsil::Data::SerializationHelper& s, const char* key) {
     auto value = s.DeserializeElement<std::optional<std::string>>(key);
-    if (!value) throw Tarsil::Data::SerializationException(std::string("[ConfigVO] - the configuration has no ") + key);
+    if (!value)
+        throw Tarsil::Data::SerializationException(std::string("[ConfigVO] - the configuration has no ") +
+                                                   key);
     return *value;
 }
 
@@ -62,8 +64,10 @@ void ConfigVO::DeserializeProperties() {
     DailyRewardTokenBonus.clear();
     for (const std::string& piece : Split(Required(*s, "DailyRewardsTokenBonusList"))) {
         int32_t bonus = 0;
-        if (Tarsil::System::Culture::TryParseInt32(piece, bonus)) DailyRewardTokenBonus.push_back(bonus);
-        else LogSkipped("DailyRewardsTokenBonusList", piece, "not a whole number");
+        if (Tarsil::System::Culture::TryParseInt32(piece, bonus))
+            DailyRewardTokenBonus.push_back(bonus);
+        else
+            LogSkipped("DailyRewardsTokenBonusList", piece, "not a whole number");
     }
 
     ScratchCardResetTime = s->DeserializeElement<float>("ScratchCardResetTime");
@@ -76,8 +80,9 @@ void ConfigVO::DeserializeProperties() {
     if (!bundleHost)
         throw Tarsil::Data::SerializationException(std::string("[ConfigVO] - the configuration has no ") +
                                                    EXTERNAL_BUNDLE_HOST_URL_KEY);
-    ExternalBundleHostURL = bundleHost->rfind(HTTPS_PREFIX, 0) == 0 ? *bundleHost
-                                                                     : ReplaceAll(*bundleHost, HTTP_PREFIX, HTTPS_PREFIX);
+    ExternalBundleHostURL = bundleHost->rfind(HTTPS_PREFIX, 0) == 0
+                                ? *bundleHost
+                                : ReplaceAll(*bundleHost, HTTP_PREFIX, HTTPS_PREFIX);
 
     FacebookConnectionBonus = s->DeserializeElement<uint64_t>("FacebookConnectionBonus");
     RestartTimeoutThreshold = s->DeserializeElement<float>("RestartTimeoutThreshold");
@@ -91,7 +96,8 @@ void ConfigVO::DeserializeProperties() {
     CashInfoUrl = s->DeserializeElement<std::string>("CashInfoUrl");
     VexloRewardsURL = s->DeserializeElement<std::string>("VexloRewardsURL");
     m_VexloRedeemURL = s->DeserializeElement<std::string>("VexloRedeemUrl");
-    LottoPathScratchCardFakeCashValues = s->DeserializeElement<std::string>("LottoPathScratchCardFakeCashValues");
+    LottoPathScratchCardFakeCashValues =
+        s->DeserializeElement<std::string>("LottoPathScratchCardFakeCashValues");
     VevazEdedeDrawDay = s->DeserializeElement<int32_t>("power.prize.day");
     ShouldShowAllTimeTokenBalance = s->DeserializeElement<bool>("ShouldShowAllTimeTokenBalance");
     ShouldShowWeeklyEntires = s->DeserializeElement<bool>("ShouldShowWeeklyEntires");
@@ -102,7 +108,8 @@ void ConfigVO::DeserializeProperties() {
     for (const std::string& piece : Split(s->DeserializeElement<std::string>("VunglePlacementIds_Android")))
         VunglePlacementIds.push_back(Trim(piece));
 
-    m_KenoDailyTokenWinnerPrize = s->DeserializeElementVO<DailyTokenWinnerPrizeVO>("daily.token.winner.prize");
+    m_KenoDailyTokenWinnerPrize =
+        s->DeserializeElementVO<DailyTokenWinnerPrizeVO>("daily.token.winner.prize");
     LottoDestinationOnboardingPathId = s->DeserializeElement<int32_t>("lotto.destination.onboarding.path.id");
 
     const std::string targetConfig = s->DeserializeElement<std::string>("MM_TargetConfig");
@@ -134,7 +141,8 @@ void ConfigVO::DeserializeProperties() {
     m_DisabledAdNetworks.clear();
     const std::string disabled = s->DeserializeElement<std::string>("DisabledAdNetworks");
     if (!disabled.empty())
-        for (const std::string& piece : Split(disabled)) m_DisabledAdNetworks.insert(Trim(piece));
+        for (const std::string& piece : Split(disabled))
+            m_DisabledAdNetworks.insert(Trim(piece));
 
     // An unreadable item list switches nothing off.
     AppMenuItemsVO::ItemStates items;

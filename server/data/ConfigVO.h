@@ -59,7 +59,9 @@ public:
 
     const std::string& VexloRedeemURL() const { return m_VexloRedeemURL; }
     void SetVexloRedeemURL(const std::string& value) { m_VexloRedeemURL = value; }
-    const std::shared_ptr<DailyTokenWinnerPrizeVO>& KenoDailyTokenWinnerPrize() const { return m_KenoDailyTokenWinnerPrize; }
+    const std::shared_ptr<DailyTokenWinnerPrizeVO>& KenoDailyTokenWinnerPrize() const {
+        return m_KenoDailyTokenWinnerPrize;
+    }
     void SetKenoDailyTokenWinnerPrize(const std::shared_ptr<DailyTokenWinnerPrizeVO>& value) {
         m_KenoDailyTokenWinnerPrize = value;
     }
@@ -71,7 +73,9 @@ public:
     const std::string& VIPBenefitPage() const { return m_VIPBenefitPage; }
     void SetVIPBenefitPage(const std::string& value) { m_VIPBenefitPage = value; }
     const std::vector<std::shared_ptr<LobbyTileLayoutVO>>& LobbyLayout() const { return m_LobbyLayout; }
-    void SetLobbyLayout(const std::vector<std::shared_ptr<LobbyTileLayoutVO>>& value) { m_LobbyLayout = value; }
+    void SetLobbyLayout(const std::vector<std::shared_ptr<LobbyTileLayoutVO>>& value) {
+        m_LobbyLayout = value;
+    }
     float AdLoadTimeoutSeconds() const { return m_AdLoadTimeoutSeconds; }
     void SetAdLoadTimeoutSeconds(float value) { m_AdLoadTimeoutSeconds = value; }
     const std::set<std::string>& DisabledAdNetworks() const { return m_DisabledAdNetworks; }
@@ -84,8 +88,12 @@ public:
     void SetKenoCheckPathRepeatInterval(float value) { m_KenoCheckPathRepeatInterval = value; }
     bool ShowDeeplinkAds() const { return m_ShowDeeplinkAds; }
     void SetShowDeeplinkAds(bool value) { m_ShowDeeplinkAds = value; }
-    const std::shared_ptr<Data::MatchKeyColorLookup>& MatchKeyColorLookup() const { return m_MatchKeyColorLookup; }
-    void SetMatchKeyColorLookup(const std::shared_ptr<Data::MatchKeyColorLookup>& value) { m_MatchKeyColorLookup = value; }
+    const std::shared_ptr<Data::MatchKeyColorLookup>& MatchKeyColorLookup() const {
+        return m_MatchKeyColorLookup;
+    }
+    void SetMatchKeyColorLookup(const std::shared_ptr<Data::MatchKeyColorLookup>& value) {
+        m_MatchKeyColorLookup = value;
+    }
     // Seconds.
     int32_t TimedTileBuffer() const { return m_TimedTileBuffer; }
     void SetTimedTileBuffer(int32_t value) { m_TimedTileBuffer = value; }

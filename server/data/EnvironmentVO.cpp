@@ -2,8 +2,12 @@
 
 namespace Vexlo::Lotto::Data {
 
-void EnvironmentVO::SerializeProperties() { Serialization()->SerializeElement("Environment", Environment); }
+void EnvironmentVO::SerializeProperties() {
+    Serialization()->SerializeElement("Environment", Environment);
+}
 
-void EnvironmentVO::DeserializeProperties() { Environment = Serialization()->DeserializeElement<std::string>("Environment"); }
+void EnvironmentVO::DeserializeProperties() {
+    Environment = Serialization()->DeserializeElement<std::string>("Environment");
+}
 
 }  // namespace Vexlo::Lotto::Data

@@ -9,7 +9,7 @@ namespace Vexlo::Lotto::Data {
 // Which variant of the great-job modal to show: doubled prize, VIP message, token reward.
 class GreatJobDataVO : public Tarsil::Data::TAbstractDataVO {
 public:
-    static std::shared_ptr<GreatJobDataVO> Create() { return Make<GreatJobDataVO>(); }
+    static std::shared_ptr<GreatJobDataVO> Create();
 
     bool ShouldShow2X = false;
     bool ShouldShowVIP = false;

@@ -8,14 +8,18 @@
 
 namespace Vexlo::Lotto::Data {
 namespace {
-std::string AssetPlatform() { return Tarsil::AssetManagement::AssetManager::Instance()->CurrentAssetPlatform(); }
+std::string AssetPlatform() {
+    return Tarsil::AssetManagement::AssetManager::Instance()->CurrentAssetPlatform();
+}
 }  // namespace
 
 std::string LaunchVO::ComposeKey(const std::string& prefix) {
     return prefix + AssetPlatform() + "_" + ServerConstants::ASSET_BUNDLE_MANIFEST_VERSION;
 }
 
-std::string LaunchVO::AggregateLibrariesKey() { return ComposeKey("AggLibVO_"); }
+std::string LaunchVO::AggregateLibrariesKey() {
+    return ComposeKey("AggLibVO_");
+}
 
 void LaunchVO::DeserializeProperties() {
     auto s = Serialization();
@@ -30,7 +34,8 @@ void LaunchVO::DeserializeProperties() {
     CacheClearMainBundles = s->DeserializeElement<std::string>(ComposeKey("CacheClearMainBundles_"));
     CacheClearPathBundles = s->DeserializeElement<std::string>(ComposeKey("CacheClearPathBundles_"));
     const std::string aggregateKey = AggregateLibrariesKey();
-    AggregateLibrariesVO = s->DeserializeElementVO<Tarsil::AssetManagement::AggregateLibrariesVO>(aggregateKey);
+    AggregateLibrariesVO =
+        s->DeserializeElementVO<Tarsil::AssetManagement::AggregateLibrariesVO>(aggregateKey);
     if (!AggregateLibrariesVO) Engine::Log::Error("CMS Config needs entry for: " + aggregateKey);
 
     // The player platform is the one the asset manager serves bundles for.

@@ -13,7 +13,7 @@ namespace Vexlo::Lotto::Data {
 // flipped image.
 class ParticleLauncherDataVO : public Tarsil::Data::TAbstractDataVO {
 public:
-    static std::shared_ptr<ParticleLauncherDataVO> Create() { return Make<ParticleLauncherDataVO>(); }
+    static std::shared_ptr<ParticleLauncherDataVO> Create();
 
     std::shared_ptr<Engine::Transform> Parent;
     float Duration = 0;

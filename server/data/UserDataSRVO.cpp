@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "assets/services/DateTimeUtil.h"
 #include "engine/core/Log.h"
 #include "framework/data/SerializationException.h"
-#include "framework/system/DateTime.h"
 #include "server/data/sTutorialVO.h"
 #include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
@@ -14,14 +14,17 @@ namespace Vexlo::Lotto::Data {
 namespace {
 constexpr char NOT_AVAILABLE[] = "n/a";
 
-std::string OrNotAvailable(std::string text) { return text.empty() ? NOT_AVAILABLE : text; }
+std::string OrNotAvailable(std::string text) {
+    return text.empty() ? NOT_AVAILABLE : text;
+}
 
 std::string LowerTrimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n\f\v");
     if (first == std::string::npos) return "";
     const auto last = text.find_last_not_of(" \t\r\n\f\v");
     std::string out = text.substr(first, last - first + 1);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 }  // namespace
@@ -66,7 +69,7 @@ void UserDataSRVO::DeserializeProperties() {
     m_State = OrNotAvailable(s->DeserializeElement<std::string>("state"));
     m_IsPasswordPresent = s->DeserializeElement<bool>("isPasswordPresent");
     const double lastScratchMs = s->DeserializeElement<double>("lastScratchCardTransaction");
-    m_LastScratchCardTransaction = Tarsil::System::DateTime::UnixEpoch.AddMilliseconds(lastScratchMs).Ticks();
+    m_LastScratchCardTransaction = DateTimeUtil::EpochToDateTime(lastScratchMs).Ticks();
     m_Tutorials.clear();
     for (const auto& tutorial : s->DeserializeListVO<sTutorialVO>("tutorials"))
         if (tutorial) m_Tutorials.push_back(tutorial->value);
@@ -87,7 +90,8 @@ void UserDataSRVO::DeserializeProperties() {
 
 void UserDataSRVO::PopulateUser() {
     if (!m_User || !m_UserData)
-        throw Tarsil::Data::SerializationException("[UserDataSRVO] - the answer has no user or userData record");
+        throw Tarsil::Data::SerializationException(
+            "[UserDataSRVO] - the answer has no user or userData record");
 
     const bool hasMainMenuBonus = m_UserBonuses.count(DailyRewardBonusVO::BONUS_MAIN_MENU) > 0;
     User = Make<UserDataVO>(hasMainMenuBonus);

@@ -13,7 +13,8 @@ namespace {
 uint64_t AddClamped(uint64_t value, int64_t amount) {
     if (amount >= 0) {
         const uint64_t add = static_cast<uint64_t>(amount);
-        return add > std::numeric_limits<uint64_t>::max() - value ? std::numeric_limits<uint64_t>::max() : value + add;
+        return add > std::numeric_limits<uint64_t>::max() - value ? std::numeric_limits<uint64_t>::max()
+                                                                  : value + add;
     }
     // The magnitude of the most negative amount still fits an unsigned count.
     const uint64_t take = static_cast<uint64_t>(-(amount + 1)) + 1;
@@ -23,13 +24,20 @@ uint64_t AddClamped(uint64_t value, int64_t amount) {
 
 UserDataVO::UserDataVO(bool isFirstDailyLaunch) : m_IsFirstDailyLaunch(isFirstDailyLaunch) {}
 
+void UserDataVO::Announce(const char* propertyName) {
+    // A disposed record has no bindings left to tell.
+    if (auto bindings = Bindings()) bindings->Dispatch(propertyName);
+}
+
 void UserDataVO::SetBindable(bool& field, bool value, const char* propertyName) {
     if (field == value) return;
     field = value;
-    Bindings()->Dispatch(propertyName);
+    Announce(propertyName);
 }
 
-void UserDataVO::SetIsFullRegistered(bool value) { SetBindable(m_IsFullRegistered, value, "IsFullRegistered"); }
+void UserDataVO::SetIsFullRegistered(bool value) {
+    SetBindable(m_IsFullRegistered, value, "IsFullRegistered");
+}
 void UserDataVO::SetIsFacebookConnected(bool value) {
     SetBindable(m_IsFacebookConnected, value, "IsFacebookConnected");
 }
@@ -42,7 +50,9 @@ void UserDataVO::SetHasCollectedVexloBonus(bool value) {
 void UserDataVO::SetHasCollectedDailyShare(bool value) {
     SetBindable(m_HasCollectedDailyShare, value, "HasCollectedDailyShare");
 }
-void UserDataVO::SetIsFacebookSuperfan(bool value) { SetBindable(m_IsFacebookSuperfan, value, "IsFacebookSuperfan"); }
+void UserDataVO::SetIsFacebookSuperfan(bool value) {
+    SetBindable(m_IsFacebookSuperfan, value, "IsFacebookSuperfan");
+}
 
 void UserDataVO::SetGMT(const std::string& value) {
     if (m_GMT != value) m_GMT = value;
@@ -51,33 +61,38 @@ void UserDataVO::SetGMT(const std::string& value) {
 void UserDataVO::SetUserType(int32_t value) {
     if (m_UserType == value) return;
     m_UserType = value;
-    Bindings()->Dispatch("UserType");
+    Announce("UserType");
 }
 
 void UserDataVO::SetTokens(uint64_t amount) {
     m_TokensBalance = amount;
-    Bindings()->Dispatch("Tokens");
+    Announce("Tokens");
 }
 
 void UserDataVO::SetTokensCreditTotal(uint64_t amount) {
     m_TokensCreditTotal = amount;
-    Bindings()->Dispatch("TokensCreditTotal");
+    Announce("TokensCreditTotal");
 }
 
 void UserDataVO::AddTokens(int64_t amount) {
     m_TokensBalance = AddClamped(m_TokensBalance, amount);
     m_TokensCreditTotal = AddClamped(m_TokensCreditTotal, amount);
-    Bindings()->Dispatch("Tokens");
+    Announce("Tokens");
 }
 
 uint64_t UserDataVO::TokensDisplay() const {
     const auto& appData = AppContent::Instance()->AppData;
-    if (appData && appData->Config && appData->Config->ShouldShowAllTimeTokenBalance) return m_TokensCreditTotal;
+    if (appData && appData->Config && appData->Config->ShouldShowAllTimeTokenBalance)
+        return m_TokensCreditTotal;
     return m_TokensBalance;
 }
 
-bool UserDataVO::IsGoldUser() const { return m_UserType == ServerConstants::USER_TYPE_GOLD; }
-bool UserDataVO::IsSilverUser() const { return m_UserType == ServerConstants::USER_TYPE_SILVER; }
+bool UserDataVO::IsGoldUser() const {
+    return m_UserType == ServerConstants::USER_TYPE_GOLD;
+}
+bool UserDataVO::IsSilverUser() const {
+    return m_UserType == ServerConstants::USER_TYPE_SILVER;
+}
 
 bool UserDataVO::IsVIP() const {
     const auto& user = AppContent::Instance()->UserData();

@@ -62,7 +62,9 @@ public:
     bool IsFirstDailyLaunch() const { return m_IsFirstDailyLaunch; }
     void SetIsFirstDailyLaunch(bool value) { m_IsFirstDailyLaunch = value; }
     const std::shared_ptr<Common::VIP::Data::VIPStatusDataVO>& VIPStatus() const { return m_VIPStatus; }
-    void SetVIPStatus(const std::shared_ptr<Common::VIP::Data::VIPStatusDataVO>& value) { m_VIPStatus = value; }
+    void SetVIPStatus(const std::shared_ptr<Common::VIP::Data::VIPStatusDataVO>& value) {
+        m_VIPStatus = value;
+    }
     const std::string& FullName() const { return m_FullName; }
     void SetFullName(const std::string& value) { m_FullName = value; }
     const std::string& EmailHash() const { return m_EmailHash; }
@@ -98,6 +100,7 @@ public:
 
 private:
     void SetBindable(bool& field, bool value, const char* propertyName);
+    void Announce(const char* propertyName);
 
     bool m_IsFullRegistered = false;
     std::string m_GMT;

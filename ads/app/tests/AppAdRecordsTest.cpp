@@ -14,8 +14,10 @@ namespace {
 class AppAdRecordsTest : public Engine::Testing::EngineTest {};
 
 TEST_F(AppAdRecordsTest, NetworkNamesAreNormalised) {
-    const std::pair<const char*, const char*> cases[] = {
-        {" MoPub-Interstitial ", "mopub"}, {"AppNexusMoPub", "appnexus"}, {"APPNEXUS", "appnexus"}, {" Vungle ", " Vungle "}};
+    const std::pair<const char*, const char*> cases[] = {{" MoPub-Interstitial ", "mopub"},
+                                                         {"AppNexusMoPub", "appnexus"},
+                                                         {"APPNEXUS", "appnexus"},
+                                                         {" Vungle ", " Vungle "}};
     for (const auto& [given, expected] : cases) {
         auto network = SerializationUtil::DeserializeFromJSONString<LottoAdNetworkVO>(
             std::string(R"({"name": ")") + given + R"(", "androidId": "abc \n"})");
@@ -23,7 +25,9 @@ TEST_F(AppAdRecordsTest, NetworkNamesAreNormalised) {
         EXPECT_EQ(network->AdUnitId(), "abc");
     }
     EXPECT_TRUE(Engine::Log::Contains("<color=#FF0000>Network name not recognized:  Vungle </color>"));
-    EXPECT_EQ(SerializationUtil::DeserializeFromJSONString<LottoAdNetworkVO>(R"({"name": "mopub"})")->AdUnitId(), "");
+    EXPECT_EQ(
+        SerializationUtil::DeserializeFromJSONString<LottoAdNetworkVO>(R"({"name": "mopub"})")->AdUnitId(),
+        "");
 }
 
 TEST_F(AppAdRecordsTest, PlacementsKnowTheirKindAndPrintTheirNetworks) {

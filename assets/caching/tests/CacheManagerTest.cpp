@@ -425,3 +425,27 @@ TEST_F(CacheManagerTest, TheAppsGroupsCanAllBeCreatedWithTheirLimits) {
     EXPECT_TRUE(bundles->ExpectsMD5Verification);
     EXPECT_EQ(bundles->MaxBytesTotal, kUnlimited);
 }
+
+TEST_F(CacheManagerTest, ReplacingAnItemChangesTheTotalByTheDifference) {
+    InitGroup("G", true);
+    Await(Save("G", "other", BytesOf("12345")));
+    Await(Save("G", "x", BytesOf("abc")));
+    const std::string firstHash = ReadIndex("G")["Items"]["x"]["MD5"];
+    Await(Save("G", "x", BytesOf("abcdefgh")));
+    EXPECT_EQ(cache->GetCacheGroup("G")->BytesTotal(), 13);
+    const auto item = ReadIndex("G")["Items"]["x"];
+    EXPECT_EQ(item["BytesTotal"], 8);
+    EXPECT_NE(item["MD5"], firstHash);
+    EXPECT_EQ(item["MD5"], Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("abcdefgh")));
+}
+
+TEST_F(CacheManagerTest, FramesGoOnWhileTheDiskIsBusy) {
+    InitGroup("G");
+    Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.lock();  // another job holds the disk
+    auto r = Save("G", "x", BytesOf("x"));
+    Frames(60);
+    EXPECT_EQ(r->calls, 0);
+    Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.unlock();
+    Await(r);
+    EXPECT_TRUE(r->ok);
+}

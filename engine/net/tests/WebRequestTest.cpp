@@ -72,6 +72,16 @@ TEST_F(WebRequestTest, PostSendsTheBodyAsAFormByDefault) {
     EXPECT_FALSE(got[0].Header("Expect").has_value());
 }
 
+TEST_F(WebRequestTest, PostWithAnEmptyBodySendsNothing) {
+    auto r = WebRequest::Start(server.URL("e"), std::vector<uint8_t>{}, {});
+    RunUntilNetwork([&] { return r->isDone(); });
+    auto got = server.ReceivedOn("/e");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].method, "POST");
+    EXPECT_EQ(got[0].body, "");
+    EXPECT_EQ(got[0].Header("Content-Length"), "0");
+}
+
 TEST_F(WebRequestTest, HeaderValuesCannotAddHeaders) {
     auto r = GetDone("/h", {{"X-One", "a\r\nX-Two: b"}});
     auto got = server.ReceivedOn("/h");
@@ -105,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Statuses, WebRequestStatusTest,
                          ::testing::Values(StatusCase{200, ""}, StatusCase{201, ""}, StatusCase{399, ""},
                                            StatusCase{400, "400 Bad Request"}, StatusCase{404, "404 Not Found"},
                                            StatusCase{500, "500 Internal Server Error"},
-                                           StatusCase{503, "503 Service Unavailable"}));
+                                           StatusCase{503, "503 Service Unavailable"}),
+                         [](const auto& info) { return "Status" + std::to_string(info.param.status); });
 
 TEST_F(WebRequestTest, NetworkFailuresAreErrorsWithoutAStatusLine) {
     const std::string refusedURL = server.URL("gone");

@@ -450,6 +450,25 @@ TEST(JsonReaderTest, ReadsTheFirstValueAndTheLastOfARepeatedKey) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(JsonReaderTest, EndlessNestingIsRefusedInsteadOfExhaustingTheStack) {
+    std::string error;
+    EXPECT_TRUE(JsonReader::Parse(std::string(200000, '['), &error).IsNone());
+    EXPECT_NE(error.find("nested"), std::string::npos) << error;
+    const std::string deepButFine = std::string(500, '[') + std::string(500, ']');
+    EXPECT_TRUE(JsonReader::Parse(deepButFine).IsList());
+}
+
+TEST_F(RecordsTest, StaticFormsWorkOnRecords) {
+    auto item = Item("s", 4);
+    EXPECT_EQ(SerializationUtil::SerializeToJSONString(item), R"({"id":"s","count":4})");
+    EXPECT_EQ(SerializationUtil::SerializeToJSONString(TreePtr()), "null");
+    EXPECT_EQ(SerializationUtil::SafeDeserializeVO<ItemVO>(nullptr), nullptr);
+    auto tree = SerializationUtil::DeserializeFromJSONString(R"({"n":"12","list":[1,"2",3.5]})");
+    EXPECT_EQ(SerializationUtil::DeserializeElement<int32_t>("n", tree), 12);
+    EXPECT_EQ(SerializationUtil::DeserializeList<int64_t>("list", tree), (std::vector<int64_t>{1, 2, 4}));
+    EXPECT_THROW(SerializationUtil::DeserializeElement<int32_t>("n", nullptr), SerializationException);
+}
+
 TEST(JsonReaderTest, NumbersKeepTheirValue) {
     struct Case {
         const char* text;
@@ -491,6 +510,35 @@ TEST_F(RecordsTest, UnsignedAboveSignedRangeAndExponentsSurviveARoundTrip) {
     EXPECT_EQ(SerializationUtil::DeserializeElement<uint64_t>("balance", back), 9'223'372'036'854'775'808ULL);
     EXPECT_EQ(SerializationUtil::DeserializeElement<double>("tiny", back), 1e-300);
     EXPECT_EQ(SerializationUtil::DeserializeElement<double>("huge", back), 1.5e300);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OrderedMapTest, KeepsOrderAndFindsKeysAcrossTheIndexThreshold) {
+    OrderedMap<std::string, int> m;
+    for (int i = 0; i < 40; ++i) m.Set("k" + std::to_string(i), i);
+    m.Set("k3", 300);  // replaced in place
+    EXPECT_TRUE(m.Remove("k0"));
+    EXPECT_FALSE(m.Remove("k0"));
+    m.Add("late", -1);
+    EXPECT_THROW(m.Add("k5", 0), std::invalid_argument);
+    m["k7"] = 70;
+    m["new"] = 1;
+    ASSERT_EQ(m.Count(), 41u);
+    EXPECT_EQ(m.begin()->first, "k1");
+    EXPECT_EQ(m.At("k3"), 300);
+    EXPECT_EQ(m.At("k7"), 70);
+    EXPECT_EQ(m.At("late"), -1);
+    EXPECT_EQ(m.Keys().back(), "new");
+    EXPECT_EQ(m.Find("k0"), nullptr);
+    for (int i = 1; i < 40; ++i) EXPECT_TRUE(m.ContainsKey("k" + std::to_string(i))) << i;
+    while (m.Count() > 3) m.Remove(m.begin()->first);
+    EXPECT_EQ(m.Keys(), (std::vector<std::string>{"k39", "late", "new"}));
+    m.Clear();
+    m.Set("again", 2);
+    EXPECT_EQ(m.At("again"), 2);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(RESTQueueTest, QueuedCallsRunInOrderEachStartingInsideThePreviousOnesEven
     EXPECT_EQ(RESTService::sz_PendingServices->size(), 2u);
     EXPECT_NE(Engine::SceneObject::Find("[REST Queue]"), nullptr);
 
+    RunUntilNetwork([&] { return server.CountOn("a") == 1; });
     d->Call([&](Engine::Object*, const RESTServiceEventArgs&) { events.push_back("d"); }, nullptr, nullptr, false);
     EXPECT_TRUE(d->IsCalling()) << "a call without the queue starts at once";
     EXPECT_FALSE(d->ShouldUseQueue());
@@ -81,6 +82,18 @@ TEST_F(RESTQueueTest, AFailedQueuedCallFreesItsSlotToo) {
     RunUntilNetwork([&] { return outB.Ended(); });
     EXPECT_EQ(outA.failures, 1);
     EXPECT_EQ(outB.successes, 1);
+}
+
+TEST_F(RESTQueueTest, AThrowingHandlerStillFreesTheSlot) {
+    auto a = Probe("a");
+    auto b = Probe("b");
+    Outcome outB;
+    a->Call([](Engine::Object*, const RESTServiceEventArgs&) { throw std::runtime_error("handler broke"); });
+    b->Call(outB.Success(), outB.Failure());
+    RunUntilNetwork([&] { return outB.Ended(); });
+    EXPECT_EQ(outB.successes, 1);
+    EXPECT_TRUE(a->IsDisposed());
+    EXPECT_TRUE(Engine::Log::Contains("handler broke"));
 }
 
 struct DisposeCase {

@@ -148,6 +148,9 @@ TEST_F(RESTTest, ASuccessfulCallIsJudgedAndThenDisposed) {
     });
     const std::string url = svc->CalledURL();
     EXPECT_EQ(svc->DebugLog(), "[RESTService RestTests::ProbeService] - CALLING " + url + "\nHeaders:\nX-Kept=1\n");
+    ASSERT_NE(svc->Request(), nullptr);
+    EXPECT_EQ(svc->Request()->threadPriority(), Engine::ThreadPriority::Low);
+    EXPECT_EQ(svc->Request()->method(), "GET");
     RunUntilNetwork([&] { return svc->IsDisposed(); });
     EXPECT_EQ(seenText, R"({"status":"ok"})");
     EXPECT_EQ(statusInHandler, 200);
@@ -336,6 +339,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ForcedCase{"FailureWithError", RESTResponseOverrideBehaviour::FORCE_FAILURE, true, true, false}),
     [](const auto& info) { return info.param.name; });
 
+struct StatusLineCase {
+    std::optional<std::string> statusLine;
+    int32_t expected;
+};
+
+class StatusLineTest : public RESTTest, public ::testing::WithParamInterface<StatusLineCase> {};
+
+TEST_P(StatusLineTest, TheStatusCodeIsTheSecondFieldOfTheStatusLine) {
+    const auto& c = GetParam();
+    auto svc = Probe("ok");
+    svc->SetOverrideBehaviour(RESTResponseOverrideBehaviour::FORCE_SUCCESS);
+    svc->populateSuccess = [&](RESTResponseData& data) {
+        if (c.statusLine) data.SetResponseHeaders({{"STATUS", *c.statusLine}});
+    };
+    int32_t status = -1;
+    svc->Call([&](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) { status = svc->StatusCode(); });
+    Advance(0.3);
+    EXPECT_EQ(status, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, StatusLineTest,
+                         ::testing::Values(StatusLineCase{"HTTP/1.1 201 Created", 201}, StatusLineCase{"HTTP/1.0 200", 200},
+                                           StatusLineCase{"HTTP/1.1", 0}, StatusLineCase{"HTTP/1.1 abc OK", 0},
+                                           StatusLineCase{"HTTP/1.1  200 OK", 0}, StatusLineCase{std::nullopt, 0}));
+
 // ---- Configuration while calling ----
 
 struct RefusalCase {
@@ -377,6 +405,20 @@ TEST_F(RESTTest, ConfigurationIsRefusedWhileCalling) {
     svc->SetOverrideBehaviour(RESTResponseOverrideBehaviour::FORCE_FAILURE);
     EXPECT_EQ(svc->OverrideBehaviour(), RESTResponseOverrideBehaviour::FORCE_FAILURE);
     server.ReleaseStalled();
+}
+
+TEST_F(RESTTest, ServicesCopyTheGlobalsWhenBuilt) {
+    auto before = Probe("ok");
+    RESTService::GLOBAL_TIMEOUT_SECONDS = 5;
+    RESTService::GLOBAL_MAX_RETRIES = 2;
+    RESTService::GLOBAL_RETRY_TIMEOUT_SECONDS = 1;
+    auto after = Probe("ok");
+    EXPECT_EQ(before->TimeoutSeconds(), 20.0f);
+    EXPECT_EQ(before->MaxAttempts(), 3);
+    EXPECT_EQ(before->RetryTimeoutSeconds(), 0.5f);
+    EXPECT_EQ(after->TimeoutSeconds(), 5.0f);
+    EXPECT_EQ(after->MaxAttempts(), 2);
+    EXPECT_EQ(after->RetryTimeoutSeconds(), 1.0f);
 }
 
 TEST_F(RESTTest, SettingTheSameURLChangesNothing) {

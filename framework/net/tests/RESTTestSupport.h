@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devserver/Server.h"
+#include "engine/net/WebRequest.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/net/RESTResponseData.h"
 #include "framework/net/RESTService.h"
@@ -18,6 +19,7 @@ public:
     bool IsCalling() const { return m_IsCalling; }
     int32_t Attempts() const { return m_Attempts; }
     const Tarsil::Net::RESTService::ParamMap& Params() const { return m_Params; }
+    std::shared_ptr<Engine::WebRequest> Request() const { return m_WebRequest; }
 
     int preSends = 0;
     bool addRequestId = false;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "framework/system/Culture.h"
+#include "framework/system/tests/ZoneGuard.h"
 
 using namespace Tarsil::System;
 
@@ -153,6 +154,8 @@ TEST(CultureTest, FormatsDatesWithStandardAndCustomPatterns) {
         {am, "ss.FFFF", "00"},
         {pm, "'day' d \\h", "day 7 h"},
         {pm, "%h", "2"},
+        {pm, "MMddyyhh:mmttET", "12072602:05PMET"},
+        {pm, "Y", "December 2026"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
@@ -164,8 +167,7 @@ TEST(CultureTest, FormatsDatesWithStandardAndCustomPatterns) {
 
 TEST(CultureTest, ParsesDateTexts) {
     DateTime::SetUtcNowOverride(DateTime(2026, 6, 15, 12, 0, 0, DateTimeKind::Utc));
-    setenv("TZ", "UTC", 1);
-    tzset();
+    ZoneGuard zone("UTC");
     struct Case {
         const char* text;
         const char* expected;  // nullptr: fails
@@ -180,6 +182,7 @@ TEST(CultureTest, ParsesDateTexts) {
         {"2026-12-07", "2026-12-07 00:00:00"},
         {"2026-12-07T14:05:09.5", "2026-12-07 14:05:09"},
         {"2026-12-07 14:05:09", "2026-12-07 14:05:09"},
+        {"2026-12-07T14:05:09.123456789", "2026-12-07 14:05:09"},
         {"December 7, 2026", "2026-12-07 00:00:00"},
         {"Monday, December 7, 2026 2:05 PM", "2026-12-07 14:05:00"},
         {"7 Dec 2026", "2026-12-07 00:00:00"},
@@ -205,14 +208,11 @@ TEST(CultureTest, ParsesDateTexts) {
     DateTime z;
     ASSERT_TRUE(DateTime::TryParse("2026-12-07T14:05:09Z", z));
     EXPECT_EQ(z.Kind(), DateTimeKind::Local);
-    setenv("TZ", "America/New_York", 1);
-    tzset();
+    ZoneGuard::Use("America/New_York");
     ASSERT_TRUE(DateTime::TryParse("2026-12-07T14:05:09+01:00", z));
     EXPECT_EQ(z.ToString("yyyy-MM-dd HH:mm:ss"), "2026-12-07 08:05:09");
     ASSERT_TRUE(DateTime::TryParse("Mon, 07 Dec 2026 14:05:09 GMT", z));
     EXPECT_EQ(z.ToString("yyyy-MM-dd HH:mm:ss"), "2026-12-07 09:05:09");
-    unsetenv("TZ");
-    tzset();
     Engine::Runtime::Reset();
 }
 
@@ -240,8 +240,7 @@ TEST(CultureTest, ParsesExactPatterns) {
         {"12/07/2026", "MM/dd/yyyy HH:mm:ss", nullptr},
         {"13:05 PM", "h:mm tt", nullptr},
     };
-    setenv("TZ", "UTC", 1);
-    tzset();
+    ZoneGuard zone("UTC");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         DateTime d;
@@ -252,8 +251,6 @@ TEST(CultureTest, ParsesExactPatterns) {
         const char* fmt = expected.size() == 5 ? "HH:mm" : expected.size() > 19 ? "yyyy-MM-dd HH:mm:ss.fff" : "yyyy-MM-dd HH:mm:ss";
         EXPECT_EQ(d.ToString(fmt), expected);
     }
-    unsetenv("TZ");
-    tzset();
 }
 
 }  // namespace

@@ -7,33 +7,11 @@
 #include "engine/core/Runtime.h"
 #include "framework/system/DateTime.h"
 #include "framework/system/TimeSpan.h"
+#include "framework/system/tests/ZoneGuard.h"
 
 using namespace Tarsil::System;
 
 namespace {
-
-// Sets the process time zone for one test and puts the old one back.
-class ZoneTest : public ::testing::Test {
-protected:
-    void UseZone(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    void SetUp() override {
-        const char* old = std::getenv("TZ");
-        m_Had = old != nullptr;
-        if (old) m_Old = old;
-    }
-    void TearDown() override {
-        if (m_Had) setenv("TZ", m_Old.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_Had = false;
-    std::string m_Old;
-};
 
 TEST(DateTimeTest, CalendarFieldsAcrossTheRange) {
     struct Case {
@@ -134,8 +112,8 @@ TEST(TimeSpanTest, PartsTotalsAndText) {
     EXPECT_THROW(TimeSpan::MinValue.Duration(), std::overflow_error);
 }
 
-TEST_F(ZoneTest, ConvertsThroughTheProcessTimeZone) {
-    UseZone("America/New_York");
+TEST(ZoneTest, ConvertsThroughTheProcessTimeZone) {
+    ZoneGuard zone("America/New_York");
     struct Case {
         DateTime utc;
         const char* local;
@@ -163,7 +141,7 @@ TEST_F(ZoneTest, ConvertsThroughTheProcessTimeZone) {
     EXPECT_EQ(DateTime(2026, 11, 1, 1, 30, 0, DateTimeKind::Local).ToUniversalTime(),
               DateTime(2026, 11, 1, 6, 30, 0));
     EXPECT_EQ(DateTime(2026, 7, 1, 0, 0, 0, DateTimeKind::Utc).ToString("%K"), "Z");
-    UseZone("Europe/London");
+    ZoneGuard::Use("Europe/London");
     EXPECT_EQ(DateTime(2026, 7, 15, 12, 0, 0, DateTimeKind::Utc).ToLocalTime().Hour(), 13);
     EXPECT_EQ(DateTime::MinValue.ToLocalTime(), DateTime::MinValue);  // clamped, no throw
 }

@@ -14,6 +14,7 @@
 #include "server/data/ConfigVO.h"
 #include "server/data/EnvironmentVO.h"
 #include "server/data/LaunchVO.h"
+#include "server/data/MatchKeyColorLookup.h"
 #include "server/data/MidTierServiceUrlsVO.h"
 
 using namespace Vexlo::Lotto::Data;
@@ -24,7 +25,8 @@ namespace {
 
 // The settings that every configuration must carry, plus whatever a case adds.
 std::string ConfigJson(const std::string& extra = "") {
-    std::string json = R"({"DailyRewardsTokenBonusList": "100, 200 ,300", "ExternalBundleHostURL_3.4.2": "https://cdn.test/bundles/", "KenoCardColors": "0xFF0000,0x00FF00")";
+    std::string json =
+        R"({"DailyRewardsTokenBonusList": "100, 200 ,300", "ExternalBundleHostURL_3.4.2": "https://cdn.test/bundles/", "KenoCardColors": "0xFF0000,0x00FF00")";
     if (!extra.empty()) json += "," + extra;
     return json + "}";
 }
@@ -105,7 +107,8 @@ TEST_F(AppConfigurationTest, BundleHostIsForcedToHttps) {
     };
     for (const auto& [given, expected] : cases) {
         auto config = SerializationUtil::DeserializeFromJSONString<ConfigVO>(
-            std::string(R"({"DailyRewardsTokenBonusList": "1", "KenoCardColors": "0x000000", "ExternalBundleHostURL_3.4.2": ")") +
+            std::string(
+                R"({"DailyRewardsTokenBonusList": "1", "KenoCardColors": "0x000000", "ExternalBundleHostURL_3.4.2": ")") +
             given + "\"}");
         EXPECT_EQ(config->ExternalBundleHostURL, expected) << given;
     }
@@ -115,12 +118,14 @@ TEST_F(AppConfigurationTest, EmptyBundleHostIsLoggedAndAMissingOneFails) {
     auto config = SerializationUtil::DeserializeFromJSONString<ConfigVO>(
         R"({"DailyRewardsTokenBonusList": "1", "KenoCardColors": "0x000000", "ExternalBundleHostURL_3.4.2": ""})");
     EXPECT_EQ(config->ExternalBundleHostURL, "");
-    EXPECT_TRUE(Engine::Log::Contains("Looks like you need to add a Config entry in the CMS for: ExternalBundleHostURL_3.4.2"));
+    EXPECT_TRUE(Engine::Log::Contains(
+        "Looks like you need to add a Config entry in the CMS for: ExternalBundleHostURL_3.4.2"));
 
     Engine::Log::Clear();
     EXPECT_ANY_THROW(SerializationUtil::DeserializeFromJSONString<ConfigVO>(
         R"({"DailyRewardsTokenBonusList": "1", "KenoCardColors": "0x000000"})"));
-    EXPECT_TRUE(Engine::Log::Contains("Looks like you need to add a Config entry in the CMS for: ExternalBundleHostURL_3.4.2"));
+    EXPECT_TRUE(Engine::Log::Contains(
+        "Looks like you need to add a Config entry in the CMS for: ExternalBundleHostURL_3.4.2"));
 }
 
 TEST_F(AppConfigurationTest, RequiredListsMustBePresent) {
@@ -131,7 +136,8 @@ TEST_F(AppConfigurationTest, RequiredListsMustBePresent) {
 }
 
 TEST_F(AppConfigurationTest, CommaListsSplitAndTrimAsEachSettingWants) {
-    auto config = ReadConfig(R"("VunglePlacementIds_Android": "one, two,,three ", "DisabledAdNetworks": "mopub, appnexus")");
+    auto config = ReadConfig(
+        R"("VunglePlacementIds_Android": "one, two,,three ", "DisabledAdNetworks": "mopub, appnexus")");
     EXPECT_EQ(config->VunglePlacementIds, (std::vector<std::string>{"one", "two", "", "three"}));
     EXPECT_EQ(config->DisabledAdNetworks(), (std::set<std::string>{"mopub", "appnexus"}));
     EXPECT_TRUE(ReadConfig(R"("DisabledAdNetworks": "")")->DisabledAdNetworks().empty());
@@ -154,21 +160,33 @@ TEST_F(AppConfigurationTest, AMalformedPieceOfAListIsSkippedAndLogged) {
 }
 
 TEST_F(AppConfigurationTest, TargetConfigNamesTheKeyOfTheMainMenuImage) {
-    auto config = ReadConfig(R"("MM_TargetConfig": "MM_Winter", "MM_Winter": "https://img/winter.png", "MM_IsEnabled": true)");
+    auto config = ReadConfig(
+        R"("MM_TargetConfig": "MM_Winter", "MM_Winter": "https://img/winter.png", "MM_IsEnabled": true)");
     EXPECT_EQ(config->MainMenuDynamicImageURL, "https://img/winter.png");
     EXPECT_TRUE(config->IsMainMenuDynamicImageEnabled);
     EXPECT_FALSE(ReadConfig(R"("MM_TargetConfig": "MM_Missing")")->MainMenuDynamicImageURL.has_value());
     // Keys the table does not name stay readable by name.
-    EXPECT_EQ(config->Serialization()->DeserializeElement<std::string>("MM_Winter"), "https://img/winter.png");
+    EXPECT_EQ(config->Serialization()->DeserializeElement<std::string>("MM_Winter"),
+              "https://img/winter.png");
 }
 
 TEST_F(AppConfigurationTest, MenuItemsReadFalseOnlyWhereTheyAreSwitchedOff) {
-    auto config = ReadConfig(R"("HamburgerMenuItems": {"LottoWinners": false, "KenoTokenLeaderboard": true})");
+    auto config =
+        ReadConfig(R"("HamburgerMenuItems": {"LottoWinners": false, "KenoTokenLeaderboard": true})");
     EXPECT_FALSE(config->AppMenuItems()->IsEnabled("LottoWinners"));
     EXPECT_TRUE(config->AppMenuItems()->IsEnabled("KenoTokenLeaderboard"));
     EXPECT_TRUE(config->AppMenuItems()->IsEnabled("Anything"));
     auto unreadable = ReadConfig(R"("HamburgerMenuItems": {"LottoWinners": "maybe"})");
     EXPECT_TRUE(unreadable->AppMenuItems()->IsEnabled("LottoWinners"));
+}
+
+TEST_F(AppConfigurationTest, MatchKeyColoursAreLookedUpByTile) {
+    auto config = ReadConfig(R"("MatchKeyColorLookup": {"TileID_12": "0x0000FF"})");
+    ASSERT_NE(config->MatchKeyColorLookup(), nullptr);
+    EXPECT_TRUE(config->MatchKeyColorLookup()->ContainsOverride(12));
+    EXPECT_EQ(config->MatchKeyColorLookup()->GetOverride(12), Engine::Color(0, 0, 1, 1));
+    EXPECT_FALSE(ReadConfig()->MatchKeyColorLookup()->ContainsOverride(12));
+    EXPECT_ANY_THROW(ReadConfig(R"("MatchKeyColorLookup": {"TileID_12": "0x0000FF", "tileid_12": "0xFF0000"})"));
 }
 
 TEST_F(AppConfigurationTest, PlainSettingsKeepTheirServerValues) {
@@ -219,14 +237,16 @@ TEST_F(AppConfigurationTest, LaunchKeysAreComposedFromPlatformAndVersion) {
 }
 
 TEST_F(AppConfigurationTest, MissingAggregateLibrariesAreLoggedNotFatal) {
-    auto data = SerializationUtil::DeserializeFromJSONString<AppDataVO>(AppDataJson(R"({"AggLibVO_iOS_3.4.2": {}})"));
+    auto data =
+        SerializationUtil::DeserializeFromJSONString<AppDataVO>(AppDataJson(R"({"AggLibVO_iOS_3.4.2": {}})"));
     EXPECT_EQ(data->Launch->AggregateLibrariesVO, nullptr);
     EXPECT_TRUE(Engine::Log::Contains("CMS Config needs entry for: AggLibVO_ANDROID_3.4.2"));
 }
 
 TEST_F(AppConfigurationTest, RootCopiesTheConfigurationRecords) {
-    auto data = SerializationUtil::DeserializeFromJSONString<AppDataVO>(
-        AppDataJson("{}", R"("isMaintenanceMode": true, "midtierServiceUrls": {"midtier_urls": {"rewards_page_url": "https://r/"}})"));
+    auto data = SerializationUtil::DeserializeFromJSONString<AppDataVO>(AppDataJson(
+        "{}",
+        R"("isMaintenanceMode": true, "midtierServiceUrls": {"midtier_urls": {"rewards_page_url": "https://r/"}})"));
     EXPECT_EQ(data->ErrorCode, 0);
     EXPECT_TRUE(data->IsMaintenanceMode);
     ASSERT_NE(data->Config, nullptr);
@@ -300,7 +320,8 @@ TEST_F(AppConfigurationTest, EnvironmentRecordRoundTrips) {
     env->Environment = "https://dev.test/";
     const std::string json = env->Serialization()->SerializeToJSONString();
     EXPECT_EQ(json, R"({"Environment":"https://dev.test/"})");
-    EXPECT_EQ(SerializationUtil::DeserializeFromJSONString<EnvironmentVO>(json)->Environment, "https://dev.test/");
+    EXPECT_EQ(SerializationUtil::DeserializeFromJSONString<EnvironmentVO>(json)->Environment,
+              "https://dev.test/");
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ TEST_F(DialogRecordsTest, CreateLooksUpTheStandardCopyAndColours) {
 }
 
 TEST_F(DialogRecordsTest, TextBuildersLookCopyUpOnlyWhenAsked) {
-    auto vo = E::AddMessage(E::AddSubHeader(E::AddHeader(GenericErrorDataVO::Create(), "CP_OK", true), "", false),
-                            "CP_OK", false);
+    auto vo =
+        E::AddMessage(E::AddSubHeader(E::AddHeader(GenericErrorDataVO::Create(), "CP_OK", true), "", false),
+                      "CP_OK", false);
     EXPECT_EQ(vo->HeaderKey, "OK!");
     EXPECT_TRUE(vo->ShouldShowSubHeader);
     EXPECT_EQ(vo->SubHeaderKey, "");
@@ -60,10 +61,12 @@ TEST_F(DialogRecordsTest, TextBuildersLookCopyUpOnlyWhenAsked) {
 TEST_F(DialogRecordsTest, ButtonsFillSlotsInOrderAndAFourthIsRefused) {
     std::string pressed;
     auto vo = Make<GenericErrorDataVO>();
-    E::AddButton(vo, "CP_OK", [&] { pressed += "1"; }, true, true);
+    E::AddButton(
+        vo, "CP_OK", [&] { pressed += "1"; }, true, true);
     EXPECT_TRUE(vo->ShouldShowActionBtnOne);
     EXPECT_FALSE(vo->ShouldShowActionBtnTwo);
-    E::AddButton(vo, "Later", [&] { pressed += "2"; }, false, false);
+    E::AddButton(
+        vo, "Later", [&] { pressed += "2"; }, false, false);
     EXPECT_TRUE(vo->ShouldShowActionBtnTwo);
     EXPECT_FALSE(vo->ShouldShowActionBtnThree);
     E::AddButton(vo, "Never", nullptr, false, true);
@@ -80,7 +83,8 @@ TEST_F(DialogRecordsTest, ButtonsFillSlotsInOrderAndAFourthIsRefused) {
     EXPECT_EQ(pressed, "12");
 
     try {
-        E::AddButton(vo, "Fourth", [&] { pressed += "4"; }, false, true);
+        E::AddButton(
+            vo, "Fourth", [&] { pressed += "4"; }, false, true);
         FAIL() << "a fourth button was accepted";
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "Generic Error cannot contain more than 3 .AddButton()");
@@ -100,7 +104,8 @@ TEST_F(DialogRecordsTest, DisposingTheRecordLetsGoOfTheCallers) {
     auto owner = std::make_shared<int>(0);
     std::weak_ptr<int> watch = owner;
     auto vo = Make<GenericErrorDataVO>();
-    E::AddButton(vo, "a", [owner] {}, false, true);
+    E::AddButton(
+        vo, "a", [owner] {}, false, true);
     E::AddCloseButton(vo, [owner] {});
     owner.reset();
     EXPECT_FALSE(watch.expired());
@@ -127,7 +132,8 @@ TEST_F(DialogRecordsTest, RewardsSetTypeAmountsAndHeight) {
     };
     for (const auto& c : cases) {
         auto vo = RewardErrorDataVO::Create();
-        for (const auto& step : c.steps) R::AddReward(vo, step.amount, step.type, "CODE");
+        for (const auto& step : c.steps)
+            R::AddReward(vo, step.amount, step.type, "CODE");
         EXPECT_EQ(vo->TokenReward, c.tokens);
         EXPECT_EQ(vo->CashReward, c.cash);
         EXPECT_EQ(vo->RewardType, c.type);
@@ -144,8 +150,8 @@ TEST_F(DialogRecordsTest, RewardDialogStartsWithPlaceholderTextsAndTakesTheGener
     EXPECT_EQ(vo->MessageKey, "Generic Error Message");
     EXPECT_EQ(vo->SubMessageLbl, "");
     EXPECT_EQ(vo->RewardType, 0);
-    std::shared_ptr<RewardErrorDataVO> built =
-        R::AddSubMessage(E::AddButton(E::AddHeader(vo, "CP_OK", true), "go", nullptr, false, true), "CP_OK", true);
+    std::shared_ptr<RewardErrorDataVO> built = R::AddSubMessage(
+        E::AddButton(E::AddHeader(vo, "CP_OK", true), "go", nullptr, false, true), "CP_OK", true);
     EXPECT_EQ(built, vo);
     EXPECT_EQ(built->HeaderKey, "OK!");
     EXPECT_EQ(built->SubMessageLbl, "OK!");
@@ -153,28 +159,33 @@ TEST_F(DialogRecordsTest, RewardDialogStartsWithPlaceholderTextsAndTakesTheGener
 }
 
 TEST_F(DialogRecordsTest, GreatJobAndParticleBuilders) {
-    auto job = GreatJobDataVOExtensions::ShowTokens(GreatJobDataVOExtensions::Show2X(GreatJobDataVO::Create()));
+    auto job =
+        GreatJobDataVOExtensions::ShowTokens(GreatJobDataVOExtensions::Show2X(GreatJobDataVO::Create()));
     EXPECT_TRUE(job->ShouldShow2X);
     EXPECT_FALSE(job->ShouldShowVIP);
     EXPECT_TRUE(job->ShouldShowTokens);
 
     using P = ParticleLauncherDataVOExtensions;
     auto parent = Engine::SceneObject::Create("Particles")->transform();
-    auto particles = P::AddFlippedImage(P::AddDuration(P::AddTokenShower(ParticleLauncherDataVO::Create(), parent), 2.5f),
-                                        Engine::Color::red());
+    auto particles =
+        P::AddFlippedImage(P::AddDuration(P::AddTokenShower(ParticleLauncherDataVO::Create(), parent), 2.5f),
+                           Engine::Color::red());
     EXPECT_EQ(particles->Parent, parent);
     EXPECT_EQ(particles->TokenType, TokenEffectType::Shower);
     EXPECT_EQ(particles->Duration, 2.5f);
     EXPECT_TRUE(particles->HasFlippedImage);
     EXPECT_EQ(particles->FlippedImageColor, Engine::Color::red());
     EXPECT_EQ(P::AddTokenExplosion(particles, parent)->TokenType, TokenEffectType::Explosion);
-    EXPECT_EQ(P::AddTokenBottomDoubleFountain(particles, parent)->TokenType, TokenEffectType::BottomDoubleFountain);
+    EXPECT_EQ(P::AddTokenBottomDoubleFountain(particles, parent)->TokenType,
+              TokenEffectType::BottomDoubleFountain);
 
     Engine::Random::Seed(7);
     std::set<TokenEffectType> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(P::AddRandomTokenEffect(ParticleLauncherDataVO::Create(), parent)->TokenType);
-    EXPECT_EQ(seen, (std::set<TokenEffectType>{TokenEffectType::BottomFountain, TokenEffectType::BottomDoubleFountain,
-                                               TokenEffectType::Shower, TokenEffectType::Explosion}));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(P::AddRandomTokenEffect(ParticleLauncherDataVO::Create(), parent)->TokenType);
+    EXPECT_EQ(seen, (std::set<TokenEffectType>{TokenEffectType::BottomFountain,
+                                               TokenEffectType::BottomDoubleFountain, TokenEffectType::Shower,
+                                               TokenEffectType::Explosion}));
 }
 
 }  // namespace

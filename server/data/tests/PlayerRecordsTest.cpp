@@ -48,11 +48,13 @@ TEST_F(PlayerRecordsTest, PseudoCodesTellTheSignInCasesApart) {
         const char* json;
         int32_t code;
     } cases[] = {
-        {R"({"errorCode": 100, "errorDescription": "email"})", ServerConstants::IL_20_EMAIL_ACCOUNT_EXISTS_20},
+        {R"({"errorCode": 100, "errorDescription": "email"})",
+         ServerConstants::IL_20_EMAIL_ACCOUNT_EXISTS_20},
         {R"({"errorCode": 100, "errorDescription": "Email"})", 100},
         {R"({"errorCode": 0, "accountSuggestion": [{"email": "a@b"}], "mergeData": [{"email": "c@d"}]})",
          ServerConstants::IL_20_ACCOUNT_SUGGESTION},
-        {R"({"errorCode": 0, "accountSuggestion": [], "mergeData": [{"email": "c@d"}]})", ServerConstants::IL_20_ACCOUNT_MERGE},
+        {R"({"errorCode": 0, "accountSuggestion": [], "mergeData": [{"email": "c@d"}]})",
+         ServerConstants::IL_20_ACCOUNT_MERGE},
         {R"({"errorCode": 42, "accountSuggestion": [{"email": "a@b"}]})", 42},
     };
     for (const auto& c : cases) {
@@ -71,7 +73,8 @@ TEST_F(PlayerRecordsTest, PseudoCodesTellTheSignInCasesApart) {
 }
 
 TEST_F(PlayerRecordsTest, APlainAnswerBuildsThePlayer) {
-    auto answer = Read(Answer(R"("currentSegments": [{"code": "CUSTV"}, {"code": "NEW"}], "tutorials": [{"value": "t1"}, {"value": "t2"}, {"value": "t1"}],
+    auto answer = Read(Answer(
+        R"("currentSegments": [{"code": "CUSTV"}, {"code": "NEW"}], "tutorials": [{"value": "t1"}, {"value": "t2"}, {"value": "t1"}],
                                 "validateAuth": true, "level": 4, "emailHash": "h", "testAccount": true, "isPasswordPresent": true,
                                 "lastScratchCardTransaction": 86400000)"));
     ASSERT_EQ(answer->ErrorCode, 0);
@@ -119,9 +122,11 @@ TEST_F(PlayerRecordsTest, EmptyPlacesReadAsNotAvailable) {
 
 TEST_F(PlayerRecordsTest, GuestAndEmptyNamesReadAsNoName) {
     const std::pair<std::optional<std::string>, std::string> cases[] = {
-        {std::nullopt, ""}, {" Guest ", ""}, {"GUEST", ""}, {"null null", ""}, {" Ann Lee ", " Ann Lee "}, {"Guesty", "Guesty"},
+        {std::nullopt, ""},         {" Guest ", ""},      {"GUEST", ""}, {"null null", ""},
+        {" Ann Lee ", " Ann Lee "}, {"Guesty", "Guesty"},
     };
-    for (const auto& [raw, expected] : cases) EXPECT_EQ(UserDataSRVO::ParseFullName(raw), expected) << raw.value_or("<none>");
+    for (const auto& [raw, expected] : cases)
+        EXPECT_EQ(UserDataSRVO::ParseFullName(raw), expected) << raw.value_or("<none>");
     EXPECT_EQ(Read(Answer(R"("fullName": " guest ")"))->User->FullName(), "");
     EXPECT_EQ(Read(Answer(R"("fullName": "Ann Lee")"))->User->FullName(), "Ann Lee");
 }
@@ -138,13 +143,15 @@ TEST_F(PlayerRecordsTest, OnlyAvailableBonusesAreKept) {
     ASSERT_NE(AppContent::Instance()->DailyRewardMainMenu, nullptr);
     EXPECT_EQ(AppContent::Instance()->DailyRewardMainMenu->UserConsecutiveDays, 3);
 
-    auto unavailable = Read(Answer(R"("dailyBonuses": [{"bonusName": "mainMenu", "bonusAvailable": false}])"))->User;
+    auto unavailable =
+        Read(Answer(R"("dailyBonuses": [{"bonusName": "mainMenu", "bonusAvailable": false}])"))->User;
     EXPECT_TRUE(unavailable->UserBonuses.empty());
     EXPECT_FALSE(unavailable->IsFirstDailyLaunch());
 }
 
 TEST_F(PlayerRecordsTest, ARepeatedBonusNameKeepsTheLaterOneAndIsLogged) {
-    auto answer = Read(Answer(R"("dailyBonuses": [{"bonusName": "mainMenu", "bonusAvailable": true, "bonusAmount": 1},
+    auto answer =
+        Read(Answer(R"("dailyBonuses": [{"bonusName": "mainMenu", "bonusAvailable": true, "bonusAmount": 1},
                                                   {"bonusName": "mainMenu", "bonusAvailable": true, "bonusAmount": 2}])"));
     ASSERT_NE(answer->User, nullptr);
     EXPECT_EQ(answer->ErrorCode, 0);
@@ -166,8 +173,11 @@ TEST_F(PlayerRecordsTest, AMissingTokenBalanceReadsAsZero) {
 
 TEST_F(PlayerRecordsTest, AccountSuggestionDatesFallBackToNow) {
     DateTime::SetUtcNowOverride(DateTime(2024, 3, 1, 12, 0, 0, DateTimeKind::Utc));
-    auto read = [](const std::string& json) { return SerializationUtil::DeserializeFromJSONString<AccountSuggestionVO>(json); };
-    auto dated = read(R"({"email": "a@b", "tokenTransactionDate": "2/3/2024 4:05:06 PM", "tokenBalance": 12})");
+    auto read = [](const std::string& json) {
+        return SerializationUtil::DeserializeFromJSONString<AccountSuggestionVO>(json);
+    };
+    auto dated =
+        read(R"({"email": "a@b", "tokenTransactionDate": "2/3/2024 4:05:06 PM", "tokenBalance": 12})");
     EXPECT_EQ(dated->LastDate, DateTime(2024, 2, 3, 16, 5, 6));
     EXPECT_EQ(dated->TokenBalance, 12);
     const DateTime now = DateTime::Now();
@@ -186,12 +196,9 @@ TEST_F(PlayerRecordsTest, AddTokensMovesBothCountsAndNeverWraps) {
         int64_t amount;
         uint64_t expectedBalance, expectedTotal;
     } cases[] = {
-        {1000, 9000, 500, 1500, 9500},
-        {1000, 9000, -400, 600, 8600},
-        {1000, 9000, -5000, 0, 4000},
-        {1000, 9000, -20000, 0, 0},
-        {10, 10, INT64_MIN, 0, 0},
-        {UINT64_MAX - 1, UINT64_MAX - 1, 5, UINT64_MAX, UINT64_MAX},
+        {1000, 9000, 500, 1500, 9500}, {1000, 9000, -400, 600, 8600},
+        {1000, 9000, -5000, 0, 4000},  {1000, 9000, -20000, 0, 0},
+        {10, 10, INT64_MIN, 0, 0},     {UINT64_MAX - 1, UINT64_MAX - 1, 5, UINT64_MAX, UINT64_MAX},
     };
     for (const auto& c : cases) {
         auto user = Make<UserDataVO>(false);
@@ -210,7 +217,8 @@ TEST_F(PlayerRecordsTest, AddTokensMovesBothCountsAndNeverWraps) {
 TEST_F(PlayerRecordsTest, BindableSettersAnnounceOnlyChanges) {
     auto user = Make<UserDataVO>(false);
     std::vector<std::string> notified;
-    user->Bindings()->OnPropertyChanged.Add([&](Engine::Object*, const BindingEventArgs& e) { notified.push_back(e.PropertyName()); });
+    user->Bindings()->OnPropertyChanged.Add(
+        [&](Engine::Object*, const BindingEventArgs& e) { notified.push_back(e.PropertyName()); });
     user->SetUserType(-1);
     user->SetUserType(2);
     user->SetUserType(2);
@@ -218,7 +226,8 @@ TEST_F(PlayerRecordsTest, BindableSettersAnnounceOnlyChanges) {
     user->SetIsFacebookConnected(true);
     user->SetGMT("G");
     user->SetHasCollectedDailyShare(true);
-    EXPECT_EQ(notified, (std::vector<std::string>{"UserType", "IsFacebookConnected", "HasCollectedDailyShare"}));
+    EXPECT_EQ(notified,
+              (std::vector<std::string>{"UserType", "IsFacebookConnected", "HasCollectedDailyShare"}));
     EXPECT_TRUE(user->IsSilverUser());
     EXPECT_FALSE(user->IsUnknownUser());
     EXPECT_TRUE(Make<UserDataVO>(false)->IsUnknownUser());
@@ -248,18 +257,34 @@ TEST_F(PlayerRecordsTest, VipMeansTheSignedInPlayerIsInTheVipSegment) {
 
 std::vector<std::string> Keys(const Tarsil::Data::TreePtr& tree) {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : *tree) keys.push_back(key);
+    for (const auto& [key, value] : *tree)
+        keys.push_back(key);
     return keys;
 }
 
 TEST_F(PlayerRecordsTest, LocalUserWritesItsKeysInOrder) {
     auto local = Make<LocalUserVO>();
     EXPECT_EQ(Keys(local->Serialization()->SerializeToDictionary()),
-              (std::vector<std::string>{"EmailAddress", "EmailHash", "FacebookID", "FacebookTokenForBusiness", "UUID",
-                                        "IsFacebookConnected", "FacebookFriendCount", "FullName", "IsMusicMuted", "IsSFXMuted",
-                                        "IsFullRegistered", "AuthTicket", "AuthTicketAcquiredTime", "ConfirmedEmailAddress",
-                                        "UserType", "AccountType", "LastBadgeId", "LastLevelUpSpinLevel",
-                                        "DidSeeGiftReceivedModal", "LastSeenIntro"}));
+              (std::vector<std::string>{"EmailAddress",
+                                        "EmailHash",
+                                        "FacebookID",
+                                        "FacebookTokenForBusiness",
+                                        "UUID",
+                                        "IsFacebookConnected",
+                                        "FacebookFriendCount",
+                                        "FullName",
+                                        "IsMusicMuted",
+                                        "IsSFXMuted",
+                                        "IsFullRegistered",
+                                        "AuthTicket",
+                                        "AuthTicketAcquiredTime",
+                                        "ConfirmedEmailAddress",
+                                        "UserType",
+                                        "AccountType",
+                                        "LastBadgeId",
+                                        "LastLevelUpSpinLevel",
+                                        "DidSeeGiftReceivedModal",
+                                        "LastSeenIntro"}));
 }
 
 TEST_F(PlayerRecordsTest, LocalUserRoundTripsThroughJson) {
@@ -288,6 +313,14 @@ TEST_F(PlayerRecordsTest, LocalUserRoundTripsThroughJson) {
     EXPECT_EQ(back->LastBadgeId(), LocalUserVO::BadgeType::VIPElite);
     EXPECT_EQ(back->LastSeenIntro, DateTime(2024, 5, 6, 7, 8, 9));
     EXPECT_EQ(back->Password, "");
+
+    // A record that never saw the intro keeps the zero date through a save.
+    auto fresh = SerializationUtil::DeserializeFromJSONString<LocalUserVO>(
+        Make<LocalUserVO>()->Serialization()->SerializeToJSONString());
+    EXPECT_EQ(fresh->LastSeenIntro, DateTime::MinValue);
+    EXPECT_EQ(fresh->UserType, -1);
+    EXPECT_FALSE(fresh->FullName().has_value());
+    EXPECT_FALSE(fresh->AuthTicket().has_value());
 }
 
 TEST_F(PlayerRecordsTest, LegacyAccountTypesMapToUserTypes) {
@@ -305,35 +338,35 @@ TEST_F(PlayerRecordsTest, LegacyAccountTypesMapToUserTypes) {
         {R"({})", -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SerializationUtil::DeserializeFromJSONString<LocalUserVO>(c.json)->UserType, c.userType) << c.json;
+        EXPECT_EQ(SerializationUtil::DeserializeFromJSONString<LocalUserVO>(c.json)->UserType, c.userType)
+            << c.json;
 }
 
 TEST_F(PlayerRecordsTest, FullNameRuleKeepsARealNameAndReplacesAGuest) {
     struct Case {
         std::optional<std::string> saved, given, expected;
     } cases[] = {
-        {"Guest", "Ann Lee", "Ann Lee"},
-        {"guest", "", std::nullopt},
-        {"Guest", "null null", std::nullopt},
-        {"Guest", std::nullopt, std::nullopt},
-        {"Ann Lee", "", "Ann Lee"},
-        {"Ann Lee", "null null", "Ann Lee"},
-        {"Ann Lee", std::nullopt, "Ann Lee"},
-        {"Ann Lee", "Bo Chen", "Bo Chen"},
-        {std::nullopt, "", std::nullopt},
-        {std::nullopt, "Bo", "Bo"},
+        {"Guest", "Ann Lee", "Ann Lee"},      {"guest", "", std::nullopt},
+        {"Guest", "null null", std::nullopt}, {"Guest", std::nullopt, std::nullopt},
+        {"Ann Lee", "", "Ann Lee"},           {"Ann Lee", "null null", "Ann Lee"},
+        {"Ann Lee", std::nullopt, "Ann Lee"}, {"Ann Lee", "Bo Chen", "Bo Chen"},
+        {std::nullopt, "", std::nullopt},     {std::nullopt, "Bo", "Bo"},
     };
     for (const auto& c : cases) {
         auto local = Make<LocalUserVO>();
         local->SetFullName(c.saved);
         local->SetFullName(c.given);
-        EXPECT_EQ(local->FullName(), c.expected) << c.saved.value_or("<none>") << " <- " << c.given.value_or("<none>");
+        EXPECT_EQ(local->FullName(), c.expected)
+            << c.saved.value_or("<none>") << " <- " << c.given.value_or("<none>");
     }
 }
 
 TEST_F(PlayerRecordsTest, FirstNamesAndActualNames) {
     const std::tuple<std::optional<std::string>, std::string, bool> cases[] = {
-        {"Ann Marie Lee", "Ann", true}, {"Cher", "Cher", true}, {std::nullopt, "Friend", false}, {"Guest", "Guest", false},
+        {"Ann Marie Lee", "Ann", true},
+        {"Cher", "Cher", true},
+        {std::nullopt, "Friend", false},
+        {"Guest", "Guest", false},
     };
     for (const auto& [name, first, actual] : cases) {
         auto local = Make<LocalUserVO>();
@@ -382,8 +415,9 @@ TEST_F(PlayerRecordsTest, AppStatsAreWrittenUnderTheirKeys) {
     stats->AppVersion = "301";
     stats->DeviceModel = "Pixel";
     stats->OperatingSystem = "Android 14";
-    EXPECT_EQ(stats->Serialization()->SerializeToJSONString(),
-              R"({"platform":"android","appVersion":"301","deviceModel":"Pixel","operatingSystem":"Android 14"})");
+    EXPECT_EQ(
+        stats->Serialization()->SerializeToJSONString(),
+        R"({"platform":"android","appVersion":"301","deviceModel":"Pixel","operatingSystem":"Android 14"})");
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
-#include "framework/core/Settings.h"
-#include "server/net/ServerConstants.h"
 #include "engine/testing/EngineTest.h"
+#include "framework/core/Settings.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/MatchKeyColorLookup.h"
 #include "server/data/UserDataVO.h"
+#include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
 
 using Vexlo::Lotto::AppContent;
@@ -87,16 +87,14 @@ TEST_F(AppContentTest, LaunchPayloadAdoptsOnlyANewIdentifiedPlayer) {
         std::optional<std::string> gmt, email, hash;
         bool adopted;
     } cases[] = {
-        {std::nullopt, "a@b", "h", false},
-        {"", "a@b", "h", false},
-        {"G-2", std::nullopt, "", false},
-        {"G-1", "a@b", "h", false},
-        {"G-2", "a@b", std::nullopt, true},
-        {"G-3", std::nullopt, "h3", true},
+        {std::nullopt, "a@b", "h", false},  {"", "a@b", "h", false},
+        {"G-2", std::nullopt, "", false},   {"G-1", "a@b", "h", false},
+        {"G-2", "a@b", std::nullopt, true}, {"G-3", std::nullopt, "h3", true},
     };
     for (const auto& c : cases) {
         auto before = context->PendingLocalLoadUserData;
-        EXPECT_EQ(context->HandleGMTEmail(c.gmt, c.email, c.hash, "push_notification"), c.adopted) << c.gmt.value_or("<none>");
+        EXPECT_EQ(context->HandleGMTEmail(c.gmt, c.email, c.hash, "push_notification"), c.adopted)
+            << c.gmt.value_or("<none>");
         if (!c.adopted) {
             EXPECT_EQ(context->PendingLocalLoadUserData, before);
         }
@@ -140,7 +138,8 @@ TEST_F(AppContentTest, EnvironmentsNameTheirLocalFiles) {
         EXPECT_EQ(context->GetEnvironmentDescriptiveName(), c.name) << c.environment;
         EXPECT_EQ(context->GetEnvironmentFilePath(), c.prefix) << c.environment;
         EXPECT_EQ(context->GetLocalUserDataFilePath(), dir.str() + c.prefix + "LocalUserDataZ11.dat");
-        EXPECT_EQ(context->GetLocalWinnersDataFilePath(), dir.str() + c.prefix + "RecentWinnerTimestampData.dat");
+        EXPECT_EQ(context->GetLocalWinnersDataFilePath(),
+                  dir.str() + c.prefix + "RecentWinnerTimestampData.dat");
         EXPECT_EQ(context->GetLocalEnvironmentFilePath(), dir.str() + "/LocalEnvironment.dat");
         EXPECT_EQ(context->GetLocalAppsFlyerFilePath(), dir.str() + "/LocalAppsFlyerZ0.dat");
         EXPECT_EQ(context->GetLocalPartialWinFilePath(), dir.str() + "/LocalPartialWinZ0.dat");

@@ -33,8 +33,8 @@ TEST_F(KenoConfigurationRecordsTest, AMissingTableIsEmptyAndLogged) {
 }
 
 TEST_F(KenoConfigurationRecordsTest, MalformedPayTablesFailTheRead) {
-    for (const char* json : {R"({"cashTimePayouts": [{"cash": [-1]}]})", R"({"cashTimePayouts": [{"cash": 4}]})",
-                             R"({"standardPayouts": [3]})"}) {
+    for (const char* json : {R"({"cashTimePayouts": [{"cash": [-1]}]})",
+                             R"({"cashTimePayouts": [{"cash": 4}]})", R"({"standardPayouts": [3]})"}) {
         EXPECT_ANY_THROW(SerializationUtil::DeserializeFromJSONString<KenoModeGamePlayVO>(json)) << json;
     }
 }

@@ -17,13 +17,14 @@ TEST_F(LottoModeGamePlayTest, PayoutsOfEveryObjectJoinOneTable) {
     EXPECT_EQ(vo->PartialWinPayouts.At(LottoModeGamePlayVO::PICK_8)[2], 5);
     EXPECT_EQ(vo->PartialWinPayouts.At(LottoModeGamePlayVO::PICK_8_CASH).size(), 5u);
     EXPECT_EQ(vo->PartialWinPayouts.At("Pick8NoPower"), std::vector<int32_t>{2});
-    EXPECT_TRUE(SerializationUtil::DeserializeFromJSONString<LottoModeGamePlayVO>("{}")->PartialWinPayouts.Empty());
+    EXPECT_TRUE(
+        SerializationUtil::DeserializeFromJSONString<LottoModeGamePlayVO>("{}")->PartialWinPayouts.Empty());
 }
 
 TEST_F(LottoModeGamePlayTest, MalformedTablesFailTheRead) {
-    for (const char* json : {R"({"partialWinPayouts": [{"Pick8": [1]}, {"Pick8": [2]}]})",
-                             R"({"partialWinPayouts": [5]})", R"({"partialWinPayouts": [{"Pick8": 3}]})",
-                             R"({"partialWinPayouts": [{"Pick8": ["x"]}]})"}) {
+    for (const char* json :
+         {R"({"partialWinPayouts": [{"Pick8": [1]}, {"Pick8": [2]}]})", R"({"partialWinPayouts": [5]})",
+          R"({"partialWinPayouts": [{"Pick8": 3}]})", R"({"partialWinPayouts": [{"Pick8": ["x"]}]})"}) {
         EXPECT_ANY_THROW(SerializationUtil::DeserializeFromJSONString<LottoModeGamePlayVO>(json)) << json;
     }
 }

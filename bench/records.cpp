@@ -1,0 +1,208 @@
+// Reading a configuration-shaped JSON answer into records and writing it back, beside
+// nlohmann's own DOM parse (and parse + dump) of the same text.
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "framework/data/SerializationUtil.h"
+#include "framework/data/TAbstractDataVO.h"
+
+using namespace Tarsil::Data;
+using Tarsil::System::DateTime;
+
+namespace {
+
+struct LibraryVO : TAbstractDataVO {
+    std::string Name, Hash;
+    int32_t Version = 0;
+    int64_t Size = 0;
+    std::vector<std::string> Platforms;
+    void SerializeProperties() override {
+        auto s = Serialization();
+        s->SerializeElement("name", Name);
+        s->SerializeElement("version", Version);
+        s->SerializeElement("hash", Hash);
+        s->SerializeElement("size", Size);
+        s->SerializeList("platforms", Platforms);
+    }
+    void DeserializeProperties() override {
+        auto s = Serialization();
+        Name = s->DeserializeElement<std::string>("name");
+        Version = s->DeserializeElement<int32_t>("version");
+        Hash = s->DeserializeElement<std::string>("hash");
+        Size = s->DeserializeElement<int64_t>("size");
+        Platforms = s->DeserializeList<std::string>("platforms");
+    }
+};
+
+struct LaunchVO : TAbstractDataVO {
+    std::string MinVersion, BundleBaseUrl;
+    bool ForceUpdate = false;
+    std::vector<std::shared_ptr<LibraryVO>> Libraries;
+    void SerializeProperties() override {
+        auto s = Serialization();
+        s->SerializeElement("minVersion", MinVersion);
+        s->SerializeElement("forceUpdate", ForceUpdate);
+        s->SerializeElement("bundleBaseUrl", BundleBaseUrl);
+        s->SerializeListVO("libraries", Libraries);
+    }
+    void DeserializeProperties() override {
+        auto s = Serialization();
+        MinVersion = s->DeserializeElement<std::string>("minVersion");
+        ForceUpdate = s->DeserializeElement<bool>("forceUpdate");
+        BundleBaseUrl = s->DeserializeElement<std::string>("bundleBaseUrl");
+        Libraries = s->DeserializeListVO<LibraryVO>("libraries");
+    }
+};
+
+struct GameVO : TAbstractDataVO {
+    int32_t Id = 0;
+    std::string Name;
+    DateTime StartTime;
+    std::vector<int32_t> Prizes;
+    double Jackpot = 0;
+    bool Enabled = false;
+    void SerializeProperties() override {
+        auto s = Serialization();
+        s->SerializeElement("id", Id);
+        s->SerializeElement("name", Name);
+        s->SerializeElement("startTime", StartTime);
+        s->SerializeList("prizes", Prizes);
+        s->SerializeElement("jackpot", Jackpot);
+        s->SerializeElement("enabled", Enabled);
+    }
+    void DeserializeProperties() override {
+        auto s = Serialization();
+        Id = s->DeserializeElement<int32_t>("id");
+        Name = s->DeserializeElement<std::string>("name");
+        StartTime = s->DeserializeElement<DateTime>("startTime");
+        Prizes = s->DeserializeList<int32_t>("prizes");
+        Jackpot = s->DeserializeElement<double>("jackpot");
+        Enabled = s->DeserializeElement<bool>("enabled");
+    }
+};
+
+struct ConfigVO : TAbstractDataVO {
+    std::string Status;
+    int32_t Code = 0;
+    std::shared_ptr<LaunchVO> Launch;
+    OrderedMap<std::string, Value> Settings;
+    OrderedMap<std::string, std::string> Copy;
+    std::vector<std::shared_ptr<GameVO>> Games;
+    void SerializeProperties() override {
+        auto s = Serialization();
+        s->SerializeElement("status", Status);
+        s->SerializeElement("code", Code);
+        s->SerializeElementVO("launch", Launch);
+        s->SerializeDictionary("settings", Settings);
+        s->SerializeDictionary("copy", Copy);
+        s->SerializeListVO("games", Games);
+    }
+    void DeserializeProperties() override {
+        auto s = Serialization();
+        Status = s->DeserializeElement<std::string>("status");
+        Code = s->DeserializeElement<int32_t>("code");
+        Launch = s->DeserializeElementVO<LaunchVO>("launch");
+        Settings = s->DeserializeDictionary<Value>("settings");
+        Copy = s->DeserializeDictionary<std::string>("copy");
+        Games = s->DeserializeListVO<GameVO>("games");
+    }
+};
+
+// A deterministic configuration answer of a few hundred KB.
+const std::string& Fixture() {
+    static const std::string text = [] {
+        std::string s = R"({"status":"ok","code":0,"launch":{"minVersion":"4.12.0","forceUpdate":false,)"
+                        R"("bundleBaseUrl":"https:\/\/cdn.example.test\/bundles\/","libraries":[)";
+        for (int i = 0; i < 400; ++i) {
+            s += fmt::format(R"({}{{"name":"LibraryGameAssets{}","version":{},"hash":"{:032x}","size":{},)"
+                             R"("platforms":["android","ios"]}})",
+                             i ? "," : "", i, i % 17 + 1, static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ULL, 100000 + i * 731);
+        }
+        s += R"(]},"settings":{)";
+        for (int i = 0; i < 600; ++i) {
+            s += i ? "," : "";
+            switch (i % 4) {
+                case 0: s += fmt::format(R"("setting_int_{}":{})", i, i * 37); break;
+                case 1: s += fmt::format(R"("setting_flag_{}":{})", i, i % 3 ? "true" : "false"); break;
+                case 2: s += fmt::format(R"("setting_ratio_{}":{})", i, i / 7.0); break;
+                default: s += fmt::format(R"("setting_text_{}":"value {}")", i, i); break;
+            }
+        }
+        s += R"(},"copy":{)";
+        for (int i = 0; i < 1500; ++i) {
+            s += fmt::format(R"({}"CP_COPY_KEY_{}":"Play {} more cards to win up to $250,000.00 \"CASH\"\n caf\u00e9 {}")",
+                             i ? "," : "", i, i % 9 + 1, i);
+        }
+        s += R"(},"games":[)";
+        for (int i = 0; i < 300; ++i) {
+            s += fmt::format(R"({}{{"id":{},"name":"Game number {}","startTime":"12/{}/2026 {}:05:09 PM",)"
+                             R"("prizes":[{},{},{}],"jackpot":{}.5,"enabled":{}}})",
+                             i ? "," : "", i, i, i % 28 + 1, i % 12 + 1, i, i * 2, i * 3, 1000 + i, i % 2 ? "true" : "false");
+        }
+        s += "]}";
+        return s;
+    }();
+    return text;
+}
+
+void BM_ReadIntoRecords(benchmark::State& state) {
+    const std::string& text = Fixture();
+    for (auto _ : state) {
+        auto config = SerializationUtil::DeserializeFromJSONString<ConfigVO>(text);
+        benchmark::DoNotOptimize(config);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["fixture_KB"] = static_cast<double>(text.size()) / 1024.0;
+}
+
+void BM_WriteRecords(benchmark::State& state) {
+    const std::string& text = Fixture();
+    auto config = SerializationUtil::DeserializeFromJSONString<ConfigVO>(text);
+    size_t written = 0;
+    for (auto _ : state) {
+        std::string out = config->Serialization()->SerializeToJSONString();
+        written = out.size();
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * written));
+}
+
+void BM_ReadAndWriteRecords(benchmark::State& state) {
+    const std::string& text = Fixture();
+    for (auto _ : state) {
+        auto config = SerializationUtil::DeserializeFromJSONString<ConfigVO>(text);
+        std::string out = config->Serialization()->SerializeToJSONString();
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_NlohmannDomParse(benchmark::State& state) {
+    const std::string& text = Fixture();
+    for (auto _ : state) {
+        auto doc = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_NlohmannDomParseAndDump(benchmark::State& state) {
+    const std::string& text = Fixture();
+    for (auto _ : state) {
+        auto doc = nlohmann::json::parse(text);
+        std::string out = doc.dump();
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadIntoRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndWriteRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannDomParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannDomParseAndDump)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/ValueTweener.h"
+
+namespace Engine::Tweening {
+
+// The running tweens, advanced once a frame by the engine after OnLateFrame, and the operations on
+// all of them. Tweens are never recycled: a handle stays valid (and reads as inactive) after its
+// tween has ended. The engine's reset kills every tween without calling back.
+//
+// Every tween that names no ease uses Ease::OutQuad, except sequences, whose timeline is Linear.
+class Tweens {
+public:
+    // The order of the tween step among the engine's frame systems (web requests come after).
+    static constexpr int SYSTEM_ORDER = 100;
+
+    // Hooks the tween step into the frame loop and the engine's reset. Creating a tween does it
+    // too; the app calls it once at start-up.
+    static void Init();
+
+    // A tween of any value through a getter and a setter (float, int32_t, uint64_t, Vector2,
+    // Vector3, Color), from the value at its start to `end`.
+    template <typename T>
+    static std::shared_ptr<ValueTweener<T>> To(std::function<T()> getter, std::function<void(T)> setter, T end,
+                                               float duration) {
+        return Create<ValueTweener<T>>(std::move(getter), std::move(setter), end, duration);
+    }
+
+    static std::shared_ptr<Sequence> NewSequence();
+
+    // Makes a tween of a kind and starts it running.
+    template <typename TTween, typename... Args>
+    static std::shared_ptr<TTween> Create(Args&&... args) {
+        auto tween = Make<TTween>(std::forward<Args>(args)...);
+        Add(tween);
+        return tween;
+    }
+
+    // Kill every tween of a target, with an id, or all of them, also those inside sequences (which
+    // leave their sequences); with complete, a tween that runs on its own completes first. They
+    // return how many tweens were killed.
+    static int Kill(const std::shared_ptr<Object>& target, bool complete = false);
+    static int Kill(const Object* target, bool complete = false);
+    static int Kill(const std::string& id, bool complete = false);
+    static int Kill(const char* id, bool complete = false) { return Kill(std::string(id), complete); }
+    static int Kill(int64_t id, bool complete = false);
+    static int KillAll(bool complete = false);
+
+    // Tweens that run on their own and have not ended (those inside sequences not counted).
+    static size_t ActiveCount();
+
+    // The clock tweens follow, in nanoseconds: scaled time, or unscaled.
+    static int64_t ClockNs(bool unscaled);
+
+private:
+    friend class Tween;
+
+    // Marks tween code running (a step, a Complete), during which ended tweens stay in the list.
+    struct Busy {
+        Busy();
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+    };
+
+    static void Add(const std::shared_ptr<Tween>& tween);
+    static void Tick();
+    static void Compact();
+    static int KillMatching(const std::function<bool(const Tween&)>& match, bool complete);
+};
+
+}  // namespace Engine::Tweening

@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
+
+using namespace Engine;
+using namespace Engine::Tweening;
+
+namespace {
+
+class TweenTest : public Testing::EngineTest {
+protected:
+    float value = 0;
+    std::vector<std::string> log;
+
+    std::shared_ptr<FloatTweener> TweenValue(float end, float duration) {
+        return Tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
+    }
+    // Records the callbacks of a tween under a name.
+    template <typename T>
+    void Record(const std::shared_ptr<T>& t, const std::string& name, bool updates = false) {
+        t->OnStart([this, name] { log.push_back(name + ".start"); });
+        t->OnComplete([this, name] { log.push_back(name + ".complete"); });
+        if (updates) t->OnUpdate([this, name] { log.push_back(name + ".update"); });
+    }
+};
+
+TEST_F(TweenTest, ValueFollowsTheEaseAfterTheDelayAndStopsAtTheEnd) {
+    auto t = TweenValue(10, 1)->SetEase(Ease::Linear)->SetDelay(0.2f);
+    Record(t, "t");
+    Advance(0.1);
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(log.empty());
+    Advance(0.6);  // 0.7 s: half way
+    EXPECT_NEAR(value, 5, 1e-4);
+    EXPECT_EQ(log, (std::vector<std::string>{"t.start"}));
+    Advance(0.5);  // 1.2 s: the end
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"t.start", "t.complete"}));
+    EXPECT_TRUE(t->IsComplete());
+    EXPECT_FALSE(t->IsActive());
+    value = 3;
+    Advance(1);
+    EXPECT_EQ(value, 3);  // an ended tween writes nothing more
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, DefaultEaseIsOutQuad) {
+    auto t = TweenValue(1, 1);
+    EXPECT_EQ(t->ease(), Ease::OutQuad);
+    Advance(0.5);
+    EXPECT_NEAR(value, 0.75, 1e-4);
+}
+
+TEST_F(TweenTest, TheStartIsReadWhenTheDelayEnds) {
+    auto t = TweenValue(10, 1)->SetEase(Ease::Linear)->SetDelay(0.5f);
+    Advance(0.25);
+    value = 6;  // changed during the delay: the tween starts from here
+    Advance(0.75);
+    EXPECT_NEAR(value, 8, 1e-4);
+}
+
+struct LoopCase {
+    const char* name;
+    LoopType type;
+    int loops;
+    double at;
+    float expected;
+    bool complete;
+};
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
+class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(TweenLoops, ValueAtTime) {
+    const LoopCase& c = GetParam();
+    int completions = 0;
+    auto t = TweenValue(1, 1)->SetEase(Ease::Linear)->SetLoops(c.loops, c.type)->OnComplete([&] { ++completions; });
+    Advance(c.at);
+    EXPECT_NEAR(value, c.expected, 1e-4) << c.name;
+    EXPECT_EQ(completions, c.complete ? 1 : 0) << c.name;
+    EXPECT_EQ(t->IsActive(), !c.complete) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
+                         ::testing::Values(LoopCase{"RestartSecondLoop", LoopType::Restart, 3, 1.25, 0.25f, false},
+                                           LoopCase{"RestartThirdLoop", LoopType::Restart, 3, 2.5, 0.5f, false},
+                                           LoopCase{"RestartDone", LoopType::Restart, 3, 3.5, 1.0f, true},
+                                           LoopCase{"YoyoBackwards", LoopType::Yoyo, 2, 1.25, 0.75f, false},
+                                           LoopCase{"YoyoEvenEndsAtStart", LoopType::Yoyo, 2, 2.0, 0.0f, true},
+                                           LoopCase{"YoyoOddEndsAtEnd", LoopType::Yoyo, 3, 3.0, 1.0f, true},
+                                           LoopCase{"EndlessYoyo", LoopType::Yoyo, -1, 101.25, 0.75f, false},
+                                           LoopCase{"EndlessRestart", LoopType::Restart, -1, 100.25, 0.25f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TweenTest, CompleteEndsAnEndlessTweenAtTheEndOfItsLoop) {
+    auto t = TweenValue(1, 1)->SetEase(Ease::Linear)->SetLoops(-1, LoopType::Yoyo);
+    Record(t, "t");
+    Advance(1.5);  // in the second loop, which runs backwards
+    t->Complete();
+    EXPECT_FLOAT_EQ(value, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"t.start", "t.complete"}));
+    EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, CallbacksFireOnceWhenOneFrameCrossesTheWholeTween) {
+    auto t = TweenValue(1, 0.5f)->SetDelay(0.25f);
+    Record(t, "t", true);
+    Runtime::Step(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"t.start", "t.update", "t.complete"}));
+    EXPECT_FLOAT_EQ(value, 1);
+}
+
+struct MakesTweenOnFrame : Component {
+    std::function<void()> make;
+    void OnFrame() override {
+        if (make) std::exchange(make, nullptr)();
+    }
+};
+
+TEST_F(TweenTest, ZeroDurationTweenEndsOnTheFrameItStarts) {
+    // Made between frames: the next frame ends it.
+    auto t = TweenValue(4, 0);
+    Record(t, "a");
+    Frames(1);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.start", "a.complete"}));
+
+    // Made during a frame: the same frame's tween step ends it.
+    auto host = SceneObject::Create("host")->AddComponent<MakesTweenOnFrame>();
+    Frames(1);  // the component begins
+    host->make = [this] { Record(TweenValue(9, 0), "b"); };
+    Frames(1);
+    EXPECT_EQ(value, 9);
+    EXPECT_EQ(log.back(), "b.complete");
+}
+
+TEST_F(TweenTest, TweenMadeDuringAFrameStartsCountingFromThatFrame) {
+    auto host = SceneObject::Create("host")->AddComponent<MakesTweenOnFrame>();
+    Frames(1);
+    std::shared_ptr<FloatTweener> t;
+    host->make = [&] { t = TweenValue(1, 1)->SetEase(Ease::Linear); };
+    Frames(1);
+    EXPECT_EQ(value, 0);  // started, at its start
+    Advance(0.5);
+    EXPECT_NEAR(value, 0.5, 1e-4);
+}
+
+TEST_F(TweenTest, FromModeStartsAtTheGivenValueAndEndsAtThePresentOne) {
+    value = 7;
+    auto t = TweenValue(1, 1)->SetEase(Ease::Linear)->From();
+    EXPECT_EQ(value, 1);  // at once
+    Advance(0.5);
+    EXPECT_NEAR(value, 4, 1e-4);
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(value, 7);
+}
+
+TEST_F(TweenTest, ExplicitStartAndRelativeEnd) {
+    value = 7;
+    TweenValue(10, 1)->SetEase(Ease::Linear)->From(2);
+    EXPECT_EQ(value, 2);
+    Advance(0.5);
+    EXPECT_NEAR(value, 6, 1e-4);
+    Advance(0.5);
+
+    value = 100;
+    TweenValue(-20, 1)->SetEase(Ease::Linear)->SetRelative();
+    Advance(0.5);
+    EXPECT_NEAR(value, 90, 1e-4);
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(value, 80);
+}
+
+TEST_F(TweenTest, KilledTweenNeverCallsBack) {
+    auto t = TweenValue(1, 1)->SetEase(Ease::Linear);
+    Record(t, "t", true);
+    Advance(0.5);
+    log.clear();
+    t->Kill();
+    Advance(1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_NEAR(value, 0.5, 1e-4);
+    EXPECT_FALSE(t->IsActive());
+    EXPECT_FALSE(t->IsComplete());
+}
+
+TEST_F(TweenTest, KillWithCompleteAndCompleteJumpToTheEndAndCallBack) {
+    auto a = TweenValue(1, 1);
+    Record(a, "a");
+    Advance(0.1);
+    a->Kill(true);
+    EXPECT_FLOAT_EQ(value, 1);
+
+    float other = 0;
+    auto b = Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 5, 2)->SetDelay(1);
+    Record(b, "b");
+    b->Complete();  // before it ever ran: start and completion both fire
+    EXPECT_FLOAT_EQ(other, 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.start", "a.complete", "b.start", "b.complete"}));
+    Advance(1);
+    EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(TweenTest, KillFromItsOwnCallbackStopsTheRest) {
+    auto t = TweenValue(1, 1);
+    t->OnUpdate([&] {
+        log.push_back("update");
+        t->Kill();
+    });
+    t->OnComplete([&] { log.push_back("complete"); });
+    Runtime::Step(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"update"}));
+}
+
+TEST_F(TweenTest, KillByTargetIdOrHandleStopsExactlyThoseTweens) {
+    auto first = Make<Material>();
+    auto second = Make<Material>();
+    auto a = FloatTo(first, "_Alpha", 1, 1)->SetId("screen");
+    auto b = FloatTo(first, "_bwBlend", 1, 1);
+    auto c = FloatTo(second, "_Alpha", 1, 1)->SetId("screen");
+    auto d = FloatTo(second, "_bwBlend", 1, 1)->SetId(int64_t{42});
+    auto e = TweenValue(1, 1)->SetId(int64_t{7});
+    Frames(1);
+
+    EXPECT_EQ(Tweens::Kill(first), 2);
+    EXPECT_FALSE(a->IsActive());
+    EXPECT_FALSE(b->IsActive());
+    EXPECT_TRUE(c->IsActive());
+
+    EXPECT_EQ(Tweens::Kill("screen"), 1);  // c; a is gone already
+    EXPECT_FALSE(c->IsActive());
+    EXPECT_EQ(Tweens::Kill(int64_t{42}), 1);
+    EXPECT_FALSE(d->IsActive());
+    EXPECT_TRUE(e->IsActive());
+    EXPECT_EQ(Tweens::Kill("nobody"), 0);
+    EXPECT_EQ(Tweens::Kill(int64_t{8}), 0);
+
+    const float before = second->GetFloat("_Alpha");
+    Advance(0.5);
+    EXPECT_EQ(second->GetFloat("_Alpha"), before);
+    EXPECT_GT(value, 0);  // e still runs
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+    EXPECT_EQ(Tweens::KillAll(), 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, KillByTargetWithCompleteRunsTheCompletionCallbacks) {
+    auto m = Make<Material>();
+    FloatTo(m, "_Alpha", 1, 1)->OnComplete([&] { log.push_back("alpha"); });
+    FloatTo(m, "_bwBlend", 0.5f, 2)->OnComplete([&] { log.push_back("blend"); });
+    Frames(3);
+    EXPECT_EQ(Tweens::Kill(m, true), 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"alpha", "blend"}));
+    EXPECT_FLOAT_EQ(m->GetFloat("_Alpha"), 1);
+    EXPECT_FLOAT_EQ(m->GetFloat("_bwBlend"), 0.5f);
+}
+
+TEST_F(TweenTest, TweenOfADestroyedObjectIsDroppedWithoutCallingBack) {
+    auto object = SceneObject::Create("panel");
+    auto group = object->AddComponent<UI::CanvasGroup>();
+    auto t = Fade(group, 0, 1);
+    Record(t, "t", true);
+    Advance(0.5);
+    object->Destroy();
+    Frames(1);  // still alive during this frame, destroyed at its end
+    log.clear();
+    Advance(1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(t->IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, TweenOfAFreedTargetIsDroppedSafely) {
+    auto material = Make<Material>();
+    auto t = FloatTo(material, "_Alpha", 1, 1);
+    Record(t, "t", true);
+    Frames(2);
+    log.clear();
+    material.reset();  // the tween holds no owner: the material is gone
+    Advance(1);        // AddressSanitizer checks that nothing touches it
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, PausedTimeDoesNotCount) {
+    auto t = TweenValue(1, 1)->SetEase(Ease::Linear);
+    Advance(0.25);
+    t->Pause();
+    EXPECT_FALSE(t->IsPlaying());
+    Advance(5);
+    EXPECT_NEAR(value, 0.25, 1e-4);
+    t->Play();
+    Advance(0.25);
+    EXPECT_NEAR(value, 0.5, 1e-4);
+}
+
+TEST_F(TweenTest, ScaledTimeByDefaultUnscaledOnRequest) {
+    float unscaled = 0;
+    TweenValue(1, 1)->SetEase(Ease::Linear);
+    Tweens::To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1, 1)
+        ->SetEase(Ease::Linear)
+        ->SetIgnoreTimeScale();
+    Time::SetTimeScale(0.5f);
+    Advance(0.5);
+    EXPECT_NEAR(value, 0.25, 1e-4);
+    EXPECT_NEAR(unscaled, 0.5, 1e-4);
+}
+
+TEST_F(TweenTest, WholeNumberTweensRoundAndReportEachUpdate) {
+    int32_t count = 0;
+    std::vector<int32_t> seen;
+    Tweens::To<int32_t>([&] { return count; }, [&](int32_t v) { count = v; }, 100, 1)
+        ->SetEase(Ease::Linear)
+        ->OnUpdate([&] { seen.push_back(count); });
+    Advance(0.506);
+    EXPECT_EQ(count, 51);  // 50.6 rounds to the nearest
+    Advance(0.494);
+    EXPECT_EQ(count, 100);
+    EXPECT_EQ(seen.back(), 100);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+
+    uint64_t tokens = 2'000'000'000'000ull;
+    Tweens::To<uint64_t>([&] { return tokens; }, [&](uint64_t v) { tokens = v; }, 0, 2)->SetEase(Ease::Linear);
+    Advance(0.5);
+    EXPECT_EQ(tokens, 1'500'000'000'000ull);  // counting down works too
+    Advance(1.5);
+    EXPECT_EQ(tokens, 0u);
+}
+
+TEST_F(TweenTest, TweensMadeInACompletionCallbackChain) {
+    float second = 0;
+    TweenValue(1, 0.5f)->SetEase(Ease::Linear)->OnComplete([&] {
+        Tweens::To<float>([&] { return second; }, [&](float v) { second = v; }, 1, 0.5f)->SetEase(Ease::Linear);
+    });
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(value, 1);
+    EXPECT_EQ(second, 0);
+    Advance(0.25);
+    EXPECT_NEAR(second, 0.5, 1e-4);
+}
+
+TEST_F(TweenTest, EngineResetKillsEveryTweenWithoutCallingBack) {
+    auto t = TweenValue(1, 1);
+    Record(t, "t");
+    Frames(1);
+    log.clear();
+    Runtime::Reset();
+    EXPECT_FALSE(t->IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+    Advance(2);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TweenTest, AThrowingSetterKillsOnlyItsTween) {
+    Tweens::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("bad setter"); }, 1, 1);
+    auto fine = TweenValue(1, 1);
+    Advance(0.5);
+    EXPECT_TRUE(Log::Contains("bad setter"));
+    EXPECT_GT(value, 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+}
+
+}  // namespace
