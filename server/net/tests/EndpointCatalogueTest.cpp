@@ -214,6 +214,11 @@ TEST_F(EndpointCatalogueTest, EveryEndpointCallsItsPathWithItsParametersInOrderA
         Keys expected = {"cb"};
         expected.insert(expected.end(), c.query.begin(), c.query.end());
         EXPECT_EQ(received[0].QueryKeys(), expected);
+        if (c.post) {
+            std::vector<std::string> fields;
+            for (const auto& [k, v] : received[0].FormFields()) fields.push_back(k);
+            EXPECT_EQ(fields, (Keys{"gmt", "emh"}));
+        }
         if (auto v2 = std::dynamic_pointer_cast<BaseLotto20Service>(service)) {
             EXPECT_TRUE(v2->IsValidResponse());
         }
@@ -221,6 +226,31 @@ TEST_F(EndpointCatalogueTest, EveryEndpointCallsItsPathWithItsParametersInOrderA
             EXPECT_TRUE(v1->IsValidResponse);
         }
     }
+}
+
+TEST_F(EndpointCatalogueTest, DailyShareCreditsItsTokensToThePlayer) {
+    const auto user = Vexlo::Lotto::AppContent::Instance()->UserData();
+    const uint64_t before = user->TokensBalance();
+    EXPECT_TRUE(CallAndWait(Make<ClaimDailyShareService>()).succeeded);
+    EXPECT_TRUE(user->HasCollectedDailyShare());
+    EXPECT_EQ(user->TokensBalance(), before + 250);
+}
+
+TEST_F(EndpointCatalogueTest, SecretsAreSentButNeverShown) {
+    server->Http().ScriptNext("/api/1.0/auth/load-facebook-user", Vexlo::DevServer::Answer::Status(404));
+    auto load = Make<LoadFacebookUserDataService>("G-1", "a@b.c", "BT-SECRET", std::nullopt, std::nullopt, std::nullopt,
+                                                  std::nullopt, false);
+    std::string shownURL, shownLog;
+    load->OnFailure.Add([&] {
+        shownURL = load->CalledURL();
+        shownLog = load->DebugLog();
+    });
+    EXPECT_TRUE(CallAndWait(load).failed);
+    EXPECT_EQ(server->Http().Received().at(0).Query("fbBusinessId"), "BT-SECRET");
+    EXPECT_NE(shownURL.find("fbBusinessId="), std::string::npos);
+    EXPECT_EQ(shownURL.find("BT-SECRET"), std::string::npos);
+    EXPECT_EQ(shownLog.find("BT-SECRET"), std::string::npos);
+    for (const auto& line : Engine::Log::Lines()) EXPECT_EQ(line.text.find("BT-SECRET"), std::string::npos) << line.text;
 }
 
 }  // namespace
