@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "assets/caching/CachingConstants.h"
@@ -448,4 +449,20 @@ TEST_F(CacheManagerTest, FramesGoOnWhileTheDiskIsBusy) {
     Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.unlock();
     Await(r);
     EXPECT_TRUE(r->ok);
+}
+
+TEST_F(CacheManagerTest, AnIndexWithImpossibleSizesIsReadWithoutOverflow) {
+    // Sizes no file can have, as a damaged index may hold them: the group total must stay a true sum.
+    WriteGroup("G", {{"a", 3, NowTicks() + kTicksPerDay}, {"b", 3, NowTicks() + kTicksPerDay}});
+    auto index = ReadIndex("G");
+    for (const char* id : {"a", "b"}) index["Items"][id]["BytesTotal"] = std::numeric_limits<int64_t>::max();
+    FileSystem::WriteAllText(Index("G"), index.dump());
+    InitGroup("G", false, 1000);
+    Settle();
+    auto group = cache->GetCacheGroup("G");
+    EXPECT_EQ(group->Items().size(), 0u);
+    EXPECT_EQ(group->BytesTotal(), 0);
+    EXPECT_TRUE(fs::is_empty(Root() + "/G"));
+    Await(Save("G", "c", BytesOf("new")));
+    EXPECT_EQ(group->BytesTotal(), 3);
 }
