@@ -466,3 +466,28 @@ TEST_F(CacheManagerTest, AnIndexWithImpossibleSizesIsReadWithoutOverflow) {
     Await(Save("G", "c", BytesOf("new")));
     EXPECT_EQ(group->BytesTotal(), 3);
 }
+
+TEST_F(CacheManagerTest, TheIndexDescribesTheFileOnDiskWhileANewerSaveWaits) {
+    InitGroup("G", true);
+    Await(Save("G", "x", BytesOf("one1")));
+    const std::string path = cache->GetAbsolutePathToFileInCache("G", "x");
+    const std::string oldHash = Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("one1"));
+    // The load's batch ends, and writes the index, before the save queued behind it has run: a crash
+    // then must not leave an index that vouches for the new bytes beside the old file.
+    nlohmann::json indexDuringLoad;
+    std::string fileDuringLoad;
+    cache->LoadFileFromCache(
+        "G", "x",
+        [&](bool, SharedBytes, CacheErrorEnum, const std::string&) {
+            indexDuringLoad = ReadIndex("G")["Items"]["x"];
+            fileDuringLoad = FileSystem::ReadAllText(path);
+        },
+        oldHash);
+    auto save = Save("G", "x", BytesOf("two2"));
+    Settle();
+    ASSERT_TRUE(save->ok) << save->text;
+    ASSERT_EQ(fileDuringLoad, "one1");
+    EXPECT_EQ(indexDuringLoad["MD5"], oldHash);
+    EXPECT_EQ(indexDuringLoad["BytesTotal"], 4);
+    EXPECT_EQ(ReadIndex("G")["Items"]["x"]["MD5"], Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("two2")));
+}
