@@ -506,17 +506,22 @@ void CacheManager::HandleDeleteFilesFromDiskCommandComplete() {
     const bool success = cmd->WasSuccessful;
     const std::string failure = cmd->ExceptionMessage();
     std::vector<std::function<void()>> replies;
+    // The job deleted its entries in batch order and stopped at the first failure.
+    size_t position = 0;
     for (auto& entry : batch) {
         auto& item = entry.item;
         MarkBusy(entry, false);
-        if (success) {
+        const bool wasDeleted = success || position++ < cmd->EntriesCompleted;
+        if (wasDeleted) {
             item->m_HasFile = false;
             item->m_BytesOnDisk = 0;
             Settle(item);  // gone from the group before its replies run, unless newer requests wait on it
+        }
+        if (success) {
             for (const auto& r : entry.requests)
                 if (r.onDeleted) replies.push_back([cb = r.onDeleted] { cb(true, CacheErrorEnum::NONE, ""); });
         } else {
-            // The file may still be there: the item stays listed, so nothing is left on disk unlisted.
+            // An item whose file may still be there stays listed, so nothing is left on disk unlisted.
             FailAll(entry.requests, CacheErrorEnum::EXCEPTION_RAISED, failure, replies);
         }
         MarkDirty(item);
