@@ -1,7 +1,6 @@
 #include "assets/caching/CacheManager.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -58,10 +57,7 @@ void RunAll(std::vector<std::function<void()>>& replies) {
 
 // Temporary files of writes that this process did not make: left behind by a crash.
 bool IsForeignTemporaryFile(const std::string& name) {
-    const auto at = name.find(".tmp-");
-    if (at == std::string::npos) return false;
-    const std::string own = ".tmp-" + std::to_string(::getpid()) + "-";
-    return name.compare(at, own.size(), own) != 0;
+    return name.find(FileSystem::TEMPORARY_MARKER) != std::string::npos && !FileSystem::IsOwnTemporaryFile(name);
 }
 
 }  // namespace
@@ -153,7 +149,7 @@ void CacheManager::QueueOrphanFiles(const CacheGroupVO& group) {
     try {
         for (const auto& path : FileSystem::GetFiles(group.m_FolderPath)) {
             const std::string name = std::filesystem::path(path).filename().string();
-            if (!listed.count(name) && (name.find(".tmp-") == std::string::npos || IsForeignTemporaryFile(name)))
+            if (!listed.count(name) && (name.find(FileSystem::TEMPORARY_MARKER) == std::string::npos || IsForeignTemporaryFile(name)))
                 m_PendingGroupFilesToBeDeleted.push_back({group.ID, path});
         }
         for (const auto& folder : FileSystem::GetDirectories(group.m_FolderPath))

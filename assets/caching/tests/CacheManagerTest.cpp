@@ -491,3 +491,16 @@ TEST_F(CacheManagerTest, TheIndexDescribesTheFileOnDiskWhileANewerSaveWaits) {
     EXPECT_EQ(indexDuringLoad["BytesTotal"], 4);
     EXPECT_EQ(ReadIndex("G")["Items"]["x"]["MD5"], Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("two2")));
 }
+
+TEST_F(CacheManagerTest, TemporaryFilesOfACrashedRunGoEvenWhenItHadOurProcessId) {
+    // Process ids come round again (a container starts the app with the same one each time), so a
+    // crashed run's temporary file may carry this process's id.
+    WriteGroup("G", {{"a", 3, NowTicks() + kTicksPerDay}});
+    const std::string stale = Root() + "/G/" + Tarsil::Caching::CacheGroupVO::FileNameForItem("a") + ".tmp-" +
+                              std::to_string(::getpid()) + "-0";
+    FileSystem::WriteAllText(stale, "half written");
+    InitGroup("G");
+    Settle();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(cache->IsFileInCache("G", "a"));
+}
