@@ -143,7 +143,20 @@ void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTo
 }
 
 void CacheManager::QueueOrphanFiles(const CacheGroupVO& group) {
-    if (GroupIsWaitingForFileDeletion(group.ID) || !FileSystem::DirectoryExists(group.m_FolderPath)) return;
+    if (GroupIsWaitingForFileDeletion(group.ID)) return;
+    // Temporary files of index writes that a crashed run left beside the index.
+    const std::string indexTemporary = std::filesystem::path(IndexPath(group.ID)).filename().string() + FileSystem::TEMPORARY_MARKER;
+    try {
+        if (FileSystem::DirectoryExists(sz_CacheFolder))
+            for (const auto& path : FileSystem::GetFiles(sz_CacheFolder)) {
+                const std::string name = std::filesystem::path(path).filename().string();
+                if (name.rfind(indexTemporary, 0) == 0 && IsForeignTemporaryFile(name))
+                    m_PendingGroupFilesToBeDeleted.push_back({group.ID, path});
+            }
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(fmt::format("[Cache Manager] - Could not list the files of Group {0}: {1}", group.ID, e.what()));
+    }
+    if (!FileSystem::DirectoryExists(group.m_FolderPath)) return;
     std::set<std::string> listed;
     for (const auto& [id, item] : group.Items()) listed.insert(CacheGroupVO::FileNameForItem(id));
     try {

@@ -504,3 +504,17 @@ TEST_F(CacheManagerTest, TemporaryFilesOfACrashedRunGoEvenWhenItHadOurProcessId)
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(cache->IsFileInCache("G", "a"));
 }
+
+TEST_F(CacheManagerTest, AnIndexWriteLeftHalfDoneByACrashedRunGoes) {
+    WriteGroup("G", {{"a", 3, NowTicks() + kTicksPerDay}});
+    const std::string stale = Index("G") + ".tmp-1-1";
+    const std::string otherGroups = Index("Other") + ".tmp-1-1";
+    FileSystem::WriteAllText(stale, "{\"Items\":");
+    FileSystem::WriteAllText(otherGroups, "{\"Items\":");
+    InitGroup("G");
+    Settle();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(otherGroups));  // belongs to a group this run has not opened
+    EXPECT_TRUE(cache->IsFileInCache("G", "a"));
+    EXPECT_TRUE(ReadIndex("G")["Items"].contains("a"));
+}
