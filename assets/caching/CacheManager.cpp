@@ -233,7 +233,7 @@ void CacheManager::UpdateItemExpiry(const CacheGroupVO& group, CacheItemVO& item
 }
 
 void CacheManager::ReplyNextFrame(std::function<void()> reply) {
-    if (m_UpdateHandle && !m_UpdateHandle->IsDisposed()) m_UpdateHandle->CallLaterFrames(1, [reply] { Answer(reply); });
+    if (Engine::IsAlive(m_UpdateHandle) && !m_UpdateHandle->IsDisposed()) m_UpdateHandle->CallLaterFrames(1, [reply] { Answer(reply); });
 }
 
 void CacheManager::Enqueue(const std::shared_ptr<CacheItemVO>& item, CacheRequest request, bool first) {
@@ -651,7 +651,8 @@ void CacheManager::DisposeSelf() {
     m_UpdateToken = 0;
 
     RunAll(replies);
-    m_UpdateHandle.reset();
+    // The handle is kept (the asset manager owns it): requests made after disposal still get their
+    // failure reply one frame later.
     TAbstractDisposable::DisposeSelf();
 }
 

@@ -518,3 +518,18 @@ TEST_F(CacheManagerTest, AnIndexWriteLeftHalfDoneByACrashedRunGoes) {
     EXPECT_TRUE(cache->IsFileInCache("G", "a"));
     EXPECT_TRUE(ReadIndex("G")["Items"].contains("a"));
 }
+
+TEST_F(CacheManagerTest, ARequestToADisposedCacheIsAnsweredWithAFailure) {
+    InitGroup("G");
+    Await(Save("G", "have", BytesOf("x")));
+    cache->Dispose();
+    const std::shared_ptr<Reply> replies[] = {Load("G", "have"), Save("G", "new", BytesOf("y")), Delete("G", "have")};
+    for (const auto& r : replies) EXPECT_EQ(r->calls, 0);
+    Frames(2);
+    for (const auto& r : replies) {
+        EXPECT_EQ(r->calls, 1);
+        EXPECT_FALSE(r->ok);
+        EXPECT_EQ(r->code, CacheErrorEnum::EXCEPTION_RAISED);
+    }
+    cache.reset();
+}
