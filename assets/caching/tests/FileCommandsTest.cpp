@@ -172,3 +172,12 @@ TEST_F(FileCommandsTest, TheBaseHasNoJob) {
     EXPECT_THROW(base->Execute(), std::logic_error);
     base->Dispose();
 }
+
+TEST_F(FileCommandsTest, ACommandMadeBeforeTheAssetManagerWasReplacedStillRuns) {
+    FileSystem::WriteAllText(P("f"), "x");
+    auto load = Make<LoadFromDiskCommand>(P("f"));
+    AssetManager::Instance()->Dispose();  // as an in-app restart does, between making and running
+    EXPECT_EQ(Run(load), 1);
+    EXPECT_TRUE(load->WasSuccessful);
+    load->Dispose();
+}
