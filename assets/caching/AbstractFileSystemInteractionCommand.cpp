@@ -26,7 +26,8 @@ void AbstractFileSystemInteractionCommand::ExecuteActual() {
     if (!m_AssetManager || m_AssetManager->IsDisposed() || !Engine::IsAlive(m_AssetManager->UpdateHandle()))
         m_AssetManager = AssetManager::Instance();
     m_AsyncResult = StartJob();
-    m_UpdateToken = m_AssetManager->UpdateHandle()->OnUpdate.Add([this] { HandleFileInteractionUpdate(); });
+    // Bound to the command itself, so that a frame's checks skip it once its last owner has let go.
+    m_UpdateToken = m_AssetManager->UpdateHandle()->OnUpdate.Add(this, &AbstractFileSystemInteractionCommand::HandleFileInteractionUpdate);
 }
 
 void AbstractFileSystemInteractionCommand::HandleFileInteractionUpdate() {
