@@ -22,8 +22,12 @@ std::shared_ptr<Engine::Job<FileJobResult>> AbstractFileSystemInteractionCommand
 }
 
 void AbstractFileSystemInteractionCommand::ExecuteActual() {
+    // The manager of construction time may have gone since (an in-app restart): the live one ticks now.
+    if (!m_AssetManager || m_AssetManager->IsDisposed() || !Engine::IsAlive(m_AssetManager->UpdateHandle()))
+        m_AssetManager = AssetManager::Instance();
     m_AsyncResult = StartJob();
-    m_UpdateToken = m_AssetManager->UpdateHandle()->OnUpdate.Add([this] { HandleFileInteractionUpdate(); });
+    // Bound to the command itself, so that a frame's checks skip it once its last owner has let go.
+    m_UpdateToken = m_AssetManager->UpdateHandle()->OnUpdate.Add(this, &AbstractFileSystemInteractionCommand::HandleFileInteractionUpdate);
 }
 
 void AbstractFileSystemInteractionCommand::HandleFileInteractionUpdate() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace Tarsil::Caching {
 
@@ -61,9 +62,13 @@ void CacheGroupVO::SerializeProperties() {
 }
 
 void CacheGroupVO::DeserializeProperties() {
+    // No disk holds half the 64-bit range: sizes that add up past it come from a damaged index, and
+    // keeping them would overflow the group total. Such items are left out, so their files go as orphans.
+    constexpr int64_t kMaxPlausibleTotal = std::numeric_limits<int64_t>::max() / 2;
     auto items = Serialization()->DeserializeDictionaryVO<CacheItemVO>("Items");
     for (auto& [key, item] : items) {
         if (!item || item->ID.empty() || item->BytesTotal < 0) continue;
+        if (item->BytesTotal > kMaxPlausibleTotal - m_BytesTotal) continue;
         item->m_HasFile = true;
         item->m_BytesOnDisk = item->BytesTotal;
         item->m_MD5OnDisk = item->MD5;

@@ -1,7 +1,6 @@
 #include "assets/caching/CacheManager.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -58,10 +57,7 @@ void RunAll(std::vector<std::function<void()>>& replies) {
 
 // Temporary files of writes that this process did not make: left behind by a crash.
 bool IsForeignTemporaryFile(const std::string& name) {
-    const auto at = name.find(".tmp-");
-    if (at == std::string::npos) return false;
-    const std::string own = ".tmp-" + std::to_string(::getpid()) + "-";
-    return name.compare(at, own.size(), own) != 0;
+    return name.find(FileSystem::TEMPORARY_MARKER) != std::string::npos && !FileSystem::IsOwnTemporaryFile(name);
 }
 
 }  // namespace
@@ -147,13 +143,26 @@ void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTo
 }
 
 void CacheManager::QueueOrphanFiles(const CacheGroupVO& group) {
-    if (GroupIsWaitingForFileDeletion(group.ID) || !FileSystem::DirectoryExists(group.m_FolderPath)) return;
+    if (GroupIsWaitingForFileDeletion(group.ID)) return;
+    // Temporary files of index writes that a crashed run left beside the index.
+    const std::string indexTemporary = std::filesystem::path(IndexPath(group.ID)).filename().string() + FileSystem::TEMPORARY_MARKER;
+    try {
+        if (FileSystem::DirectoryExists(sz_CacheFolder))
+            for (const auto& path : FileSystem::GetFiles(sz_CacheFolder)) {
+                const std::string name = std::filesystem::path(path).filename().string();
+                if (name.rfind(indexTemporary, 0) == 0 && IsForeignTemporaryFile(name))
+                    m_PendingGroupFilesToBeDeleted.push_back({group.ID, path});
+            }
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(fmt::format("[Cache Manager] - Could not list the files of Group {0}: {1}", group.ID, e.what()));
+    }
+    if (!FileSystem::DirectoryExists(group.m_FolderPath)) return;
     std::set<std::string> listed;
     for (const auto& [id, item] : group.Items()) listed.insert(CacheGroupVO::FileNameForItem(id));
     try {
         for (const auto& path : FileSystem::GetFiles(group.m_FolderPath)) {
             const std::string name = std::filesystem::path(path).filename().string();
-            if (!listed.count(name) && (name.find(".tmp-") == std::string::npos || IsForeignTemporaryFile(name)))
+            if (!listed.count(name) && (name.find(FileSystem::TEMPORARY_MARKER) == std::string::npos || IsForeignTemporaryFile(name)))
                 m_PendingGroupFilesToBeDeleted.push_back({group.ID, path});
         }
         for (const auto& folder : FileSystem::GetDirectories(group.m_FolderPath))
@@ -224,7 +233,7 @@ void CacheManager::UpdateItemExpiry(const CacheGroupVO& group, CacheItemVO& item
 }
 
 void CacheManager::ReplyNextFrame(std::function<void()> reply) {
-    if (m_UpdateHandle && !m_UpdateHandle->IsDisposed()) m_UpdateHandle->CallLaterFrames(1, [reply] { Answer(reply); });
+    if (Engine::IsAlive(m_UpdateHandle) && !m_UpdateHandle->IsDisposed()) m_UpdateHandle->CallLaterFrames(1, [reply] { Answer(reply); });
 }
 
 void CacheManager::Enqueue(const std::shared_ptr<CacheItemVO>& item, CacheRequest request, bool first) {
@@ -506,17 +515,22 @@ void CacheManager::HandleDeleteFilesFromDiskCommandComplete() {
     const bool success = cmd->WasSuccessful;
     const std::string failure = cmd->ExceptionMessage();
     std::vector<std::function<void()>> replies;
+    // The job deleted its entries in batch order and stopped at the first failure.
+    size_t position = 0;
     for (auto& entry : batch) {
         auto& item = entry.item;
         MarkBusy(entry, false);
-        if (success) {
+        const bool wasDeleted = success || position++ < cmd->EntriesCompleted;
+        if (wasDeleted) {
             item->m_HasFile = false;
             item->m_BytesOnDisk = 0;
             Settle(item);  // gone from the group before its replies run, unless newer requests wait on it
+        }
+        if (success) {
             for (const auto& r : entry.requests)
                 if (r.onDeleted) replies.push_back([cb = r.onDeleted] { cb(true, CacheErrorEnum::NONE, ""); });
         } else {
-            // The file may still be there: the item stays listed, so nothing is left on disk unlisted.
+            // An item whose file may still be there stays listed, so nothing is left on disk unlisted.
             FailAll(entry.requests, CacheErrorEnum::EXCEPTION_RAISED, failure, replies);
         }
         MarkDirty(item);
@@ -637,7 +651,8 @@ void CacheManager::DisposeSelf() {
     m_UpdateToken = 0;
 
     RunAll(replies);
-    m_UpdateHandle.reset();
+    // The handle is kept (the asset manager owns it): requests made after disposal still get their
+    // failure reply one frame later.
     TAbstractDisposable::DisposeSelf();
 }
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "engine/core/Runtime.h"
@@ -47,6 +48,18 @@ const bool s_ResetRegistered = [] {
 }();
 
 std::atomic<uint64_t> s_TempCounter{0};
+
+// The part of a temporary file's name that only this process uses: its id and a random tag.
+const std::string& OwnTemporaryTag() {
+    static const std::string tag = [] {
+        std::random_device device;
+        const uint64_t random = (static_cast<uint64_t>(device()) << 32) ^ device();
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(random));
+        return std::string(FileSystem::TEMPORARY_MARKER) + std::to_string(::getpid()) + "-" + hex + "-";
+    }();
+    return tag;
+}
 
 // Writes all of the buffer to the descriptor, retrying short writes.
 bool WriteFully(int fd, const uint8_t* data, size_t size) {
@@ -98,8 +111,7 @@ std::string FileSystem::ReadAllText(const std::string& path) {
 }
 
 void FileSystem::WriteAllBytes(const std::string& path, const uint8_t* data, size_t size) {
-    const std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(s_TempCounter.fetch_add(1, std::memory_order_relaxed));
+    const std::string temp = path + OwnTemporaryTag() + std::to_string(s_TempCounter.fetch_add(1, std::memory_order_relaxed));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) Fail("Writing", path, errno);
     if (!WriteFully(fd, data, size)) {
@@ -118,6 +130,11 @@ void FileSystem::WriteAllBytes(const std::string& path, const uint8_t* data, siz
         ::unlink(temp.c_str());
         Fail("Writing", path, err);
     }
+}
+
+bool FileSystem::IsOwnTemporaryFile(const std::string& fileName) {
+    const auto at = fileName.find(OwnTemporaryTag());
+    return at != std::string::npos && at > 0;
 }
 
 void FileSystem::DeleteFile(const std::string& path) {

@@ -33,6 +33,11 @@ public:
     static void WriteAllText(const std::string& path, const std::string& text) {
         WriteAllBytes(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
     }
+    // Every temporary file of a write is named after its target, then TEMPORARY_MARKER, then a tag
+    // that is this process's own (not its id alone: ids come round again), then a counter.
+    static constexpr const char* TEMPORARY_MARKER = ".tmp-";
+    // Whether a file name is that of a write's temporary file made by this process.
+    static bool IsOwnTemporaryFile(const std::string& fileName);
 
     // Deletes a file; a missing file is no failure.
     static void DeleteFile(const std::string& path);

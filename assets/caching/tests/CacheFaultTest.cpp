@@ -106,3 +106,46 @@ TEST_F(CacheFaultTest, AnUnwritableDataFolderFailsCleanly) {
     Await(load);
     EXPECT_EQ(load->code, CacheErrorEnum::NOT_IN_CACHE_GROUP);
 }
+
+// A file that cannot be unlinked: another file bound over it (a mount point answers EBUSY).
+namespace {
+class ScopedBind {
+public:
+    ScopedBind(const std::string& source, const std::string& target) : m_Target(target) {
+        m_Mounted = ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~ScopedBind() {
+        if (m_Mounted) ::umount2(m_Target.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return m_Mounted; }
+
+private:
+    std::string m_Target;
+    bool m_Mounted = false;
+};
+}  // namespace
+
+TEST_F(CacheFaultTest, ADeleteBatchThatFailsHalfWayForgetsTheFilesItDidDelete) {
+    InitGroup("G");
+    const std::string hashA = Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("a"));
+    const std::string hashB = Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("b"));
+    Await(Save("G", "a", BytesOf("a")));
+    Await(Save("G", "b", BytesOf("b")));
+    const std::string pathA = cache->GetAbsolutePathToFileInCache("G", "a");
+    FileSystem::WriteAllText(dir.str() + "/stand-in", "b");
+    ScopedBind pinned(dir.str() + "/stand-in", cache->GetAbsolutePathToFileInCache("G", "b"));
+    if (!pinned.mounted()) GTEST_SKIP() << "cannot bind-mount here";
+    auto delA = Delete("G", "a");
+    auto delB = Delete("G", "b");
+    Settle();
+    ASSERT_FALSE(delB->ok);
+    ASSERT_FALSE(fs::exists(pathA));
+    // What the batch deleted before it failed is no longer listed, so it cannot fail later loads.
+    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("a"));
+    EXPECT_FALSE(ReadIndex("G")["Items"].contains("a"));
+    auto loadA = Load("G", "a", hashA);
+    auto loadB = Load("G", "b", hashB);
+    Settle();
+    EXPECT_EQ(loadA->code, CacheErrorEnum::NOT_IN_CACHE_GROUP);
+    EXPECT_TRUE(loadB->ok) << loadB->text;
+}

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "assets/caching/CachingConstants.h"
@@ -448,4 +449,87 @@ TEST_F(CacheManagerTest, FramesGoOnWhileTheDiskIsBusy) {
     Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.unlock();
     Await(r);
     EXPECT_TRUE(r->ok);
+}
+
+TEST_F(CacheManagerTest, AnIndexWithImpossibleSizesIsReadWithoutOverflow) {
+    // Sizes no file can have, as a damaged index may hold them: the group total must stay a true sum.
+    WriteGroup("G", {{"a", 3, NowTicks() + kTicksPerDay}, {"b", 3, NowTicks() + kTicksPerDay}});
+    auto index = ReadIndex("G");
+    for (const char* id : {"a", "b"}) index["Items"][id]["BytesTotal"] = std::numeric_limits<int64_t>::max();
+    FileSystem::WriteAllText(Index("G"), index.dump());
+    InitGroup("G", false, 1000);
+    Settle();
+    auto group = cache->GetCacheGroup("G");
+    EXPECT_EQ(group->Items().size(), 0u);
+    EXPECT_EQ(group->BytesTotal(), 0);
+    EXPECT_TRUE(fs::is_empty(Root() + "/G"));
+    Await(Save("G", "c", BytesOf("new")));
+    EXPECT_EQ(group->BytesTotal(), 3);
+}
+
+TEST_F(CacheManagerTest, TheIndexDescribesTheFileOnDiskWhileANewerSaveWaits) {
+    InitGroup("G", true);
+    Await(Save("G", "x", BytesOf("one1")));
+    const std::string path = cache->GetAbsolutePathToFileInCache("G", "x");
+    const std::string oldHash = Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("one1"));
+    // The load's batch ends, and writes the index, before the save queued behind it has run: a crash
+    // then must not leave an index that vouches for the new bytes beside the old file.
+    nlohmann::json indexDuringLoad;
+    std::string fileDuringLoad;
+    cache->LoadFileFromCache(
+        "G", "x",
+        [&](bool, SharedBytes, CacheErrorEnum, const std::string&) {
+            indexDuringLoad = ReadIndex("G")["Items"]["x"];
+            fileDuringLoad = FileSystem::ReadAllText(path);
+        },
+        oldHash);
+    auto save = Save("G", "x", BytesOf("two2"));
+    Settle();
+    ASSERT_TRUE(save->ok) << save->text;
+    ASSERT_EQ(fileDuringLoad, "one1");
+    EXPECT_EQ(indexDuringLoad["MD5"], oldHash);
+    EXPECT_EQ(indexDuringLoad["BytesTotal"], 4);
+    EXPECT_EQ(ReadIndex("G")["Items"]["x"]["MD5"], Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("two2")));
+}
+
+TEST_F(CacheManagerTest, TemporaryFilesOfACrashedRunGoEvenWhenItHadOurProcessId) {
+    // Process ids come round again (a container starts the app with the same one each time), so a
+    // crashed run's temporary file may carry this process's id.
+    WriteGroup("G", {{"a", 3, NowTicks() + kTicksPerDay}});
+    const std::string stale = Root() + "/G/" + Tarsil::Caching::CacheGroupVO::FileNameForItem("a") + ".tmp-" +
+                              std::to_string(::getpid()) + "-0";
+    FileSystem::WriteAllText(stale, "half written");
+    InitGroup("G");
+    Settle();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(cache->IsFileInCache("G", "a"));
+}
+
+TEST_F(CacheManagerTest, AnIndexWriteLeftHalfDoneByACrashedRunGoes) {
+    WriteGroup("G", {{"a", 3, NowTicks() + kTicksPerDay}});
+    const std::string stale = Index("G") + ".tmp-1-1";
+    const std::string otherGroups = Index("Other") + ".tmp-1-1";
+    FileSystem::WriteAllText(stale, "{\"Items\":");
+    FileSystem::WriteAllText(otherGroups, "{\"Items\":");
+    InitGroup("G");
+    Settle();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(otherGroups));  // belongs to a group this run has not opened
+    EXPECT_TRUE(cache->IsFileInCache("G", "a"));
+    EXPECT_TRUE(ReadIndex("G")["Items"].contains("a"));
+}
+
+TEST_F(CacheManagerTest, ARequestToADisposedCacheIsAnsweredWithAFailure) {
+    InitGroup("G");
+    Await(Save("G", "have", BytesOf("x")));
+    cache->Dispose();
+    const std::shared_ptr<Reply> replies[] = {Load("G", "have"), Save("G", "new", BytesOf("y")), Delete("G", "have")};
+    for (const auto& r : replies) EXPECT_EQ(r->calls, 0);
+    Frames(2);
+    for (const auto& r : replies) {
+        EXPECT_EQ(r->calls, 1);
+        EXPECT_FALSE(r->ok);
+        EXPECT_EQ(r->code, CacheErrorEnum::EXCEPTION_RAISED);
+    }
+    cache.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "assets/caching/DeleteFromDiskCommand.h"
 #include "assets/caching/LoadFromDiskCommand.h"
@@ -171,4 +172,33 @@ TEST_F(FileCommandsTest, TheBaseHasNoJob) {
     auto base = Make<AbstractFileSystemInteractionCommand>();
     EXPECT_THROW(base->Execute(), std::logic_error);
     base->Dispose();
+}
+
+TEST_F(FileCommandsTest, ACommandMadeBeforeTheAssetManagerWasReplacedStillRuns) {
+    FileSystem::WriteAllText(P("f"), "x");
+    auto load = Make<LoadFromDiskCommand>(P("f"));
+    AssetManager::Instance()->Dispose();  // as an in-app restart does, between making and running
+    EXPECT_EQ(Run(load), 1);
+    EXPECT_TRUE(load->WasSuccessful);
+    load->Dispose();
+}
+
+TEST_F(FileCommandsTest, ACommandReleasedByAnotherOnTheSameFrameIsNotCalledAgain) {
+    FileSystem::WriteAllText(P("f"), "x");
+    AssetManager::sz_FileSystemLock.lock();  // both jobs end before the frame that sees them end
+    auto first = Make<LoadFromDiskCommand>(P("f"));
+    auto second = Make<LoadFromDiskCommand>(P("f"));
+    int secondCompleted = 0;
+    first->OnComplete().Add([&] {
+        second->Dispose();
+        second.reset();  // its last owner lets go while the frame's checks are still running
+    });
+    second->OnComplete().Add([&] { ++secondCompleted; });
+    first->Execute();
+    second->Execute();
+    AssetManager::sz_FileSystemLock.unlock();
+    while (Engine::ThreadPool::PendingCount() != 0) std::this_thread::yield();
+    Frames(2);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(secondCompleted, 0);
 }
