@@ -255,6 +255,8 @@ void RESTService::ConstructInternalURL() {
 
 void RESTService::ActualCall() {
     if (IsDisposed()) return;
+    // A hook may dispose the call, and the call itself may be all that holds it.
+    auto keep = SharedAs<RESTService>();
     ConstructInternalURL();
 
     std::optional<std::vector<uint8_t>> body;
@@ -337,6 +339,8 @@ bool RESTService::CheckUploadTimeoutReset(double now, float progress) {
 
 void RESTService::HandleOnMonitorRequestProgress(Engine::Object*, const Engine::EventArgs&) {
     if (!m_WebRequest || !m_ResponseData) return;
+    // A progress handler may dispose the call, and the call itself may be all that holds it.
+    auto keep = SharedAs<RESTService>();
     if (m_ResponseData->error().has_value() || m_WebRequest->isDone()) {
         m_DidReceiveResponse = true;
         HandleResponse();
@@ -379,6 +383,7 @@ void RESTService::ReadStatusCode(const std::map<std::string, std::string>& heade
 void RESTService::HandleResponse() {
     if (m_UpdateHandle) m_UpdateHandle->OnUpdate.Remove(this, &RESTService::HandleOnMonitorRequestProgress);
     if (IsDisposed() || !m_ResponseData) return;
+    auto keep = SharedAs<RESTService>();
     m_IsCalling = false;
 
     const std::optional<std::string> error = m_ResponseData->error();
@@ -386,7 +391,9 @@ void RESTService::HandleResponse() {
         m_ResponseHeaders = m_ResponseData->responseHeaders();
         ReadStatusCode(*m_ResponseHeaders);
         LogResponseReceived();
-        if (ValidateResponseData(*m_ResponseData)) {
+        const bool valid = ValidateResponseData(*m_ResponseData);
+        if (IsDisposed()) return;
+        if (valid) {
             HandleSuccess();
         } else {
             HandleFailure();

@@ -139,6 +139,72 @@ INSTANTIATE_TEST_SUITE_P(Cases, QueueDisposalTest,
                          ::testing::Values(DisposeCase{"Active", true}, DisposeCase{"Waiting", false}),
                          [](const auto& info) { return info.param.name; });
 
+enum class DisposingStep { PreSend, Progress, Validate, PreDispatchSuccess };
+
+struct SelfDisposeCase {
+    std::string name;
+    DisposingStep step;
+};
+
+class SelfDisposalTest : public RESTQueueTest, public ::testing::WithParamInterface<SelfDisposeCase> {};
+
+// The owner keeps no reference: the call holds itself, so a step that disposes it must not touch
+// the service afterwards, and the call behind it still runs.
+TEST_P(SelfDisposalTest, AStepThatDisposesItsOwnCallEndsItSilently) {
+    const DisposingStep step = GetParam().step;
+    if (step == DisposingStep::Progress) server.ScriptNext("a", Answer::Json("{}").Stall());
+    // Behind a call ahead of it, so that the queue (not the owner's Call) starts it.
+    auto ahead = Probe("c");
+    ahead->Call();
+    std::weak_ptr<ProbeService> weakA;
+    Outcome outA, outB;
+    int disposals = 0;
+    {
+        auto a = Probe("a");
+        weakA = a;
+        ProbeService* raw = a.get();
+        auto disposeA = [&disposals, raw] {
+            ++disposals;
+            raw->Dispose();
+        };
+        switch (step) {
+            case DisposingStep::PreSend:
+                a->onPreSend = [disposeA](ProbeService&) { disposeA(); };
+                break;
+            case DisposingStep::Validate:
+                a->validate = [disposeA](Tarsil::Net::RESTResponseData&) {
+                    disposeA();
+                    return true;
+                };
+                break;
+            case DisposingStep::PreDispatchSuccess:
+                a->onSuccessHook = [disposeA](ProbeService&, Tarsil::Net::RESTResponseData&) { disposeA(); };
+                break;
+            case DisposingStep::Progress:
+                break;
+        }
+        a->Call(outA.Success(), outA.Failure(),
+                step == DisposingStep::Progress
+                    ? RESTService::Handler([disposeA](Engine::Object*, const RESTServiceEventArgs&) { disposeA(); })
+                    : RESTService::Handler(outA.Progress()));
+    }
+    auto b = Probe("b");
+    b->Call(outB.Success(), outB.Failure());
+    RunUntilNetwork([&] { return outB.Ended(); });
+    EXPECT_EQ(disposals, 1);
+    EXPECT_TRUE(weakA.expired());
+    EXPECT_FALSE(outA.Ended());
+    EXPECT_EQ(outB.successes, 1);
+    server.ReleaseStalled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SelfDisposalTest,
+                         ::testing::Values(SelfDisposeCase{"PreSendHook", DisposingStep::PreSend},
+                                           SelfDisposeCase{"ProgressHandler", DisposingStep::Progress},
+                                           SelfDisposeCase{"ValidateResponseData", DisposingStep::Validate},
+                                           SelfDisposeCase{"PreDispatchSuccessHook", DisposingStep::PreDispatchSuccess}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(RESTQueueTest, DisposingTheActiveCallInItsOwnHandlerStartsTheNextOnce) {
     auto a = Probe("a");
     auto b = Probe("b");
