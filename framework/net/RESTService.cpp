@@ -277,7 +277,13 @@ void RESTService::ActualCall() {
                              Util::Base64::Encode(m_Authentication->Username + ":" + m_Authentication->Password));
     }
 
-    PreSendHook();
+    try {
+        PreSendHook();
+    } catch (...) {
+        // The call can no longer be sent; ending it frees a queued call's slot.
+        Dispose();
+        throw;
+    }
     if (IsDisposed()) return;
 
     m_IsCalling = true;
@@ -391,7 +397,14 @@ void RESTService::HandleResponse() {
         m_ResponseHeaders = m_ResponseData->responseHeaders();
         ReadStatusCode(*m_ResponseHeaders);
         LogResponseReceived();
-        const bool valid = ValidateResponseData(*m_ResponseData);
+        bool valid = false;
+        try {
+            valid = ValidateResponseData(*m_ResponseData);
+        } catch (...) {
+            // Like a throwing handler, a throwing validation still ends the call.
+            Dispose();
+            throw;
+        }
         if (IsDisposed()) return;
         if (valid) {
             HandleSuccess();

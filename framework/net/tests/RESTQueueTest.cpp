@@ -96,6 +96,37 @@ TEST_F(RESTQueueTest, AThrowingHandlerStillFreesTheSlot) {
     EXPECT_TRUE(Engine::Log::Contains("handler broke"));
 }
 
+struct ThrowCase {
+    std::string name;
+    bool inPreSend;  // else in ValidateResponseData
+};
+
+class ThrowingHookTest : public RESTQueueTest, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(ThrowingHookTest, AThrowingHookEndsItsCallAndFreesTheSlot) {
+    auto ahead = Probe("c");
+    auto a = Probe("a");
+    auto b = Probe("b");
+    if (GetParam().inPreSend) {
+        a->onPreSend = [](ProbeService&) { throw std::runtime_error("hook broke"); };
+    } else {
+        a->validate = [](Tarsil::Net::RESTResponseData&) -> bool { throw std::runtime_error("hook broke"); };
+    }
+    Outcome outA, outB;
+    ahead->Call();
+    a->Call(outA.Success(), outA.Failure());
+    b->Call(outB.Success(), outB.Failure());
+    RunUntilNetwork([&] { return outB.Ended(); });
+    EXPECT_EQ(outB.successes, 1);
+    EXPECT_TRUE(a->IsDisposed());
+    EXPECT_FALSE(outA.Ended());
+    EXPECT_TRUE(Engine::Log::Contains("hook broke"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, ThrowingHookTest,
+                         ::testing::Values(ThrowCase{"PreSendHook", true}, ThrowCase{"ValidateResponseData", false}),
+                         [](const auto& info) { return info.param.name; });
+
 struct DisposeCase {
     std::string name;
     bool disposeActive;  // else the waiting one
