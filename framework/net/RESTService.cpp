@@ -221,6 +221,8 @@ std::string RESTService::CalledURL() const { return RedactURL(m_InternalURL); }
 
 std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure, Handler progress,
                                                bool shouldUseQueue) {
+    // A disposed service makes no call: queued, it would hold the slot for good.
+    if (IsDisposed()) return SharedAs<RESTService>();
     if (success) OnSuccess.Add(std::move(success));
     if (failure) OnFailure.Add(std::move(failure));
     if (progress) OnProgress.Add(std::move(progress));

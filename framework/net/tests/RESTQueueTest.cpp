@@ -127,6 +127,20 @@ INSTANTIATE_TEST_SUITE_P(Hooks, ThrowingHookTest,
                          ::testing::Values(ThrowCase{"PreSendHook", true}, ThrowCase{"ValidateResponseData", false}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(RESTQueueTest, ADisposedServiceCalledThroughTheQueueTakesNoSlot) {
+    auto used = Probe("a");
+    used->Dispose();
+    auto b = Probe("b");
+    Outcome outUsed, outB;
+    used->Call(outUsed.Success(), outUsed.Failure());
+    b->Call(outB.Success(), outB.Failure());
+    RunUntilNetwork([&] { return outB.Ended(); });
+    EXPECT_EQ(outB.successes, 1);
+    EXPECT_FALSE(outUsed.Ended());
+    EXPECT_EQ(server.CountOn("a"), 0u);
+    EXPECT_EQ(RESTService::sz_ActiveQueuedService, nullptr);
+}
+
 struct DisposeCase {
     std::string name;
     bool disposeActive;  // else the waiting one
