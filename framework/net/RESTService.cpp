@@ -314,10 +314,15 @@ void RESTService::ActualCall() {
     } else {
         m_DidReceiveResponse = true;
         m_ResponseData = std::make_shared<RESTResponseData>();
-        if (m_OverrideBehaviour == RESTResponseOverrideBehaviour::FORCE_SUCCESS) {
-            OverridePopulateSuccessData(*m_ResponseData);
-        } else {
-            OverridePopulateFailureData(*m_ResponseData);
+        try {
+            if (m_OverrideBehaviour == RESTResponseOverrideBehaviour::FORCE_SUCCESS) {
+                OverridePopulateSuccessData(*m_ResponseData);
+            } else {
+                OverridePopulateFailureData(*m_ResponseData);
+            }
+        } catch (...) {
+            Dispose();
+            throw;
         }
         if (m_UpdateHandle) {
             m_UpdateHandle->CancelCall(m_OverrideDelayID);

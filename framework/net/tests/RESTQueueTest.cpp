@@ -96,9 +96,11 @@ TEST_F(RESTQueueTest, AThrowingHandlerStillFreesTheSlot) {
     EXPECT_TRUE(Engine::Log::Contains("handler broke"));
 }
 
+enum class ThrowingHook { PreSend, PopulateSuccess, Validate };
+
 struct ThrowCase {
     std::string name;
-    bool inPreSend;  // else in ValidateResponseData
+    ThrowingHook hook;
 };
 
 class ThrowingHookTest : public RESTQueueTest, public ::testing::WithParamInterface<ThrowCase> {};
@@ -107,10 +109,17 @@ TEST_P(ThrowingHookTest, AThrowingHookEndsItsCallAndFreesTheSlot) {
     auto ahead = Probe("c");
     auto a = Probe("a");
     auto b = Probe("b");
-    if (GetParam().inPreSend) {
-        a->onPreSend = [](ProbeService&) { throw std::runtime_error("hook broke"); };
-    } else {
-        a->validate = [](Tarsil::Net::RESTResponseData&) -> bool { throw std::runtime_error("hook broke"); };
+    switch (GetParam().hook) {
+        case ThrowingHook::PreSend:
+            a->onPreSend = [](ProbeService&) { throw std::runtime_error("hook broke"); };
+            break;
+        case ThrowingHook::PopulateSuccess:
+            a->SetOverrideBehaviour(Tarsil::Net::RESTResponseOverrideBehaviour::FORCE_SUCCESS);
+            a->populateSuccess = [](Tarsil::Net::RESTResponseData&) { throw std::runtime_error("hook broke"); };
+            break;
+        case ThrowingHook::Validate:
+            a->validate = [](Tarsil::Net::RESTResponseData&) -> bool { throw std::runtime_error("hook broke"); };
+            break;
     }
     Outcome outA, outB;
     ahead->Call();
@@ -124,7 +133,9 @@ TEST_P(ThrowingHookTest, AThrowingHookEndsItsCallAndFreesTheSlot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, ThrowingHookTest,
-                         ::testing::Values(ThrowCase{"PreSendHook", true}, ThrowCase{"ValidateResponseData", false}),
+                         ::testing::Values(ThrowCase{"PreSendHook", ThrowingHook::PreSend},
+                                           ThrowCase{"OverridePopulateSuccessData", ThrowingHook::PopulateSuccess},
+                                           ThrowCase{"ValidateResponseData", ThrowingHook::Validate}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(RESTQueueTest, ADisposedServiceCalledThroughTheQueueTakesNoSlot) {
