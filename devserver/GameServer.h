@@ -16,8 +16,9 @@ namespace Vexlo::DevServer {
 // the fixture files, in the envelope of its protocol. The configuration answer is always
 // encrypted and tells the client the options below; with ResponseEncryption on every answer is
 // encrypted, with RequestEncryption on every 1.0 request must carry the right verifier. 1.0
-// answers set the load-balancer cookie. The shared key is the setting that the client reads too,
-// taken when the server starts (or given to it).
+// answers set the load-balancer cookie. Scripted JSON answers are encoded like the fixtures;
+// answers scripted as plain text or bytes go out exactly as scripted. The shared key is the
+// setting that the client reads too, taken when the server starts (or given to it).
 class GameServer {
 public:
     struct Options {

@@ -111,8 +111,7 @@ void Sequence::Render(int64_t local) {
     const bool yoyo = loopType() == LoopType::Yoyo;
     while (m_Loop < loop) {
         const bool backwards = yoyo && m_Loop % 2 == 1;
-        MoveInner(backwards ? 0 : d);
-        if (Killed()) return;
+        if (!MoveInner(backwards ? 0 : d)) return;  // killed, or moved on by a callback
         ++m_Loop;
         if (!yoyo) RewindItems();
     }
@@ -128,6 +127,7 @@ void Sequence::RewindItems() {
     for (auto it = m_Items.rbegin(); it != m_Items.rend(); ++it)
         if (it->tween && it->tween->IsActive()) it->tween->Rewind();
     m_Inner = -1;
+    m_InStep = false;
 }
 
 void Sequence::Rewind() {
@@ -150,53 +150,61 @@ void Sequence::Release() {
     m_Boundaries.clear();
 }
 
-void Sequence::MoveInner(int64_t to) {
+bool Sequence::MoveInner(int64_t to) {
+    const uint32_t move = ++m_Move;
+    if (m_InStep) {
+        // Called back in the middle of a step: finish that step's remaining items first, so that
+        // nothing it crosses is skipped.
+        if (!Sweep(m_StepFrom, m_StepTo, m_StepNext, move)) return false;
+        m_Inner = m_StepTo;
+    }
     const int64_t from = m_Inner;
-    if (to == from) return;
-    m_Inner = to;
+    if (to == from) return true;
     int64_t cur = from;
     if (to > from) {
         for (auto it = std::upper_bound(m_Boundaries.begin(), m_Boundaries.end(), from);
              it != m_Boundaries.end() && *it < to; ++it) {
-            Sweep(cur, *it);
-            if (Killed()) return;
-            cur = *it;
+            const int64_t next = *it;
+            if (!Sweep(cur, next, 0, move)) return false;
+            m_Inner = cur = next;
         }
     } else {
         for (auto it = std::lower_bound(m_Boundaries.begin(), m_Boundaries.end(), from);
              it != m_Boundaries.begin();) {
             --it;
-            if (*it <= to) break;
-            Sweep(cur, *it);
-            if (Killed()) return;
-            cur = *it;
+            const int64_t next = *it;
+            if (next <= to) break;
+            if (!Sweep(cur, next, 0, move)) return false;
+            m_Inner = cur = next;
         }
     }
-    Sweep(cur, to);
+    if (!Sweep(cur, to, 0, move)) return false;
+    m_Inner = to;
+    return true;
 }
 
-// Moves every item from playhead `from` to `to`, no item boundary lying strictly between them.
-void Sequence::Sweep(int64_t from, int64_t to) {
+// Moves every item from playhead `from` to `to`, no item boundary lying strictly between them,
+// starting with the item at index `first` in the order of the direction.
+bool Sequence::Sweep(int64_t from, int64_t to, size_t first, uint32_t move) {
     const size_t n = m_Items.size();
-    if (to > from) {
-        for (size_t i = 0; i < n && !Killed(); ++i) {
-            const Item& item = m_Items[i];
-            if (!item.tween) {
-                if (from < item.start && item.start <= to) Fire(item.callback, "[Tween] sequence callback");
-                continue;
-            }
-            if (to >= item.start && from < item.end && item.tween->IsActive()) item.tween->Goto(to - item.start);
+    const bool forward = to > from;
+    m_InStep = true;
+    m_StepFrom = from;
+    m_StepTo = to;
+    for (size_t k = first; k < n; ++k) {
+        m_StepNext = k + 1;
+        const Item& item = m_Items[forward ? k : n - 1 - k];
+        if (!item.tween) {
+            const bool crossed = forward ? (from < item.start && item.start <= to) : (to <= item.start && item.start < from);
+            if (crossed) Fire(item.callback, "[Tween] sequence callback");
+        } else if (item.tween->IsActive()) {
+            const bool inside = forward ? (to >= item.start && from < item.end) : (from > item.start && to < item.end);
+            if (inside) item.tween->Goto(to - item.start);
         }
-    } else {
-        for (size_t i = n; i-- > 0 && !Killed();) {
-            const Item& item = m_Items[i];
-            if (!item.tween) {
-                if (to <= item.start && item.start < from) Fire(item.callback, "[Tween] sequence callback");
-                continue;
-            }
-            if (from > item.start && to < item.end && item.tween->IsActive()) item.tween->Goto(to - item.start);
-        }
+        if (Killed() || move != m_Move) return false;
     }
+    m_InStep = false;
+    return true;
 }
 
 }  // namespace Engine::Tweening

@@ -61,14 +61,24 @@ private:
     void Release() override;
 
     void RewindItems();
-    void MoveInner(int64_t to);
-    void Sweep(int64_t from, int64_t to);
+    // false when cut short (see Sweep).
+    bool MoveInner(int64_t to);
+    // Moves the items from index `first` on; false when the move was cut short (a kill, or a
+    // callback that moved the playhead itself).
+    bool Sweep(int64_t from, int64_t to, size_t first, uint32_t move);
 
     std::vector<Item> m_Items;
     std::vector<int64_t> m_Boundaries;  // every item's start and end, sorted, once started
     int64_t m_LastStart = 0;
     int m_Loop = 0;            // the loop the playhead is in
     int64_t m_Inner = -1;      // playhead on the timeline; -1 before the first step
+    // A callback may move the playhead again (completing the sequence) while a step is half done:
+    // the step in progress, so that the new move first finishes it, and a count that tells the
+    // interrupted move to stop.
+    uint32_t m_Move = 0;
+    bool m_InStep = false;
+    int64_t m_StepFrom = 0, m_StepTo = 0;
+    size_t m_StepNext = 0;
 };
 
 }  // namespace Engine::Tweening

@@ -8,6 +8,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
+#include "engine/tween/TargetTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace Engine::Tweening {
@@ -15,18 +16,11 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
+using Detail::ValueOf;
+
 template <typename T>
 T* Checked(const std::shared_ptr<T>& p) {
-    if (!p) throw std::invalid_argument("[Tween] a transform tween needs a transform");
-    return p.get();
-}
-
-template <typename V, typename TTarget, typename Get, typename Set>
-std::shared_ptr<ValueTweener<V>> ValueOf(const std::shared_ptr<TTarget>& target, Get get, Set set, V to,
-                                         float duration) {
-    auto tween = Tweens::To<V>(std::move(get), std::move(set), to, duration);
-    tween->SetTarget(target);
-    return tween;
+    return Detail::RequireTarget(p, "[Tween] a transform tween needs a transform");
 }
 
 float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }

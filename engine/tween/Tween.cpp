@@ -120,7 +120,9 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Complete() {
-    if (m_Killed || m_Nested) return;
+    // A callback fired on the way (OnUpdate, say) may ask again; the first call finishes the job.
+    if (m_Killed || m_Nested || m_Completing) return;
+    m_Completing = true;
     auto keep = SharedAs<Tween>();
     Tweens::Busy busy;
     if (m_Loops < 0) {
@@ -231,6 +233,11 @@ void Tween::Goto(int64_t position) {
         }
         Fire(m_OnStart, "[Tween] OnStart");
         if (m_Killed) return;
+        // The start callback may have destroyed the target.
+        if (!TargetAlive()) {
+            Drop();
+            return;
+        }
     }
     Render(position - m_DelayNs);
     if (m_Killed) return;

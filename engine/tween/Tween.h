@@ -153,6 +153,7 @@ private:
     bool m_Nested = false;
     bool m_IgnoreTimeScale = false;
     bool m_HasOnUpdate = false;  // read every step, unlike the callback itself
+    bool m_Completing = false;   // inside Complete
     std::optional<float> m_EaseParam1;
     std::optional<float> m_EaseParam2;
     const Object* m_TargetKey = nullptr;  // identity only, never dereferenced

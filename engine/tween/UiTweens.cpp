@@ -5,23 +5,17 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/tween/TargetTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace Engine::Tweening {
 namespace {
 
+using Detail::ValueOf;
+
 template <typename T>
 T* Checked(const std::shared_ptr<T>& p) {
-    if (!p) throw std::invalid_argument("[Tween] a UI tween needs an element");
-    return p.get();
-}
-
-template <typename V, typename TTarget, typename Get, typename Set>
-std::shared_ptr<ValueTweener<V>> ValueOf(const std::shared_ptr<TTarget>& target, Get get, Set set, V to,
-                                         float duration) {
-    auto tween = Tweens::To<V>(std::move(get), std::move(set), to, duration);
-    tween->SetTarget(target);
-    return tween;
+    return Detail::RequireTarget(p, "[Tween] a UI tween needs an element");
 }
 
 // Writes a label's text out; the target check keeps the label alive while it runs.

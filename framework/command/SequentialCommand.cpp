@@ -1,6 +1,8 @@
 #include "framework/command/SequentialCommand.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace Tarsil::Command {
 
@@ -14,7 +16,9 @@ void SequentialCommand::AppendCommands(const std::vector<std::shared_ptr<IComman
 }
 
 void SequentialCommand::InsertCommand(size_t index, const std::shared_ptr<ICommand>& cmd) {
-    index = std::min(index, m_SubCommands.size());
+    if (index > m_SubCommands.size())
+        throw std::out_of_range("[SequentialCommand] - insert position " + std::to_string(index) +
+                                " is beyond the queue of " + std::to_string(m_SubCommands.size()) + " commands");
     m_SubCommands.insert(m_SubCommands.begin() + static_cast<std::ptrdiff_t>(index), cmd);
 }
 

@@ -16,7 +16,7 @@ public:
 
     void AppendCommand(const std::shared_ptr<ICommand>& cmd);
     void AppendCommands(const std::vector<std::shared_ptr<ICommand>>& commands);
-    // Position 0 is the next to run.
+    // Position 0 is the next to run, Count() the end; a position beyond the end throws std::out_of_range.
     void InsertCommand(size_t index, const std::shared_ptr<ICommand>& cmd);
     // Removes the first occurrence from the queue; the running sub-command is not in the queue.
     void RemoveCommand(const std::shared_ptr<ICommand>& cmd);

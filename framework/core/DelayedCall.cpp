@@ -5,6 +5,16 @@
 
 namespace Tarsil::DelayedExecution {
 
+namespace {
+template <typename F>
+struct ScopeExit {
+    F f;
+    ~ScopeExit() { f(); }
+};
+template <typename F>
+ScopeExit(F) -> ScopeExit<F>;
+}  // namespace
+
 DelayedCall::DelayedCall(uint32_t id, const std::shared_ptr<UpdateHandle>& handle) : m_ID(id), m_UpdateHandle(handle) {}
 
 std::shared_ptr<UpdateHandle> DelayedCall::LiveHandle() const {
@@ -57,8 +67,8 @@ void DelayedCall::Unhook() {
 }
 
 void DelayedCall::Tick() {
-    // A call cancelled during this tick still receives it, and does nothing.
-    if (!m_Callback) return;
+    // A call cancelled or ended during this tick still receives it, and does nothing.
+    if (m_Ended) return;
     switch (m_Kind) {
         case Kind::Seconds:
             if (Engine::Time::realtimeSinceStartup() - m_StartTime >= m_Seconds) RunOnce();
@@ -84,32 +94,41 @@ void DelayedCall::Tick() {
 
 void DelayedCall::RunOnce() {
     auto keep = SharedAs<DelayedCall>();
+    m_Ended = true;
     Unhook();
     auto callback = std::move(m_Callback);
     m_Callback = nullptr;
+    // The call leaves the handle even when its callback throws; the callback may also have
+    // disposed the handle that runs it.
+    ScopeExit forget{[this] {
+        if (auto h = LiveHandle()) h->Forget(m_ID);
+    }};
     if (callback) callback();
-    // The callback may have disposed the handle that runs it.
-    if (auto h = LiveHandle()) h->Forget(m_ID);
 }
 
 void DelayedCall::RunRepeating() {
     auto keep = SharedAs<DelayedCall>();
+    // The run counts even when the callback throws, so a counted call still ends.
+    ScopeExit count{[this] {
+        if (m_Ended || m_Loops == 0) return;
+        if (--m_Loops == 0) {
+            m_Ended = true;
+            m_Callback = nullptr;
+            if (auto h = LiveHandle()) {
+                Unhook();
+                h->Forget(m_ID);
+            }
+        }
+    }};
     if (m_Callback) {
         auto callback = m_Callback;  // the callback may cancel this call
         callback();
-    }
-    if (m_Loops == 0) return;
-    if (--m_Loops == 0) {
-        m_Callback = nullptr;
-        if (auto h = LiveHandle()) {
-            Unhook();
-            h->Forget(m_ID);
-        }
     }
 }
 
 void DelayedCall::Cancel() {
     auto keep = weak_from_this().lock();
+    m_Ended = true;
     if (auto h = LiveHandle()) {
         Unhook();
         h->Forget(m_ID);

@@ -45,6 +45,7 @@ private:
     uint32_t m_InitialFrames = 0;
     uint32_t m_Loops = 0;
     Kind m_Kind = Kind::Seconds;
+    bool m_Ended = false;  // ran its last time or cancelled
     Engine::ListenerToken m_Token = 0;
     std::weak_ptr<UpdateHandle> m_UpdateHandle;
 };

@@ -1,6 +1,8 @@
 #include "framework/data/JsonReader.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/data/Tree.h"
@@ -91,9 +93,81 @@ private:
     std::vector<Frame> m_Stack;
 };
 
+// Length of the well-formed UTF-8 sequence at s[i], or 0 when the byte there starts none.
+size_t SequenceLength(std::string_view s, size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    auto in = [&](size_t k, unsigned lo, unsigned hi) {
+        if (i + k >= s.size()) return false;
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        return c >= lo && c <= hi;
+    };
+    auto cont = [&](size_t k) { return in(k, 0x80, 0xBF); };
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return cont(1) ? 2 : 0;
+    if (b == 0xE0) return in(1, 0xA0, 0xBF) && cont(2) ? 3 : 0;
+    if (b == 0xED) return in(1, 0x80, 0x9F) && cont(2) ? 3 : 0;  // no surrogates
+    if (b >= 0xE1 && b <= 0xEF) return cont(1) && cont(2) ? 3 : 0;
+    if (b == 0xF0) return in(1, 0x90, 0xBF) && cont(2) && cont(3) ? 4 : 0;
+    if (b >= 0xF1 && b <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
+    if (b == 0xF4) return in(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+    return 0;
+}
+
+// Length of the ill-formed run at s[i] that reads as one U+FFFD: the lead byte with the
+// continuation bytes that still fit it (the "maximal subpart" of Unicode's practice).
+size_t IllFormedLength(std::string_view s, size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    auto in = [&](size_t k, unsigned lo, unsigned hi) {
+        if (i + k >= s.size()) return false;
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        return c >= lo && c <= hi;
+    };
+    unsigned lo = 0x80, hi = 0xBF;
+    size_t length = 0;
+    if (b >= 0xE0 && b <= 0xEF) length = 3;
+    else if (b >= 0xF0 && b <= 0xF4) length = 4;
+    else return 1;
+    if (b == 0xE0) lo = 0xA0;
+    else if (b == 0xED) hi = 0x9F;
+    else if (b == 0xF0) lo = 0x90;
+    else if (b == 0xF4) hi = 0x8F;
+    if (!in(1, lo, hi)) return 1;
+    size_t n = 2;
+    while (n < length && in(n, 0x80, 0xBF)) ++n;
+    return n;
+}
+
+// Bytes that are not UTF-8 (a server's Latin-1 name, a cut sequence) read as U+FFFD, as decoding
+// the bytes to text does, instead of making the whole document unreadable. None when the text is
+// well-formed, which is the usual case and costs no copy.
+std::optional<std::string> ReplaceIllFormedUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t n = SequenceLength(text, i);
+        if (n == 0) break;
+        i += n;
+    }
+    if (i == text.size()) return std::nullopt;
+    std::string out(text.substr(0, i));
+    out.reserve(text.size() + 16);
+    while (i < text.size()) {
+        const size_t n = SequenceLength(text, i);
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            i += IllFormedLength(text, i);
+        } else {
+            out.append(text.data() + i, n);
+            i += n;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-Value JsonReader::Parse(std::string_view text, std::string* error) {
+Value JsonReader::Parse(std::string_view original, std::string* error) {
+    const std::optional<std::string> replaced = ReplaceIllFormedUtf8(original);
+    const std::string_view text = replaced ? std::string_view(*replaced) : original;
     TreeBuilder builder;
     const bool ok = json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, false);
     if (!ok) {

@@ -186,6 +186,8 @@ bool RESTService::IsSecretKey(const std::string& key) {
     if (k == Lower(REQUEST_HEADER_AUTHORIZATION)) return true;
     for (const char* word : {"password", "passwd", "ticket", "secret"})
         if (k.find(word) != std::string::npos) return true;
+    // The game server's name for the Facebook token for business.
+    if (k == "fbbusinessid") return true;
     return k.size() >= 5 && k.compare(k.size() - 5, 5, "token") == 0;
 }
 

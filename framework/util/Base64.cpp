@@ -8,9 +8,11 @@
 namespace Tarsil::Util {
 
 std::string Base64::Encode(std::span<const uint8_t> bytes) {
-    std::string out;
-    CryptoPP::StringSource(bytes.data(), bytes.size(), true,
-                           new CryptoPP::Base64Encoder(new CryptoPP::StringSink(out), false));
+    CryptoPP::Base64Encoder encoder(nullptr, false);
+    encoder.Put(bytes.data(), bytes.size());
+    encoder.MessageEnd();
+    std::string out(static_cast<size_t>(encoder.MaxRetrievable()), '\0');
+    encoder.Get(reinterpret_cast<CryptoPP::byte*>(out.data()), out.size());
     return out;
 }
 
@@ -44,9 +46,12 @@ std::vector<uint8_t> Base64::Decode(std::string_view text) {
     }
     if (padding > 2) throw std::invalid_argument("Base64 text has more than two padding characters");
 
-    std::string decoded;
-    CryptoPP::StringSource(clean, true, new CryptoPP::Base64Decoder(new CryptoPP::StringSink(decoded)));
-    return std::vector<uint8_t>(decoded.begin(), decoded.end());
+    CryptoPP::Base64Decoder decoder;
+    decoder.Put(reinterpret_cast<const CryptoPP::byte*>(clean.data()), clean.size());
+    decoder.MessageEnd();
+    std::vector<uint8_t> decoded(static_cast<size_t>(decoder.MaxRetrievable()));
+    decoder.Get(decoded.data(), decoded.size());
+    return decoded;
 }
 
 }  // namespace Tarsil::Util

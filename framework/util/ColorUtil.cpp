@@ -11,7 +11,13 @@ namespace Tarsil::Util {
 namespace {
 std::string Channel(float value) {
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const auto rounded = static_cast<int32_t>(std::nearbyint(value * 255.0f));
+    const double product = std::nearbyint(static_cast<double>(value * 255.0f));
+    // A product outside the 32-bit range (or not a number) has no defined conversion; saturate it,
+    // with NaN as 0, as the devices' float-to-integer conversion does.
+    int32_t rounded = 0;
+    if (product >= 2147483647.0) rounded = INT32_MAX;
+    else if (product <= -2147483648.0) rounded = INT32_MIN;
+    else if (product == product) rounded = static_cast<int32_t>(product);
     return fmt::format("{:02X}", static_cast<uint32_t>(rounded));
 }
 

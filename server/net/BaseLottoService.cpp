@@ -120,9 +120,9 @@ void BaseLottoService::DumpErrors(const std::vector<std::shared_ptr<Data::Server
         const auto& e = errors[i];
         dump += std::to_string(i) + ":\nName: " + (e ? e->Name : "") + "\nMessage: " + (e ? e->Message : "") + "\n";
     }
+    // Reached only when no error is usable, so no named error (such as "serverOnlineStatus") is
+    // judged here; maintenance is told by the configuration's flag.
     m_DebugLog += dump;
-    // Only reached when no error is usable, so a "serverOnlineStatus" error never gets here with a
-    // name; the maintenance screen comes from the 2.0 configuration's flag instead.
 }
 
 void BaseLottoService::PreDispatchSuccessHook(Tarsil::Net::RESTResponseData& data) {

@@ -318,6 +318,49 @@ TEST_F(SequenceTest, KillingFromACallbackDuringCompleteIsSafe) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
+// A "skip" that completes the sequence from one of its own callbacks still fires everything after
+// it once, in order, and leaves every value at its end.
+TEST_F(SequenceTest, CompletingFromACallbackInsideTheStepFiresTheRestInOrder) {
+    struct Case {
+        const char* name;
+        bool fromItemCompletion;  // else from a sequence callback
+        double frame;             // one frame of this length, or 1/60 s frames when 0
+    };
+    for (const Case& c : {Case{"item completion, small frames", true, 0}, Case{"item completion, one frame", true, 0.8},
+                          Case{"callback, small frames", false, 0}, Case{"callback, one frame", false, 0.8}}) {
+        SCOPED_TRACE(c.name);
+        x = y = 0;
+        log.clear();
+        auto s = Tweens::NewSequence();
+        std::weak_ptr<Sequence> self = s;
+        auto skip = [self] {
+            if (auto me = self.lock()) me->Complete();
+        };
+        auto a = Logged(x, 1, 0.5f, "a");
+        if (c.fromItemCompletion) a->OnComplete([this, skip] {
+            log.push_back("a.complete");
+            skip();
+        });
+        s->Append(a)
+            ->AppendCallback([this, skip, &c] {
+                log.push_back("cb");
+                if (!c.fromItemCompletion) skip();
+            })
+            ->AppendCallback(Note("cb2"))
+            ->Append(Logged(y, 2, 0.5f, "b"))
+            ->OnComplete(Note("s"));
+        if (c.frame > 0) {
+            Frames(1, c.frame);
+        } else {
+            Advance(0.6);
+        }
+        EXPECT_EQ(log, (Log{"a.start", "a.complete", "cb", "cb2", "b.start", "b.complete", "s"}));
+        EXPECT_FLOAT_EQ(x, 1);
+        EXPECT_FLOAT_EQ(y, 2);
+        EXPECT_FALSE(s->IsActive());
+    }
+}
+
 TEST_F(SequenceTest, NestedTimingIsFixed) {
     auto item = Linear(x, 1, 1);
     auto s = Tweens::NewSequence()->Append(item);

@@ -221,6 +221,37 @@ TEST_F(TweenTest, KillWithCompleteAndCompleteJumpToTheEndAndCallBack) {
     EXPECT_EQ(log.size(), 4u);
 }
 
+// Completing a tween from one of its own callbacks, as a "skip" check in an update callback does.
+TEST_F(TweenTest, CompleteFromItsOwnCallbacksEndsItOnce) {
+    enum class From { Start, Update, Complete };
+    for (From from : {From::Start, From::Update, From::Complete}) {
+        SCOPED_TRACE(static_cast<int>(from));
+        value = 0;
+        int starts = 0, completes = 0;
+        auto t = TweenValue(1, 1);
+        std::weak_ptr<FloatTweener> self = t;
+        auto finish = [self] {
+            if (auto me = self.lock()) me->Complete();
+        };
+        t->OnStart([&, finish] {
+            ++starts;
+            if (from == From::Start) finish();
+        });
+        t->OnUpdate([&, finish] {
+            if (from == From::Update) finish();
+        });
+        t->OnComplete([&, finish] {
+            ++completes;
+            if (from == From::Complete) finish();
+        });
+        Advance(from == From::Complete ? 1.25 : 0.25);  // completing from OnComplete waits for the end
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(completes, 1);
+        EXPECT_FLOAT_EQ(value, 1);
+        EXPECT_FALSE(t->IsActive());
+    }
+}
+
 TEST_F(TweenTest, KillFromItsOwnCallbackStopsTheRest) {
     auto t = TweenValue(1, 1);
     t->OnUpdate([&] {
@@ -300,6 +331,23 @@ TEST_F(TweenTest, TweenOfAFreedTargetIsDroppedSafely) {
     Advance(1);        // AddressSanitizer checks that nothing touches it
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, StartCallbackDestroyingTheTargetStopsTheTweenBeforeItWrites) {
+    auto object = SceneObject::Create("panel");
+    auto t = Fade(object->AddComponent<UI::CanvasGroup>(), 0, 1)->SetDelay(0.1f);
+    Record(t, "t", true);
+    std::weak_ptr<SceneObject> watch = object;
+    t->OnStart([&] {
+        log.push_back("t.start");
+        Runtime::DestroyImmediate(object);
+        object.reset();  // nothing holds the group now: writing its alpha would touch freed memory
+    });
+    Advance(0.5);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(log, (std::vector<std::string>{"t.start"}));
+    EXPECT_FALSE(t->IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, PausedTimeDoesNotCount) {

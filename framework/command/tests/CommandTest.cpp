@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,16 @@ TEST_F(CommandTest, InsertAtZeroRunsNextAndListenersSeeCompletionBeforeDisposal)
     EXPECT_EQ(g_Log, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_TRUE(sawLiveB);
     EXPECT_TRUE(b->IsDisposed());  // the sequence disposes what it ran, whatever the flag
+}
+
+TEST_F(CommandTest, InsertOutsideTheQueueIsRefusedAndLeavesItAsItWas) {
+    auto seq = Make<SequentialCommand>();
+    seq->AppendCommands({S("a"), S("b")});
+    seq->InsertCommand(2, S("end"));  // the end of the queue is a position
+    EXPECT_THROW(seq->InsertCommand(4, S("far")), std::out_of_range);
+    EXPECT_EQ(seq->Count(), 3u);
+    seq->Execute();
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"a", "b", "end"}));
 }
 
 TEST_F(CommandTest, DisposingRunningSequenceDisposesRunningAndQueuedWithoutRunningThem) {

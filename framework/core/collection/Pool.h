@@ -37,7 +37,14 @@ public:
         }
         switch (loadingStrategy) {
             case LoadingStrategy::Eager:
-                m_LoadingStrategy = Make<EagerLoadingStrategy<T>>(createItem, m_ItemStore, bufferedSize);
+                try {
+                    m_LoadingStrategy = Make<EagerLoadingStrategy<T>>(createItem, m_ItemStore, bufferedSize);
+                } catch (...) {
+                    // A factory that fails part-way: the items made so far and the store's update
+                    // handle go with the pool that never came to be.
+                    m_ItemStore->Dispose();
+                    throw;
+                }
                 break;
             case LoadingStrategy::Lazy:
                 m_LoadingStrategy = Make<LazyLoadingStrategy<T>>(createItem, m_ItemStore);

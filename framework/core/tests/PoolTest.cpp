@@ -139,6 +139,23 @@ TEST_F(PoolTest, DisposeDisposesStoredAndPendingItemsButNotThoseHandedOut) {
     EXPECT_THROW(pool->Acquire(), std::logic_error);
 }
 
+TEST_F(PoolTest, EagerPoolWhoseFactoryFailsPartWayLeavesNothingBehind) {
+    for (AccessMode mode : {AccessMode::LIFO, AccessMode::LIFODeferred}) {
+        std::vector<std::shared_ptr<Item>> made;
+        auto factory = [&] {
+            if (made.size() == 2) throw std::runtime_error("no more items");
+            made.push_back(Make<Item>(static_cast<int>(made.size())));
+            return made.back();
+        };
+        EXPECT_THROW(Pool<std::shared_ptr<Item>>(factory, mode, LoadingStrategy::Eager, 3), std::runtime_error);
+        ASSERT_EQ(made.size(), 2u);
+        EXPECT_TRUE(made[0]->IsDisposed()) << ToString(mode);
+        EXPECT_TRUE(made[1]->IsDisposed()) << ToString(mode);
+        Frames(1);
+        EXPECT_FALSE(Engine::SceneObject::Find("[UH] - LIFODeferredStore_UpdateHandle")) << ToString(mode);
+    }
+}
+
 TEST_F(PoolTest, PoolsOfPlainValuesWork) {
     int next = 0;
     auto pool = Make<Pool<int>>([&] { return ++next; }, AccessMode::LIFO, LoadingStrategy::Lazy, 1);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
@@ -158,4 +161,42 @@ TEST_F(UpdateHandleTest, EventsFollowTheEngineHooks) {
     h->AddOnFixedStepUpdateCallback([&] { ++fixed; });
     Frames(1, 0.1);
     EXPECT_EQ(fixed, 5);
+}
+
+// A call whose callback is missing or throws still ends on schedule and leaves the handle; the
+// engine logs the exception. A counted repeat counts a throwing run.
+TEST_F(UpdateHandleTest, CallsWithoutACallbackOrWithAThrowingOneStillEnd) {
+    struct Case {
+        const char* name;
+        bool throws;
+        int expectedRuns;
+        std::function<uint32_t(UpdateHandle&, std::function<void()>)> schedule;
+    };
+    const std::vector<Case> cases = {
+        {"once after frames, no callback", false, 0, [](UpdateHandle& u, auto) { return u.CallLaterFrames(1, nullptr); }},
+        {"once after seconds, no callback", false, 0,
+         [](UpdateHandle& u, auto) { return u.CallLaterSeconds(0.01f, nullptr); }},
+        {"every frame twice, no callback", false, 0,
+         [](UpdateHandle& u, auto) { return u.CallLaterEveryFrames(1, nullptr, 2); }},
+        {"once after frames, throwing", true, 1, [](UpdateHandle& u, auto f) { return u.CallLaterFrames(1, f); }},
+        {"once after seconds, throwing", true, 1,
+         [](UpdateHandle& u, auto f) { return u.CallLaterSeconds(0.01f, f); }},
+        {"every frame twice, throwing", true, 2,
+         [](UpdateHandle& u, auto f) { return u.CallLaterEveryFrames(1, f, 2); }},
+        {"every second twice, throwing", true, 2,
+         [](UpdateHandle& u, auto f) { return u.CallLaterEverySeconds(0.01f, f, 2); }},
+    };
+    for (const Case& c : cases) {
+        Engine::Log::Clear();
+        int runs = 0;
+        const uint32_t id = c.schedule(*h, [&] {
+            ++runs;
+            throw std::runtime_error("callback failed");
+        });
+        ASSERT_NE(id, 0u) << c.name;
+        Frames(6);
+        EXPECT_EQ(runs, c.expectedRuns) << c.name;
+        EXPECT_EQ(h->ActiveCallCount(), 0u) << c.name;
+        EXPECT_EQ(Engine::Log::Contains("callback failed"), c.throws) << c.name;
+    }
 }

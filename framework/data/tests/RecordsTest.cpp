@@ -450,6 +450,31 @@ TEST(JsonReaderTest, ReadsTheFirstValueAndTheLastOfARepeatedKey) {
     EXPECT_FALSE(error.empty());
 }
 
+// Text decoded from bytes that are not all UTF-8 keeps the rest of the document: each stray byte,
+// or each cut sequence, reads as one U+FFFD.
+TEST(JsonReaderTest, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
+    struct Case {
+        const char* name;
+        std::string json;
+        std::string expected;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"Latin-1 letter", "{\"name\":\"Jos\xE9\",\"n\":5}", "Jos" + fffd},
+        {"cut sequence", "{\"name\":\"a\xE2\x82\",\"n\":5}", "a" + fffd},
+        {"cut sequences in a row", "{\"name\":\"\xF0\x9F\x98\xF0\x9F\",\"n\":5}", fffd + fffd},
+        {"encoded surrogate", "{\"name\":\"\xED\xA0\x80\",\"n\":5}", fffd + fffd + fffd},
+        {"well-formed", "{\"name\":\"\xE2\x82\xAC \xF0\x9F\x98\x80\",\"n\":5}", "\xE2\x82\xAC \xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreePtr tree = SerializationUtil::DeserializeFromJSONString(c.json);
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(SerializationUtil::DeserializeElement<std::string>("name", tree), c.expected);
+        EXPECT_EQ(SerializationUtil::DeserializeElement<int32_t>("n", tree), 5);
+    }
+}
+
 TEST(JsonReaderTest, EndlessNestingIsRefusedInsteadOfExhaustingTheStack) {
     std::string error;
     EXPECT_TRUE(JsonReader::Parse(std::string(200000, '['), &error).IsNone());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "framework/util/ColorUtil.h"
@@ -22,6 +23,14 @@ TEST(ColorUtilTest, ColoursToHexRoundHalvesToEvenAndWriteUpperCase) {
         EXPECT_EQ(ColorUtil::ColorToHex24(c.color), c.hex24);
         EXPECT_EQ(ColorUtil::ColorToHex32(c.color), c.hex32);
     }
+}
+
+// Channels far outside 0..1 saturate at the 32-bit limits, and NaN writes 0, instead of an
+// undefined float-to-integer conversion.
+TEST(ColorUtilTest, ChannelsBeyondTheIntegerRangeSaturate) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(ColorUtil::ColorToHex24(Color(nan, 1e10f, -1e10f, 1)), "0x007FFFFFFF80000000");
+    EXPECT_EQ(ColorUtil::ColorToHex32(Color(0, 0, 0, std::numeric_limits<float>::infinity())), "0x0000007FFFFFFF");
 }
 
 TEST(ColorUtilTest, HexToColourSkipsTheFirstTwoCharactersWhateverTheyAre) {

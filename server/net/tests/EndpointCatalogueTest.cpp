@@ -70,6 +70,7 @@ struct EndpointCase {
     Keys query;  // after "cb"
     Codes codes;  // 2.0 only: the accepted codes
     bool post = false;
+    std::vector<std::pair<std::string, std::string>> values = {};  // some values, as sent
 };
 
 const Codes BASE = {0, 207};
@@ -107,11 +108,12 @@ std::vector<EndpointCase> Cases() {
         {"RedeemFacebookBonus", [=] { return Make<RedeemFacebookBonusService>(G, "a@b.c"); }, "/redeemFacebookBonus", V1({}), {}},
         {"RedeemVexloBonus", [=] { return Make<RedeemVexloBonusService>(G, "a@b.c"); }, "/redeemVexloBonus", V1({}), {}},
         {"SetTutorialFlag", [=] { return Make<SetTutorialFlagService>(G, "a@b.c", "intro", true); }, "/settutorialflag",
-         V1({"value", "flag"}), {}},
+         V1({"value", "flag"}), {}, false, {{"value", "intro"}, {"flag", "True"}}},
         {"ValidateAuthTicket", [] { return Make<ValidateAuthTicketService>("T-1"); }, "/validate-auth-ticket",
          V1({"authTicket"}), {}},
         {"LoadServerData", [] { return Make<LoadServerDataService>("3.10.0"); }, "/api/1.0/app/config",
-         V2({"app", "appVersion", "language", "region", "device"}, false), BASE},
+         V2({"app", "appVersion", "language", "region", "device"}, false), BASE, false,
+         {{"app", "US_EN"}, {"appVersion", "3.10.0"}, {"language", "EN"}, {"region", "US"}, {"device", "android"}}},
         {"LoadGuestUserData", [=] { return Make<LoadGuestUserDataService>(G); }, "/api/1.0/auth/load-guest-user", V2({}), BASE},
         {"LoadEmailUserData",
          [=] { return Make<LoadEmailUserDataService>(G, "a@b.c", "Ann Lee", true, "G-0", "old@b.c", false, true); },
@@ -143,21 +145,28 @@ std::vector<EndpointCase> Cases() {
         {"LoadBonusScratchGame", [=] { return Make<LoadBonusScratchGameService>(G, true); },
          "/api/1.0/user/play-bonus-scratch-card", V2({"device", "bonusPlay"}), With({310, 309})},
         {"PlayLottoCard", [=] { return Make<PlayLottoCardService>(G, "a@b.c", std::vector<int32_t>{1, 2}, 5, std::vector<int32_t>{}); },
-         "/api/2.0/lotto/play-lotto-card", V2({"lottoCardPicks", "pathGameSetItemId", "secondaryPicks"}), BASE},
+         "/api/2.0/lotto/play-lotto-card", V2({"lottoCardPicks", "pathGameSetItemId", "secondaryPicks"}), BASE, false,
+         {{"lottoCardPicks", "1%2C2"}, {"secondaryPicks", ""}}},
         {"PlayLottoPathBonusGame", [=] { return Make<PlayLottoPathBonusGameService>("api/1.0/keno/play-bonus-game", G, "a@b.c", 5); },
          "/api/1.0/keno/play-bonus-game", V2({"pathGameSetItemId"}), BASE},
         {"PlayTile", [] { return Make<PlayTileService>(Tile(), 4, "06/15/2020 13:00:00", std::vector<int32_t>{3, 1}, std::vector<int32_t>{9}); },
-         "/api/2.0/lotto/play-tile", V2({"tileId", "gameId", "loadDate", "lottoCardPicks", "secondaryPicks"}), BASE},
+         "/api/2.0/lotto/play-tile", V2({"tileId", "gameId", "loadDate", "lottoCardPicks", "secondaryPicks"}), BASE, false,
+         {{"tileId", "12"}, {"gameId", "4"}, {"loadDate", "06%2F15%2F2020%2013%3A00%3A00"}, {"lottoCardPicks", "3%2C1"},
+          {"secondaryPicks", "9"}}},
+        {"PlayTile without picks", [] { return Make<PlayTileService>(Tile(), 4, "d", std::vector<int32_t>{}, std::vector<int32_t>{}); },
+         "/api/2.0/lotto/play-tile", V2({"tileId", "gameId", "loadDate"}), BASE},
         {"CheckVevazEdedeLottoResults", [=] { return Make<CheckVevazEdedeLottoResultsService>(G, day); },
-         "/api/1.1/lotto/show-power-prize-lotto-results", V2({"resultDate"}), BASE},
+         "/api/1.1/lotto/show-power-prize-lotto-results", V2({"resultDate"}), BASE, false, {{"resultDate", "6%2F15%2F2020"}}},
         {"CheckNonVevazEdedeLottoResults", [=] { return Make<CheckNonVevazEdedeLottoResultsService>(G, day); },
          "/api/1.1/lotto/show-non-power-prize-lotto-results", V2({"resultDate"}), BASE},
         {"CheckKenoPath", [=] { return Make<CheckKenoPathService>(G); }, "/api/1.0/keno/check-path", V2({}),
          With({310, 312, 104, 106, 100})},
         {"LoadKenoPath", [=] { return Make<LoadKenoPathService>(G, 2); }, "/api/1.0/keno/load-path",
          V2({"device", "pathGameScheduleId"}), With({310, 105, 312, 104, 106})},
+        {"LoadKenoPath without schedule", [=] { return Make<LoadKenoPathService>(G, 0); }, "/api/1.0/keno/load-path",
+         V2({"device"}), With({310, 105, 312, 104, 106})},
         {"SubmitKenoCard", [=] { return Make<SubmitKenoCardService>(G, std::vector<int32_t>{4, 8}, 6); }, "/api/1.0/keno/play-card",
-         V2({"kenoCardPicks", "pathGameSetItemId"}), With({104, 312, 315, 106})},
+         V2({"kenoCardPicks", "pathGameSetItemId"}), With({104, 312, 315, 106}), false, {{"kenoCardPicks", "4%2C8"}}},
         {"CompleteKenoMiniPath", [=] { return Make<CompleteKenoMiniPathService>(G, 6); }, "/api/1.0/keno/complete-mini-path",
          V2({"pathGameSetItemId"}), With({104, 106})},
         {"LoadKenoDrawing",
@@ -166,7 +175,8 @@ std::vector<EndpointCase> Cases() {
              draw->DrawingDate = day;
              return Make<LoadKenoDrawingService>(G, draw);
          },
-         "/api/1.0/keno/load-drawing", V2({"drawingDate"}), With({104})},
+         "/api/1.0/keno/load-drawing", V2({"drawingDate"}), With({104}), false,
+         {{"drawingDate", "06%2F15%2F2020%2013%3A00%3A00"}}},
         {"LoadKenoDidIWin", [=] { return Make<LoadKenoDidIWinService>(G, day); }, "/api/1.0/keno/load-did-i-win",
          V2({"drawingDate"}), With({104})},
         {"LoadPreviousKenoDidIWins", [=] { return Make<LoadPreviousKenoDidIWinsService>(G); },
@@ -190,7 +200,7 @@ std::vector<EndpointCase> Cases() {
         {"SubmitCasualSlotsScore", [] { return Make<SubmitCasualSlotsScoreService>(7); }, "/api/1.0/slots/submit-machine",
          V2({"machineId"}), With({106})},
         {"SlotsPaytable", [=] { return Make<SlotsPaytableService>(G, 7); }, "/api/1.0/paytable-data", V2({"machine-id"}),
-         With({100})},
+         With({100}), false, {{"machine-id", "7"}}},
     };
 }
 
@@ -214,6 +224,12 @@ TEST_F(EndpointCatalogueTest, EveryEndpointCallsItsPathWithItsParametersInOrderA
         Keys expected = {"cb"};
         expected.insert(expected.end(), c.query.begin(), c.query.end());
         EXPECT_EQ(received[0].QueryKeys(), expected);
+        for (const auto& [key, value] : c.values) EXPECT_EQ(received[0].Query(key), value) << key;
+        if (c.post) {
+            std::vector<std::string> fields;
+            for (const auto& [k, v] : received[0].FormFields()) fields.push_back(k);
+            EXPECT_EQ(fields, (Keys{"gmt", "emh"}));
+        }
         if (auto v2 = std::dynamic_pointer_cast<BaseLotto20Service>(service)) {
             EXPECT_TRUE(v2->IsValidResponse());
         }
@@ -221,6 +237,31 @@ TEST_F(EndpointCatalogueTest, EveryEndpointCallsItsPathWithItsParametersInOrderA
             EXPECT_TRUE(v1->IsValidResponse);
         }
     }
+}
+
+TEST_F(EndpointCatalogueTest, DailyShareCreditsItsTokensToThePlayer) {
+    const auto user = Vexlo::Lotto::AppContent::Instance()->UserData();
+    const uint64_t before = user->TokensBalance();
+    EXPECT_TRUE(CallAndWait(Make<ClaimDailyShareService>()).succeeded);
+    EXPECT_TRUE(user->HasCollectedDailyShare());
+    EXPECT_EQ(user->TokensBalance(), before + 250);
+}
+
+TEST_F(EndpointCatalogueTest, SecretsAreSentButNeverShown) {
+    server->Http().ScriptNext("/api/1.0/auth/load-facebook-user", Vexlo::DevServer::Answer::Status(404));
+    auto load = Make<LoadFacebookUserDataService>("G-1", "a@b.c", "BT-SECRET", std::nullopt, std::nullopt, std::nullopt,
+                                                  std::nullopt, false);
+    std::string shownURL, shownLog;
+    load->OnFailure.Add([&] {
+        shownURL = load->CalledURL();
+        shownLog = load->DebugLog();
+    });
+    EXPECT_TRUE(CallAndWait(load).failed);
+    EXPECT_EQ(server->Http().Received().at(0).Query("fbBusinessId"), "BT-SECRET");
+    EXPECT_NE(shownURL.find("fbBusinessId="), std::string::npos);
+    EXPECT_EQ(shownURL.find("BT-SECRET"), std::string::npos);
+    EXPECT_EQ(shownLog.find("BT-SECRET"), std::string::npos);
+    for (const auto& line : Engine::Log::Lines()) EXPECT_EQ(line.text.find("BT-SECRET"), std::string::npos) << line.text;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/testing/EngineTest.h"
 #include "framework/core/Settings.h"
+#include "framework/util/Blowfish.h"
 #include "server/net/ServerConstants.h"
 
 using Tarsil::Core::Settings;
@@ -39,6 +40,16 @@ TEST_F(ServerConstantsTest, KeysHaveNoBuiltInValueAndTheHexFormFollowsThePlainOn
     EXPECT_EQ(ServerConstants::SHARED_KEY_HEX(), "00FF");
     Settings::Set(ServerConstants::SETTING_SHARED_APPSFLYER_KEY, "k!");
     EXPECT_EQ(ServerConstants::SHARED_APPSFLYER_KEY_HEX(), "6B21");
+}
+
+TEST_F(ServerConstantsTest, ResponseCipherFollowsTheKeySetting) {
+    EXPECT_THROW(ServerConstants::RESPONSE_DECRYPT(), std::invalid_argument) << "no key configured";
+    const std::vector<uint8_t> block = {1, 2, 3, 4, 5, 6, 7, 8};
+    Settings::Set(ServerConstants::SETTING_SHARED_KEY, "FirstKey1234567");
+    const auto first = ServerConstants::RESPONSE_DECRYPT().Encrypt_ECB(block);
+    EXPECT_EQ(first, Tarsil::Security::Crypto::Blowfish::FromHexKey(ServerConstants::SHARED_KEY_HEX()).Encrypt_ECB(block));
+    Settings::Set(ServerConstants::SETTING_SHARED_KEY, "OtherKey7654321");
+    EXPECT_NE(ServerConstants::RESPONSE_DECRYPT().Encrypt_ECB(block), first);
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+// 1,000 queued 2.0 game-server calls (the play-tile call, plain and with encrypted answers) against
+// the local game server, beside plain libcurl fetching the same answers. The ratio of their items
+// per second is the cost of the protocol layer on top of the REST service: the common parameters,
+// decryption, parsing the answer into its record and judging its code.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "devserver/GameServer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/WebRequest.h"
+#include "framework/core/Settings.h"
+#include "path/data/PathDataVO.h"
+#include "server/data/AppDataVO.h"
+#include "server/data/LaunchVO.h"
+#include "server/data/UserDataVO.h"
+#include "server/net/ServerConstants.h"
+#include "server/net/services/PlayTileService.h"
+#include "shell/context/AppContent.h"
+
+namespace {
+
+constexpr int kCalls = 1000;
+using Vexlo::Lotto::AppContent;
+using Vexlo::Lotto::Data::ServerConstants;
+
+std::string RandomKey() {
+    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device rd;
+    std::string key;
+    for (int i = 0; i < 15; ++i) key += alphabet[rd() % 62];
+    return key;
+}
+
+// The server lives for the whole run; the key is given to it, as the engine's reset clears settings.
+Vexlo::DevServer::GameServer& BenchServer(const std::string& key) {
+    static Vexlo::DevServer::GameServer server;
+    static bool started = false;
+    Tarsil::Core::Settings::Set(ServerConstants::SETTING_SHARED_KEY, key);
+    if (!started) {
+        server.SetSharedKey(key, ServerConstants::SHARED_KEY_HEX());
+        started = server.Start(0);
+    }
+    return server;
+}
+
+const std::string& Key() {
+    static const std::string key = RandomKey();
+    return key;
+}
+
+void PrepareApp(const std::string& baseURL, bool encrypted) {
+    Engine::Runtime::Reset();
+    Engine::Log::Clear();
+    Tarsil::Core::Settings::Set(ServerConstants::SETTING_SHARED_KEY, Key());
+    auto app = AppContent::Instance();
+    app->Environment = baseURL;
+    auto user = Make<Vexlo::Lotto::Data::UserDataVO>(false);
+    user->SetGMT("G-1");
+    user->SetEmailHash("E-1");
+    app->SetUserData(user);
+    app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
+    app->AppData->Launch = Make<Vexlo::Lotto::Data::LaunchVO>();
+    app->AppData->Launch->ResponseEncryption = encrypted;
+}
+
+void BM_QueuedPlayTileCalls(benchmark::State& state) {
+    const bool encrypted = state.range(0) != 0;
+    auto& server = BenchServer(Key());
+    server.SetOptions({encrypted, false, true});
+    Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
+    auto tile = Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", 0, false);
+    int valid = 0;
+    for (auto _ : state) {
+        PrepareApp(server.BaseURL(), encrypted);
+        int done = 0;
+        for (int i = 0; i < kCalls; ++i) {
+            auto svc = Make<Vexlo::Lotto::Net::PlayTileService>(tile, i, "06/15/2020 13:00:00");
+            svc->Call([&, svc = svc.get()](Engine::Object*, const auto&) { ++done; valid += svc->IsValidResponse(); },
+                      [&](Engine::Object*, const auto&) { ++done; });
+        }
+        while (done < kCalls) {
+            Engine::WebRequest::WaitForNetwork(0.01);
+            Engine::Runtime::Step(0);
+        }
+        server.Http().ClearReceived();
+    }
+    if (valid != static_cast<int>(state.iterations()) * kCalls) state.SkipWithError("a call was not valid");
+    state.SetItemsProcessed(state.iterations() * kCalls);
+    Engine::Runtime::Reset();
+}
+BENCHMARK(BM_QueuedPlayTileCalls)->Arg(0)->Arg(1)->ArgName("encrypted")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+size_t Discard(char*, size_t size, size_t n, void* sink) {
+    static_cast<std::string*>(sink)->append(size * n, ' ');
+    return size * n;
+}
+
+void BM_PlainCurlPlayTile(benchmark::State& state) {
+    auto& server = BenchServer(Key());
+    server.SetOptions({state.range(0) != 0, false, true});
+    CURL* easy = curl_easy_init();
+    std::string body;
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Discard);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1");
+    int requestId = 0, cb = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kCalls; ++i) {
+            body.clear();
+            const std::string url = server.BaseURL() + "api/2.0/lotto/play-tile?cb=" + std::to_string(cb++) +
+                                    "&gmt=G-1&emh=E-1&tileId=12&gameId=" + std::to_string(i) +
+                                    "&loadDate=06%2F15%2F2020%2013%3A00%3A00&requestId=" + std::to_string(++requestId);
+            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+            curl_easy_perform(easy);
+        }
+        server.Http().ClearReceived();
+    }
+    curl_easy_cleanup(easy);
+    state.SetItemsProcessed(state.iterations() * kCalls);
+}
+BENCHMARK(BM_PlainCurlPlayTile)->Arg(0)->Arg(1)->ArgName("encrypted")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
