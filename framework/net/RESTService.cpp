@@ -316,11 +316,12 @@ void RESTService::ActualCall() {
     } else {
         m_DidReceiveResponse = true;
         m_ResponseData = std::make_shared<RESTResponseData>();
+        const auto data = m_ResponseData;
         try {
             if (m_OverrideBehaviour == RESTResponseOverrideBehaviour::FORCE_SUCCESS) {
-                OverridePopulateSuccessData(*m_ResponseData);
+                OverridePopulateSuccessData(*data);
             } else {
-                OverridePopulateFailureData(*m_ResponseData);
+                OverridePopulateFailureData(*data);
             }
         } catch (...) {
             Dispose();
@@ -407,8 +408,10 @@ void RESTService::HandleResponse() {
         ReadStatusCode(*m_ResponseHeaders);
         LogResponseReceived();
         bool valid = false;
+        // The view a hook is handed outlives a disposal of the service inside the hook.
+        const auto data = m_ResponseData;
         try {
-            valid = ValidateResponseData(*m_ResponseData);
+            valid = ValidateResponseData(*data);
         } catch (...) {
             // Like a throwing handler, a throwing validation still ends the call.
             Dispose();
@@ -443,8 +446,9 @@ void RESTService::HandleResponse() {
 
 void RESTService::HandleSuccess() {
     auto keep = SharedAs<RESTService>();
+    const auto data = m_ResponseData;
     try {
-        PreDispatchSuccessHook(*m_ResponseData);
+        PreDispatchSuccessHook(*data);
         Dispatch(OnSuccess, this, RESTServiceEventArgs(keep));
     } catch (...) {
         // A throwing hook or handler still ends the call, so a queued one frees its slot; the
@@ -457,8 +461,9 @@ void RESTService::HandleSuccess() {
 
 void RESTService::HandleFailure() {
     auto keep = SharedAs<RESTService>();
+    const auto data = m_ResponseData;
     try {
-        PreDispatchFailureHook(*m_ResponseData);
+        PreDispatchFailureHook(*data);
         Dispatch(OnFailure, this, RESTServiceEventArgs(keep));
     } catch (...) {
         Dispose();

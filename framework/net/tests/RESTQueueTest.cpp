@@ -228,13 +228,18 @@ TEST_P(SelfDisposalTest, AStepThatDisposesItsOwnCallEndsItSilently) {
                 a->onPreSend = [disposeA](ProbeService&) { disposeA(); };
                 break;
             case DisposingStep::Validate:
-                a->validate = [disposeA](Tarsil::Net::RESTResponseData&) {
+                // The view it was handed is released by the disposal, yet still safe to read.
+                a->validate = [disposeA](Tarsil::Net::RESTResponseData& data) {
                     disposeA();
+                    EXPECT_FALSE(data.text().has_value());
                     return true;
                 };
                 break;
             case DisposingStep::PreDispatchSuccess:
-                a->onSuccessHook = [disposeA](ProbeService&, Tarsil::Net::RESTResponseData&) { disposeA(); };
+                a->onSuccessHook = [disposeA](ProbeService&, Tarsil::Net::RESTResponseData& data) {
+                    disposeA();
+                    EXPECT_FALSE(data.text().has_value());
+                };
                 break;
             case DisposingStep::Progress:
                 break;
