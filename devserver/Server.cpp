@@ -226,13 +226,19 @@ void Server::ClearReceived() {
     m_Received.clear();
 }
 
-Answer Server::AnswerFor(const ReceivedRequest& request) {
+Answer Server::AnswerFor(const ReceivedRequest& request, uint64_t& stallGeneration) {
     Handler handler;
     Filter filter;
     Answer answer;
     bool scripted = false;
     {
         std::lock_guard lock(m_Mutex);
+        {
+            // A release that comes once the request is on record frees it, however late its
+            // thread gets to the stall.
+            std::lock_guard waitLock(m_WaitMutex);
+            stallGeneration = m_StallGeneration;
+        }
         m_Received.push_back(request);
         filter = m_Filter;
         auto s = m_Scripts.find(request.path);
@@ -255,9 +261,8 @@ bool Server::WaitFor(double seconds) {
     return !m_WaitChanged.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_Stopping; });
 }
 
-bool Server::WaitForStallRelease() {
+bool Server::WaitForStallRelease(uint64_t generation) {
     std::unique_lock lock(m_WaitMutex);
-    const uint64_t generation = m_StallGeneration;
     m_WaitChanged.wait(lock, [&] { return m_Stopping || m_StallGeneration != generation; });
     return !m_Stopping;
 }
@@ -273,12 +278,13 @@ bool Server::WaitForTrickleChunk(double intervalSeconds) {
 
 void Server::Serve(const ReceivedRequest& request, void* response) {
     auto& res = *static_cast<httplib::Response*>(response);
-    Answer answer = AnswerFor(request);
+    uint64_t stallGeneration = 0;
+    Answer answer = AnswerFor(request, stallGeneration);
     if (answer.delaySeconds > 0 && !WaitFor(answer.delaySeconds)) {
         res.status = 503;
         return;
     }
-    if (answer.stall && !WaitForStallRelease()) {
+    if (answer.stall && !WaitForStallRelease(stallGeneration)) {
         res.status = 503;
         return;
     }

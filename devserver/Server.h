@@ -61,7 +61,8 @@ public:
 
     // Scripting: the next requests of the path get these answers, one each, in order.
     void ScriptNext(const std::string& path, Answer answer);
-    // Answers every stalled request now (stalls that begin later wait for the next release).
+    // Answers every stalled request received so far (requests that arrive later wait for the next
+    // release).
     void ReleaseStalled();
     // Lets paced trickles (interval 0) send this many more chunks in all.
     void ReleaseTrickle(size_t chunks = 1);
@@ -77,9 +78,10 @@ public:
 
 private:
     void Serve(const ReceivedRequest& request, void* response);
-    Answer AnswerFor(const ReceivedRequest& request);
+    Answer AnswerFor(const ReceivedRequest& request, uint64_t& stallGeneration);
     bool WaitFor(double seconds);
-    bool WaitForStallRelease();
+    // Waits until a release after the given one (taken when the request was recorded).
+    bool WaitForStallRelease(uint64_t generation);
     bool WaitForTrickleChunk(double intervalSeconds);
 
     std::unique_ptr<httplib::Server> m_Http;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 
 #include "devserver/Server.h"
 #include "engine/net/WebRequest.h"
@@ -158,6 +159,23 @@ TEST_F(ServerTest, StoppingReleasesStalledRequests) {
     EXPECT_FALSE(server.IsRunning());
     RunUntilNetwork([&] { return r->isDone(); });
     EXPECT_TRUE(r->error().has_value());
+}
+
+TEST_F(ServerTest, AReleaseFreesAStallThatArrivedBeforeIt) {
+    // Holds the serving thread between recording the request and starting to stall, the window in
+    // which a loaded machine may release it.
+    std::promise<void> released;
+    std::shared_future<void> releasedFuture = released.get_future().share();
+    server.SetAnswerFilter([releasedFuture](const ReceivedRequest& r, Answer&) {
+        if (r.path == "/st") releasedFuture.wait();
+    });
+    server.ScriptNext("st", Answer::Json("{}").Stall());
+    auto r = Engine::WebRequest::Start(server.URL("st"));
+    RunUntilNetwork([&] { return server.CountOn("st") == 1; });
+    server.ReleaseStalled();
+    released.set_value();
+    RunUntilNetwork([&] { return r->isDone(); }, 5);
+    EXPECT_FALSE(r->error().has_value());
 }
 
 }  // namespace

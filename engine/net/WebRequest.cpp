@@ -257,8 +257,12 @@ void WebRequest::Finish(int curlCode) {
 
 float WebRequest::progress() const {
     if (m_Done) return 1.0f;
-    if (m_DownloadTotal <= 0) return 0.0f;
-    return static_cast<float>(std::clamp(m_DownloadNow / m_DownloadTotal, 0.0, 1.0));
+    if (m_DownloadTotal > 0) return static_cast<float>(std::clamp(m_DownloadNow / m_DownloadTotal, 0.0, 1.0));
+    // Length unknown (a chunked answer): rise with every byte and stay below 1, so that whoever
+    // watches progress for inactivity still sees a transfer that keeps moving.
+    if (m_DownloadNow <= 0) return 0.0f;
+    constexpr double kUnknownLengthScale = 16.0 * 1024 * 1024;
+    return static_cast<float>(m_DownloadNow / (m_DownloadNow + kUnknownLengthScale));
 }
 
 float WebRequest::uploadProgress() const {

@@ -48,7 +48,8 @@ public:
     bool isDone() const { return m_Done; }
     // None while the request is fine or still running.
     const std::optional<std::string>& error() const { return m_Error; }
-    // Download progress 0..1 (0 while the length is unknown; 1 once done).
+    // Download progress 0..1 (1 once done). While the length is unknown it rises with every byte
+    // received and stays below 1.
     float progress() const;
     // Upload progress 0..1 (1 once done).
     float uploadProgress() const;

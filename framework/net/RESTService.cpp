@@ -223,6 +223,8 @@ std::string RESTService::CalledURL() const { return RedactURL(m_InternalURL); }
 
 std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure, Handler progress,
                                                bool shouldUseQueue) {
+    // A disposed service makes no call: queued, it would hold the slot for good.
+    if (IsDisposed()) return SharedAs<RESTService>();
     if (success) OnSuccess.Add(std::move(success));
     if (failure) OnFailure.Add(std::move(failure));
     if (progress) OnProgress.Add(std::move(progress));
@@ -257,6 +259,8 @@ void RESTService::ConstructInternalURL() {
 
 void RESTService::ActualCall() {
     if (IsDisposed()) return;
+    // A hook may dispose the call, and the call itself may be all that holds it.
+    auto keep = SharedAs<RESTService>();
     ConstructInternalURL();
 
     std::optional<std::vector<uint8_t>> body;
@@ -277,7 +281,13 @@ void RESTService::ActualCall() {
                              Util::Base64::Encode(m_Authentication->Username + ":" + m_Authentication->Password));
     }
 
-    PreSendHook();
+    try {
+        PreSendHook();
+    } catch (...) {
+        // The call can no longer be sent; ending it frees a queued call's slot.
+        Dispose();
+        throw;
+    }
     if (IsDisposed()) return;
 
     m_IsCalling = true;
@@ -306,10 +316,16 @@ void RESTService::ActualCall() {
     } else {
         m_DidReceiveResponse = true;
         m_ResponseData = std::make_shared<RESTResponseData>();
-        if (m_OverrideBehaviour == RESTResponseOverrideBehaviour::FORCE_SUCCESS) {
-            OverridePopulateSuccessData(*m_ResponseData);
-        } else {
-            OverridePopulateFailureData(*m_ResponseData);
+        const auto data = m_ResponseData;
+        try {
+            if (m_OverrideBehaviour == RESTResponseOverrideBehaviour::FORCE_SUCCESS) {
+                OverridePopulateSuccessData(*data);
+            } else {
+                OverridePopulateFailureData(*data);
+            }
+        } catch (...) {
+            Dispose();
+            throw;
         }
         if (m_UpdateHandle) {
             m_UpdateHandle->CancelCall(m_OverrideDelayID);
@@ -339,6 +355,8 @@ bool RESTService::CheckUploadTimeoutReset(double now, float progress) {
 
 void RESTService::HandleOnMonitorRequestProgress(Engine::Object*, const Engine::EventArgs&) {
     if (!m_WebRequest || !m_ResponseData) return;
+    // A progress handler may dispose the call, and the call itself may be all that holds it.
+    auto keep = SharedAs<RESTService>();
     if (m_ResponseData->error().has_value() || m_WebRequest->isDone()) {
         m_DidReceiveResponse = true;
         HandleResponse();
@@ -381,6 +399,7 @@ void RESTService::ReadStatusCode(const std::map<std::string, std::string>& heade
 void RESTService::HandleResponse() {
     if (m_UpdateHandle) m_UpdateHandle->OnUpdate.Remove(this, &RESTService::HandleOnMonitorRequestProgress);
     if (IsDisposed() || !m_ResponseData) return;
+    auto keep = SharedAs<RESTService>();
     m_IsCalling = false;
 
     const std::optional<std::string> error = m_ResponseData->error();
@@ -388,7 +407,18 @@ void RESTService::HandleResponse() {
         m_ResponseHeaders = m_ResponseData->responseHeaders();
         ReadStatusCode(*m_ResponseHeaders);
         LogResponseReceived();
-        if (ValidateResponseData(*m_ResponseData)) {
+        bool valid = false;
+        // The view a hook is handed outlives a disposal of the service inside the hook.
+        const auto data = m_ResponseData;
+        try {
+            valid = ValidateResponseData(*data);
+        } catch (...) {
+            // Like a throwing handler, a throwing validation still ends the call.
+            Dispose();
+            throw;
+        }
+        if (IsDisposed()) return;
+        if (valid) {
             HandleSuccess();
         } else {
             HandleFailure();
@@ -416,8 +446,9 @@ void RESTService::HandleResponse() {
 
 void RESTService::HandleSuccess() {
     auto keep = SharedAs<RESTService>();
+    const auto data = m_ResponseData;
     try {
-        PreDispatchSuccessHook(*m_ResponseData);
+        PreDispatchSuccessHook(*data);
         Dispatch(OnSuccess, this, RESTServiceEventArgs(keep));
     } catch (...) {
         // A throwing hook or handler still ends the call, so a queued one frees its slot; the
@@ -430,8 +461,9 @@ void RESTService::HandleSuccess() {
 
 void RESTService::HandleFailure() {
     auto keep = SharedAs<RESTService>();
+    const auto data = m_ResponseData;
     try {
-        PreDispatchFailureHook(*m_ResponseData);
+        PreDispatchFailureHook(*data);
         Dispatch(OnFailure, this, RESTServiceEventArgs(keep));
     } catch (...) {
         Dispose();

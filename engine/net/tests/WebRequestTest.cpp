@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "devserver/Server.h"
 #include "engine/net/Reachability.h"
@@ -156,6 +161,79 @@ TEST_F(WebRequestTest, DownloadProgressRisesChunkByChunk) {
     server.ReleaseTrickle();
     RunUntilNetwork([&] { return r->isDone(); });
     EXPECT_EQ(r->text(), std::string(40, 'x'));
+}
+
+// Answers "/chunked" without a length, one chunk of 10 bytes per credit the test gives.
+class ChunkedServer {
+public:
+    ChunkedServer() {
+        m_Http.Get("/chunked", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                std::unique_lock lock(m_Mutex);
+                m_Changed.wait(lock, [this] { return m_Stopping || m_Credits > 0; });
+                if (m_Stopping) return false;
+                --m_Credits;
+                if (m_Credits == 0 && m_Last) {
+                    sink.write("0123456789", 10);
+                    sink.done();
+                    return true;
+                }
+                return sink.write("0123456789", 10);
+            });
+        });
+        // One request a connection, so stopping does not wait for an idle kept-alive one.
+        m_Http.set_keep_alive_max_count(1);
+        m_Port = m_Http.bind_to_any_port("127.0.0.1");
+        m_Thread = std::thread([this] { m_Http.listen_after_bind(); });
+        while (!m_Http.is_running()) std::this_thread::yield();
+    }
+    ~ChunkedServer() {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Stopping = true;
+        }
+        m_Changed.notify_all();
+        m_Http.stop();
+        m_Thread.join();
+    }
+    std::string URL() const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/chunked"; }
+    void Release(bool last = false) {
+        {
+            std::lock_guard lock(m_Mutex);
+            ++m_Credits;
+            m_Last = last;
+        }
+        m_Changed.notify_all();
+    }
+
+private:
+    httplib::Server m_Http;
+    std::thread m_Thread;
+    int m_Port = 0;
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    int m_Credits = 0;
+    bool m_Last = false;
+    bool m_Stopping = false;
+};
+
+TEST_F(WebRequestTest, DownloadProgressRisesWithEveryChunkOfAnAnswerWithoutALength) {
+    ChunkedServer chunked;
+    auto r = WebRequest::Start(chunked.URL());
+    float last = 0;
+    for (int chunk = 1; chunk <= 3; ++chunk) {
+        chunked.Release();
+        RunUntilNetwork([&] { return r->bytesDownloaded() == chunk * 10; });
+        EXPECT_GT(r->progress(), last) << "chunk " << chunk;
+        EXPECT_LT(r->progress(), 1.0f);
+        EXPECT_FALSE(r->isDone());
+        last = r->progress();
+    }
+    chunked.Release(true);
+    RunUntilNetwork([&] { return r->isDone(); });
+    EXPECT_FALSE(r->error().has_value());
+    EXPECT_EQ(r->text(), "0123456789012345678901234567890123456789");
+    EXPECT_EQ(r->progress(), 1.0f);
 }
 
 TEST_F(WebRequestTest, AStalledAnswerKeepsTheRequestRunningUntilReleased) {

@@ -96,6 +96,62 @@ TEST_F(RESTQueueTest, AThrowingHandlerStillFreesTheSlot) {
     EXPECT_TRUE(Engine::Log::Contains("handler broke"));
 }
 
+enum class ThrowingHook { PreSend, PopulateSuccess, Validate };
+
+struct ThrowCase {
+    std::string name;
+    ThrowingHook hook;
+};
+
+class ThrowingHookTest : public RESTQueueTest, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(ThrowingHookTest, AThrowingHookEndsItsCallAndFreesTheSlot) {
+    auto ahead = Probe("c");
+    auto a = Probe("a");
+    auto b = Probe("b");
+    switch (GetParam().hook) {
+        case ThrowingHook::PreSend:
+            a->onPreSend = [](ProbeService&) { throw std::runtime_error("hook broke"); };
+            break;
+        case ThrowingHook::PopulateSuccess:
+            a->SetOverrideBehaviour(Tarsil::Net::RESTResponseOverrideBehaviour::FORCE_SUCCESS);
+            a->populateSuccess = [](Tarsil::Net::RESTResponseData&) { throw std::runtime_error("hook broke"); };
+            break;
+        case ThrowingHook::Validate:
+            a->validate = [](Tarsil::Net::RESTResponseData&) -> bool { throw std::runtime_error("hook broke"); };
+            break;
+    }
+    Outcome outA, outB;
+    ahead->Call();
+    a->Call(outA.Success(), outA.Failure());
+    b->Call(outB.Success(), outB.Failure());
+    RunUntilNetwork([&] { return outB.Ended(); });
+    EXPECT_EQ(outB.successes, 1);
+    EXPECT_TRUE(a->IsDisposed());
+    EXPECT_FALSE(outA.Ended());
+    EXPECT_TRUE(Engine::Log::Contains("hook broke"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, ThrowingHookTest,
+                         ::testing::Values(ThrowCase{"PreSendHook", ThrowingHook::PreSend},
+                                           ThrowCase{"OverridePopulateSuccessData", ThrowingHook::PopulateSuccess},
+                                           ThrowCase{"ValidateResponseData", ThrowingHook::Validate}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(RESTQueueTest, ADisposedServiceCalledThroughTheQueueTakesNoSlot) {
+    auto used = Probe("a");
+    used->Dispose();
+    auto b = Probe("b");
+    Outcome outUsed, outB;
+    used->Call(outUsed.Success(), outUsed.Failure());
+    b->Call(outB.Success(), outB.Failure());
+    RunUntilNetwork([&] { return outB.Ended(); });
+    EXPECT_EQ(outB.successes, 1);
+    EXPECT_FALSE(outUsed.Ended());
+    EXPECT_EQ(server.CountOn("a"), 0u);
+    EXPECT_EQ(RESTService::sz_ActiveQueuedService, nullptr);
+}
+
 struct DisposeCase {
     std::string name;
     bool disposeActive;  // else the waiting one
@@ -137,6 +193,77 @@ TEST_P(QueueDisposalTest, ADisposedCallLeavesTheQueueAndFreesItsSlot) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, QueueDisposalTest,
                          ::testing::Values(DisposeCase{"Active", true}, DisposeCase{"Waiting", false}),
+                         [](const auto& info) { return info.param.name; });
+
+enum class DisposingStep { PreSend, Progress, Validate, PreDispatchSuccess };
+
+struct SelfDisposeCase {
+    std::string name;
+    DisposingStep step;
+};
+
+class SelfDisposalTest : public RESTQueueTest, public ::testing::WithParamInterface<SelfDisposeCase> {};
+
+// The owner keeps no reference: the call holds itself, so a step that disposes it must not touch
+// the service afterwards, and the call behind it still runs.
+TEST_P(SelfDisposalTest, AStepThatDisposesItsOwnCallEndsItSilently) {
+    const DisposingStep step = GetParam().step;
+    if (step == DisposingStep::Progress) server.ScriptNext("a", Answer::Json("{}").Stall());
+    // Behind a call ahead of it, so that the queue (not the owner's Call) starts it.
+    auto ahead = Probe("c");
+    ahead->Call();
+    std::weak_ptr<ProbeService> weakA;
+    Outcome outA, outB;
+    int disposals = 0;
+    {
+        auto a = Probe("a");
+        weakA = a;
+        ProbeService* raw = a.get();
+        auto disposeA = [&disposals, raw] {
+            ++disposals;
+            raw->Dispose();
+        };
+        switch (step) {
+            case DisposingStep::PreSend:
+                a->onPreSend = [disposeA](ProbeService&) { disposeA(); };
+                break;
+            case DisposingStep::Validate:
+                // The view it was handed is released by the disposal, yet still safe to read.
+                a->validate = [disposeA](Tarsil::Net::RESTResponseData& data) {
+                    disposeA();
+                    EXPECT_FALSE(data.text().has_value());
+                    return true;
+                };
+                break;
+            case DisposingStep::PreDispatchSuccess:
+                a->onSuccessHook = [disposeA](ProbeService&, Tarsil::Net::RESTResponseData& data) {
+                    disposeA();
+                    EXPECT_FALSE(data.text().has_value());
+                };
+                break;
+            case DisposingStep::Progress:
+                break;
+        }
+        a->Call(outA.Success(), outA.Failure(),
+                step == DisposingStep::Progress
+                    ? RESTService::Handler([disposeA](Engine::Object*, const RESTServiceEventArgs&) { disposeA(); })
+                    : RESTService::Handler(outA.Progress()));
+    }
+    auto b = Probe("b");
+    b->Call(outB.Success(), outB.Failure());
+    RunUntilNetwork([&] { return outB.Ended(); });
+    EXPECT_EQ(disposals, 1);
+    EXPECT_TRUE(weakA.expired());
+    EXPECT_FALSE(outA.Ended());
+    EXPECT_EQ(outB.successes, 1);
+    server.ReleaseStalled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SelfDisposalTest,
+                         ::testing::Values(SelfDisposeCase{"PreSendHook", DisposingStep::PreSend},
+                                           SelfDisposeCase{"ProgressHandler", DisposingStep::Progress},
+                                           SelfDisposeCase{"ValidateResponseData", DisposingStep::Validate},
+                                           SelfDisposeCase{"PreDispatchSuccessHook", DisposingStep::PreDispatchSuccess}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(RESTQueueTest, DisposingTheActiveCallInItsOwnHandlerStartsTheNextOnce) {
