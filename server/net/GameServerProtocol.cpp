@@ -108,7 +108,13 @@ bool GameServerProtocol::IsGameServerURL(const std::string& url) {
 }
 
 std::string GameServerProtocol::CookiePair(const std::string& setCookieValue) {
-    std::string pair = setCookieValue.substr(0, setCookieValue.find(';'));
+    // The engine joins repeated Set-Cookie headers with ", ", so the load balancer's cookie may
+    // follow another one (whose Expires date holds a comma too): start at its name, stop at the
+    // end of its value. Cookie values hold neither ";" nor ",".
+    const auto named = setCookieValue.find("AWSELB=");
+    const size_t start = named == std::string::npos ? 0 : named;
+    const auto end = setCookieValue.find_first_of(named == std::string::npos ? ";" : ";,", start);
+    std::string pair = setCookieValue.substr(start, end == std::string::npos ? std::string::npos : end - start);
     const auto first = pair.find_first_not_of(' ');
     const auto last = pair.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : pair.substr(first, last - first + 1);

@@ -30,7 +30,8 @@ public:
 
     // Whether the URL goes to the game server of the current environment (same scheme, host and port).
     static bool IsGameServerURL(const std::string& url);
-    // The name=value part of a Set-Cookie value (attributes dropped).
+    // The name=value part of the load balancer's cookie in a Set-Cookie value (attributes and any
+    // other cookie joined into the same value dropped).
     static std::string CookiePair(const std::string& setCookieValue);
 
     // The failure reactions of both bases: HTTP 404 and an unknown host show the fatal error.

@@ -178,3 +178,17 @@ TEST_F(ProtocolV1Test, ImageDownloadsAndOtherHostsCarryNoGameServerParametersOrC
 }
 
 }  // namespace
+
+TEST(CookiePairTest, KeepsOnlyTheLoadBalancerPairEvenBehindAnotherJoinedCookie) {
+    struct Case {
+        const char* setCookie;
+        const char* pair;
+    };
+    for (Case c : {Case{"AWSELB=ABC123; Path=/", "AWSELB=ABC123"}, Case{"AWSELB=ABC123", "AWSELB=ABC123"},
+                   Case{" AWSELB=ABC123 ;Path=/", "AWSELB=ABC123"},
+                   Case{"session=1; Expires=Wed, 21 Oct 2026 07:28:00 GMT; Path=/, AWSELB=ABC123; Path=/",
+                        "AWSELB=ABC123"},
+                   Case{"AWSELB=ABC123; Path=/, other=2; Path=/", "AWSELB=ABC123"}}) {
+        EXPECT_EQ(GameServerProtocol::CookiePair(c.setCookie), c.pair) << c.setCookie;
+    }
+}
