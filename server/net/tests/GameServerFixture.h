@@ -47,8 +47,9 @@ protected:
     }
 
     void TearDown() override {
-        server->Stop();
+        // The engine's reset closes the client's kept-alive connections, so the server stops at once.
         EngineTest::TearDown();
+        server->Stop();
     }
 
     struct Outcome {
