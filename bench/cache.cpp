@@ -44,7 +44,8 @@ std::vector<SharedBytes> MakeItems() {
     std::vector<SharedBytes> items;
     for (int i = 0; i < kItems; ++i) {
         auto bytes = std::make_shared<Engine::Bytes>(kItemBytes);
-        for (size_t j = 0; j < kItemBytes; ++j) (*bytes)[j] = static_cast<uint8_t>((i * 31 + j) & 0xff);
+        for (size_t j = 0; j < kItemBytes; ++j)
+            (*bytes)[j] = static_cast<uint8_t>((i * 31 + j) & 0xff);
         items.push_back(std::move(bytes));
     }
     return items;
@@ -59,7 +60,8 @@ struct CacheRig {
         Engine::FileSystem::SetPersistentDataPath(folder.path);
         Tarsil::AssetManagement::AssetManager::Instance();
         cache = Make<CacheManager>();
-        cache->InitCacheGroup("Bench", CachingConstants::MAX_BYTES_UNLIMITED, CachingConstants::EXPIRY_NONE(), false);
+        cache->InitCacheGroup("Bench", CachingConstants::MAX_BYTES_UNLIMITED, CachingConstants::EXPIRY_NONE(),
+                              false);
     }
     ~CacheRig() {
         cache->Dispose();
@@ -84,7 +86,8 @@ struct CacheRig {
 void BM_CacheSave1000x64KB(benchmark::State& state) {
     const auto items = MakeItems();
     CacheRig rig;
-    for (auto _ : state) rig.SaveAll(items, state);
+    for (auto _ : state)
+        rig.SaveAll(items, state);
     state.SetBytesProcessed(state.iterations() * kItems * static_cast<int64_t>(kItemBytes));
 }
 BENCHMARK(BM_CacheSave1000x64KB)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -96,11 +99,12 @@ void BM_CacheLoad1000x64KB(benchmark::State& state) {
     for (auto _ : state) {
         int answered = 0;
         for (int i = 0; i < kItems; ++i)
-            rig.cache->LoadFileFromCache("Bench", "item-" + std::to_string(i),
-                                         [&](bool ok, SharedBytes bytes, CacheErrorEnum, const std::string& text) {
-                                             if (!ok || bytes->size() != kItemBytes) state.SkipWithError(text.c_str());
-                                             ++answered;
-                                         });
+            rig.cache->LoadFileFromCache(
+                "Bench", "item-" + std::to_string(i),
+                [&](bool ok, SharedBytes bytes, CacheErrorEnum, const std::string& text) {
+                    if (!ok || bytes->size() != kItemBytes) state.SkipWithError(text.c_str());
+                    ++answered;
+                });
         CacheRig::Drive(answered);
     }
     state.SetBytesProcessed(state.iterations() * kItems * static_cast<int64_t>(kItemBytes));
@@ -115,7 +119,8 @@ void BM_PlainWrite1000x64KB(benchmark::State& state) {
         for (int i = 0; i < kItems; ++i) {
             const std::string path = folder.path + "/item-" + std::to_string(i);
             FILE* f = std::fopen(path.c_str(), "wb");
-            if (!f || std::fwrite(items[i]->data(), 1, kItemBytes, f) != kItemBytes) state.SkipWithError("write");
+            if (!f || std::fwrite(items[i]->data(), 1, kItemBytes, f) != kItemBytes)
+                state.SkipWithError("write");
             if (f) std::fclose(f);
         }
     }
@@ -137,7 +142,8 @@ BENCHMARK(BM_ReplacingWrite1000x64KB)->Unit(benchmark::kMillisecond)->UseRealTim
 void BM_PlainRead1000x64KB(benchmark::State& state) {
     const auto items = MakeItems();
     ScratchFolder folder;
-    for (int i = 0; i < kItems; ++i) Engine::FileSystem::WriteAllBytes(folder.path + "/item-" + std::to_string(i), *items[i]);
+    for (int i = 0; i < kItems; ++i)
+        Engine::FileSystem::WriteAllBytes(folder.path + "/item-" + std::to_string(i), *items[i]);
     for (auto _ : state) {
         // Each file into memory of its own, all held at once, as the cache hands them out.
         std::vector<std::vector<uint8_t>> buffers(kItems);
@@ -145,7 +151,8 @@ void BM_PlainRead1000x64KB(benchmark::State& state) {
             const std::string path = folder.path + "/item-" + std::to_string(i);
             buffers[i].resize(kItemBytes);
             FILE* f = std::fopen(path.c_str(), "rb");
-            if (!f || std::fread(buffers[i].data(), 1, kItemBytes, f) != kItemBytes) state.SkipWithError("read");
+            if (!f || std::fread(buffers[i].data(), 1, kItemBytes, f) != kItemBytes)
+                state.SkipWithError("read");
             if (f) std::fclose(f);
         }
         benchmark::DoNotOptimize(buffers.data());

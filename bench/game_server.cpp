@@ -32,7 +32,8 @@ std::string RandomKey() {
     static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device rd;
     std::string key;
-    for (int i = 0; i < 15; ++i) key += alphabet[rd() % 62];
+    for (int i = 0; i < 15; ++i)
+        key += alphabet[rd() % 62];
     return key;
 }
 
@@ -80,8 +81,12 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
         int done = 0;
         for (int i = 0; i < kCalls; ++i) {
             auto svc = Make<Vexlo::Lotto::Net::PlayTileService>(tile, i, "06/15/2020 13:00:00");
-            svc->Call([&, svc = svc.get()](Engine::Object*, const auto&) { ++done; valid += svc->IsValidResponse(); },
-                      [&](Engine::Object*, const auto&) { ++done; });
+            svc->Call(
+                [&, svc = svc.get()](Engine::Object*, const auto&) {
+                    ++done;
+                    valid += svc->IsValidResponse();
+                },
+                [&](Engine::Object*, const auto&) { ++done; });
         }
         while (done < kCalls) {
             Engine::WebRequest::WaitForNetwork(0.01);
@@ -93,7 +98,12 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCalls);
     Engine::Runtime::Reset();
 }
-BENCHMARK(BM_QueuedPlayTileCalls)->Arg(0)->Arg(1)->ArgName("encrypted")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QueuedPlayTileCalls)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("encrypted")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 size_t Discard(char*, size_t size, size_t n, void* sink) {
     static_cast<std::string*>(sink)->append(size * n, ' ');
@@ -112,9 +122,10 @@ void BM_PlainCurlPlayTile(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kCalls; ++i) {
             body.clear();
-            const std::string url = server.BaseURL() + "api/2.0/lotto/play-tile?cb=" + std::to_string(cb++) +
-                                    "&gmt=G-1&emh=E-1&tileId=12&gameId=" + std::to_string(i) +
-                                    "&loadDate=06%2F15%2F2020%2013%3A00%3A00&requestId=" + std::to_string(++requestId);
+            const std::string url =
+                server.BaseURL() + "api/2.0/lotto/play-tile?cb=" + std::to_string(cb++) +
+                "&gmt=G-1&emh=E-1&tileId=12&gameId=" + std::to_string(i) +
+                "&loadDate=06%2F15%2F2020%2013%3A00%3A00&requestId=" + std::to_string(++requestId);
             curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
             curl_easy_perform(easy);
         }
@@ -123,6 +134,11 @@ void BM_PlainCurlPlayTile(benchmark::State& state) {
     curl_easy_cleanup(easy);
     state.SetItemsProcessed(state.iterations() * kCalls);
 }
-BENCHMARK(BM_PlainCurlPlayTile)->Arg(0)->Arg(1)->ArgName("encrypted")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainCurlPlayTile)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("encrypted")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -119,28 +119,39 @@ const std::string& Fixture() {
         for (int i = 0; i < 400; ++i) {
             s += fmt::format(R"({}{{"name":"LibraryGameAssets{}","version":{},"hash":"{:032x}","size":{},)"
                              R"("platforms":["android","ios"]}})",
-                             i ? "," : "", i, i % 17 + 1, static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ULL, 100000 + i * 731);
+                             i ? "," : "", i, i % 17 + 1, static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ULL,
+                             100000 + i * 731);
         }
         s += R"(]},"settings":{)";
         for (int i = 0; i < 600; ++i) {
             s += i ? "," : "";
             switch (i % 4) {
-                case 0: s += fmt::format(R"("setting_int_{}":{})", i, i * 37); break;
-                case 1: s += fmt::format(R"("setting_flag_{}":{})", i, i % 3 ? "true" : "false"); break;
-                case 2: s += fmt::format(R"("setting_ratio_{}":{})", i, i / 7.0); break;
-                default: s += fmt::format(R"("setting_text_{}":"value {}")", i, i); break;
+                case 0:
+                    s += fmt::format(R"("setting_int_{}":{})", i, i * 37);
+                    break;
+                case 1:
+                    s += fmt::format(R"("setting_flag_{}":{})", i, i % 3 ? "true" : "false");
+                    break;
+                case 2:
+                    s += fmt::format(R"("setting_ratio_{}":{})", i, i / 7.0);
+                    break;
+                default:
+                    s += fmt::format(R"("setting_text_{}":"value {}")", i, i);
+                    break;
             }
         }
         s += R"(},"copy":{)";
         for (int i = 0; i < 1500; ++i) {
-            s += fmt::format(R"({}"CP_COPY_KEY_{}":"Play {} more cards to win up to $250,000.00 \"CASH\"\n caf\u00e9 {}")",
-                             i ? "," : "", i, i % 9 + 1, i);
+            s += fmt::format(
+                R"({}"CP_COPY_KEY_{}":"Play {} more cards to win up to $250,000.00 \"CASH\"\n caf\u00e9 {}")",
+                i ? "," : "", i, i % 9 + 1, i);
         }
         s += R"(},"games":[)";
         for (int i = 0; i < 300; ++i) {
             s += fmt::format(R"({}{{"id":{},"name":"Game number {}","startTime":"12/{}/2026 {}:05:09 PM",)"
                              R"("prizes":[{},{},{}],"jackpot":{}.5,"enabled":{}}})",
-                             i ? "," : "", i, i, i % 28 + 1, i % 12 + 1, i, i * 2, i * 3, 1000 + i, i % 2 ? "true" : "false");
+                             i ? "," : "", i, i, i % 28 + 1, i % 12 + 1, i, i * 2, i * 3, 1000 + i,
+                             i % 2 ? "true" : "false");
         }
         s += "]}";
         return s;

@@ -48,8 +48,8 @@ protected:
 };
 
 std::string PlainURL(const std::string& base, int cb, int i, int requestId) {
-    return base + "api/2.0/bench?cb=" + std::to_string(cb) + "&gmt=player-1&emh=abc123&tileId=" + std::to_string(i) +
-           "&requestId=" + std::to_string(requestId);
+    return base + "api/2.0/bench?cb=" + std::to_string(cb) +
+           "&gmt=player-1&emh=abc123&tileId=" + std::to_string(i) + "&requestId=" + std::to_string(requestId);
 }
 
 size_t Discard(char*, size_t size, size_t n, void* sink) {
@@ -66,7 +66,8 @@ void BM_QueuedRESTCalls(benchmark::State& state) {
         int done = 0;
         for (int i = 0; i < kCalls; ++i) {
             auto svc = Make<BenchService>(server.BaseURL(), i);
-            svc->Call([&](Engine::Object*, const auto&) { ++done; }, [&](Engine::Object*, const auto&) { ++done; });
+            svc->Call([&](Engine::Object*, const auto&) { ++done; },
+                      [&](Engine::Object*, const auto&) { ++done; });
         }
         while (done < kCalls) {
             Engine::WebRequest::WaitForNetwork(0.01);

@@ -7,8 +7,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace Engine;
@@ -27,7 +27,8 @@ static void BM_Frame10000FloatTweens(benchmark::State& state) {
             ->SetLoops(-1, LoopType::Yoyo);
     }
     Runtime::Step(1.0 / 60.0);
-    for (auto _ : state) Runtime::Step(1.0 / 60.0);
+    for (auto _ : state)
+        Runtime::Step(1.0 / 60.0);
     benchmark::DoNotOptimize(values.data());
     state.SetItemsProcessed(state.iterations() * kTweens);
     Runtime::Reset();
@@ -44,7 +45,8 @@ static void BM_Frame10000AnchoredMoves(benchmark::State& state) {
         rects.push_back(rect);
     }
     Runtime::Step(1.0 / 60.0);
-    for (auto _ : state) Runtime::Step(1.0 / 60.0);
+    for (auto _ : state)
+        Runtime::Step(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations() * kTweens);
     Runtime::Reset();
 }
@@ -69,7 +71,8 @@ static void BM_Frame10000TweensIn2500Sequences(benchmark::State& state) {
             ->SetLoops(-1, LoopType::Restart);
     }
     Runtime::Step(1.0 / 60.0);
-    for (auto _ : state) Runtime::Step(1.0 / 60.0);
+    for (auto _ : state)
+        Runtime::Step(1.0 / 60.0);
     benchmark::DoNotOptimize(calls);
     state.SetItemsProcessed(state.iterations() * kTweens);
     Runtime::Reset();
@@ -79,9 +82,11 @@ BENCHMARK(BM_Frame10000TweensIn2500Sequences)->Unit(benchmark::kMicrosecond);
 // The same frame without tweens, to tell the tween step's share from the engine's own.
 static void BM_Frame10000ObjectsWithoutTweens(benchmark::State& state) {
     Runtime::Reset();
-    for (int i = 0; i < kTweens; ++i) SceneObject::CreateWithTransform<UI::RectTransform>("r");
+    for (int i = 0; i < kTweens; ++i)
+        SceneObject::CreateWithTransform<UI::RectTransform>("r");
     Runtime::Step(1.0 / 60.0);
-    for (auto _ : state) Runtime::Step(1.0 / 60.0);
+    for (auto _ : state)
+        Runtime::Step(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations() * kTweens);
     Runtime::Reset();
 }

@@ -18,9 +18,11 @@ static void BM_FrameWith1000HandlesEachWithPendingCall(benchmark::State& state) 
         handles.push_back(h);
     }
     Engine::Runtime::Step(0);  // every handle begins
-    for (auto _ : state) Engine::Runtime::Step(1.0 / 60.0);
+    for (auto _ : state)
+        Engine::Runtime::Step(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations() * 1000);
-    for (auto& h : handles) h->Dispose();
+    for (auto& h : handles)
+        h->Dispose();
     Engine::Runtime::Reset();
 }
 BENCHMARK(BM_FrameWith1000HandlesEachWithPendingCall)->Unit(benchmark::kMicrosecond);

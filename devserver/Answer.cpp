@@ -24,7 +24,9 @@ Answer Answer::Bytes(const std::vector<unsigned char>& data, std::string content
     return a;
 }
 
-Answer Answer::Status(int status, std::string body) { return Text(std::move(body), "text/plain", status); }
+Answer Answer::Status(int status, std::string body) {
+    return Text(std::move(body), "text/plain", status);
+}
 
 Answer& Answer::WithHeader(std::string key, std::string value) {
     headers.emplace_back(std::move(key), std::move(value));

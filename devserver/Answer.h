@@ -15,10 +15,10 @@ struct Answer {
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
 
-    double delaySeconds = 0;       // wall-clock wait before answering
-    bool stall = false;            // hold the answer until Server::ReleaseStalled (or Stop)
-    bool closeConnection = false;  // send the status line and headers, then drop the connection
-    size_t trickleChunkBytes = 0;  // send the body in chunks of this many bytes...
+    double delaySeconds = 0;            // wall-clock wait before answering
+    bool stall = false;                 // hold the answer until Server::ReleaseStalled (or Stop)
+    bool closeConnection = false;       // send the status line and headers, then drop the connection
+    size_t trickleChunkBytes = 0;       // send the body in chunks of this many bytes...
     double trickleIntervalSeconds = 0;  // ...this far apart; 0: one chunk per Server::ReleaseTrickle
 
     static Answer Json(std::string body, int status = 200);

@@ -26,8 +26,10 @@ const Endpoint* FindEndpoint(const std::string& path) {
 
 std::map<std::string, std::string> DecodedQuery(const ReceivedRequest& request) {
     std::map<std::string, std::string> out;
-    for (const auto& [k, v] : request.query) out.emplace(Engine::Uri::UnescapeDataString(k), Engine::Uri::UnescapeDataString(v));
-    for (const auto& [k, v] : request.FormFields()) out.emplace(k, v);
+    for (const auto& [k, v] : request.query)
+        out.emplace(Engine::Uri::UnescapeDataString(k), Engine::Uri::UnescapeDataString(v));
+    for (const auto& [k, v] : request.FormFields())
+        out.emplace(k, v);
     return out;
 }
 
@@ -40,18 +42,23 @@ std::string RandomHex(size_t digits) {
     static const char* hex = "0123456789ABCDEF";
     std::random_device rd;
     std::string out;
-    for (size_t i = 0; i < digits; ++i) out += hex[rd() % 16];
+    for (size_t i = 0; i < digits; ++i)
+        out += hex[rd() % 16];
     return out;
 }
 
 }  // namespace
 
 GameServer::GameServer() : m_CookieValue(RandomHex(32)) {
-    for (const auto& e : Endpoints()) m_Server.RouteFixture(e.path, e.path);
-    m_Server.SetAnswerFilter([this](const ReceivedRequest& request, Answer& answer) { Filter(request, answer); });
+    for (const auto& e : Endpoints())
+        m_Server.RouteFixture(e.path, e.path);
+    m_Server.SetAnswerFilter(
+        [this](const ReceivedRequest& request, Answer& answer) { Filter(request, answer); });
 }
 
-GameServer::~GameServer() { Stop(); }
+GameServer::~GameServer() {
+    Stop();
+}
 
 bool GameServer::Start(int port) {
     {
@@ -67,7 +74,9 @@ bool GameServer::Start(int port) {
     return m_Server.Start(port);
 }
 
-void GameServer::Stop() { m_Server.Stop(); }
+void GameServer::Stop() {
+    m_Server.Stop();
+}
 
 void GameServer::SetOptions(const Options& options) {
     std::lock_guard lock(m_Mutex);
@@ -86,7 +95,9 @@ void GameServer::SetSharedKey(const std::string& sharedKey, const std::string& s
         Tarsil::Security::Crypto::Blowfish::FromHexKey(sharedKeyHex));
 }
 
-std::string GameServer::CookiePair() const { return std::string(COOKIE_NAME) + "=" + m_CookieValue; }
+std::string GameServer::CookiePair() const {
+    return std::string(COOKIE_NAME) + "=" + m_CookieValue;
+}
 
 void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
     const Endpoint* endpoint = FindEndpoint(request.path);
@@ -94,7 +105,8 @@ void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
     std::lock_guard lock(m_Mutex);
     if (endpoint->protocol == Protocol::V1 && m_Options.requestEncryption &&
         !ProtocolCodec::CheckVerifier(DecodedQuery(request), m_SharedKey)) {
-        answer = Answer::Json(R"({"status":"bad","errors":[{"name":"verifier","message":"The request verifier does not match."}]})");
+        answer = Answer::Json(
+            R"({"status":"bad","errors":[{"name":"verifier","message":"The request verifier does not match."}]})");
     }
 
     // Answers scripted as plain text (or bytes) go out exactly as scripted.
@@ -115,7 +127,8 @@ void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
             if (endpoint->protocol == Protocol::V2) {
                 std::string text = ProtocolCodec::Encrypt20(answer.body, *m_Cipher);
                 // The game server leaves the Base64 padding off; clients restore it.
-                while (!text.empty() && text.back() == '=') text.pop_back();
+                while (!text.empty() && text.back() == '=')
+                    text.pop_back();
                 answer.body = text;
             } else {
                 answer.body = ProtocolCodec::Encrypt10(answer.body, *m_Cipher);

@@ -18,7 +18,8 @@ public:
     static std::string Encrypt10(const std::string& json, const Tarsil::Security::Crypto::Blowfish& cipher);
     // MD5 over email ":" gmt ":" requestId ":" shared key, with the values the request carried
     // (decoded; a missing one is empty) and characters outside ASCII as "?"; 32 upper-case hex digits.
-    static std::string ExpectedVerifier(const std::map<std::string, std::string>& query, const std::string& sharedKey);
+    static std::string ExpectedVerifier(const std::map<std::string, std::string>& query,
+                                        const std::string& sharedKey);
     // Whether the request carries the verifier that its own values give.
     static bool CheckVerifier(const std::map<std::string, std::string>& query, const std::string& sharedKey);
 };

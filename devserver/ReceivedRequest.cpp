@@ -10,7 +10,8 @@ namespace {
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -29,7 +30,8 @@ std::optional<std::string> ReceivedRequest::Query(const std::string& key) const 
 
 std::vector<std::string> ReceivedRequest::QueryKeys() const {
     std::vector<std::string> keys;
-    for (const auto& kv : query) keys.push_back(kv.first);
+    for (const auto& kv : query)
+        keys.push_back(kv.first);
     return keys;
 }
 

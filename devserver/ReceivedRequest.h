@@ -23,7 +23,7 @@ struct ReceivedRequest {
     std::string queryString;  // as sent, without "?"
     Pairs query;              // as sent (not decoded), in order; a key without "=" has the empty value
     Pairs headers;
-    std::string body;         // as sent; empty for a multipart body, which arrives as parts
+    std::string body;  // as sent; empty for a multipart body, which arrives as parts
 
     // The first value of a query key, as sent.
     std::optional<std::string> Query(const std::string& key) const;

@@ -53,7 +53,9 @@ std::string Server::DefaultFixtureFolder() {
 
 Server::Server() : m_Http(std::make_unique<httplib::Server>()), m_FixtureFolder(DefaultFixtureFolder()) {}
 
-Server::~Server() { Stop(); }
+Server::~Server() {
+    Stop();
+}
 
 bool Server::Start(int port) {
     if (IsRunning()) return true;
@@ -61,7 +63,8 @@ bool Server::Start(int port) {
         std::lock_guard lock(m_WaitMutex);
         m_Stopping = false;
     }
-    auto handler = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader* reader) {
+    auto handler = [this](const httplib::Request& req, httplib::Response& res,
+                          const httplib::ContentReader* reader) {
         ReceivedRequest r;
         r.method = req.method;
         r.path = req.path;
@@ -97,7 +100,9 @@ bool Server::Start(int port) {
         }
         Serve(r, &res);
     };
-    m_Http->Get(R"(.*)", [handler](const httplib::Request& req, httplib::Response& res) { handler(req, res, nullptr); });
+    m_Http->Get(R"(.*)", [handler](const httplib::Request& req, httplib::Response& res) {
+        handler(req, res, nullptr);
+    });
     m_Http->Post(R"(.*)", [handler](const httplib::Request& req, httplib::Response& res,
                                     const httplib::ContentReader& reader) { handler(req, res, &reader); });
     // Address reuse only: a port that another server holds is refused, not shared.
@@ -122,7 +127,8 @@ bool Server::Start(int port) {
         m_ListenEnded = true;
     });
     // Stop only takes effect once the server listens; it starts within moments of the thread.
-    while (!m_Http->is_running() && !m_ListenEnded) std::this_thread::yield();
+    while (!m_Http->is_running() && !m_ListenEnded)
+        std::this_thread::yield();
     return true;
 }
 
@@ -139,11 +145,14 @@ void Server::Stop() {
     m_Http = std::make_unique<httplib::Server>();
 }
 
-std::string Server::BaseURL() const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/"; }
+std::string Server::BaseURL() const {
+    return "http://127.0.0.1:" + std::to_string(m_Port) + "/";
+}
 
 std::string Server::URL(const std::string& path) const {
     std::string p = path;
-    while (!p.empty() && p.front() == '/') p.erase(p.begin());
+    while (!p.empty() && p.front() == '/')
+        p.erase(p.begin());
     return BaseURL() + p;
 }
 
@@ -162,7 +171,8 @@ void Server::RouteFixture(const std::string& path, const std::string& fixtureNam
             auto it = m_Cases.find(key);
             if (it != m_Cases.end()) caseName = it->second;
         }
-        const std::string file = caseName.empty() ? fixtureName + ".json" : fixtureName + "." + caseName + ".json";
+        const std::string file =
+            caseName.empty() ? fixtureName + ".json" : fixtureName + "." + caseName + ".json";
         auto text = ReadFile(std::filesystem::path(folder) / file);
         if (!text) return Answer::Status(500, "no fixture " + file);
         return Answer::Json(*text);
@@ -219,7 +229,9 @@ std::vector<ReceivedRequest> Server::ReceivedOn(const std::string& path) const {
     return out;
 }
 
-size_t Server::CountOn(const std::string& path) const { return ReceivedOn(path).size(); }
+size_t Server::CountOn(const std::string& path) const {
+    return ReceivedOn(path).size();
+}
 
 void Server::ClearReceived() {
     std::lock_guard lock(m_Mutex);
@@ -258,7 +270,8 @@ Answer Server::AnswerFor(const ReceivedRequest& request, uint64_t& stallGenerati
 
 bool Server::WaitFor(double seconds) {
     std::unique_lock lock(m_WaitMutex);
-    return !m_WaitChanged.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_Stopping; });
+    return !m_WaitChanged.wait_for(lock, std::chrono::duration<double>(seconds),
+                                   [this] { return m_Stopping; });
 }
 
 bool Server::WaitForStallRelease(uint64_t generation) {
@@ -289,7 +302,8 @@ void Server::Serve(const ReceivedRequest& request, void* response) {
         return;
     }
     res.status = answer.status;
-    for (const auto& [k, v] : answer.headers) res.set_header(k, v);
+    for (const auto& [k, v] : answer.headers)
+        res.set_header(k, v);
     if (answer.closeConnection) {
         // The status line and headers announce a body that never comes.
         res.set_content_provider(answer.body.size() + 1, answer.contentType,
@@ -300,12 +314,13 @@ void Server::Serve(const ReceivedRequest& request, void* response) {
         auto body = std::make_shared<std::string>(std::move(answer.body));
         const size_t chunk = answer.trickleChunkBytes;
         const double interval = answer.trickleIntervalSeconds;
-        res.set_content_provider(body->size(), answer.contentType,
-                                 [this, body, chunk, interval](size_t offset, size_t length, httplib::DataSink& sink) {
-                                     if (!WaitForTrickleChunk(interval)) return false;
-                                     const size_t n = std::min(chunk, length);
-                                     return sink.write(body->data() + offset, n);
-                                 });
+        res.set_content_provider(
+            body->size(), answer.contentType,
+            [this, body, chunk, interval](size_t offset, size_t length, httplib::DataSink& sink) {
+                if (!WaitForTrickleChunk(interval)) return false;
+                const size_t n = std::min(chunk, length);
+                return sink.write(body->data() + offset, n);
+            });
         return;
     }
     res.set_content(answer.body, answer.contentType.c_str());

@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     }
     if (port < 0) port = PortOf(ServerConstants::ENVIRONMENT_LOCAL());
     if (ServerConstants::SHARED_KEY_HEX().empty()) {
-        std::fprintf(stderr, "vexlo-devserver: no shared key configured (%s)\n", ServerConstants::SETTING_SHARED_KEY);
+        std::fprintf(stderr, "vexlo-devserver: no shared key configured (%s)\n",
+                     ServerConstants::SETTING_SHARED_KEY);
         return 2;
     }
 

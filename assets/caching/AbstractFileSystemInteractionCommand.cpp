@@ -4,7 +4,8 @@
 
 namespace Tarsil::AssetManagement {
 
-AbstractFileSystemInteractionCommand::AbstractFileSystemInteractionCommand() : m_AssetManager(AssetManager::Instance()) {}
+AbstractFileSystemInteractionCommand::AbstractFileSystemInteractionCommand()
+    : m_AssetManager(AssetManager::Instance()) {}
 
 std::string AbstractFileSystemInteractionCommand::ExceptionMessage() const {
     if (!Exception) return {};
@@ -27,12 +28,14 @@ void AbstractFileSystemInteractionCommand::ExecuteActual() {
         m_AssetManager = AssetManager::Instance();
     m_AsyncResult = StartJob();
     // Bound to the command itself, so that a frame's checks skip it once its last owner has let go.
-    m_UpdateToken = m_AssetManager->UpdateHandle()->OnUpdate.Add(this, &AbstractFileSystemInteractionCommand::HandleFileInteractionUpdate);
+    m_UpdateToken = m_AssetManager->UpdateHandle()->OnUpdate.Add(
+        this, &AbstractFileSystemInteractionCommand::HandleFileInteractionUpdate);
 }
 
 void AbstractFileSystemInteractionCommand::HandleFileInteractionUpdate() {
     if (!m_AsyncResult || !m_AsyncResult->IsCompleted()) return;
-    if (m_AssetManager && m_AssetManager->UpdateHandle()) m_AssetManager->UpdateHandle()->OnUpdate.Remove(m_UpdateToken);
+    if (m_AssetManager && m_AssetManager->UpdateHandle())
+        m_AssetManager->UpdateHandle()->OnUpdate.Remove(m_UpdateToken);
     m_UpdateToken = 0;
     auto job = m_AsyncResult;
     OnFileInteractionComplete(*job);

@@ -22,7 +22,7 @@ using FileDataMap = std::map<std::string, SharedBytes>;
 struct FileJobResult {
     bool success = false;
     std::exception_ptr failure;
-    size_t completed = 0;  // entries done, in order, before the job ended
+    size_t completed = 0;                 // entries done, in order, before the job ended
     std::shared_ptr<FileDataMap> loaded;  // filled by load jobs only
 };
 

@@ -47,7 +47,8 @@ void CacheGroupVO::SetItemBytesTotal(CacheItemVO& item, int64_t bytes) {
 std::vector<std::shared_ptr<CacheItemVO>> CacheGroupVO::GetDateSortedItems() const {
     std::vector<std::shared_ptr<CacheItemVO>> items;
     items.reserve(m_Items.size());
-    for (const auto& [id, item] : m_Items) items.push_back(item);
+    for (const auto& [id, item] : m_Items)
+        items.push_back(item);
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a->UTCExpiryDate < b->UTCExpiryDate; });
     return items;

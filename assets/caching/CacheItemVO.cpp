@@ -20,7 +20,8 @@ void CacheItemVO::DeserializeProperties() {
     ID = s->DeserializeElement<std::string>("ID");
     MD5 = s->DeserializeElement<std::optional<std::string>>("MD5");
     BytesTotal = s->DeserializeElement<int64_t>("BytesTotal");
-    UTCExpiryDate = System::DateTime(s->DeserializeElement<int64_t>("UTCExpiryDate"), System::DateTimeKind::Utc);
+    UTCExpiryDate =
+        System::DateTime(s->DeserializeElement<int64_t>("UTCExpiryDate"), System::DateTimeKind::Utc);
 }
 
 }  // namespace Tarsil::Caching

@@ -9,15 +9,16 @@
 
 #include "assets/caching/AbstractFileSystemInteractionCommand.h"
 #include "assets/caching/CacheErrorEnum.h"
-#include "framework/system/DateTime.h"
 #include "framework/data/TAbstractDataVO.h"
+#include "framework/system/DateTime.h"
 
 namespace Tarsil::Caching {
 
 class CacheGroupVO;
 
-using OnLoadedFromCache = std::function<void(bool wasSuccessful, AssetManagement::SharedBytes bytes,
-                                             AssetManagement::CacheErrorEnum errorReason, const std::string& errorExtraData)>;
+using OnLoadedFromCache =
+    std::function<void(bool wasSuccessful, AssetManagement::SharedBytes bytes,
+                       AssetManagement::CacheErrorEnum errorReason, const std::string& errorExtraData)>;
 using OnSavedToCache = std::function<void(bool wasSuccessful, AssetManagement::CacheErrorEnum errorReason,
                                           const std::string& errorExtraData)>;
 using OnDeletedFromCache = OnSavedToCache;
@@ -27,8 +28,8 @@ struct CacheRequest {
     enum class Kind { Load, Save, Delete };
     Kind kind = Kind::Load;
     OnLoadedFromCache onLoaded;
-    OnSavedToCache onSaved;      // save replies
-    OnDeletedFromCache onDeleted;  // delete replies; none for deletes the cache queues itself
+    OnSavedToCache onSaved;              // save replies
+    OnDeletedFromCache onDeleted;        // delete replies; none for deletes the cache queues itself
     AssetManagement::SharedBytes bytes;  // what a save writes
     std::optional<std::string> md5;      // and its content hash, in groups that verify
 };

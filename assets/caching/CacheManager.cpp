@@ -37,7 +37,9 @@ std::string ReplyText(const std::string& groupID, const std::string& itemID) {
 }
 
 // Runs a reply so that a throwing receiver cannot keep the others from theirs.
-void Answer(const std::function<void()>& reply) { Engine::Runtime::Guarded("[Cache Manager]", reply); }
+void Answer(const std::function<void()>& reply) {
+    Engine::Runtime::Guarded("[Cache Manager]", reply);
+}
 
 // Fails every request with the same code and text.
 void FailAll(const std::vector<CacheRequest>& requests, CacheErrorEnum code, const std::string& text,
@@ -52,12 +54,14 @@ void FailAll(const std::vector<CacheRequest>& requests, CacheErrorEnum code, con
 void RunAll(std::vector<std::function<void()>>& replies) {
     auto now = std::move(replies);
     replies.clear();
-    for (auto& r : now) Answer(r);
+    for (auto& r : now)
+        Answer(r);
 }
 
 // Temporary files of writes that this process did not make: left behind by a crash.
 bool IsForeignTemporaryFile(const std::string& name) {
-    return name.find(FileSystem::TEMPORARY_MARKER) != std::string::npos && !FileSystem::IsOwnTemporaryFile(name);
+    return name.find(FileSystem::TEMPORARY_MARKER) != std::string::npos &&
+           !FileSystem::IsOwnTemporaryFile(name);
 }
 
 }  // namespace
@@ -68,7 +72,9 @@ CacheManager::CacheManager() {
     if (m_UpdateHandle) m_UpdateToken = m_UpdateHandle->OnUpdate.Add([this] { HandleOnUpdate(); });
 }
 
-std::string CacheManager::ContentHash(const Engine::Bytes& bytes) { return Util::xxHashUtil::xxHashToHexString(bytes); }
+std::string CacheManager::ContentHash(const Engine::Bytes& bytes) {
+    return Util::xxHashUtil::xxHashToHexString(bytes);
+}
 
 std::string CacheManager::IndexPath(const std::string& groupID) const {
     return fmt::format("{0}/{1}{2}", sz_CacheFolder, groupID, CACHE_GROUP_EXTENSION);
@@ -91,10 +97,11 @@ std::shared_ptr<CacheGroupVO> CacheManager::RequireGroup(const std::string& grou
     return group;
 }
 
-void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTotal, System::TimeSpan defaultExpiry,
-                                  bool expectsMD5Verification) {
+void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTotal,
+                                  System::TimeSpan defaultExpiry, bool expectsMD5Verification) {
     if (HasCacheGroup(groupID))
-        throw std::runtime_error(fmt::format("[Cache Manager] - There is already a Cache Group with the ID {0}", groupID));
+        throw std::runtime_error(
+            fmt::format("[Cache Manager] - There is already a Cache Group with the ID {0}", groupID));
 
     auto makeGroup = [&] {
         auto g = Make<CacheGroupVO>();
@@ -115,7 +122,8 @@ void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTo
             text = FileSystem::ReadAllText(indexPath);
         } catch (const std::exception& e) {
             Engine::Log::Warning(fmt::format(
-                "[Cache Manager] - Error Trying to load GroupVO from Disk with ID {0}. Exception: {1}", groupID, e.what()));
+                "[Cache Manager] - Error Trying to load GroupVO from Disk with ID {0}. Exception: {1}",
+                groupID, e.what()));
         }
     }
     if (!text.empty()) {
@@ -132,7 +140,8 @@ void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTo
         if (!failure.empty()) {
             // Counts as no index at all; the files it listed are removed below as orphans.
             Engine::Log::Warning(fmt::format(
-                "[Cache Manager] - Error Trying to load GroupVO from Disk with ID {0}. Exception: {1}", groupID, failure));
+                "[Cache Manager] - Error Trying to load GroupVO from Disk with ID {0}. Exception: {1}",
+                groupID, failure));
             group = makeGroup();
         }
     }
@@ -145,7 +154,8 @@ void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTo
 void CacheManager::QueueOrphanFiles(const CacheGroupVO& group) {
     if (GroupIsWaitingForFileDeletion(group.ID)) return;
     // Temporary files of index writes that a crashed run left beside the index.
-    const std::string indexTemporary = std::filesystem::path(IndexPath(group.ID)).filename().string() + FileSystem::TEMPORARY_MARKER;
+    const std::string indexTemporary =
+        std::filesystem::path(IndexPath(group.ID)).filename().string() + FileSystem::TEMPORARY_MARKER;
     try {
         if (FileSystem::DirectoryExists(sz_CacheFolder))
             for (const auto& path : FileSystem::GetFiles(sz_CacheFolder)) {
@@ -154,21 +164,25 @@ void CacheManager::QueueOrphanFiles(const CacheGroupVO& group) {
                     m_PendingGroupFilesToBeDeleted.push_back({group.ID, path});
             }
     } catch (const std::exception& e) {
-        Engine::Log::Warning(fmt::format("[Cache Manager] - Could not list the files of Group {0}: {1}", group.ID, e.what()));
+        Engine::Log::Warning(
+            fmt::format("[Cache Manager] - Could not list the files of Group {0}: {1}", group.ID, e.what()));
     }
     if (!FileSystem::DirectoryExists(group.m_FolderPath)) return;
     std::set<std::string> listed;
-    for (const auto& [id, item] : group.Items()) listed.insert(CacheGroupVO::FileNameForItem(id));
+    for (const auto& [id, item] : group.Items())
+        listed.insert(CacheGroupVO::FileNameForItem(id));
     try {
         for (const auto& path : FileSystem::GetFiles(group.m_FolderPath)) {
             const std::string name = std::filesystem::path(path).filename().string();
-            if (!listed.count(name) && (name.find(FileSystem::TEMPORARY_MARKER) == std::string::npos || IsForeignTemporaryFile(name)))
+            if (!listed.count(name) && (name.find(FileSystem::TEMPORARY_MARKER) == std::string::npos ||
+                                        IsForeignTemporaryFile(name)))
                 m_PendingGroupFilesToBeDeleted.push_back({group.ID, path});
         }
         for (const auto& folder : FileSystem::GetDirectories(group.m_FolderPath))
             m_PendingGroupFilesToBeDeleted.push_back({group.ID, folder + "/"});
     } catch (const std::exception& e) {
-        Engine::Log::Warning(fmt::format("[Cache Manager] - Could not list the files of Group {0}: {1}", group.ID, e.what()));
+        Engine::Log::Warning(
+            fmt::format("[Cache Manager] - Could not list the files of Group {0}: {1}", group.ID, e.what()));
     }
 }
 
@@ -198,11 +212,14 @@ void CacheManager::ValidateCacheGroup(const std::string& groupID) {
 
 void CacheManager::ValidateCache() {
     std::vector<std::string> ids;
-    for (const auto& [id, group] : m_CacheGroupVOs) ids.push_back(id);
-    for (const auto& id : ids) ValidateCacheGroup(id);
+    for (const auto& [id, group] : m_CacheGroupVOs)
+        ids.push_back(id);
+    for (const auto& id : ids)
+        ValidateCacheGroup(id);
 }
 
-bool CacheManager::IsFileInCache(const std::string& groupID, const std::string& itemID, bool shouldCheckForLatestMD5,
+bool CacheManager::IsFileInCache(const std::string& groupID, const std::string& itemID,
+                                 bool shouldCheckForLatestMD5,
                                  const std::optional<std::string>& expectedMD5) const {
     auto group = RequireGroup(groupID);
     auto item = group->GetItem(itemID);
@@ -211,14 +228,16 @@ bool CacheManager::IsFileInCache(const std::string& groupID, const std::string& 
     return FileSystem::FileExists(item->DiskFilePath);
 }
 
-std::string CacheManager::GetAbsolutePathToFileInCache(const std::string& groupID, const std::string& itemID) const {
+std::string CacheManager::GetAbsolutePathToFileInCache(const std::string& groupID,
+                                                       const std::string& itemID) const {
     auto group = RequireGroup(groupID);
     auto item = group->GetItem(itemID);
     if (!item)
-        throw std::runtime_error(fmt::format(
-            "[Cache Manager] - No Cache Item with ID {0} in Group {1} exists. Did you check IsFileInCache or save the "
-            "file via SaveFileToCache first?",
-            itemID, groupID));
+        throw std::runtime_error(
+            fmt::format("[Cache Manager] - No Cache Item with ID {0} in Group {1} exists. Did you check "
+                        "IsFileInCache or save the "
+                        "file via SaveFileToCache first?",
+                        itemID, groupID));
     return item->DiskFilePath;
 }
 
@@ -226,14 +245,16 @@ void CacheManager::UpdateItemExpiry(const CacheGroupVO& group, CacheItemVO& item
     if (group.DefaultExpiry < System::TimeSpan::MaxValue) {
         const auto now = System::DateTime::UtcNow();
         const int64_t room = System::DateTime::MaxValue.Ticks() - now.Ticks();
-        item.UTCExpiryDate = group.DefaultExpiry.Ticks() >= room ? System::DateTime::MaxValue : now + group.DefaultExpiry;
+        item.UTCExpiryDate =
+            group.DefaultExpiry.Ticks() >= room ? System::DateTime::MaxValue : now + group.DefaultExpiry;
     } else {
         item.UTCExpiryDate = System::DateTime::MaxValue;
     }
 }
 
 void CacheManager::ReplyNextFrame(std::function<void()> reply) {
-    if (Engine::IsAlive(m_UpdateHandle) && !m_UpdateHandle->IsDisposed()) m_UpdateHandle->CallLaterFrames(1, [reply] { Answer(reply); });
+    if (Engine::IsAlive(m_UpdateHandle) && !m_UpdateHandle->IsDisposed())
+        m_UpdateHandle->CallLaterFrames(1, [reply] { Answer(reply); });
 }
 
 void CacheManager::Enqueue(const std::shared_ptr<CacheItemVO>& item, CacheRequest request, bool first) {
@@ -252,7 +273,8 @@ const char* kDisposedText = "[Cache Manager] - The cache was disposed before the
 }
 
 void CacheManager::LoadFileFromCache(const std::string& groupID, const std::string& itemID,
-                                     OnLoadedFromCache onLoadedFromCache, const std::optional<std::string>& expectedMD5) {
+                                     OnLoadedFromCache onLoadedFromCache,
+                                     const std::optional<std::string>& expectedMD5) {
     auto group = RequireGroup(groupID);
     const std::string text = ReplyText(groupID, itemID);
     if (IsDisposed() || m_IsDisposing) {
@@ -342,9 +364,11 @@ void CacheManager::DeleteFileFromCache(const std::string& groupID, const std::st
 
 size_t CacheManager::PendingRequestCount() const {
     size_t n = 0;
-    for (const auto& item : m_QueuedItems) n += item->m_Requests.size();
+    for (const auto& item : m_QueuedItems)
+        n += item->m_Requests.size();
     for (const auto* batch : {&m_ItemsBeingLoaded, &m_ItemsBeingDeleted, &m_ItemsBeingSaved})
-        for (const auto& e : *batch) n += e.requests.size();
+        for (const auto& e : *batch)
+            n += e.requests.size();
     return n + m_PendingGroupFilesToBeDeleted.size() + m_GroupFilesBeingDeleted.size();
 }
 
@@ -362,7 +386,8 @@ void CacheManager::MarkBusy(BatchEntry& entry, bool busy) {
     if (n <= 0) m_BusyItemsPerGroup.erase(entry.item->m_GroupID);
 }
 
-std::vector<CacheManager::BatchEntry> CacheManager::TakeBatch(Kind kind, std::vector<std::function<void()>>& replies) {
+std::vector<CacheManager::BatchEntry> CacheManager::TakeBatch(Kind kind,
+                                                              std::vector<std::function<void()>>& replies) {
     std::vector<BatchEntry> batch;
     for (const auto& item : m_QueuedItems) {
         if (item->m_IsBusy || item->m_Requests.empty() || item->m_Requests.front().kind != kind) continue;
@@ -375,7 +400,8 @@ std::vector<CacheManager::BatchEntry> CacheManager::TakeBatch(Kind kind, std::ve
             item->m_Requests.pop_front();
         }
         if (kind == Kind::Load && !item->m_HasFile) {
-            FailAll(entry.requests, CacheErrorEnum::NOT_IN_CACHE_GROUP, ReplyText(group->ID, item->ID), replies);
+            FailAll(entry.requests, CacheErrorEnum::NOT_IN_CACHE_GROUP, ReplyText(group->ID, item->ID),
+                    replies);
             Settle(item);
             continue;
         }
@@ -407,7 +433,8 @@ void CacheManager::HandleOnUpdate() {
         auto batch = TakeBatch(Kind::Load, replies);
         if (!batch.empty()) {
             std::vector<std::string> paths;
-            for (const auto& e : batch) paths.push_back(e.item->DiskFilePath);
+            for (const auto& e : batch)
+                paths.push_back(e.item->DiskFilePath);
             m_ItemsBeingLoaded = std::move(batch);
             m_LoadFromDiskCommand = Make<AssetManagement::LoadFromDiskCommand>(std::move(paths));
             m_LoadFromDiskCommand->OnComplete().Add([this] { HandleLoadFilesFromDiskCommandComplete(); });
@@ -418,7 +445,8 @@ void CacheManager::HandleOnUpdate() {
         auto batch = TakeBatch(Kind::Delete, replies);
         if (!batch.empty()) {
             std::vector<std::string> paths;
-            for (const auto& e : batch) paths.push_back(e.item->DiskFilePath);
+            for (const auto& e : batch)
+                paths.push_back(e.item->DiskFilePath);
             m_ItemsBeingDeleted = std::move(batch);
             m_DeleteFromDiskCommand = Make<AssetManagement::DeleteFromDiskCommand>(std::move(paths));
             m_DeleteFromDiskCommand->OnComplete().Add([this] { HandleDeleteFilesFromDiskCommandComplete(); });
@@ -429,7 +457,8 @@ void CacheManager::HandleOnUpdate() {
         auto batch = TakeBatch(Kind::Save, replies);
         if (!batch.empty()) {
             AssetManagement::FileDataMap data;
-            for (const auto& e : batch) data[e.item->DiskFilePath] = e.item->FileBytesToBeSaved;
+            for (const auto& e : batch)
+                data[e.item->DiskFilePath] = e.item->FileBytesToBeSaved;
             m_ItemsBeingSaved = std::move(batch);
             m_SaveToDiskCommand = Make<AssetManagement::SaveToDiskCommand>(std::move(data));
             m_SaveToDiskCommand->OnComplete().Add([this] { HandleSaveFilesToDiskCommandComplete(); });
@@ -443,11 +472,13 @@ void CacheManager::HandleOnUpdate() {
             if (m_BusyItemsPerGroup.count(f.groupID)) groupsIdle = false;
         if (groupsIdle) {
             std::vector<std::string> paths;
-            for (const auto& f : m_PendingGroupFilesToBeDeleted) paths.push_back(f.path);
+            for (const auto& f : m_PendingGroupFilesToBeDeleted)
+                paths.push_back(f.path);
             m_GroupFilesBeingDeleted = std::move(m_PendingGroupFilesToBeDeleted);
             m_PendingGroupFilesToBeDeleted.clear();
             m_DeleteGroupFromDiskCommand = Make<AssetManagement::DeleteFromDiskCommand>(std::move(paths));
-            m_DeleteGroupFromDiskCommand->OnComplete().Add([this] { HandleDeleteGroupFilesFromDiskCommandComplete(); });
+            m_DeleteGroupFromDiskCommand->OnComplete().Add(
+                [this] { HandleDeleteGroupFilesFromDiskCommandComplete(); });
             m_DeleteGroupFromDiskCommand->Execute();
         }
     }
@@ -487,12 +518,15 @@ void CacheManager::HandleLoadFilesFromDiskCommandComplete() {
         const std::string& groupID = item->m_GroupID;
         if (success && bytes && static_cast<int64_t>(bytes->size()) == item->m_BytesOnDisk) {
             for (const auto& r : entry.requests)
-                if (r.onLoaded) replies.push_back([cb = r.onLoaded, bytes] { cb(true, bytes, CacheErrorEnum::NONE, ""); });
+                if (r.onLoaded)
+                    replies.push_back(
+                        [cb = r.onLoaded, bytes] { cb(true, bytes, CacheErrorEnum::NONE, ""); });
         } else if (success && bytes) {
             // The file was cut short or changed behind the cache: it is not served, and it goes.
             FailAll(entry.requests, CacheErrorEnum::EXCEPTION_RAISED,
-                    fmt::format("[Cache Manager] - The file of the item holds {0} bytes where {1} were saved. {2}",
-                                bytes->size(), item->m_BytesOnDisk, ReplyText(groupID, item->ID)),
+                    fmt::format(
+                        "[Cache Manager] - The file of the item holds {0} bytes where {1} were saved. {2}",
+                        bytes->size(), item->m_BytesOnDisk, ReplyText(groupID, item->ID)),
                     replies);
             CacheRequest cleanup;
             cleanup.kind = Kind::Delete;
@@ -528,7 +562,8 @@ void CacheManager::HandleDeleteFilesFromDiskCommandComplete() {
         }
         if (success) {
             for (const auto& r : entry.requests)
-                if (r.onDeleted) replies.push_back([cb = r.onDeleted] { cb(true, CacheErrorEnum::NONE, ""); });
+                if (r.onDeleted)
+                    replies.push_back([cb = r.onDeleted] { cb(true, CacheErrorEnum::NONE, ""); });
         } else {
             // An item whose file may still be there stays listed, so nothing is left on disk unlisted.
             FailAll(entry.requests, CacheErrorEnum::EXCEPTION_RAISED, failure, replies);
@@ -550,8 +585,10 @@ void CacheManager::HandleSaveFilesToDiskCommandComplete() {
     std::map<std::string, size_t> position;
     {
         size_t i = 0;
-        for (const auto& entry : batch) position[entry.item->DiskFilePath] = 0;
-        for (auto& [path, index] : position) index = i++;
+        for (const auto& entry : batch)
+            position[entry.item->DiskFilePath] = 0;
+        for (auto& [path, index] : position)
+            index = i++;
     }
     std::vector<std::function<void()>> replies;
     for (auto& entry : batch) {
@@ -605,7 +642,8 @@ void CacheManager::SaveDirtyGroupVOsToDisk() {
             FileSystem::WriteAllText(IndexPath(group->ID), group->Serialization()->SerializeToJSONString());
         } catch (const std::exception& e) {
             Engine::Log::Warning(fmt::format(
-                "[Cache Manager] - Error Trying to save GroupVO to Disk with ID {0}. Exception: {1}", group->ID, e.what()));
+                "[Cache Manager] - Error Trying to save GroupVO to Disk with ID {0}. Exception: {1}",
+                group->ID, e.what()));
         }
     }
     m_DirtyCacheGroups = std::move(later);
@@ -621,7 +659,8 @@ void CacheManager::DisposeSelf() {
         std::vector<CacheRequest> requests(std::make_move_iterator(item->m_Requests.begin()),
                                            std::make_move_iterator(item->m_Requests.end()));
         item->m_Requests.clear();
-        FailAll(requests, CacheErrorEnum::EXCEPTION_RAISED, kDisposedText + ReplyText(item->m_GroupID, item->ID), replies);
+        FailAll(requests, CacheErrorEnum::EXCEPTION_RAISED,
+                kDisposedText + ReplyText(item->m_GroupID, item->ID), replies);
     }
     for (auto* batch : {&m_ItemsBeingLoaded, &m_ItemsBeingDeleted, &m_ItemsBeingSaved}) {
         for (auto& entry : *batch) {
@@ -631,7 +670,8 @@ void CacheManager::DisposeSelf() {
         }
         batch->clear();
     }
-    for (const auto& item : m_QueuedItems) item->m_IsQueued = false;
+    for (const auto& item : m_QueuedItems)
+        item->m_IsQueued = false;
     m_QueuedItems.clear();
     m_PendingGroupFilesToBeDeleted.clear();
     m_GroupFilesBeingDeleted.clear();

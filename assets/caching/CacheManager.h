@@ -42,14 +42,16 @@ public:
     void ValidateCacheGroup(const std::string& groupID);
     void ValidateCache();
 
-    bool IsFileInCache(const std::string& groupID, const std::string& itemID, bool shouldCheckForLatestMD5 = false,
+    bool IsFileInCache(const std::string& groupID, const std::string& itemID,
+                       bool shouldCheckForLatestMD5 = false,
                        const std::optional<std::string>& expectedMD5 = std::nullopt) const;
     std::string GetAbsolutePathToFileInCache(const std::string& groupID, const std::string& itemID) const;
 
-    void LoadFileFromCache(const std::string& groupID, const std::string& itemID, OnLoadedFromCache onLoadedFromCache,
+    void LoadFileFromCache(const std::string& groupID, const std::string& itemID,
+                           OnLoadedFromCache onLoadedFromCache,
                            const std::optional<std::string>& expectedMD5 = std::nullopt);
-    void SaveFileToCache(const std::string& groupID, const std::string& itemID, AssetManagement::SharedBytes bytes,
-                         OnSavedToCache onSavedToCache);
+    void SaveFileToCache(const std::string& groupID, const std::string& itemID,
+                         AssetManagement::SharedBytes bytes, OnSavedToCache onSavedToCache);
     void DeleteFileFromCache(const std::string& groupID, const std::string& itemID,
                              OnDeletedFromCache onDeletedFromCache);
 

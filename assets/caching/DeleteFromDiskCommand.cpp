@@ -2,8 +2,12 @@
 
 namespace Tarsil::AssetManagement {
 
-DeleteFromDiskCommand::DeleteFromDiskCommand(const std::string& path) { Init({path}); }
-DeleteFromDiskCommand::DeleteFromDiskCommand(std::vector<std::string> paths) { Init(std::move(paths)); }
+DeleteFromDiskCommand::DeleteFromDiskCommand(const std::string& path) {
+    Init({path});
+}
+DeleteFromDiskCommand::DeleteFromDiskCommand(std::vector<std::string> paths) {
+    Init(std::move(paths));
+}
 
 void DeleteFromDiskCommand::Init(std::vector<std::string> paths) {
     m_Paths = std::make_shared<const std::vector<std::string>>(std::move(paths));
@@ -12,8 +16,10 @@ void DeleteFromDiskCommand::Init(std::vector<std::string> paths) {
 void DeleteFromDiskCommand::DeletePath(const std::string& path) {
     using Engine::FileSystem;
     if (FileSystem::DirectoryExists(path)) {
-        for (const auto& sub : FileSystem::GetDirectories(path)) DeletePath(sub);
-        for (const auto& file : FileSystem::GetFiles(path)) FileSystem::DeleteFile(file);
+        for (const auto& sub : FileSystem::GetDirectories(path))
+            DeletePath(sub);
+        for (const auto& file : FileSystem::GetFiles(path))
+            FileSystem::DeleteFile(file);
     } else if (FileSystem::FileExists(path)) {
         FileSystem::DeleteFile(path);
     }

@@ -6,7 +6,9 @@ namespace Tarsil::AssetManagement {
 
 DownloadFileCommand::DownloadFileCommand(std::string url) : m_URL(std::move(url)) {}
 
-float DownloadFileCommand::Progress() const { return m_Service ? m_Service->DownloadProgress() : 0.0f; }
+float DownloadFileCommand::Progress() const {
+    return m_Service ? m_Service->DownloadProgress() : 0.0f;
+}
 
 SharedBytes DownloadFileCommand::DownloadedBytes() const {
     if (m_DownloadedBytes) return m_DownloadedBytes;
@@ -15,10 +17,10 @@ SharedBytes DownloadFileCommand::DownloadedBytes() const {
 
 void DownloadFileCommand::ExecuteActual() {
     m_Service = Make<DownloadFileRESTService>(m_URL);
-    m_Service->Call([this](Engine::Object*, const Net::RESTServiceEventArgs&) { HandleSuccess(); },
-                    [this](Engine::Object*, const Net::RESTServiceEventArgs&) { HandleFailure(); },
-                    [this](Engine::Object*, const Net::RESTServiceEventArgs&) { ::Dispatch(OnProgress, this); },
-                    false);
+    m_Service->Call(
+        [this](Engine::Object*, const Net::RESTServiceEventArgs&) { HandleSuccess(); },
+        [this](Engine::Object*, const Net::RESTServiceEventArgs&) { HandleFailure(); },
+        [this](Engine::Object*, const Net::RESTServiceEventArgs&) { ::Dispatch(OnProgress, this); }, false);
 }
 
 void DownloadFileCommand::Unhook() {

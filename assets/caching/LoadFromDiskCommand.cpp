@@ -4,8 +4,12 @@
 
 namespace Tarsil::AssetManagement {
 
-LoadFromDiskCommand::LoadFromDiskCommand(const std::string& filePath) { Init({filePath}); }
-LoadFromDiskCommand::LoadFromDiskCommand(std::vector<std::string> filePaths) { Init(std::move(filePaths)); }
+LoadFromDiskCommand::LoadFromDiskCommand(const std::string& filePath) {
+    Init({filePath});
+}
+LoadFromDiskCommand::LoadFromDiskCommand(std::vector<std::string> filePaths) {
+    Init(std::move(filePaths));
+}
 
 void LoadFromDiskCommand::Init(std::vector<std::string> filePaths) {
     m_FilePaths = std::make_shared<const std::vector<std::string>>(std::move(filePaths));

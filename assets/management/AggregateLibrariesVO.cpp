@@ -2,7 +2,11 @@
 
 namespace Tarsil::AssetManagement {
 
-void AggregateLibrariesVO::SerializeProperties() { Serialization()->SerializeListVO<LibraryVO>("Libraries", Libraries); }
-void AggregateLibrariesVO::DeserializeProperties() { Libraries = Serialization()->DeserializeListVO<LibraryVO>("Libraries"); }
+void AggregateLibrariesVO::SerializeProperties() {
+    Serialization()->SerializeListVO<LibraryVO>("Libraries", Libraries);
+}
+void AggregateLibrariesVO::DeserializeProperties() {
+    Libraries = Serialization()->DeserializeListVO<LibraryVO>("Libraries");
+}
 
 }  // namespace Tarsil::AssetManagement

@@ -48,7 +48,9 @@ void AssetManager::Construct() {
                                        Caching::CachingConstants::EXPIRY_NONE(), true);
 }
 
-void AssetManager::SetDefaultLibraryAssetBundlesURL(const std::string& url) { m_DefaultLibraryAssetBundlesURL = url; }
+void AssetManager::SetDefaultLibraryAssetBundlesURL(const std::string& url) {
+    m_DefaultLibraryAssetBundlesURL = url;
+}
 
 void AssetManager::SetLibraryAssetBundlesURL(const std::string& libraryKey, const std::string& url) {
     m_GlobalLibraryAssetBundlesURL[libraryKey] = url;
@@ -58,23 +60,27 @@ std::string AssetManager::GetLibraryAssetBundlesURL(const std::string& libraryKe
     if (auto it = m_GlobalLibraryAssetBundlesURL.find(libraryKey); it != m_GlobalLibraryAssetBundlesURL.end())
         return it->second;
     if (!m_DefaultLibraryAssetBundlesURL.empty()) return m_DefaultLibraryAssetBundlesURL;
-    throw std::runtime_error("[Asset Manager] - No Asset Bundle URL was found for Library with key " + libraryKey +
+    throw std::runtime_error("[Asset Manager] - No Asset Bundle URL was found for Library with key " +
+                             libraryKey +
                              " and no default was set. Did you call SetDefaultLibraryAssetBundlesURL or "
                              "SetLibraryAssetBundlesURL?");
 }
 
-void AssetManager::RegisterAssetBundle(const std::string& lookupID, const std::shared_ptr<Engine::AssetBundle>& bundle) {
+void AssetManager::RegisterAssetBundle(const std::string& lookupID,
+                                       const std::shared_ptr<Engine::AssetBundle>& bundle) {
     if (m_GlobalLiveAssetBundles.count(lookupID))
-        throw std::runtime_error("Tried to add Asset Bundle with key " + lookupID +
-                                 " but it already exists. This is a temporary exception to track this behviour down");
+        throw std::runtime_error(
+            "Tried to add Asset Bundle with key " + lookupID +
+            " but it already exists. This is a temporary exception to track this behviour down");
     m_GlobalLiveAssetBundles[lookupID] = bundle;
 }
 
 void AssetManager::UnloadAssetBundle(const std::string& lookupID) {
     auto it = m_GlobalLiveAssetBundles.find(lookupID);
     if (it == m_GlobalLiveAssetBundles.end())
-        throw std::runtime_error("Tried to unload an asset bundle that doesn't exist in the global lookup with key " +
-                                 lookupID + ". This is a temp error in order to track down this behaviour.");
+        throw std::runtime_error(
+            "Tried to unload an asset bundle that doesn't exist in the global lookup with key " + lookupID +
+            ". This is a temp error in order to track down this behaviour.");
     auto bundle = it->second;
     m_GlobalLiveAssetBundles.erase(it);
     if (bundle) bundle->Unload(false);

@@ -32,7 +32,9 @@ public:
     AssetManager();
 
     const std::string& CurrentAssetPlatform() const { return m_CurrentAssetPlatform; }
-    std::shared_ptr<DelayedExecution::UpdateHandle> UpdateHandle() const { return m_AssetManagerUpdateHandle; }
+    std::shared_ptr<DelayedExecution::UpdateHandle> UpdateHandle() const {
+        return m_AssetManagerUpdateHandle;
+    }
     bool ShouldLoadExternalBundlesLocally() const { return m_ShouldLoadExternalBundlesLocally; }
     std::shared_ptr<Caching::CacheManager> CacheManager() const { return m_CacheManager; }
     std::shared_ptr<Engine::Transform> PackageHandleTransform() const { return m_PackageHandleTransform; }

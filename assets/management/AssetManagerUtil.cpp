@@ -27,7 +27,8 @@ std::string AssetManagerUtil::GetAssetBundleCachedFileName(const PackageVO& pack
     std::string id = package.PackageLookupID;
     if (package.IsPrimedForDeletion) {
         const std::string suffix = PackageVO::DELETION_PACKAGE_SUFFIX;
-        for (auto at = id.find(suffix); at != std::string::npos; at = id.find(suffix)) id.erase(at, suffix.size());
+        for (auto at = id.find(suffix); at != std::string::npos; at = id.find(suffix))
+            id.erase(at, suffix.size());
     }
     return id + "_" + Platform() + RuntimePathConstants::EXTENSION_AssetBundle;
 }

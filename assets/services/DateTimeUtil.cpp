@@ -52,7 +52,8 @@ DateTime DateTimeUtil::EpochToDateTime(double milliseconds) {
 
 DateTime DateTimeUtil::EpochToDateTime(double milliseconds, DateTimeKind kind) {
     // Fractions of a millisecond are kept, to the tick.
-    const double ticks = std::round(milliseconds * static_cast<double>(Tarsil::System::TimeSpan::TicksPerMillisecond));
+    const double ticks =
+        std::round(milliseconds * static_cast<double>(Tarsil::System::TimeSpan::TicksPerMillisecond));
     constexpr double lowest = -static_cast<double>(DateTime::UnixEpochTicks);
     constexpr double highest = static_cast<double>(DateTime::MaxTicks - DateTime::UnixEpochTicks);
     if (!(ticks >= lowest && ticks <= highest)) {  // also refuses NaN
@@ -67,7 +68,8 @@ double DateTimeUtil::MillisecondsSinceEpoch(DateTime date) {
 
 double DateTimeUtil::MillisecondsSinceEpoch(DateTime date, DateTimeKind kind) {
     const DateTime epoch = DateTime::SpecifyKind(DateTime::UnixEpoch, kind);
-    return static_cast<double>(date.Ticks() - epoch.Ticks()) / static_cast<double>(Tarsil::System::TimeSpan::TicksPerMillisecond);
+    return static_cast<double>(date.Ticks() - epoch.Ticks()) /
+           static_cast<double>(Tarsil::System::TimeSpan::TicksPerMillisecond);
 }
 
 void DateTimeUtil::PopulateDaylightSavingsLookup() {
@@ -75,12 +77,12 @@ void DateTimeUtil::PopulateDaylightSavingsLookup() {
         int32_t year, marchDay, novemberDay;
     };
     static constexpr Row rows[] = {
-        {2018, 11, 4}, {2019, 10, 3}, {2020, 8, 1},  {2021, 14, 7}, {2022, 13, 6}, {2023, 12, 5},
-        {2024, 10, 3}, {2025, 9, 2},  {2026, 8, 1},  {2027, 14, 7}, {2028, 12, 5},
+        {2018, 11, 4}, {2019, 10, 3}, {2020, 8, 1}, {2021, 14, 7}, {2022, 13, 6}, {2023, 12, 5},
+        {2024, 10, 3}, {2025, 9, 2},  {2026, 8, 1}, {2027, 14, 7}, {2028, 12, 5},
     };
     for (const auto& row : rows) {
-        DaylightSavingsLookup[std::to_string(row.year)] =
-            DaylightSavingsVO(DateTime(row.year, 3, row.marchDay, 2, 0, 0), DateTime(row.year, 11, row.novemberDay, 2, 0, 0));
+        DaylightSavingsLookup[std::to_string(row.year)] = DaylightSavingsVO(
+            DateTime(row.year, 3, row.marchDay, 2, 0, 0), DateTime(row.year, 11, row.novemberDay, 2, 0, 0));
     }
 }
 

@@ -46,9 +46,11 @@ public:
     // Eastern time as the server expects it: "MM/dd/yyyy HH:mm:ss".
     static std::string GetDateESTForServer(Tarsil::System::DateTime date);
     // Eastern time in the given pattern; with showTimeZone, followed by " ET".
-    static std::string FormatDateString(Tarsil::System::DateTime date, const std::string& format, bool showTimeZone);
+    static std::string FormatDateString(Tarsil::System::DateTime date, const std::string& format,
+                                        bool showTimeZone);
     // UTC in the given pattern; with showTimeZone, followed by " UTC".
-    static std::string FormatDateStringUTC(Tarsil::System::DateTime date, const std::string& format, bool showTimeZone);
+    static std::string FormatDateStringUTC(Tarsil::System::DateTime date, const std::string& format,
+                                           bool showTimeZone);
     // The label of the device's time zone at that moment, by its standard offset: "ET", "PT", ...;
     // empty for a zone without a label.
     static std::string GetTimeZoneName(Tarsil::System::DateTime date);

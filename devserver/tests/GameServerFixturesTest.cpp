@@ -48,7 +48,8 @@ TEST(GameServerFixturesTest, EveryCaseFileBelongsToAnEndpointAndIsAnEnvelope) {
         std::string rel = std::filesystem::relative(entry.path(), root).string();
         rel = rel.substr(0, rel.size() - 5);
         const auto dot = rel.rfind('.');
-        const std::string path = dot == std::string::npos || rel.find('/', dot) != std::string::npos ? rel : rel.substr(0, dot);
+        const std::string path =
+            dot == std::string::npos || rel.find('/', dot) != std::string::npos ? rel : rel.substr(0, dot);
         SCOPED_TRACE(rel);
         const Vexlo::DevServer::Endpoint* endpoint = nullptr;
         for (const auto& e : Endpoints())

@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(ServerTest, ScriptedAnswersComeFirstInOrderThenTheRoute) {
-    server.Route("api/x", [](const ReceivedRequest& r) { return Answer::Json("{\"route\":\"" + r.path + "\"}"); });
+    server.Route("api/x",
+                 [](const ReceivedRequest& r) { return Answer::Json("{\"route\":\"" + r.path + "\"}"); });
     server.ScriptNext("/api/x", Answer::Json("first"));
     server.ScriptNext("api/x", Answer::Status(418, "second"));
     server.ScriptNext("api/other", Answer::Json("elsewhere"));
@@ -42,8 +43,8 @@ TEST_F(ServerTest, ScriptedAnswersComeFirstInOrderThenTheRoute) {
         int status;
         std::string body;
     };
-    const std::vector<Step> expected = {{200, "first"}, {418, "second"}, {200, "{\"route\":\"/api/x\"}"},
-                                        {200, "{\"route\":\"/api/x\"}"}};
+    const std::vector<Step> expected = {
+        {200, "first"}, {418, "second"}, {200, "{\"route\":\"/api/x\"}"}, {200, "{\"route\":\"/api/x\"}"}};
     for (const auto& step : expected) {
         auto res = Get("/api/x?cb=1");
         ASSERT_TRUE(res);
@@ -58,7 +59,8 @@ TEST_F(ServerTest, ScriptedAnswersComeFirstInOrderThenTheRoute) {
 TEST_F(ServerTest, RecordsWhatArrivedInOrder) {
     Get("/a/b?z=1&a=%20x&flag&a=2");
     httplib::Client client("127.0.0.1", server.Port());
-    client.Post("/form?q=1", httplib::Headers{{"X-Custom", "v"}}, "k=v&w=%2B", "application/x-www-form-urlencoded");
+    client.Post("/form?q=1", httplib::Headers{{"X-Custom", "v"}}, "k=v&w=%2B",
+                "application/x-www-form-urlencoded");
 
     auto all = server.Received();
     ASSERT_EQ(all.size(), 2u);

@@ -24,7 +24,9 @@ AssetBundle::AssetBundle(Token, void* archive, std::vector<uint8_t> data)
     m_Names = EntryNames(static_cast<zip_t*>(m_Archive));
 }
 
-AssetBundle::~AssetBundle() { Unload(false); }
+AssetBundle::~AssetBundle() {
+    Unload(false);
+}
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<uint8_t>& data) {
     if (data.empty()) return nullptr;

@@ -31,7 +31,7 @@ public:
     AssetBundle(Token, void* archive, std::vector<uint8_t> data);
 
 private:
-    void* m_Archive = nullptr;  // zip_t*
+    void* m_Archive = nullptr;    // zip_t*
     std::vector<uint8_t> m_Data;  // the archive's bytes when opened from memory
     std::vector<std::string> m_Names;
 };

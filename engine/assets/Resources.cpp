@@ -12,7 +12,11 @@ const bool s_ResetRegistered = [] {
 }();
 }  // namespace
 
-void Resources::UnloadUnusedAssets() { ++s_UnloadCount; }
-uint64_t Resources::UnloadUnusedAssetsCount() { return s_UnloadCount; }
+void Resources::UnloadUnusedAssets() {
+    ++s_UnloadCount;
+}
+uint64_t Resources::UnloadUnusedAssetsCount() {
+    return s_UnloadCount;
+}
 
 }  // namespace Engine

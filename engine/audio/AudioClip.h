@@ -14,7 +14,11 @@ namespace Engine {
 class AudioClip : public Object {
 public:
     AudioClip(std::vector<uint8_t> data, AudioType type, bool threeD, bool stream, bool compressed)
-        : m_Data(std::move(data)), m_Type(type), m_ThreeD(threeD), m_Stream(stream), m_Compressed(compressed) {}
+        : m_Data(std::move(data)),
+          m_Type(type),
+          m_ThreeD(threeD),
+          m_Stream(stream),
+          m_Compressed(compressed) {}
 
     const std::vector<uint8_t>& data() const { return m_Data; }
     AudioType type() const { return m_Type; }

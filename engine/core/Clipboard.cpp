@@ -16,7 +16,11 @@ const bool s_ResetRegistered = [] {
 }();
 }  // namespace
 
-std::string Clipboard::systemCopyBuffer() { return Buffer(); }
-void Clipboard::SetSystemCopyBuffer(const std::string& text) { Buffer() = text; }
+std::string Clipboard::systemCopyBuffer() {
+    return Buffer();
+}
+void Clipboard::SetSystemCopyBuffer(const std::string& text) {
+    Buffer() = text;
+}
 
 }  // namespace Engine

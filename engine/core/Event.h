@@ -109,9 +109,7 @@ public:
         }
     }
 
-    void Invoke(Object* sender) const
-        requires std::is_same_v<TArgs, EventArgs>
-    {
+    void Invoke(Object* sender) const requires std::is_same_v<TArgs, EventArgs> {
         Invoke(sender, EventArgs::Empty);
     }
 

@@ -24,9 +24,12 @@ LogState& State() {
 
 const char* LevelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -43,7 +46,8 @@ void Log::Write(LogLevel level, const std::string& text) {
         if (level >= s.echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
         sinks = s.sinks;
     }
-    for (auto& [id, sink] : sinks) sink(line);
+    for (auto& [id, sink] : sinks)
+        sink(line);
 }
 
 std::vector<LogLine> Log::Lines() {

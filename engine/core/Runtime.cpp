@@ -105,15 +105,33 @@ ListenerToken NextListenerToken() {
 }  // namespace Detail
 
 // ---- Time ----
-double Time::realtimeSinceStartup() { return static_cast<double>(S().realNs) / kNsPerSecond; }
-double Time::time() { return static_cast<double>(S().scaledNs) / kNsPerSecond; }
-float Time::deltaTime() { return S().deltaTime; }
-float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
-float Time::timeScale() { return S().timeScale; }
-void Time::SetTimeScale(float scale) { S().timeScale = std::max(0.0f, scale); }
-float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float seconds) { S().fixedDeltaTime = std::max(0.0001f, seconds); }
-uint64_t Time::frameCount() { return S().frameCount; }
+double Time::realtimeSinceStartup() {
+    return static_cast<double>(S().realNs) / kNsPerSecond;
+}
+double Time::time() {
+    return static_cast<double>(S().scaledNs) / kNsPerSecond;
+}
+float Time::deltaTime() {
+    return S().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return S().unscaledDeltaTime;
+}
+float Time::timeScale() {
+    return S().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    S().timeScale = std::max(0.0f, scale);
+}
+float Time::fixedDeltaTime() {
+    return S().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    S().fixedDeltaTime = std::max(0.0001f, seconds);
+}
+uint64_t Time::frameCount() {
+    return S().frameCount;
+}
 
 // ---- Runtime ----
 // Runs a hook on every begun, active and enabled component that existed when the phase started.
@@ -168,7 +186,8 @@ void Runtime::StepNs(int64_t ns) {
 
     {
         auto systems = s.systems;
-        for (auto& sys : systems) Runtime::Guarded("[Engine] frame system", sys.tick);
+        for (auto& sys : systems)
+            Runtime::Guarded("[Engine] frame system", sys.tick);
     }
 
     // Destruction of what was destroyed during the frame; destroying may ask for more.
@@ -177,17 +196,22 @@ void Runtime::StepNs(int64_t ns) {
         s.pendingDestroy.clear();
         auto comps = std::move(s.pendingDestroyComponents);
         s.pendingDestroyComponents.clear();
-        for (auto& c : comps) Runtime::DestroyComponentNow(*c);
-        for (auto& o : objects) Runtime::DestroyNow(*o);
+        for (auto& c : comps)
+            Runtime::DestroyComponentNow(*c);
+        for (auto& o : objects)
+            Runtime::DestroyNow(*o);
     }
     s.inFrame = false;
     Compact();
 }
 
-void Runtime::Step(double seconds) { StepNs(std::llround(seconds * 1e9)); }
+void Runtime::Step(double seconds) {
+    StepNs(std::llround(seconds * 1e9));
+}
 
 void Runtime::RunFrames(int n, double dt) {
-    for (int i = 0; i < n; ++i) Step(dt);
+    for (int i = 0; i < n; ++i)
+        Step(dt);
 }
 
 void Runtime::Advance(double seconds, double fps) {
@@ -224,11 +248,14 @@ void Runtime::RemoveSystem(int id) {
     std::erase_if(S().systems, [id](const System& sys) { return sys.id == id; });
 }
 
-void Runtime::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+void Runtime::AddResetHook(std::function<void()> hook) {
+    ResetHooks().push_back(std::move(hook));
+}
 
 void Runtime::Reset() {
     auto& s = S();
-    for (auto& o : RootObjects()) DestroyNow(*o);
+    for (auto& o : RootObjects())
+        DestroyNow(*o);
     s.pendingDestroy.clear();
     s.pendingDestroyComponents.clear();
     Compact();
@@ -242,7 +269,8 @@ void Runtime::Reset() {
     s.frameCount = 0;
     s.quitting = false;
     SceneManager::ResetState();
-    for (auto& hook : ResetHooks()) Guarded("[Engine] reset hook", hook);
+    for (auto& hook : ResetHooks())
+        Guarded("[Engine] reset hook", hook);
 }
 
 void Runtime::SetApplicationPaused(bool paused) {
@@ -266,7 +294,9 @@ void Runtime::Quit() {
         if (Ticks(*c)) CallHook(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
-bool Runtime::isQuitting() { return S().quitting; }
+bool Runtime::isQuitting() {
+    return S().quitting;
+}
 
 void Runtime::Destroy(const std::shared_ptr<SceneObject>& object) {
     if (!object || object->m_Destroyed || object->m_DestroyRequested) return;
@@ -299,7 +329,8 @@ std::vector<std::shared_ptr<SceneObject>> Runtime::RootObjects() {
 
 size_t Runtime::ObjectCount() {
     size_t n = 0;
-    for (auto& o : S().objects) n += o->m_Destroyed ? 0 : 1;
+    for (auto& o : S().objects)
+        n += o->m_Destroyed ? 0 : 1;
     return n;
 }
 
@@ -313,7 +344,9 @@ void Runtime::Guarded(const char* tag, const std::function<void()>& fn) {
     }
 }
 
-void Runtime::Register(const std::shared_ptr<SceneObject>& object) { S().objects.push_back(object); }
+void Runtime::Register(const std::shared_ptr<SceneObject>& object) {
+    S().objects.push_back(object);
+}
 
 void Runtime::Register(const std::shared_ptr<Component>& component) {
     auto& s = S();
@@ -330,7 +363,8 @@ void Runtime::DestroyComponentNow(Component& c) {
     c.m_Destroyed = true;
     c.m_OwnerObject = nullptr;
     if (auto owner = c.m_Owner.lock()) {
-        if (!owner->m_DestroyRequested) std::erase_if(owner->m_Components, [&](auto& p) { return p.get() == &c; });
+        if (!owner->m_DestroyRequested)
+            std::erase_if(owner->m_Components, [&](auto& p) { return p.get() == &c; });
     }
 }
 
@@ -339,11 +373,13 @@ void Runtime::DestroyNow(SceneObject& o) {
     auto keep = o.weak_from_this().lock();
     o.m_DestroyRequested = true;
     auto components = o.m_Components;
-    for (auto& c : components) DestroyComponentNow(*c);
+    for (auto& c : components)
+        DestroyComponentNow(*c);
     std::vector<std::shared_ptr<SceneObject>> children;
     for (Transform* t : o.m_Transform->m_Children)
         if (auto child = t->sceneObject()) children.push_back(child);
-    for (auto& child : children) DestroyNow(*child);
+    for (auto& child : children)
+        DestroyNow(*child);
     o.m_Transform->Detach();
     o.m_Destroyed = true;
     o.m_Components.clear();

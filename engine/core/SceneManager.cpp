@@ -33,7 +33,9 @@ void SceneManager::Register(const std::string& name, std::function<void()> build
     St().registry[name] = std::move(build);
 }
 
-bool SceneManager::IsRegistered(const std::string& name) { return St().registry.count(name) != 0; }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return St().registry.count(name) != 0;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     if (!IsRegistered(name)) {
@@ -45,8 +47,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-const std::string& SceneManager::activeSceneName() { return St().activeName; }
-int SceneManager::activeSceneHandle() { return St().activeHandle; }
+const std::string& SceneManager::activeSceneName() {
+    return St().activeName;
+}
+int SceneManager::activeSceneHandle() {
+    return St().activeHandle;
+}
 
 void SceneManager::ProcessPendingLoads() {
     auto& s = St();

@@ -9,11 +9,13 @@
 
 namespace Engine {
 
-std::shared_ptr<SceneObject> SceneObject::Create(const std::string& name, const std::shared_ptr<Transform>& parent) {
+std::shared_ptr<SceneObject> SceneObject::Create(const std::string& name,
+                                                 const std::shared_ptr<Transform>& parent) {
     return CreateWith(name, parent, Make<Transform>());
 }
 
-std::shared_ptr<SceneObject> SceneObject::CreateWith(const std::string& name, const std::shared_ptr<Transform>& parent,
+std::shared_ptr<SceneObject> SceneObject::CreateWith(const std::string& name,
+                                                     const std::shared_ptr<Transform>& parent,
                                                      std::shared_ptr<Transform> transform) {
     auto o = Make<SceneObject>();
     o->m_Name = name;
@@ -43,7 +45,8 @@ int SceneObject::sceneHandle() const {
 }
 
 void SceneObject::Attach(const std::shared_ptr<Component>& c) {
-    if (m_Destroyed) throw std::logic_error("[Engine] cannot add a component to destroyed object '" + m_Name + "'");
+    if (m_Destroyed)
+        throw std::logic_error("[Engine] cannot add a component to destroyed object '" + m_Name + "'");
     c->m_Owner = SharedAs<SceneObject>();
     c->m_OwnerObject = this;
     m_Components.push_back(c);
@@ -55,7 +58,9 @@ void SceneObject::Attach(const std::shared_ptr<Component>& c) {
     }
 }
 
-void SceneObject::Destroy() { Runtime::Destroy(SharedAs<SceneObject>()); }
+void SceneObject::Destroy() {
+    Runtime::Destroy(SharedAs<SceneObject>());
+}
 
 void SceneObject::KeepAcrossSceneLoads() {
     if (m_Transform->m_Parent) {
@@ -72,8 +77,9 @@ std::shared_ptr<SceneObject> SceneObject::Find(const std::string& name) {
     for (auto& r : roots) {
         std::shared_ptr<SceneObject> found;
         r->Visit(false, [&](const SceneObject& o) {
-            if (o.m_Name == name) found = std::const_pointer_cast<SceneObject>(
-                                      std::static_pointer_cast<const SceneObject>(o.shared_from_this()));
+            if (o.m_Name == name)
+                found = std::const_pointer_cast<SceneObject>(
+                    std::static_pointer_cast<const SceneObject>(o.shared_from_this()));
             return !found;
         });
         if (found) return found;

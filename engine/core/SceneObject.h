@@ -22,8 +22,8 @@ public:
                                                const std::shared_ptr<Transform>& parent = nullptr);
     // The same, with a transform of a derived kind (a rect transform for UI objects).
     template <typename TTransform>
-    static std::shared_ptr<SceneObject> CreateWithTransform(const std::string& name = "New Object",
-                                                            const std::shared_ptr<Transform>& parent = nullptr) {
+    static std::shared_ptr<SceneObject> CreateWithTransform(
+        const std::string& name = "New Object", const std::shared_ptr<Transform>& parent = nullptr) {
         static_assert(std::is_base_of_v<Transform, TTransform>);
         return CreateWith(name, parent, Make<TTransform>());
     }
@@ -80,7 +80,8 @@ public:
     std::vector<std::shared_ptr<T>> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<std::shared_ptr<T>> out;
         Visit(includeInactive, [&](const SceneObject& o) {
-            for (auto& c : o.GetComponents<T>()) out.push_back(c);
+            for (auto& c : o.GetComponents<T>())
+                out.push_back(c);
             return true;
         });
         return out;
@@ -104,7 +105,8 @@ private:
     friend class Runtime;
     friend class Transform;
 
-    static std::shared_ptr<SceneObject> CreateWith(const std::string& name, const std::shared_ptr<Transform>& parent,
+    static std::shared_ptr<SceneObject> CreateWith(const std::string& name,
+                                                   const std::shared_ptr<Transform>& parent,
                                                    std::shared_ptr<Transform> transform);
     void Attach(const std::shared_ptr<Component>& c);
     template <typename F>

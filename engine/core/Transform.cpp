@@ -19,7 +19,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {r.x * inv(m_LocalScale.x), r.y * inv(m_LocalScale.y), r.z * inv(m_LocalScale.z)};
 }
 
-Vector3 Transform::position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
+Vector3 Transform::position() const {
+    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
 
 void Transform::SetPosition(Vector3 world) {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
@@ -43,7 +45,8 @@ std::shared_ptr<Transform> Transform::parent() const {
 
 std::shared_ptr<Transform> Transform::root() const {
     const Transform* t = this;
-    while (t->m_Parent) t = t->m_Parent;
+    while (t->m_Parent)
+        t = t->m_Parent;
     return const_cast<Transform*>(t)->SharedAs<Transform>();
 }
 

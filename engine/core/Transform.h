@@ -59,8 +59,8 @@ private:
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::one();
-    Transform* m_Parent = nullptr;           // not owning: the engine owns every scene object
-    std::vector<Transform*> m_Children;      // not owning
+    Transform* m_Parent = nullptr;       // not owning: the engine owns every scene object
+    std::vector<Transform*> m_Children;  // not owning
 };
 
 }  // namespace Engine

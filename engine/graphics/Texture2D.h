@@ -14,7 +14,8 @@ namespace Engine {
 // the picture; a texture made non-readable refuses to hand its pixels back.
 class Texture2D : public Object {
 public:
-    Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
+    Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32,
+              bool mipChain = true);
 
     int32_t width() const { return m_Width; }
     int32_t height() const { return m_Height; }

@@ -33,7 +33,8 @@ namespace {
 
 std::string DefaultPersistentDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vexlo";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vexlo";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/vexlo";
     return (fs::temp_directory_path() / "vexlo").string();
 }
 
@@ -111,7 +112,8 @@ std::string FileSystem::ReadAllText(const std::string& path) {
 }
 
 void FileSystem::WriteAllBytes(const std::string& path, const uint8_t* data, size_t size) {
-    const std::string temp = path + OwnTemporaryTag() + std::to_string(s_TempCounter.fetch_add(1, std::memory_order_relaxed));
+    const std::string temp =
+        path + OwnTemporaryTag() + std::to_string(s_TempCounter.fetch_add(1, std::memory_order_relaxed));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) Fail("Writing", path, errno);
     if (!WriteFully(fd, data, size)) {
@@ -167,17 +169,26 @@ std::vector<std::string> List(const std::string& folder, bool directories) {
     for (const auto& entry : it) {
         std::error_code typeError;
         const bool isDir = entry.is_directory(typeError);
-        if (directories ? isDir : (!isDir && entry.is_regular_file(typeError))) out.push_back(entry.path().string());
+        if (directories ? isDir : (!isDir && entry.is_regular_file(typeError)))
+            out.push_back(entry.path().string());
     }
     std::sort(out.begin(), out.end());
     return out;
 }
 }  // namespace
 
-std::vector<std::string> FileSystem::GetFiles(const std::string& folder) { return List(folder, false); }
-std::vector<std::string> FileSystem::GetDirectories(const std::string& folder) { return List(folder, true); }
+std::vector<std::string> FileSystem::GetFiles(const std::string& folder) {
+    return List(folder, false);
+}
+std::vector<std::string> FileSystem::GetDirectories(const std::string& folder) {
+    return List(folder, true);
+}
 
-const std::string& FileSystem::PersistentDataPath() { return PersistentPath(); }
-void FileSystem::SetPersistentDataPath(const std::string& path) { PersistentPath() = path; }
+const std::string& FileSystem::PersistentDataPath() {
+    return PersistentPath();
+}
+void FileSystem::SetPersistentDataPath(const std::string& path) {
+    PersistentPath() = path;
+}
 
 }  // namespace Engine

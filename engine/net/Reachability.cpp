@@ -17,8 +17,12 @@ const bool s_ResetRegistered = [] {
 
 }  // namespace
 
-NetworkReachability Reachability::internetReachability() { return State(); }
+NetworkReachability Reachability::internetReachability() {
+    return State();
+}
 
-void Reachability::SetInternetReachability(NetworkReachability state) { State() = state; }
+void Reachability::SetInternetReachability(NetworkReachability state) {
+    State() = state;
+}
 
 }  // namespace Engine

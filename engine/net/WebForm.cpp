@@ -22,12 +22,15 @@ std::string QuotedParam(const std::string& text) {
     return out;
 }
 
-void Append(std::vector<uint8_t>& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
+void Append(std::vector<uint8_t>& out, const std::string& text) {
+    out.insert(out.end(), text.begin(), text.end());
+}
 
 std::string RandomBoundary() {
     static const char* kChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     std::string b;
-    for (int i = 0; i < 40; ++i) b.push_back(kChars[Random::Range(0, 62)]);
+    for (int i = 0; i < 40; ++i)
+        b.push_back(kChars[Random::Range(0, 62)]);
     return b;
 }
 
@@ -81,8 +84,8 @@ void WebForm::Encode() {
         }
         for (const auto& f : m_Files) {
             Append(m_Data, "--" + m_Boundary + "\r\n");
-            Append(m_Data, "Content-Disposition: form-data; name=\"" + QuotedParam(f.name) + "\"; filename=\"" +
-                               QuotedParam(f.fileName) + "\"\r\n");
+            Append(m_Data, "Content-Disposition: form-data; name=\"" + QuotedParam(f.name) +
+                               "\"; filename=\"" + QuotedParam(f.fileName) + "\"\r\n");
             Append(m_Data, "Content-Type: " + QuotedParam(f.mimeType) + "\r\n\r\n");
             m_Data.insert(m_Data.end(), f.contents.begin(), f.contents.end());
             Append(m_Data, "\r\n");

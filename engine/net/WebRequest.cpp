@@ -34,7 +34,8 @@ struct WebRequestAccess {
     static void ResetAll();
     static size_t WriteBody(char* data, size_t size, size_t n, void* user);
     static size_t WriteHeader(char* data, size_t size, size_t n, void* user);
-    static int Progress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow);
+    static int Progress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal,
+                        curl_off_t ulnow);
 };
 
 namespace {
@@ -55,8 +56,10 @@ void EnsureSystem() {
 
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
+        --e;
     return s.substr(b, e - b);
 }
 
@@ -140,9 +143,13 @@ void WebRequestAccess::ResetAll() {
 }
 
 WebRequest::WebRequest(Token, std::string url, std::string method, Headers headers, ThreadPriority priority)
-    : m_URL(std::move(url)), m_Method(std::move(method)), m_RequestHeaders(std::move(headers)), m_Priority(priority) {}
+    : m_URL(std::move(url)),
+      m_Method(std::move(method)),
+      m_RequestHeaders(std::move(headers)),
+      m_Priority(priority) {}
 
-std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, std::optional<std::vector<uint8_t>> body,
+std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url,
+                                              std::optional<std::vector<uint8_t>> body,
                                               const Headers& headers, ThreadPriority priority) {
     EnsureSystem();
     auto r = Make<WebRequest>(Token{}, url, body ? "POST" : "GET", headers, priority);
@@ -179,8 +186,9 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, std::optio
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->m_RequestBody.size()));
         // An empty body still needs a buffer: without one libcurl would read the body from stdin.
         static const char kEmpty[] = "";
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
-                         r->m_RequestBody.empty() ? kEmpty : reinterpret_cast<const char*>(r->m_RequestBody.data()));
+        curl_easy_setopt(
+            easy, CURLOPT_POSTFIELDS,
+            r->m_RequestBody.empty() ? kEmpty : reinterpret_cast<const char*>(r->m_RequestBody.data()));
         // The body goes at once, without waiting for "100 Continue".
         list = curl_slist_append(list, "Expect:");
     } else {
@@ -248,7 +256,8 @@ void WebRequest::Finish(int curlCode) {
     Detach();
     m_Done = true;
     if (curlCode != CURLE_OK) {
-        m_Error = m_ErrorBuffer[0] ? std::string(m_ErrorBuffer) : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+        m_Error = m_ErrorBuffer[0] ? std::string(m_ErrorBuffer)
+                                   : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
     } else if (m_ResponseCode >= 400) {
         m_Error = m_StatusReason.empty() ? std::to_string(m_ResponseCode)
                                          : std::to_string(m_ResponseCode) + " " + m_StatusReason;
@@ -317,7 +326,9 @@ void WebRequest::Dispose() {
     Detach();
 }
 
-size_t WebRequest::ActiveCount() { return Net()->active.size(); }
+size_t WebRequest::ActiveCount() {
+    return Net()->active.size();
+}
 
 bool WebRequest::WaitForNetwork(double maxSeconds) {
     auto& net = Net();

@@ -106,9 +106,9 @@ private:
     ThreadPriority m_Priority;
     std::vector<uint8_t> m_RequestBody;
 
-    void* m_Easy = nullptr;       // CURL*
-    void* m_HeaderList = nullptr; // curl_slist*
-    std::shared_ptr<void> m_Net;  // keeps the shared multi handle alive while this request lives
+    void* m_Easy = nullptr;        // CURL*
+    void* m_HeaderList = nullptr;  // curl_slist*
+    std::shared_ptr<void> m_Net;   // keeps the shared multi handle alive while this request lives
     char m_ErrorBuffer[256] = {};
 
     bool m_Done = false;

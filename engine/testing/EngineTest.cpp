@@ -16,7 +16,9 @@ void EngineTest::SetUp() {
     Random::Seed(12345);
 }
 
-void EngineTest::TearDown() { Runtime::Reset(); }
+void EngineTest::TearDown() {
+    Runtime::Reset();
+}
 
 void EngineTest::RunUntil(const std::function<bool()>& predicate, double limitSeconds, double fps) {
     if (!Runtime::RunUntil(predicate, limitSeconds, fps))

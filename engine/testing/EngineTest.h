@@ -21,7 +21,8 @@ protected:
     static void Frames(int n, double dt = 1.0 / 60.0) { Runtime::RunFrames(n, dt); }
     static void Advance(double seconds, double fps = 60.0) { Runtime::Advance(seconds, fps); }
     // Runs frames until the predicate holds; fails the test when the limit passes first.
-    static void RunUntil(const std::function<bool()>& predicate, double limitSeconds = 10.0, double fps = 60.0);
+    static void RunUntil(const std::function<bool()>& predicate, double limitSeconds = 10.0,
+                         double fps = 60.0);
     // Runs frames of no engine time until the predicate holds, waiting between frames for the
     // sockets of the web requests in flight; fails the test when the limit of wall-clock seconds
     // passes first. The engine's clocks stand still, so time-outs only move with Advance.

@@ -44,7 +44,7 @@ TEST(Event, RaiseWorksOnSnapshot) {
     Engine::ListenerToken second = 0;
     e.Add([&](Object*, const int& v) {
         log.push_back(v);
-        e.Remove(second);                                       // still runs in this raise
+        e.Remove(second);                                               // still runs in this raise
         e.Add([&](Object*, const int& x) { log.push_back(100 + x); });  // runs from next raise
     });
     second = e.Add([&](Object*, const int& v) { log.push_back(-v); });

@@ -45,9 +45,12 @@ TEST_F(ThreadPoolTest, JobFailureIsCarriedToThePoller) {
 TEST_F(ThreadPoolTest, JobsRunOffTheMainThreadAndAllEnd) {
     const auto mainId = std::this_thread::get_id();
     std::vector<std::shared_ptr<Engine::Job<bool>>> jobs;
-    for (int i = 0; i < 50; ++i) jobs.push_back(ThreadPool::Run([mainId] { return std::this_thread::get_id() != mainId; }));
-    for (auto& j : jobs) AwaitJob(j);
-    for (auto& j : jobs) EXPECT_TRUE(j->Result());
+    for (int i = 0; i < 50; ++i)
+        jobs.push_back(ThreadPool::Run([mainId] { return std::this_thread::get_id() != mainId; }));
+    for (auto& j : jobs)
+        AwaitJob(j);
+    for (auto& j : jobs)
+        EXPECT_TRUE(j->Result());
     EXPECT_GE(ThreadPool::ThreadCount(), 2u);
 }
 
@@ -56,7 +59,8 @@ TEST_F(ThreadPoolTest, ResetLetsRunningJobsEnd) {
     std::atomic<bool> go{false};
     for (int i = 0; i < 20; ++i)
         ThreadPool::Run([&] {
-            while (!go.load()) std::this_thread::yield();
+            while (!go.load())
+                std::this_thread::yield();
             ended.fetch_add(1);
         });
     EXPECT_LT(ended.load(), 20);

@@ -15,7 +15,8 @@ class ThreadPool::Impl {
 public:
     Impl() {
         const unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
-        for (unsigned i = 0; i < n; ++i) m_Threads.emplace_back([this] { Work(); });
+        for (unsigned i = 0; i < n; ++i)
+            m_Threads.emplace_back([this] { Work(); });
     }
 
     ~Impl() {
@@ -24,7 +25,8 @@ public:
             m_Stopping = true;
         }
         m_Wake.notify_all();
-        for (auto& t : m_Threads) t.join();
+        for (auto& t : m_Threads)
+            t.join();
     }
 
     void Enqueue(std::shared_ptr<JobHandle> job) {
@@ -93,10 +95,20 @@ void ThreadPool::Impl::Work() {
     }
 }
 
-void ThreadPool::Execute(JobHandle& job) { job.Run(); }
-void ThreadPool::Enqueue(std::shared_ptr<JobHandle> job) { Instance().Enqueue(std::move(job)); }
-size_t ThreadPool::PendingCount() { return Instance().Pending(); }
-size_t ThreadPool::ThreadCount() { return Instance().Threads(); }
-void ThreadPool::WaitIdle() { Instance().WaitIdle(); }
+void ThreadPool::Execute(JobHandle& job) {
+    job.Run();
+}
+void ThreadPool::Enqueue(std::shared_ptr<JobHandle> job) {
+    Instance().Enqueue(std::move(job));
+}
+size_t ThreadPool::PendingCount() {
+    return Instance().Pending();
+}
+size_t ThreadPool::ThreadCount() {
+    return Instance().Threads();
+}
+void ThreadPool::WaitIdle() {
+    Instance().WaitIdle();
+}
 
 }  // namespace Engine

@@ -25,9 +25,13 @@ double OutBounce(double t) {
 }
 
 // A period of 0 (or less) means the curve's own.
-double PeriodOr(std::optional<float> period, double fallback) { return period && *period > 0 ? *period : fallback; }
+double PeriodOr(std::optional<float> period, double fallback) {
+    return period && *period > 0 ? *period : fallback;
+}
 
-double InBounce(double t) { return 1 - OutBounce(1 - t); }
+double InBounce(double t) {
+    return 1 - OutBounce(1 - t);
+}
 
 // Penner's amplitude rule: below the size of the change it is the change, with the phase at a quarter
 // period; above it, the phase that makes the curve start at 0.
@@ -54,7 +58,8 @@ double InOutFlash(double t, std::optional<float> count) {
     return (k % 2 == 0) ? u : 1 - u;
 }
 
-double EvaluateCurve(Ease ease, double t, std::optional<float> overshootOrAmplitude, std::optional<float> period) {
+double EvaluateCurve(Ease ease, double t, std::optional<float> overshootOrAmplitude,
+                     std::optional<float> period) {
     switch (ease) {
         case Ease::Linear:
             return t;
@@ -177,7 +182,8 @@ double EvaluateCurve(Ease ease, double t, std::optional<float> overshootOrAmplit
 
 }  // namespace
 
-float Easing::Evaluate(Ease ease, float t, std::optional<float> overshootOrAmplitude, std::optional<float> period) {
+float Easing::Evaluate(Ease ease, float t, std::optional<float> overshootOrAmplitude,
+                       std::optional<float> period) {
     const double x = std::clamp(static_cast<double>(t), 0.0, 1.0);
     if (x <= 0) return 0;
     if (x >= 1) return 1;

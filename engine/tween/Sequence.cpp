@@ -12,7 +12,8 @@ Sequence::~Sequence() = default;
 
 void Sequence::CheckOpen() const {
     if (!IsActive()) throw std::logic_error("[Tween] a killed sequence cannot change");
-    if (Started() || IsNested()) throw std::logic_error("[Tween] a sequence cannot change once it has started or is nested");
+    if (Started() || IsNested())
+        throw std::logic_error("[Tween] a sequence cannot change once it has started or is nested");
 }
 
 void Sequence::Place(int64_t at, const std::shared_ptr<Tween>& tween, Callback callback) {
@@ -195,10 +196,12 @@ bool Sequence::Sweep(int64_t from, int64_t to, size_t first, uint32_t move) {
         m_StepNext = k + 1;
         const Item& item = m_Items[forward ? k : n - 1 - k];
         if (!item.tween) {
-            const bool crossed = forward ? (from < item.start && item.start <= to) : (to <= item.start && item.start < from);
+            const bool crossed =
+                forward ? (from < item.start && item.start <= to) : (to <= item.start && item.start < from);
             if (crossed) Fire(item.callback, "[Tween] sequence callback");
         } else if (item.tween->IsActive()) {
-            const bool inside = forward ? (to >= item.start && from < item.end) : (from > item.start && to < item.end);
+            const bool inside =
+                forward ? (to >= item.start && from < item.end) : (from > item.start && to < item.end);
             if (inside) item.tween->Goto(to - item.start);
         }
         if (Killed() || move != m_Move) return false;

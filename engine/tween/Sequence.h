@@ -70,8 +70,8 @@ private:
     std::vector<Item> m_Items;
     std::vector<int64_t> m_Boundaries;  // every item's start and end, sorted, once started
     int64_t m_LastStart = 0;
-    int m_Loop = 0;            // the loop the playhead is in
-    int64_t m_Inner = -1;      // playhead on the timeline; -1 before the first step
+    int m_Loop = 0;        // the loop the playhead is in
+    int64_t m_Inner = -1;  // playhead on the timeline; -1 before the first step
     // A callback may move the playhead again (completing the sequence) while a step is half done:
     // the step in progress, so that the new move first finishes it, and a count that tells the
     // interrupted move to stop.

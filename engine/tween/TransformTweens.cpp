@@ -23,7 +23,9 @@ T* Checked(const std::shared_ptr<T>& p) {
     return Detail::RequireTarget(p, "[Tween] a transform tween needs a transform");
 }
 
-float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+float Dot(const Quaternion& a, const Quaternion& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 // Along the great arc from a to b; t outside [0, 1] goes on along it (overshooting eases).
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
@@ -38,7 +40,8 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
         wa = std::sin((1 - t) * angle) / s;
         wb = std::sin(t * angle) / s;
     }
-    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
+    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .Normalized();
 }
 
 // The transform tweens below read and write a transform that the tween's target check keeps alive
@@ -46,7 +49,8 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
 
 class RotateToTweener : public Tweener {
 public:
-    RotateToTweener(Transform* t, Vector3 euler, float duration) : m_Transform(t), m_End(Quaternion::Euler(euler)) {
+    RotateToTweener(Transform* t, Vector3 euler, float duration)
+        : m_Transform(t), m_End(Quaternion::Euler(euler)) {
         SetDurationNs(SecondsToNs(duration));
     }
 
@@ -74,7 +78,9 @@ private:
         m_Start = m_Transform->localRotation();
         return true;
     }
-    void Apply(float eased) override { m_Transform->SetLocalRotation(m_Start * Quaternion::Euler(m_By * eased)); }
+    void Apply(float eased) override {
+        m_Transform->SetLocalRotation(m_Start * Quaternion::Euler(m_By * eased));
+    }
 
     Transform* m_Transform;
     Vector3 m_By;
@@ -144,8 +150,8 @@ private:
         float angle = Random::Range(0.0f, 360.0f);
         for (int i = 0; i < n; ++i) {
             if (i > 0) angle += 180.0f + Random::Range(-m_Randomness, m_Randomness);
-            const float size = m_FadeOut ? m_Strength * (1.0f - static_cast<float>(i) / static_cast<float>(n))
-                                         : m_Strength;
+            const float size =
+                m_FadeOut ? m_Strength * (1.0f - static_cast<float>(i) / static_cast<float>(n)) : m_Strength;
             m_Points.push_back({std::cos(angle * kDegToRad) * size, std::sin(angle * kDegToRad) * size, 0});
         }
         m_Points.push_back(Vector3::zero());
@@ -186,33 +192,46 @@ std::shared_ptr<Tweener> Run(const std::shared_ptr<Transform>& transform, Args&&
 
 }  // namespace
 
-std::shared_ptr<Vector2Tweener> MoveAnchored(const std::shared_ptr<UI::RectTransform>& rect, Vector2 to, float duration) {
+std::shared_ptr<Vector2Tweener> MoveAnchored(const std::shared_ptr<UI::RectTransform>& rect, Vector2 to,
+                                             float duration) {
     auto* r = Checked(rect);
     return ValueOf<Vector2>(
-        rect, [r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to, duration);
+        rect, [r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to,
+        duration);
 }
 
-std::shared_ptr<FloatTweener> MoveAnchoredX(const std::shared_ptr<UI::RectTransform>& rect, float to, float duration) {
+std::shared_ptr<FloatTweener> MoveAnchoredX(const std::shared_ptr<UI::RectTransform>& rect, float to,
+                                            float duration) {
     auto* r = Checked(rect);
     return ValueOf<float>(
         rect, [r] { return r->anchoredPosition().x; },
-        [r](float x) { r->SetAnchoredPosition({x, r->anchoredPosition().y}); }, to, duration);
+        [r](float x) {
+            r->SetAnchoredPosition({x, r->anchoredPosition().y});
+        },
+        to, duration);
 }
 
-std::shared_ptr<FloatTweener> MoveAnchoredY(const std::shared_ptr<UI::RectTransform>& rect, float to, float duration) {
+std::shared_ptr<FloatTweener> MoveAnchoredY(const std::shared_ptr<UI::RectTransform>& rect, float to,
+                                            float duration) {
     auto* r = Checked(rect);
     return ValueOf<float>(
         rect, [r] { return r->anchoredPosition().y; },
-        [r](float y) { r->SetAnchoredPosition({r->anchoredPosition().x, y}); }, to, duration);
+        [r](float y) {
+            r->SetAnchoredPosition({r->anchoredPosition().x, y});
+        },
+        to, duration);
 }
 
-std::shared_ptr<Vector3Tweener> MoveLocal(const std::shared_ptr<Transform>& transform, Vector3 to, float duration) {
+std::shared_ptr<Vector3Tweener> MoveLocal(const std::shared_ptr<Transform>& transform, Vector3 to,
+                                          float duration) {
     auto* t = Checked(transform);
     return ValueOf<Vector3>(
-        transform, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to, duration);
+        transform, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to,
+        duration);
 }
 
-std::shared_ptr<FloatTweener> MoveLocalX(const std::shared_ptr<Transform>& transform, float to, float duration) {
+std::shared_ptr<FloatTweener> MoveLocalX(const std::shared_ptr<Transform>& transform, float to,
+                                         float duration) {
     auto* t = Checked(transform);
     return ValueOf<float>(
         transform, [t] { return t->localPosition().x; },
@@ -223,7 +242,8 @@ std::shared_ptr<FloatTweener> MoveLocalX(const std::shared_ptr<Transform>& trans
         to, duration);
 }
 
-std::shared_ptr<FloatTweener> MoveLocalY(const std::shared_ptr<Transform>& transform, float to, float duration) {
+std::shared_ptr<FloatTweener> MoveLocalY(const std::shared_ptr<Transform>& transform, float to,
+                                         float duration) {
     auto* t = Checked(transform);
     return ValueOf<float>(
         transform, [t] { return t->localPosition().y; },
@@ -234,7 +254,8 @@ std::shared_ptr<FloatTweener> MoveLocalY(const std::shared_ptr<Transform>& trans
         to, duration);
 }
 
-std::shared_ptr<FloatTweener> MoveLocalZ(const std::shared_ptr<Transform>& transform, float to, float duration) {
+std::shared_ptr<FloatTweener> MoveLocalZ(const std::shared_ptr<Transform>& transform, float to,
+                                         float duration) {
     auto* t = Checked(transform);
     return ValueOf<float>(
         transform, [t] { return t->localPosition().z; },
@@ -245,11 +266,15 @@ std::shared_ptr<FloatTweener> MoveLocalZ(const std::shared_ptr<Transform>& trans
         to, duration);
 }
 
-std::shared_ptr<Vector2Tweener> MoveLocalXY(const std::shared_ptr<Transform>& transform, Vector2 to, float duration) {
+std::shared_ptr<Vector2Tweener> MoveLocalXY(const std::shared_ptr<Transform>& transform, Vector2 to,
+                                            float duration) {
     auto* t = Checked(transform);
     return ValueOf<Vector2>(
         transform, [t] { return t->localPosition().xy(); },
-        [t](Vector2 v) { t->SetLocalPosition({v.x, v.y, t->localPosition().z}); }, to, duration);
+        [t](Vector2 v) {
+            t->SetLocalPosition({v.x, v.y, t->localPosition().z});
+        },
+        to, duration);
 }
 
 std::shared_ptr<FloatTweener> MoveX(const std::shared_ptr<Transform>& transform, float to, float duration) {
@@ -278,7 +303,8 @@ std::shared_ptr<Vector3Tweener> Scale(const std::shared_ptr<Transform>& transfor
     return Scale(transform, Vector3{to, to, to}, duration);
 }
 
-std::shared_ptr<Vector3Tweener> Scale(const std::shared_ptr<Transform>& transform, Vector3 to, float duration) {
+std::shared_ptr<Vector3Tweener> Scale(const std::shared_ptr<Transform>& transform, Vector3 to,
+                                      float duration) {
     auto* t = Checked(transform);
     return ValueOf<Vector3>(
         transform, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, duration);
@@ -317,7 +343,8 @@ std::shared_ptr<FloatTweener> ScaleZ(const std::shared_ptr<Transform>& transform
         to, duration);
 }
 
-std::shared_ptr<Tweener> RotateLocal(const std::shared_ptr<Transform>& transform, Vector3 eulerAngles, float duration) {
+std::shared_ptr<Tweener> RotateLocal(const std::shared_ptr<Transform>& transform, Vector3 eulerAngles,
+                                     float duration) {
     return Run<RotateToTweener>(transform, eulerAngles, duration);
 }
 
@@ -326,23 +353,24 @@ std::shared_ptr<Tweener> RotateLocalBy(const std::shared_ptr<Transform>& transfo
     return Run<RotateByTweener>(transform, eulerAngles, duration);
 }
 
-std::shared_ptr<Tweener> PunchScale(const std::shared_ptr<Transform>& transform, Vector3 punch, float duration,
-                                    int vibrato, float elasticity) {
+std::shared_ptr<Tweener> PunchScale(const std::shared_ptr<Transform>& transform, Vector3 punch,
+                                    float duration, int vibrato, float elasticity) {
     return Run<PunchTweener>(transform, true, punch, duration, vibrato, elasticity);
 }
 
-std::shared_ptr<Tweener> PunchPosition(const std::shared_ptr<Transform>& transform, Vector3 punch, float duration,
-                                       int vibrato, float elasticity) {
+std::shared_ptr<Tweener> PunchPosition(const std::shared_ptr<Transform>& transform, Vector3 punch,
+                                       float duration, int vibrato, float elasticity) {
     return Run<PunchTweener>(transform, false, punch, duration, vibrato, elasticity);
 }
 
-std::shared_ptr<Tweener> ShakePosition(const std::shared_ptr<Transform>& transform, float duration, float strength,
-                                       int vibrato, float randomness, bool snapping, bool fadeOut) {
+std::shared_ptr<Tweener> ShakePosition(const std::shared_ptr<Transform>& transform, float duration,
+                                       float strength, int vibrato, float randomness, bool snapping,
+                                       bool fadeOut) {
     return Run<ShakeTweener>(transform, false, duration, strength, vibrato, randomness, snapping, fadeOut);
 }
 
-std::shared_ptr<Tweener> ShakeRotation(const std::shared_ptr<Transform>& transform, float duration, float strength,
-                                       int vibrato, float randomness, bool fadeOut) {
+std::shared_ptr<Tweener> ShakeRotation(const std::shared_ptr<Transform>& transform, float duration,
+                                       float strength, int vibrato, float randomness, bool fadeOut) {
     return Run<ShakeTweener>(transform, true, duration, strength, vibrato, randomness, false, fadeOut);
 }
 

@@ -13,7 +13,9 @@
 namespace Engine::Tweening {
 namespace {
 
-float ToSeconds(int64_t ns) { return static_cast<float>(static_cast<double>(ns) / 1e9); }
+float ToSeconds(int64_t ns) {
+    return static_cast<float>(static_cast<double>(ns) / 1e9);
+}
 
 }  // namespace
 
@@ -134,7 +136,9 @@ void Tween::Complete() {
     Drop();
 }
 
-void Tween::Pause() { m_Paused = true; }
+void Tween::Pause() {
+    m_Paused = true;
+}
 
 void Tween::Play() {
     if (m_Paused) {
@@ -143,15 +147,23 @@ void Tween::Play() {
     }
 }
 
-float Tween::delay() const { return ToSeconds(m_DelayNs); }
-float Tween::duration() const { return ToSeconds(m_DurationNs); }
+float Tween::delay() const {
+    return ToSeconds(m_DelayNs);
+}
+float Tween::duration() const {
+    return ToSeconds(m_DurationNs);
+}
 float Tween::fullDuration() const {
     const int64_t full = FullNs();
     return full < 0 ? -1.0f : ToSeconds(full);
 }
-float Tween::elapsed() const { return ToSeconds(m_PositionNs); }
+float Tween::elapsed() const {
+    return ToSeconds(m_PositionNs);
+}
 
-int64_t Tween::FullNs() const { return m_Loops < 0 ? -1 : m_DelayNs + m_DurationNs * m_Loops; }
+int64_t Tween::FullNs() const {
+    return m_Loops < 0 ? -1 : m_DelayNs + m_DurationNs * m_Loops;
+}
 
 void Tween::Release() {
     m_OnStart = nullptr;

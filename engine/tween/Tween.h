@@ -156,7 +156,7 @@ private:
     bool m_Completing = false;   // inside Complete
     std::optional<float> m_EaseParam1;
     std::optional<float> m_EaseParam2;
-    const Object* m_TargetKey = nullptr;  // identity only, never dereferenced
+    const Object* m_TargetKey = nullptr;               // identity only, never dereferenced
     const Component* m_TargetComponent = nullptr;      // read only while m_Target is alive
     const SceneObject* m_TargetSceneObject = nullptr;  // read only while m_Target is alive
     std::weak_ptr<Object> m_Target;
@@ -182,14 +182,20 @@ public:
     }
     std::shared_ptr<TSelf> SetId(std::string id) { return Self(TBase::SetId(std::move(id))); }
     std::shared_ptr<TSelf> SetId(int64_t id) { return Self(TBase::SetId(id)); }
-    std::shared_ptr<TSelf> SetTarget(const std::shared_ptr<Object>& target) { return Self(TBase::SetTarget(target)); }
-    std::shared_ptr<TSelf> SetIgnoreTimeScale(bool ignore = true) { return Self(TBase::SetIgnoreTimeScale(ignore)); }
+    std::shared_ptr<TSelf> SetTarget(const std::shared_ptr<Object>& target) {
+        return Self(TBase::SetTarget(target));
+    }
+    std::shared_ptr<TSelf> SetIgnoreTimeScale(bool ignore = true) {
+        return Self(TBase::SetIgnoreTimeScale(ignore));
+    }
     std::shared_ptr<TSelf> OnStart(Tween::Callback c) { return Self(TBase::OnStart(std::move(c))); }
     std::shared_ptr<TSelf> OnUpdate(Tween::Callback c) { return Self(TBase::OnUpdate(std::move(c))); }
     std::shared_ptr<TSelf> OnComplete(Tween::Callback c) { return Self(TBase::OnComplete(std::move(c))); }
 
 private:
-    static std::shared_ptr<TSelf> Self(const std::shared_ptr<Tween>& t) { return std::static_pointer_cast<TSelf>(t); }
+    static std::shared_ptr<TSelf> Self(const std::shared_ptr<Tween>& t) {
+        return std::static_pointer_cast<TSelf>(t);
+    }
 };
 
 }  // namespace Engine::Tweening

@@ -24,8 +24,12 @@ State& S() {
 
 }  // namespace
 
-Tweens::Busy::Busy() { ++S().busy; }
-Tweens::Busy::~Busy() { --S().busy; }
+Tweens::Busy::Busy() {
+    ++S().busy;
+}
+Tweens::Busy::~Busy() {
+    --S().busy;
+}
 
 // Drops ended tweens from the list once no tween code runs; those that ran on their own let go of
 // their callbacks (a nested tween goes with its sequence).
@@ -39,7 +43,8 @@ void Tweens::Compact() {
         ended.push_back(t);
         return true;
     });
-    for (auto& t : ended) t->Release();
+    for (auto& t : ended)
+        t->Release();
 }
 
 void Tweens::Init() {
@@ -50,7 +55,9 @@ void Tweens::Init() {
     Runtime::AddResetHook([] { KillAll(false); });
 }
 
-std::shared_ptr<Sequence> Tweens::NewSequence() { return Create<Sequence>(); }
+std::shared_ptr<Sequence> Tweens::NewSequence() {
+    return Create<Sequence>();
+}
 
 int64_t Tweens::ClockNs(bool unscaled) {
     const double seconds = unscaled ? Time::realtimeSinceStartup() : Time::time();
@@ -116,7 +123,9 @@ int Tweens::KillMatching(const std::function<bool(const Tween&)>& match, bool co
     return killed;
 }
 
-int Tweens::Kill(const std::shared_ptr<Object>& target, bool complete) { return Kill(target.get(), complete); }
+int Tweens::Kill(const std::shared_ptr<Object>& target, bool complete) {
+    return Kill(target.get(), complete);
+}
 
 int Tweens::Kill(const Object* target, bool complete) {
     if (!target) return 0;
@@ -147,7 +156,8 @@ int Tweens::KillAll(bool complete) {
 
 size_t Tweens::ActiveCount() {
     size_t n = 0;
-    for (const auto& t : S().active) n += (t->IsActive() && !t->IsNested()) ? 1 : 0;
+    for (const auto& t : S().active)
+        n += (t->IsActive() && !t->IsNested()) ? 1 : 0;
     return n;
 }
 

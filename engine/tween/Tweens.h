@@ -30,8 +30,8 @@ public:
     // A tween of any value through a getter and a setter (float, int32_t, uint64_t, Vector2,
     // Vector3, Color), from the value at its start to `end`.
     template <typename T>
-    static std::shared_ptr<ValueTweener<T>> To(std::function<T()> getter, std::function<void(T)> setter, T end,
-                                               float duration) {
+    static std::shared_ptr<ValueTweener<T>> To(std::function<T()> getter, std::function<void(T)> setter,
+                                               T end, float duration) {
         return Create<ValueTweener<T>>(std::move(getter), std::move(setter), end, duration);
     }
 

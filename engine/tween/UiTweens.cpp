@@ -34,7 +34,8 @@ public:
                 }
             }
             size_t next = i + 1;
-            while (next < m_Text.size() && (static_cast<unsigned char>(m_Text[next]) & 0xC0) == 0x80) ++next;
+            while (next < m_Text.size() && (static_cast<unsigned char>(m_Text[next]) & 0xC0) == 0x80)
+                ++next;
             m_Ends.push_back(next);
             i = next;
         }
@@ -44,8 +45,10 @@ private:
     void Apply(float eased) override {
         const size_t count = m_Ends.size();
         const float share = std::clamp(eased, 0.0f, 1.0f);
-        const size_t shown = share >= 1.0f ? count
-                                           : std::min(count, static_cast<size_t>(std::floor(share * static_cast<float>(count))));
+        const size_t shown =
+            share >= 1.0f
+                ? count
+                : std::min(count, static_cast<size_t>(std::floor(share * static_cast<float>(count))));
         if (shown == m_Shown && m_Written) return;
         m_Shown = shown;
         m_Written = true;
@@ -93,8 +96,8 @@ std::shared_ptr<FloatTweener> Fill(const std::shared_ptr<UI::Image>& image, floa
         image, [i] { return i->fillAmount(); }, [i](float f) { i->SetFillAmount(f); }, to, duration);
 }
 
-std::shared_ptr<FloatTweener> FloatTo(const std::shared_ptr<Material>& material, const std::string& property, float to,
-                                      float duration) {
+std::shared_ptr<FloatTweener> FloatTo(const std::shared_ptr<Material>& material, const std::string& property,
+                                      float to, float duration) {
     auto* m = Checked(material);
     return ValueOf<float>(
         material, [m, property] { return m->GetFloat(property); },
@@ -107,7 +110,8 @@ std::shared_ptr<FloatTweener> ValueTo(const std::shared_ptr<UI::Slider>& slider,
         slider, [s] { return s->value(); }, [s](float v) { s->SetValue(v); }, to, duration);
 }
 
-std::shared_ptr<Vector2Tweener> ScrollTo(const std::shared_ptr<UI::ScrollRect>& scroll, Vector2 to, float duration) {
+std::shared_ptr<Vector2Tweener> ScrollTo(const std::shared_ptr<UI::ScrollRect>& scroll, Vector2 to,
+                                         float duration) {
     auto* s = Checked(scroll);
     return ValueOf<Vector2>(
         scroll, [s] { return s->normalizedPosition(); }, [s](Vector2 p) { s->SetNormalizedPosition(p); }, to,
@@ -122,14 +126,16 @@ std::shared_ptr<FloatTweener> ScrollHorizontalTo(const std::shared_ptr<UI::Scrol
         [s](float x) { s->SetHorizontalNormalizedPosition(x); }, to, duration);
 }
 
-std::shared_ptr<FloatTweener> ScrollVerticalTo(const std::shared_ptr<UI::ScrollRect>& scroll, float to, float duration) {
+std::shared_ptr<FloatTweener> ScrollVerticalTo(const std::shared_ptr<UI::ScrollRect>& scroll, float to,
+                                               float duration) {
     auto* s = Checked(scroll);
     return ValueOf<float>(
-        scroll, [s] { return s->verticalNormalizedPosition(); }, [s](float y) { s->SetVerticalNormalizedPosition(y); },
-        to, duration);
+        scroll, [s] { return s->verticalNormalizedPosition(); },
+        [s](float y) { s->SetVerticalNormalizedPosition(y); }, to, duration);
 }
 
-std::shared_ptr<Vector2Tweener> ResizeDelta(const std::shared_ptr<UI::RectTransform>& rect, Vector2 to, float duration) {
+std::shared_ptr<Vector2Tweener> ResizeDelta(const std::shared_ptr<UI::RectTransform>& rect, Vector2 to,
+                                            float duration) {
     auto* r = Checked(rect);
     return ValueOf<Vector2>(
         rect, [r] { return r->sizeDelta(); }, [r](Vector2 s) { r->SetSizeDelta(s); }, to, duration);

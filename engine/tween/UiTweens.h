@@ -28,14 +28,17 @@ std::shared_ptr<FloatTweener> Fade(const std::shared_ptr<UI::Graphic>& graphic, 
 std::shared_ptr<ColorTweener> ColorTo(const std::shared_ptr<UI::Graphic>& graphic, Color to, float duration);
 std::shared_ptr<FloatTweener> Fill(const std::shared_ptr<UI::Image>& image, float to, float duration);
 // A material's float property ("_Alpha", "_bwBlend"), from its value at the start.
-std::shared_ptr<FloatTweener> FloatTo(const std::shared_ptr<Material>& material, const std::string& property, float to,
-                                      float duration);
+std::shared_ptr<FloatTweener> FloatTo(const std::shared_ptr<Material>& material, const std::string& property,
+                                      float to, float duration);
 std::shared_ptr<FloatTweener> ValueTo(const std::shared_ptr<UI::Slider>& slider, float to, float duration);
-std::shared_ptr<Vector2Tweener> ScrollTo(const std::shared_ptr<UI::ScrollRect>& scroll, Vector2 to, float duration);
+std::shared_ptr<Vector2Tweener> ScrollTo(const std::shared_ptr<UI::ScrollRect>& scroll, Vector2 to,
+                                         float duration);
 std::shared_ptr<FloatTweener> ScrollHorizontalTo(const std::shared_ptr<UI::ScrollRect>& scroll, float to,
                                                  float duration);
-std::shared_ptr<FloatTweener> ScrollVerticalTo(const std::shared_ptr<UI::ScrollRect>& scroll, float to, float duration);
-std::shared_ptr<Vector2Tweener> ResizeDelta(const std::shared_ptr<UI::RectTransform>& rect, Vector2 to, float duration);
+std::shared_ptr<FloatTweener> ScrollVerticalTo(const std::shared_ptr<UI::ScrollRect>& scroll, float to,
+                                               float duration);
+std::shared_ptr<Vector2Tweener> ResizeDelta(const std::shared_ptr<UI::RectTransform>& rect, Vector2 to,
+                                            float duration);
 
 // Typewriter: the label's text becomes `text` written out character by character over the duration
 // (the characters are UTF-8 code points). With richText, tags such as "<color=#7e0202>" count as no

@@ -63,7 +63,8 @@ public:
     static T Lerp(T a, T b, float t) {
         if constexpr (std::is_same_v<T, int32_t>) {
             const double v = std::round(static_cast<double>(a) + (static_cast<double>(b) - a) * t);
-            return static_cast<int32_t>(std::clamp(v, static_cast<double>(std::numeric_limits<int32_t>::min()),
+            return static_cast<int32_t>(std::clamp(v,
+                                                   static_cast<double>(std::numeric_limits<int32_t>::min()),
                                                    static_cast<double>(std::numeric_limits<int32_t>::max())));
         } else if constexpr (std::is_same_v<T, uint64_t>) {
             const long double v = std::round(static_cast<long double>(a) +

@@ -4,6 +4,8 @@
 
 namespace Engine::UI {
 
-void CanvasGroup::SetAlpha(float alpha) { m_Alpha = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    m_Alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 }  // namespace Engine::UI

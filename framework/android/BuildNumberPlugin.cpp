@@ -35,7 +35,8 @@ int64_t Component(const std::vector<std::string>& parts, size_t i) {
 }
 }  // namespace
 
-int BuildNumberPlugin::CompareBuildNumbers(const std::string& currentBuild, const std::string& referenceBuild) {
+int BuildNumberPlugin::CompareBuildNumbers(const std::string& currentBuild,
+                                           const std::string& referenceBuild) {
     if (currentBuild == referenceBuild) return 0;
     auto current = Split(currentBuild);
     auto reference = Split(referenceBuild);

@@ -12,7 +12,8 @@ void DeviceIDUtilCallbackObject::HandleDeviceIDAcquired(const std::string& devic
     if (callback) callback(deviceID);
 }
 
-bool DeviceIDUtilCallbackObject::ReceiveNativeMessage(const std::string& methodName, const std::string& message) {
+bool DeviceIDUtilCallbackObject::ReceiveNativeMessage(const std::string& methodName,
+                                                      const std::string& message) {
     if (methodName != "HandleDeviceIDAcquired") return false;
     HandleDeviceIDAcquired(message);
     return true;

@@ -38,7 +38,8 @@ void ParallelCommand::OnSubCommandComplete(Engine::Object* sender, const Engine:
 
 void ParallelCommand::DisposeSelf() {
     auto commands = m_SubCommands;
-    for (auto& cmd : commands) DisposeIfDisposable(cmd.get());
+    for (auto& cmd : commands)
+        DisposeIfDisposable(cmd.get());
     AbstractCommand::DisposeSelf();
 }
 

@@ -9,7 +9,9 @@ namespace Tarsil::Command {
 SequentialCommand::SequentialCommand(const std::vector<std::shared_ptr<ICommand>>& commands)
     : m_SubCommands(commands) {}
 
-void SequentialCommand::AppendCommand(const std::shared_ptr<ICommand>& cmd) { m_SubCommands.push_back(cmd); }
+void SequentialCommand::AppendCommand(const std::shared_ptr<ICommand>& cmd) {
+    m_SubCommands.push_back(cmd);
+}
 
 void SequentialCommand::AppendCommands(const std::vector<std::shared_ptr<ICommand>>& commands) {
     m_SubCommands.insert(m_SubCommands.end(), commands.begin(), commands.end());
@@ -18,7 +20,8 @@ void SequentialCommand::AppendCommands(const std::vector<std::shared_ptr<IComman
 void SequentialCommand::InsertCommand(size_t index, const std::shared_ptr<ICommand>& cmd) {
     if (index > m_SubCommands.size())
         throw std::out_of_range("[SequentialCommand] - insert position " + std::to_string(index) +
-                                " is beyond the queue of " + std::to_string(m_SubCommands.size()) + " commands");
+                                " is beyond the queue of " + std::to_string(m_SubCommands.size()) +
+                                " commands");
     m_SubCommands.insert(m_SubCommands.begin() + static_cast<std::ptrdiff_t>(index), cmd);
 }
 
@@ -70,7 +73,8 @@ void SequentialCommand::DisposeSelf() {
     }
     auto queued = std::move(m_SubCommands);
     m_SubCommands.clear();
-    for (auto& cmd : queued) DisposeIfDisposable(cmd.get());
+    for (auto& cmd : queued)
+        DisposeIfDisposable(cmd.get());
     AbstractCommand::DisposeSelf();
 }
 

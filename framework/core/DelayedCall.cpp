@@ -15,7 +15,8 @@ template <typename F>
 ScopeExit(F) -> ScopeExit<F>;
 }  // namespace
 
-DelayedCall::DelayedCall(uint32_t id, const std::shared_ptr<UpdateHandle>& handle) : m_ID(id), m_UpdateHandle(handle) {}
+DelayedCall::DelayedCall(uint32_t id, const std::shared_ptr<UpdateHandle>& handle)
+    : m_ID(id), m_UpdateHandle(handle) {}
 
 std::shared_ptr<UpdateHandle> DelayedCall::LiveHandle() const {
     auto h = m_UpdateHandle.lock();

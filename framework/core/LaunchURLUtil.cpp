@@ -21,11 +21,16 @@ std::optional<std::string> LaunchURLUtil::GetLaunchURL() {
                              *sz_FakedLaunchURL + "</color>");
         return sz_FakedLaunchURL;
     }
-    return Platform::Android::AndroidBridge::Current()->CallStaticString(MAIN_ACTIVITY_CLASS, GET_LAUNCH_URL_METHOD);
+    return Platform::Android::AndroidBridge::Current()->CallStaticString(MAIN_ACTIVITY_CLASS,
+                                                                         GET_LAUNCH_URL_METHOD);
 }
 
-void LaunchURLUtil::OverrideWithFakedLaunchURL(const std::string& url) { sz_FakedLaunchURL = url; }
+void LaunchURLUtil::OverrideWithFakedLaunchURL(const std::string& url) {
+    sz_FakedLaunchURL = url;
+}
 
-void LaunchURLUtil::ClearFakedLaunchURL() { sz_FakedLaunchURL.reset(); }
+void LaunchURLUtil::ClearFakedLaunchURL() {
+    sz_FakedLaunchURL.reset();
+}
 
 }  // namespace Tarsil::DeepLink

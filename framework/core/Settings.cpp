@@ -29,7 +29,8 @@ const bool s_ResetRegistered = [] {
 
 std::string Settings::EnvironmentName(const std::string& key) {
     std::string out = "VEXLO_";
-    for (unsigned char c : key) out += std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_';
+    for (unsigned char c : key)
+        out += std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_';
     return out;
 }
 
@@ -67,12 +68,17 @@ bool Settings::LoadFile(const std::string& path, std::string* error) {
         }
         values[k] = v.get<std::string>();
     }
-    for (auto& [k, v] : values) St().file[k] = v;
+    for (auto& [k, v] : values)
+        St().file[k] = v;
     return true;
 }
 
-void Settings::Set(const std::string& key, const std::string& value) { St().overrides[key] = value; }
-void Settings::Unset(const std::string& key) { St().overrides.erase(key); }
+void Settings::Set(const std::string& key, const std::string& value) {
+    St().overrides[key] = value;
+}
+void Settings::Unset(const std::string& key) {
+    St().overrides.erase(key);
+}
 
 void Settings::Clear() {
     St().overrides.clear();

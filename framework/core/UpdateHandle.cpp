@@ -90,8 +90,12 @@ void UpdateHandle::OnFrame() {
     ::Dispatch(OnUpdate, this);
 }
 
-void UpdateHandle::OnLateFrame() { ::Dispatch(OnAfterUpdate, this); }
-void UpdateHandle::OnFixedStep() { ::Dispatch(OnFixedStepUpdate, this); }
+void UpdateHandle::OnLateFrame() {
+    ::Dispatch(OnAfterUpdate, this);
+}
+void UpdateHandle::OnFixedStep() {
+    ::Dispatch(OnFixedStepUpdate, this);
+}
 
 void UpdateHandle::DisposeSelf() {
     OnPreUpdate.Clear();
@@ -100,8 +104,10 @@ void UpdateHandle::DisposeSelf() {
     OnFixedStepUpdate.Clear();
     if (m_ActiveDC) {
         std::vector<std::shared_ptr<DelayedCall>> calls;
-        for (auto& [id, call] : *m_ActiveDC) calls.push_back(call);
-        for (auto& call : calls) call->Cancel();
+        for (auto& [id, call] : *m_ActiveDC)
+            calls.push_back(call);
+        for (auto& call : calls)
+            call->Cancel();
         m_ActiveDC.reset();
     }
     TBehaviour::DisposeSelf();

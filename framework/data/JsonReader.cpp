@@ -29,7 +29,9 @@ public:
         if (v <= static_cast<uint64_t>(INT64_MAX)) return Put(Value(static_cast<int64_t>(v)));
         return Put(Value(static_cast<uint64_t>(v)));
     }
-    bool number_float(json::number_float_t v, const json::string_t&) { return Put(Value(static_cast<double>(v))); }
+    bool number_float(json::number_float_t v, const json::string_t&) {
+        return Put(Value(static_cast<double>(v)));
+    }
     bool string(json::string_t& v) { return Put(Value(std::move(v))); }
     bool binary(json::binary_t&) { return false; }
 
@@ -85,8 +87,10 @@ private:
             return true;
         }
         Frame& top = m_Stack.back();
-        if (top.list) top.list->Add(std::move(v));
-        else top.tree->Set(std::move(top.key), std::move(v));
+        if (top.list)
+            top.list->Add(std::move(v));
+        else
+            top.tree->Set(std::move(top.key), std::move(v));
         return true;
     }
 
@@ -124,16 +128,24 @@ size_t IllFormedLength(std::string_view s, size_t i) {
     };
     unsigned lo = 0x80, hi = 0xBF;
     size_t length = 0;
-    if (b >= 0xE0 && b <= 0xEF) length = 3;
-    else if (b >= 0xF0 && b <= 0xF4) length = 4;
-    else return 1;
-    if (b == 0xE0) lo = 0xA0;
-    else if (b == 0xED) hi = 0x9F;
-    else if (b == 0xF0) lo = 0x90;
-    else if (b == 0xF4) hi = 0x8F;
+    if (b >= 0xE0 && b <= 0xEF)
+        length = 3;
+    else if (b >= 0xF0 && b <= 0xF4)
+        length = 4;
+    else
+        return 1;
+    if (b == 0xE0)
+        lo = 0xA0;
+    else if (b == 0xED)
+        hi = 0x9F;
+    else if (b == 0xF0)
+        lo = 0x90;
+    else if (b == 0xF4)
+        hi = 0x8F;
     if (!in(1, lo, hi)) return 1;
     size_t n = 2;
-    while (n < length && in(n, 0x80, 0xBF)) ++n;
+    while (n < length && in(n, 0x80, 0xBF))
+        ++n;
     return n;
 }
 

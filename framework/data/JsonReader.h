@@ -10,8 +10,8 @@ namespace Tarsil::Data {
 // ignored. Objects become generic trees (document order, the last of a repeated key counts),
 // arrays generic lists, strings texts, true/false bools, null none. Integers become int64, or
 // uint64 beyond int64's range, or double beyond uint64's; numbers with a point or an exponent
-// become doubles. Bytes that are not UTF-8 read as U+FFFD. Invalid or empty text, or nesting deeper than 512 levels, gives none (with
-// the reason in `error` when asked).
+// become doubles. Bytes that are not UTF-8 read as U+FFFD. Invalid or empty text, or nesting deeper than 512
+// levels, gives none (with the reason in `error` when asked).
 class JsonReader {
 public:
     static Value Parse(std::string_view text, std::string* error = nullptr);

@@ -21,7 +21,9 @@ void Unit(uint32_t u, std::string& out) {
 // Decodes one UTF-8 sequence at s[i]; a malformed one reads as U+FFFD and consumes one byte.
 uint32_t Decode(std::string_view s, size_t& i) {
     const auto b = static_cast<unsigned char>(s[i]);
-    auto cont = [&](size_t k) { return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80; };
+    auto cont = [&](size_t k) {
+        return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    };
     auto at = [&](size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(s[i + k]) & 0x3F); };
     uint32_t cp = 0xFFFD;
     size_t len = 1;
@@ -66,15 +68,33 @@ void Floating(F v, std::string& out) {
 void WriteValue(const Value& value, std::string& out) {
     const auto& raw = value.Raw();
     switch (value.Type()) {
-        case ValueType::None: out += "null"; break;
-        case ValueType::Bool: out += std::get<bool>(raw) ? "true" : "false"; break;
-        case ValueType::Int32: Integer(std::get<int32_t>(raw), out); break;
-        case ValueType::Int64: Integer(std::get<int64_t>(raw), out); break;
-        case ValueType::UInt64: Integer(std::get<uint64_t>(raw), out); break;
-        case ValueType::Float: Floating(std::get<float>(raw), out); break;
-        case ValueType::Double: Floating(std::get<double>(raw), out); break;
-        case ValueType::Text: JsonWriter::WriteString(std::get<std::string>(raw), out); break;
-        case ValueType::DateTime: JsonWriter::WriteString(std::get<System::DateTime>(raw).ToString(), out); break;
+        case ValueType::None:
+            out += "null";
+            break;
+        case ValueType::Bool:
+            out += std::get<bool>(raw) ? "true" : "false";
+            break;
+        case ValueType::Int32:
+            Integer(std::get<int32_t>(raw), out);
+            break;
+        case ValueType::Int64:
+            Integer(std::get<int64_t>(raw), out);
+            break;
+        case ValueType::UInt64:
+            Integer(std::get<uint64_t>(raw), out);
+            break;
+        case ValueType::Float:
+            Floating(std::get<float>(raw), out);
+            break;
+        case ValueType::Double:
+            Floating(std::get<double>(raw), out);
+            break;
+        case ValueType::Text:
+            JsonWriter::WriteString(std::get<std::string>(raw), out);
+            break;
+        case ValueType::DateTime:
+            JsonWriter::WriteString(std::get<System::DateTime>(raw).ToString(), out);
+            break;
         case ValueType::List: {
             out += '[';
             bool first = true;
@@ -120,14 +140,36 @@ void JsonWriter::WriteString(std::string_view s, std::string& out) {
         if (i >= s.size()) break;
         const char c = s[i];
         switch (c) {
-            case '"': out += "\\\""; ++i; continue;
-            case '\\': out += "\\\\"; ++i; continue;
-            case '\b': out += "\\b"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                ++i;
+                continue;
+            case '\\':
+                out += "\\\\";
+                ++i;
+                continue;
+            case '\b':
+                out += "\\b";
+                ++i;
+                continue;
+            case '\f':
+                out += "\\f";
+                ++i;
+                continue;
+            case '\n':
+                out += "\\n";
+                ++i;
+                continue;
+            case '\r':
+                out += "\\r";
+                ++i;
+                continue;
+            case '\t':
+                out += "\\t";
+                ++i;
+                continue;
+            default:
+                break;
         }
         const uint32_t cp = Decode(s, i);
         if (cp >= 0x10000) {
@@ -141,7 +183,9 @@ void JsonWriter::WriteString(std::string_view s, std::string& out) {
     out += '"';
 }
 
-void JsonWriter::Write(const Value& value, std::string& out) { WriteValue(value, out); }
+void JsonWriter::Write(const Value& value, std::string& out) {
+    WriteValue(value, out);
+}
 
 std::string JsonWriter::Write(const Value& value) {
     std::string out;

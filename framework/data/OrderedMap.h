@@ -54,7 +54,8 @@ public:
 
     // Adds a new key; a key that is already there fails.
     void Add(K key, V value) {
-        if (IndexOf(key) != npos) throw std::invalid_argument("An item with the same key has already been added.");
+        if (IndexOf(key) != npos)
+            throw std::invalid_argument("An item with the same key has already been added.");
         Push(std::move(key), std::move(value));
     }
     // Adds or replaces; a replaced key keeps its position.
@@ -73,8 +74,10 @@ public:
             return;
         }
         const size_t i = IndexOf(key);
-        if (i != npos) m_Entries[i].second = std::move(value);
-        else Push(std::move(key), std::move(value));
+        if (i != npos)
+            m_Entries[i].second = std::move(value);
+        else
+            Push(std::move(key), std::move(value));
     }
     V& operator[](const K& key) {
         const size_t i = IndexOf(key);
@@ -98,13 +101,15 @@ public:
     std::vector<K> Keys() const {
         std::vector<K> keys;
         keys.reserve(m_Entries.size());
-        for (const auto& e : m_Entries) keys.push_back(e.first);
+        for (const auto& e : m_Entries)
+            keys.push_back(e.first);
         return keys;
     }
     std::vector<V> Values() const {
         std::vector<V> values;
         values.reserve(m_Entries.size());
-        for (const auto& e : m_Entries) values.push_back(e.second);
+        for (const auto& e : m_Entries)
+            values.push_back(e.second);
         return values;
     }
 
@@ -143,7 +148,8 @@ private:
         if (m_Index.size() == m_Entries.size()) return;
         m_Index.clear();
         m_Index.reserve(m_Entries.size() * 2);
-        for (size_t i = 0; i < m_Entries.size(); ++i) m_Index.emplace(Hash(m_Entries[i].first), i);
+        for (size_t i = 0; i < m_Entries.size(); ++i)
+            m_Index.emplace(Hash(m_Entries[i].first), i);
     }
 
     void Push(K key, V value) {

@@ -18,7 +18,9 @@ TreePtr SerializationHelper::SerializeToDictionary() {
     return tree;
 }
 
-std::string SerializationHelper::SerializeToJSONString() { return JsonWriter::Write(Value(SerializeToDictionary())); }
+std::string SerializationHelper::SerializeToJSONString() {
+    return JsonWriter::Write(Value(SerializeToDictionary()));
+}
 
 void SerializationHelper::DeserializeFromDictionary(TreePtr tree) {
     Hold(std::move(tree));

@@ -1,7 +1,7 @@
 #include "framework/data/SerializationUtil.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "framework/data/JsonReader.h"
 #include "framework/data/JsonWriter.h"
@@ -26,7 +26,9 @@ namespace {
 }
 
 // Rounds to the nearest integer, halves to the even one.
-double RoundEven(double d) { return std::nearbyint(d); }
+double RoundEven(double d) {
+    return std::nearbyint(d);
+}
 
 double FloatingOf(const Value& v) {
     if (const auto* f = v.TryGet<float>()) return static_cast<double>(*f);
@@ -34,7 +36,9 @@ double FloatingOf(const Value& v) {
 }
 }  // namespace
 
-void Fail(const std::string& message) { throw SerializationException(message); }
+void Fail(const std::string& message) {
+    throw SerializationException(message);
+}
 
 void FailAtKey(std::string_view key, const SerializationException& inner) {
     throw SerializationException(fmt::format("Key \"{}\": {}", key, inner.what()));
@@ -46,27 +50,36 @@ void RequireTree(const TreePtr& tree) {
 
 bool ToBool(const Value& v) {
     switch (v.Type()) {
-        case ValueType::Bool: return *v.TryGet<bool>();
-        case ValueType::Int32: return *v.TryGet<int32_t>() != 0;
-        case ValueType::Int64: return *v.TryGet<int64_t>() != 0;
-        case ValueType::UInt64: return *v.TryGet<uint64_t>() != 0;
+        case ValueType::Bool:
+            return *v.TryGet<bool>();
+        case ValueType::Int32:
+            return *v.TryGet<int32_t>() != 0;
+        case ValueType::Int64:
+            return *v.TryGet<int64_t>() != 0;
+        case ValueType::UInt64:
+            return *v.TryGet<uint64_t>() != 0;
         case ValueType::Float:
-        case ValueType::Double: return FloatingOf(v) != 0;
+        case ValueType::Double:
+            return FloatingOf(v) != 0;
         case ValueType::Text: {
             bool b = false;
             if (Culture::TryParseBool(*v.TryGet<std::string>(), b)) return b;
             break;
         }
-        default: break;
+        default:
+            break;
     }
     CannotConvert(v, "Boolean");
 }
 
 int64_t ToInt64(const Value& v) {
     switch (v.Type()) {
-        case ValueType::Bool: return *v.TryGet<bool>() ? 1 : 0;
-        case ValueType::Int32: return *v.TryGet<int32_t>();
-        case ValueType::Int64: return *v.TryGet<int64_t>();
+        case ValueType::Bool:
+            return *v.TryGet<bool>() ? 1 : 0;
+        case ValueType::Int32:
+            return *v.TryGet<int32_t>();
+        case ValueType::Int64:
+            return *v.TryGet<int64_t>();
         case ValueType::UInt64: {
             const uint64_t u = *v.TryGet<uint64_t>();
             if (u > static_cast<uint64_t>(INT64_MAX)) Overflow("Int64");
@@ -84,14 +97,16 @@ int64_t ToInt64(const Value& v) {
             if (Culture::TryParseInt64(*v.TryGet<std::string>(), x)) return x;
             break;
         }
-        default: break;
+        default:
+            break;
     }
     CannotConvert(v, "Int64");
 }
 
 int32_t ToInt32(const Value& v) {
     switch (v.Type()) {
-        case ValueType::Int32: return *v.TryGet<int32_t>();
+        case ValueType::Int32:
+            return *v.TryGet<int32_t>();
         case ValueType::Float:
         case ValueType::Double: {
             const double d = FloatingOf(v);
@@ -115,21 +130,24 @@ int32_t ToInt32(const Value& v) {
             if (x < INT32_MIN || x > INT32_MAX) Overflow("Int32");
             return static_cast<int32_t>(x);
         }
-        default: break;
+        default:
+            break;
     }
     CannotConvert(v, "Int32");
 }
 
 uint64_t ToUInt64(const Value& v) {
     switch (v.Type()) {
-        case ValueType::Bool: return *v.TryGet<bool>() ? 1 : 0;
+        case ValueType::Bool:
+            return *v.TryGet<bool>() ? 1 : 0;
         case ValueType::Int32:
             if (*v.TryGet<int32_t>() < 0) Overflow("UInt64");
             return static_cast<uint64_t>(*v.TryGet<int32_t>());
         case ValueType::Int64:
             if (*v.TryGet<int64_t>() < 0) Overflow("UInt64");
             return static_cast<uint64_t>(*v.TryGet<int64_t>());
-        case ValueType::UInt64: return *v.TryGet<uint64_t>();
+        case ValueType::UInt64:
+            return *v.TryGet<uint64_t>();
         case ValueType::Float:
         case ValueType::Double: {
             const double d = FloatingOf(v);
@@ -141,32 +159,40 @@ uint64_t ToUInt64(const Value& v) {
             if (Culture::TryParseUInt64(*v.TryGet<std::string>(), x)) return x;
             break;
         }
-        default: break;
+        default:
+            break;
     }
     CannotConvert(v, "UInt64");
 }
 
 double ToDouble(const Value& v) {
     switch (v.Type()) {
-        case ValueType::Bool: return *v.TryGet<bool>() ? 1.0 : 0.0;
-        case ValueType::Int32: return *v.TryGet<int32_t>();
-        case ValueType::Int64: return static_cast<double>(*v.TryGet<int64_t>());
-        case ValueType::UInt64: return static_cast<double>(*v.TryGet<uint64_t>());
+        case ValueType::Bool:
+            return *v.TryGet<bool>() ? 1.0 : 0.0;
+        case ValueType::Int32:
+            return *v.TryGet<int32_t>();
+        case ValueType::Int64:
+            return static_cast<double>(*v.TryGet<int64_t>());
+        case ValueType::UInt64:
+            return static_cast<double>(*v.TryGet<uint64_t>());
         case ValueType::Float:
-        case ValueType::Double: return FloatingOf(v);
+        case ValueType::Double:
+            return FloatingOf(v);
         case ValueType::Text: {
             double d = 0;
             if (Culture::TryParseDouble(*v.TryGet<std::string>(), d)) return d;
             break;
         }
-        default: break;
+        default:
+            break;
     }
     CannotConvert(v, "Double");
 }
 
 float ToFloat(const Value& v) {
     switch (v.Type()) {
-        case ValueType::Float: return *v.TryGet<float>();
+        case ValueType::Float:
+            return *v.TryGet<float>();
         case ValueType::Text: {
             float f = 0;
             if (Culture::TryParseFloat(*v.TryGet<std::string>(), f)) return f;
@@ -176,24 +202,36 @@ float ToFloat(const Value& v) {
         case ValueType::Int32:
         case ValueType::Int64:
         case ValueType::UInt64:
-        case ValueType::Double: return static_cast<float>(ToDouble(v));
-        default: break;
+        case ValueType::Double:
+            return static_cast<float>(ToDouble(v));
+        default:
+            break;
     }
     CannotConvert(v, "Single");
 }
 
 std::optional<std::string> ToText(const Value& v) {
     switch (v.Type()) {
-        case ValueType::None: return std::nullopt;
-        case ValueType::Bool: return Culture::FormatBool(*v.TryGet<bool>());
-        case ValueType::Int32: return std::to_string(*v.TryGet<int32_t>());
-        case ValueType::Int64: return std::to_string(*v.TryGet<int64_t>());
-        case ValueType::UInt64: return std::to_string(*v.TryGet<uint64_t>());
-        case ValueType::Float: return Culture::FormatNumber(*v.TryGet<float>());
-        case ValueType::Double: return Culture::FormatNumber(*v.TryGet<double>());
-        case ValueType::Text: return *v.TryGet<std::string>();
-        case ValueType::DateTime: return v.TryGet<System::DateTime>()->ToString();
-        default: break;
+        case ValueType::None:
+            return std::nullopt;
+        case ValueType::Bool:
+            return Culture::FormatBool(*v.TryGet<bool>());
+        case ValueType::Int32:
+            return std::to_string(*v.TryGet<int32_t>());
+        case ValueType::Int64:
+            return std::to_string(*v.TryGet<int64_t>());
+        case ValueType::UInt64:
+            return std::to_string(*v.TryGet<uint64_t>());
+        case ValueType::Float:
+            return Culture::FormatNumber(*v.TryGet<float>());
+        case ValueType::Double:
+            return Culture::FormatNumber(*v.TryGet<double>());
+        case ValueType::Text:
+            return *v.TryGet<std::string>();
+        case ValueType::DateTime:
+            return v.TryGet<System::DateTime>()->ToString();
+        default:
+            break;
     }
     CannotConvert(v, "String");
 }
@@ -235,7 +273,9 @@ void SerializationUtil::Put(std::string_view key, Value value, const TreePtr& tr
     tree->Add(std::string(key), std::move(value));
 }
 
-std::string SerializationUtil::SerializeToJSONString(const TreePtr& tree) { return JsonWriter::Write(Value(tree)); }
+std::string SerializationUtil::SerializeToJSONString(const TreePtr& tree) {
+    return JsonWriter::Write(Value(tree));
+}
 
 std::string SerializationUtil::SerializeToJSONString(const std::shared_ptr<TAbstractDataVO>& record) {
     return JsonWriter::Write(Value(SerializeToDictionary(record)));

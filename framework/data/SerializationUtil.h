@@ -40,9 +40,12 @@ inline constexpr bool AlwaysFalse = false;
 
 template <typename T>
 Value ToValue(const T& v) {
-    if constexpr (std::is_enum_v<T>) return Value(static_cast<int32_t>(v));
-    else if constexpr (std::is_same_v<T, std::optional<std::string>>) return v ? Value(*v) : Value();
-    else return Value(v);
+    if constexpr (std::is_enum_v<T>)
+        return Value(static_cast<int32_t>(v));
+    else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+        return v ? Value(*v) : Value();
+    else
+        return Value(v);
 }
 
 template <typename T>
@@ -81,7 +84,8 @@ public:
         Detail::RequireTree(tree);
         auto out = Make<ValueList>(Detail::IsAnyValue<T>);
         out->Reserve(list.size());
-        for (const T& item : list) out->Add(Detail::ToValue(item));
+        for (const T& item : list)
+            out->Add(Detail::ToValue(item));
         Put(key, Value(out), tree);
     }
 
@@ -90,22 +94,26 @@ public:
         Detail::RequireTree(tree);
         using V = std::decay_t<decltype(map.begin()->second)>;
         auto out = Make<Tree>(Detail::IsAnyValue<V>);
-        for (const auto& [k, v] : map) out->Set(std::string(k), Detail::ToValue(v));
+        for (const auto& [k, v] : map)
+            out->Set(std::string(k), Detail::ToValue(v));
         Put(key, Value(out), tree);
     }
 
     template <typename T>
-    static void SerializeElementVO(std::string_view key, const std::shared_ptr<T>& record, const TreePtr& tree) {
+    static void SerializeElementVO(std::string_view key, const std::shared_ptr<T>& record,
+                                   const TreePtr& tree) {
         Detail::RequireTree(tree);
         Put(key, Value(SafeSerializeVO(record)), tree);
     }
 
     template <typename T>
-    static void SerializeListVO(std::string_view key, const std::vector<std::shared_ptr<T>>& list, const TreePtr& tree) {
+    static void SerializeListVO(std::string_view key, const std::vector<std::shared_ptr<T>>& list,
+                                const TreePtr& tree) {
         Detail::RequireTree(tree);
         auto out = Make<ValueList>(false);
         out->Reserve(list.size());
-        for (const auto& record : list) out->Add(Value(SafeSerializeVO(record)));
+        for (const auto& record : list)
+            out->Add(Value(SafeSerializeVO(record)));
         Put(key, Value(out), tree);
     }
 
@@ -113,7 +121,8 @@ public:
     static void SerializeDictionaryVO(std::string_view key, const M& map, const TreePtr& tree) {
         Detail::RequireTree(tree);
         auto out = Make<Tree>(false);
-        for (const auto& [k, record] : map) out->Set(std::string(k), Value(SafeSerializeVO(record)));
+        for (const auto& [k, record] : map)
+            out->Set(std::string(k), Value(SafeSerializeVO(record)));
         Put(key, Value(out), tree);
     }
 
@@ -122,8 +131,10 @@ public:
         Detail::RequireTree(tree);
         const Value* v = tree->Find(key);
         if (!v) {
-            if constexpr (std::is_same_v<T, System::DateTime>) return System::DateTime::MinValue;
-            else return T{};
+            if constexpr (std::is_same_v<T, System::DateTime>)
+                return System::DateTime::MinValue;
+            else
+                return T{};
         }
         try {
             return ChangeType<T>(*v);
@@ -141,7 +152,8 @@ public:
         if (!list || !list->IsGeneric()) return out;
         out.reserve(list->Count());
         try {
-            for (const Value& item : *list) out.push_back(ChangeType<T>(item));
+            for (const Value& item : *list)
+                out.push_back(ChangeType<T>(item));
         } catch (const SerializationException& e) {
             Detail::FailAtKey(key, e);
         }
@@ -157,7 +169,8 @@ public:
         if (!map || !map->IsGeneric()) return out;
         out.Reserve(map->Count());
         try {
-            for (const auto& [k, item] : *map) out.Set(k, ChangeType<T>(item));
+            for (const auto& [k, item] : *map)
+                out.Set(k, ChangeType<T>(item));
         } catch (const SerializationException& e) {
             Detail::FailAtKey(key, e);
         }
@@ -190,7 +203,8 @@ public:
     }
 
     template <typename T>
-    static OrderedMap<std::string, std::shared_ptr<T>> DeserializeDictionaryVO(std::string_view key, const TreePtr& tree) {
+    static OrderedMap<std::string, std::shared_ptr<T>> DeserializeDictionaryVO(std::string_view key,
+                                                                               const TreePtr& tree) {
         Detail::RequireTree(tree);
         OrderedMap<std::string, std::shared_ptr<T>> out;
         const Value* v = tree->Find(key);
@@ -234,19 +248,32 @@ public:
 
     template <typename T>
     static T ChangeType(const Value& v) {
-        if constexpr (std::is_same_v<T, bool>) return Detail::ToBool(v);
-        else if constexpr (std::is_same_v<T, int32_t>) return Detail::ToInt32(v);
-        else if constexpr (std::is_same_v<T, int64_t>) return Detail::ToInt64(v);
-        else if constexpr (std::is_same_v<T, uint64_t>) return Detail::ToUInt64(v);
-        else if constexpr (std::is_same_v<T, float>) return Detail::ToFloat(v);
-        else if constexpr (std::is_same_v<T, double>) return Detail::ToDouble(v);
-        else if constexpr (std::is_same_v<T, std::string>) return Detail::ToText(v).value_or(std::string());
-        else if constexpr (std::is_same_v<T, std::optional<std::string>>) return Detail::ToText(v);
-        else if constexpr (std::is_same_v<T, System::DateTime>) return Detail::ToDateTime(v);
-        else if constexpr (std::is_same_v<T, Value>) return Detail::ToAny(v);
-        else if constexpr (std::is_same_v<T, TreePtr>) return Detail::ToTree(v);
-        else if constexpr (std::is_same_v<T, ValueListPtr>) return Detail::ToList(v);
-        else if constexpr (std::is_enum_v<T>) return static_cast<T>(Detail::ToInt32(v));
+        if constexpr (std::is_same_v<T, bool>)
+            return Detail::ToBool(v);
+        else if constexpr (std::is_same_v<T, int32_t>)
+            return Detail::ToInt32(v);
+        else if constexpr (std::is_same_v<T, int64_t>)
+            return Detail::ToInt64(v);
+        else if constexpr (std::is_same_v<T, uint64_t>)
+            return Detail::ToUInt64(v);
+        else if constexpr (std::is_same_v<T, float>)
+            return Detail::ToFloat(v);
+        else if constexpr (std::is_same_v<T, double>)
+            return Detail::ToDouble(v);
+        else if constexpr (std::is_same_v<T, std::string>)
+            return Detail::ToText(v).value_or(std::string());
+        else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+            return Detail::ToText(v);
+        else if constexpr (std::is_same_v<T, System::DateTime>)
+            return Detail::ToDateTime(v);
+        else if constexpr (std::is_same_v<T, Value>)
+            return Detail::ToAny(v);
+        else if constexpr (std::is_same_v<T, TreePtr>)
+            return Detail::ToTree(v);
+        else if constexpr (std::is_same_v<T, ValueListPtr>)
+            return Detail::ToList(v);
+        else if constexpr (std::is_enum_v<T>)
+            return static_cast<T>(Detail::ToInt32(v));
         else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
             const int64_t x = Detail::ToInt64(v);
             if (x < std::numeric_limits<T>::min() || x > std::numeric_limits<T>::max())
@@ -254,7 +281,8 @@ public:
             return static_cast<T>(x);
         } else if constexpr (std::is_integral_v<T>) {
             const uint64_t x = Detail::ToUInt64(v);
-            if (x > std::numeric_limits<T>::max()) Detail::Fail("Value was either too large or too small for the target type.");
+            if (x > std::numeric_limits<T>::max())
+                Detail::Fail("Value was either too large or too small for the target type.");
             return static_cast<T>(x);
         } else {
             static_assert(Detail::AlwaysFalse<T>, "ChangeType: unsupported target type");
@@ -268,8 +296,10 @@ private:
 // The helper's operations: the ones above on the held tree.
 template <typename T>
 void SerializationHelper::SerializeElement(std::string_view key, const T& value) {
-    if constexpr (std::is_array_v<T>) SerializationUtil::SerializeElement(key, static_cast<const char*>(value), m_SerializeHelper);
-    else SerializationUtil::SerializeElement(key, value, m_SerializeHelper);
+    if constexpr (std::is_array_v<T>)
+        SerializationUtil::SerializeElement(key, static_cast<const char*>(value), m_SerializeHelper);
+    else
+        SerializationUtil::SerializeElement(key, value, m_SerializeHelper);
 }
 template <typename T>
 void SerializationHelper::SerializeList(std::string_view key, const std::vector<T>& list) {
@@ -312,7 +342,8 @@ std::vector<std::shared_ptr<T>> SerializationHelper::DeserializeListVO(std::stri
     return SerializationUtil::DeserializeListVO<T>(key, m_SerializeHelper);
 }
 template <typename T>
-OrderedMap<std::string, std::shared_ptr<T>> SerializationHelper::DeserializeDictionaryVO(std::string_view key) const {
+OrderedMap<std::string, std::shared_ptr<T>> SerializationHelper::DeserializeDictionaryVO(
+    std::string_view key) const {
     return SerializationUtil::DeserializeDictionaryVO<T>(key, m_SerializeHelper);
 }
 

@@ -37,10 +37,12 @@ public:
     void OnAfterDeserialize() {
         std::lock_guard lock(m_Sync);
         if (m_Values.size() < m_Keys.size())
-            throw std::runtime_error("SimpleSerializableDictionary: the stored data has " + std::to_string(m_Keys.size()) +
-                                     " keys but only " + std::to_string(m_Values.size()) + " values.");
+            throw std::runtime_error("SimpleSerializableDictionary: the stored data has " +
+                                     std::to_string(m_Keys.size()) + " keys but only " +
+                                     std::to_string(m_Values.size()) + " values.");
         OrderedMap<TKey, TValue> restored;
-        for (size_t i = 0; i < m_Keys.size(); ++i) restored.Add(m_Keys[i], m_Values[i]);
+        for (size_t i = 0; i < m_Keys.size(); ++i)
+            restored.Add(m_Keys[i], m_Values[i]);
         m_InternalDict = std::move(restored);
     }
 
@@ -97,7 +99,8 @@ public:
     void CopyTo(std::vector<Entry>& array, size_t index) const {
         std::lock_guard lock(m_Sync);
         if (array.size() < index + m_InternalDict.Count()) array.resize(index + m_InternalDict.Count());
-        for (const auto& e : m_InternalDict) array[index++] = e;
+        for (const auto& e : m_InternalDict)
+            array[index++] = e;
     }
     // Enumeration: a snapshot of the entries in map order, taken under the lock.
     std::vector<Entry> Entries() const {

@@ -29,11 +29,10 @@
 //       }
 //       void DeserializeProperties() override {
 //           auto s = Serialization();
-//           Name = s->DeserializeElement<std::string>("name");    // std::optional<std::string> tells none apart
-//           Level = s->DeserializeElement<int32_t>("level");
-//           Balance = s->DeserializeElement<uint64_t>("balance");
-//           Address = s->DeserializeElementVO<AddressVO>("address");
-//           Items = s->DeserializeListVO<ItemVO>("items");
+//           Name = s->DeserializeElement<std::string>("name");    // std::optional<std::string> tells none
+//           apart Level = s->DeserializeElement<int32_t>("level"); Balance =
+//           s->DeserializeElement<uint64_t>("balance"); Address =
+//           s->DeserializeElementVO<AddressVO>("address"); Items = s->DeserializeListVO<ItemVO>("items");
 //           Tags = s->DeserializeList<std::string>("tags");
 //       }
 //   };

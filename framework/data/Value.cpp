@@ -43,17 +43,28 @@ const ValueListPtr& Value::AsList() const {
 
 std::string_view Value::TypeName(ValueType type) {
     switch (type) {
-        case ValueType::None: return "None";
-        case ValueType::Bool: return "Boolean";
-        case ValueType::Int32: return "Int32";
-        case ValueType::Int64: return "Int64";
-        case ValueType::UInt64: return "UInt64";
-        case ValueType::Float: return "Single";
-        case ValueType::Double: return "Double";
-        case ValueType::Text: return "String";
-        case ValueType::DateTime: return "DateTime";
-        case ValueType::List: return "List";
-        case ValueType::Tree: return "Tree";
+        case ValueType::None:
+            return "None";
+        case ValueType::Bool:
+            return "Boolean";
+        case ValueType::Int32:
+            return "Int32";
+        case ValueType::Int64:
+            return "Int64";
+        case ValueType::UInt64:
+            return "UInt64";
+        case ValueType::Float:
+            return "Single";
+        case ValueType::Double:
+            return "Double";
+        case ValueType::Text:
+            return "String";
+        case ValueType::DateTime:
+            return "DateTime";
+        case ValueType::List:
+            return "List";
+        case ValueType::Tree:
+            return "Tree";
     }
     return "Unknown";
 }

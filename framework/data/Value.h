@@ -16,7 +16,19 @@ class ValueList;
 using TreePtr = std::shared_ptr<Tree>;
 using ValueListPtr = std::shared_ptr<ValueList>;
 
-enum class ValueType : uint8_t { None, Bool, Int32, Int64, UInt64, Float, Double, Text, DateTime, List, Tree };
+enum class ValueType : uint8_t {
+    None,
+    Bool,
+    Int32,
+    Int64,
+    UInt64,
+    Float,
+    Double,
+    Text,
+    DateTime,
+    List,
+    Tree
+};
 
 // One value of a value tree: none, bool, int32, int64, uint64, float, double, text, date and time,
 // list or tree. Lists and trees are shared: copying a Value copies the reference, as records
@@ -36,11 +48,13 @@ public:
     // int32 for signed types up to 32 bits, int64 for other signed and unsigned types up to
     // 32 bits, uint64 for unsigned 64-bit.
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    Value(T v) {
-        if constexpr (std::is_signed_v<T> && sizeof(T) <= 4) m_V = static_cast<int32_t>(v);
-        else if constexpr (std::is_signed_v<T> || sizeof(T) <= 4) m_V = static_cast<int64_t>(v);
-        else m_V = static_cast<uint64_t>(v);
+    requires(!std::same_as<T, bool>) Value(T v) {
+        if constexpr (std::is_signed_v<T> && sizeof(T) <= 4)
+            m_V = static_cast<int32_t>(v);
+        else if constexpr (std::is_signed_v<T> || sizeof(T) <= 4)
+            m_V = static_cast<int64_t>(v);
+        else
+            m_V = static_cast<uint64_t>(v);
     }
     Value(float v) : m_V(v) {}
     Value(double v) : m_V(v) {}
@@ -60,9 +74,13 @@ public:
 
     // The stored value when it has exactly type T, else none.
     template <typename T>
-    const T* TryGet() const { return std::get_if<T>(&m_V); }
+    const T* TryGet() const {
+        return std::get_if<T>(&m_V);
+    }
     template <typename T>
-    T* TryGet() { return std::get_if<T>(&m_V); }
+    T* TryGet() {
+        return std::get_if<T>(&m_V);
+    }
 
     // The tree or list held, or none for any other value.
     const TreePtr& AsTree() const;

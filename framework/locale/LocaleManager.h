@@ -26,12 +26,14 @@ public:
     std::string GetCopy(const std::string& copyKey) const;
     std::string GetCopy(const std::string& copyKey, const std::string& localeID) const;
     // The same texts with their named placeholders filled from the replacement table.
-    std::string GetCopy(const std::string& copyKey, const Util::StringContextualizer::LookupTable& replacements) const;
+    std::string GetCopy(const std::string& copyKey,
+                        const Util::StringContextualizer::LookupTable& replacements) const;
     std::string GetCopy(const std::string& copyKey, const std::string& localeID,
                         const Util::StringContextualizer::LookupTable& replacements) const;
 
     // Stores into the default locale when localeID is none, else into that registered locale.
-    void SetCopy(const std::string& copyKey, const std::string& copy, const std::optional<std::string>& localeID = std::nullopt);
+    void SetCopy(const std::string& copyKey, const std::string& copy,
+                 const std::optional<std::string>& localeID = std::nullopt);
 
 protected:
     void DisposeSelf() override;

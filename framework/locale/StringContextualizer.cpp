@@ -4,7 +4,8 @@
 
 namespace Tarsil::Util {
 
-StringContextualizer::StringContextualizer(std::shared_ptr<const LookupTable> lookup) : m_Lookup(std::move(lookup)) {}
+StringContextualizer::StringContextualizer(std::shared_ptr<const LookupTable> lookup)
+    : m_Lookup(std::move(lookup)) {}
 
 const StringContextualizer::LookupTable& StringContextualizer::Lookup() const {
     if (!m_Lookup) {

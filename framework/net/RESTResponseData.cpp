@@ -99,8 +99,8 @@ std::shared_ptr<Engine::AudioClip> RESTResponseData::GetAudioClipCompressed() co
 std::shared_ptr<Engine::AudioClip> RESTResponseData::GetAudioClipCompressed(bool threeD) const {
     return GetAudioClipCompressed(threeD, Engine::AudioType::UNKNOWN);
 }
-std::shared_ptr<Engine::AudioClip> RESTResponseData::GetAudioClipCompressed(bool threeD,
-                                                                            Engine::AudioType audioType) const {
+std::shared_ptr<Engine::AudioClip> RESTResponseData::GetAudioClipCompressed(
+    bool threeD, Engine::AudioType audioType) const {
     return m_SeedRequest ? m_SeedRequest->GetAudioClipCompressed(threeD, audioType) : nullptr;
 }
 

@@ -53,7 +53,8 @@ public:
     // Answered by the request of a seeded view; none (nothing done) on an unseeded one.
     std::shared_ptr<Engine::AudioClip> GetAudioClip(bool threeD) const;
     std::shared_ptr<Engine::AudioClip> GetAudioClip(bool threeD, bool stream) const;
-    std::shared_ptr<Engine::AudioClip> GetAudioClip(bool threeD, bool stream, Engine::AudioType audioType) const;
+    std::shared_ptr<Engine::AudioClip> GetAudioClip(bool threeD, bool stream,
+                                                    Engine::AudioType audioType) const;
     std::shared_ptr<Engine::AudioClip> GetAudioClipCompressed() const;
     std::shared_ptr<Engine::AudioClip> GetAudioClipCompressed(bool threeD) const;
     std::shared_ptr<Engine::AudioClip> GetAudioClipCompressed(bool threeD, Engine::AudioType audioType) const;

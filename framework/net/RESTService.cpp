@@ -145,8 +145,8 @@ void RESTService::AddRequestHeader(const std::string& key, const std::string& va
     m_RequestHeaders.Set(key, value);
 }
 
-void RESTService::AddBinaryData(const std::string& key, const std::vector<uint8_t>& data, const std::string& fileName,
-                                const std::string& mimeType) {
+void RESTService::AddBinaryData(const std::string& key, const std::vector<uint8_t>& data,
+                                const std::string& fileName, const std::string& mimeType) {
     RefuseWhileCalling("Cannot Add Binary Data");
     m_RequestMethod = RESTRequestMethod::POST;
     if (m_BinaryData.ContainsKey(key))
@@ -175,9 +175,13 @@ std::shared_ptr<RESTService> RESTService::AddProgressCallback(Handler handler) {
     return SharedAs<RESTService>();
 }
 
-float RESTService::DownloadProgress() const { return m_WebRequest ? m_WebRequest->progress() : 0.0f; }
+float RESTService::DownloadProgress() const {
+    return m_WebRequest ? m_WebRequest->progress() : 0.0f;
+}
 
-float RESTService::UploadProgress() const { return m_WebRequest ? m_WebRequest->uploadProgress() : 0.0f; }
+float RESTService::UploadProgress() const {
+    return m_WebRequest ? m_WebRequest->uploadProgress() : 0.0f;
+}
 
 // ---- Secrets ----
 
@@ -217,7 +221,9 @@ std::string RESTService::RedactedText(const std::string& key, const std::string&
     return IsSecretKey(key) ? kMasked : value;
 }
 
-std::string RESTService::CalledURL() const { return RedactURL(m_InternalURL); }
+std::string RESTService::CalledURL() const {
+    return RedactURL(m_InternalURL);
+}
 
 // ---- Starting ----
 
@@ -250,7 +256,8 @@ std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure,
 void RESTService::ConstructInternalURL() {
     m_InternalURL = m_URL;
     if (m_ShouldUseCacheBusting) {
-        m_InternalURL = Util::URLUtil::AppendQueryParams(m_InternalURL, CACHE_BUSTER_KEY, std::to_string(CACHE_BUSTER));
+        m_InternalURL =
+            Util::URLUtil::AppendQueryParams(m_InternalURL, CACHE_BUSTER_KEY, std::to_string(CACHE_BUSTER));
         ++CACHE_BUSTER;
     }
     const ParamMap& query = m_RequestMethod == RESTRequestMethod::POST ? m_PostParams : m_Params;
@@ -269,16 +276,19 @@ void RESTService::ActualCall() {
         Engine::WebForm form;
         // The stored values are percent-encoded for the query; the form encodes its fields itself,
         // so it gets the plain text and the body carries each value encoded once.
-        for (const auto& [key, value] : m_Params) form.AddField(key, Engine::Uri::UnescapeDataString(value));
-        for (const auto& [key, part] : m_BinaryData) form.AddBinaryData(key, part.Data, part.FileName, part.MimeType);
+        for (const auto& [key, value] : m_Params)
+            form.AddField(key, Engine::Uri::UnescapeDataString(value));
+        for (const auto& [key, part] : m_BinaryData)
+            form.AddBinaryData(key, part.Data, part.FileName, part.MimeType);
         body = form.data();
         formHeaders = form.headers();
     }
 
     if (m_Authentication && m_Authentication->Type == RESTAuthenticationType::BASIC) {
-        AddRequestHeader(REQUEST_HEADER_AUTHORIZATION,
-                         REQUEST_HEADER_VALUE_AUTHORIZATION_BASIC +
-                             Util::Base64::Encode(m_Authentication->Username + ":" + m_Authentication->Password));
+        AddRequestHeader(
+            REQUEST_HEADER_AUTHORIZATION,
+            REQUEST_HEADER_VALUE_AUTHORIZATION_BASIC +
+                Util::Base64::Encode(m_Authentication->Username + ":" + m_Authentication->Password));
     }
 
     try {
@@ -300,14 +310,17 @@ void RESTService::ActualCall() {
 
     if (m_OverrideBehaviour == RESTResponseOverrideBehaviour::NORMAL) {
         Engine::WebRequest::Headers headers;
-        for (const auto& [key, value] : m_RequestHeaders) headers[key] = value;
+        for (const auto& [key, value] : m_RequestHeaders)
+            headers[key] = value;
         // A multipart body is only readable with its boundary, which the form's Content-Type carries.
         for (const auto& [key, value] : formHeaders) {
             bool named = false;
-            for (const auto& [own, ownValue] : m_RequestHeaders) named = named || Lower(own) == Lower(key);
+            for (const auto& [own, ownValue] : m_RequestHeaders)
+                named = named || Lower(own) == Lower(key);
             if (!named) headers[key] = value;
         }
-        m_WebRequest = Engine::WebRequest::Start(m_InternalURL, std::move(body), headers, Engine::ThreadPriority::Low);
+        m_WebRequest =
+            Engine::WebRequest::Start(m_InternalURL, std::move(body), headers, Engine::ThreadPriority::Low);
         m_ResponseData = std::make_shared<RESTResponseData>(m_WebRequest);
         if (m_UpdateHandle) {
             m_UpdateHandle->OnUpdate.Remove(this, &RESTService::HandleOnMonitorRequestProgress);
@@ -479,11 +492,13 @@ void RESTService::LogCallSend() {
     if (m_RequestMethod == RESTRequestMethod::POST) {
         if (!m_Params.Empty()) {
             text += "\nParams:\n";
-            for (const auto& [key, value] : m_Params) text += key + "=" + RedactedText(key, value) + "\n";
+            for (const auto& [key, value] : m_Params)
+                text += key + "=" + RedactedText(key, value) + "\n";
         }
         if (!m_BinaryData.Empty()) {
             text += "\nBinary Data:\n";
-            for (const auto& entry : m_BinaryData) text += entry.first + "\n";
+            for (const auto& entry : m_BinaryData)
+                text += entry.first + "\n";
         }
     }
     if (!m_RequestHeaders.Empty()) {
@@ -514,7 +529,8 @@ void RESTService::LogTimeout() {
 
 void RESTService::LogError() {
     m_DebugLog = "[RESTService " + ToString() + "] - ERROR on " + CalledURL() +
-                 " Status Code: " + std::to_string(m_StatusCode) + " WWW Error: " + m_ResponseData->error().value_or("");
+                 " Status Code: " + std::to_string(m_StatusCode) +
+                 " WWW Error: " + m_ResponseData->error().value_or("");
     Engine::Log::Warning(m_DebugLog);
 }
 
@@ -571,13 +587,15 @@ void RESTService::DisposeQueue() {
     sz_RESTQueueLifeCycle.reset();
     if (active) active->Dispose();
     if (pending)
-        for (auto& service : *pending) service->Dispose();
+        for (auto& service : *pending)
+            service->Dispose();
 }
 
 void RESTService::LeaveQueue() {
     if (sz_PendingServices) {
         auto& q = *sz_PendingServices;
-        q.erase(std::remove_if(q.begin(), q.end(), [this](const auto& s) { return s.get() == this; }), q.end());
+        q.erase(std::remove_if(q.begin(), q.end(), [this](const auto& s) { return s.get() == this; }),
+                q.end());
     }
     if (sz_ActiveQueuedService.get() == this) {
         sz_ActiveQueuedService.reset();

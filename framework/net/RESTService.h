@@ -115,14 +115,15 @@ public:
     // Makes the call a POST; a key that is already there fails.
     void AddBinaryData(const std::string& key, const std::vector<uint8_t>& data, const std::string& fileName,
                        const std::string& mimeType);
-    void SetAuthentication(RESTAuthenticationType type, const std::string& username, const std::string& password);
+    void SetAuthentication(RESTAuthenticationType type, const std::string& username,
+                           const std::string& password);
 
     std::shared_ptr<RESTService> AddSuccessCallback(Handler handler);
     std::shared_ptr<RESTService> AddFailureCallback(Handler handler);
     std::shared_ptr<RESTService> AddProgressCallback(Handler handler);
 
-    std::shared_ptr<RESTService> Call(Handler success = nullptr, Handler failure = nullptr, Handler progress = nullptr,
-                                      bool shouldUseQueue = true);
+    std::shared_ptr<RESTService> Call(Handler success = nullptr, Handler failure = nullptr,
+                                      Handler progress = nullptr, bool shouldUseQueue = true);
 
     // Rebuilds the called URL; a PreSendHook that adds query parameters calls it again.
     void ConstructInternalURL();
@@ -200,7 +201,7 @@ private:
     static std::string ToParamText(const std::optional<std::string>& v) { return v.value_or(""); }
     static std::string ToParamText(bool v) { return v ? "True" : "False"; }
     template <typename T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     static std::string ToParamText(T v) {
         if constexpr (std::is_floating_point_v<T>) {
             return FloatText(static_cast<double>(v), std::is_same_v<T, float>);

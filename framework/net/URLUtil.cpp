@@ -25,7 +25,8 @@ char URLUtil::GetNextQueryParamSeparator(const std::string& url) {
     return url.find('?') == std::string::npos ? '?' : '&';
 }
 
-std::string URLUtil::AppendQueryParams(const std::string& url, const std::string& key, const std::string& value) {
+std::string URLUtil::AppendQueryParams(const std::string& url, const std::string& key,
+                                       const std::string& value) {
     return url + GetNextQueryParamSeparator(url) + key + "=" + value;
 }
 

@@ -12,7 +12,8 @@ class URLUtil {
 public:
     // "?" when the URL holds no "?", else "&".
     static char GetNextQueryParamSeparator(const std::string& url);
-    static std::string AppendQueryParams(const std::string& url, const std::string& key, const std::string& value);
+    static std::string AppendQueryParams(const std::string& url, const std::string& key,
+                                         const std::string& value);
 
     // Every pair of the sequence (any range of key/value pairs, in its order); none gives the URL back.
     template <typename Pairs>

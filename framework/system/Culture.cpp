@@ -1,8 +1,8 @@
 #include "framework/system/Culture.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -12,18 +12,30 @@ namespace Tarsil::System {
 
 namespace {
 
-constexpr std::string_view MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
-constexpr std::string_view DayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::string_view MonthNames[12] = {"January",   "February", "March",    "April",
+                                             "May",       "June",     "July",     "August",
+                                             "September", "October",  "November", "December"};
+constexpr std::string_view DayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                          "Thursday", "Friday", "Saturday"};
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (IsSpace(s.front()) || s.front() == '\0')) s.remove_prefix(1);
-    while (!s.empty() && (IsSpace(s.back()) || s.back() == '\0')) s.remove_suffix(1);
+    while (!s.empty() && (IsSpace(s.front()) || s.front() == '\0'))
+        s.remove_prefix(1);
+    while (!s.empty() && (IsSpace(s.back()) || s.back() == '\0'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -44,12 +56,14 @@ struct Digits {
 
     void Normalize() {
         size_t lead = 0;
-        while (lead < digits.size() && digits[lead] == '0') ++lead;
+        while (lead < digits.size() && digits[lead] == '0')
+            ++lead;
         if (lead) {
             digits.erase(0, lead);
             scale -= static_cast<int>(lead);
         }
-        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        while (!digits.empty() && digits.back() == '0')
+            digits.pop_back();
         if (digits.empty()) {
             scale = 0;
             negative = false;
@@ -68,7 +82,8 @@ struct Digits {
         digits.resize(static_cast<size_t>(keep));
         if (up) {
             int i = keep - 1;
-            while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
+            while (i >= 0 && digits[static_cast<size_t>(i)] == '9')
+                digits[static_cast<size_t>(i--)] = '0';
             if (i < 0) {
                 digits.insert(digits.begin(), '1');
                 ++scale;
@@ -80,7 +95,8 @@ struct Digits {
     }
 
     char At(int index) const {
-        return index >= 0 && index < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(index)] : '0';
+        return index >= 0 && index < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(index)]
+                                                                     : '0';
     }
 };
 
@@ -134,7 +150,8 @@ std::string Group(std::string integer) {
 std::string IntegerPart(const Digits& d) {
     if (d.scale <= 0) return "0";
     std::string s;
-    for (int i = 0; i < d.scale; ++i) s += d.At(i);
+    for (int i = 0; i < d.scale; ++i)
+        s += d.At(i);
     return s;
 }
 
@@ -144,7 +161,8 @@ std::string Fixed(Digits d, int decimals, bool grouping) {
     std::string out = grouping ? Group(IntegerPart(d)) : IntegerPart(d);
     if (decimals > 0) {
         out += '.';
-        for (int i = 0; i < decimals; ++i) out += d.At(d.scale + i);
+        for (int i = 0; i < decimals; ++i)
+            out += d.At(d.scale + i);
     }
     return out;
 }
@@ -152,7 +170,8 @@ std::string Fixed(Digits d, int decimals, bool grouping) {
 std::string Exponent(int value, int minDigits, bool plus) {
     std::string out = value < 0 ? "-" : (plus ? "+" : "");
     std::string digits = std::to_string(std::abs(value));
-    while (static_cast<int>(digits.size()) < minDigits) digits.insert(digits.begin(), '0');
+    while (static_cast<int>(digits.size()) < minDigits)
+        digits.insert(digits.begin(), '0');
     return out + digits;
 }
 
@@ -173,7 +192,8 @@ std::string General(const Digits& d, int precision, char e) {
     out += IntegerPart(d);
     if (static_cast<int>(d.digits.size()) > d.scale) {
         out += '.';
-        for (int i = d.scale; i < static_cast<int>(d.digits.size()); ++i) out += d.At(i);
+        for (int i = d.scale; i < static_cast<int>(d.digits.size()); ++i)
+            out += d.At(i);
     }
     return out;
 }
@@ -233,7 +253,8 @@ std::string Custom(Digits d, std::string_view format) {
             *literal += format[++i];
         } else if (c == '\'' || c == '"') {
             const size_t end = format.find(c, i + 1);
-            *literal += format.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1);
+            *literal +=
+                format.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1);
             i = end == std::string_view::npos ? format.size() : end;
         } else {
             *literal += c;
@@ -242,11 +263,14 @@ std::string Custom(Digits d, std::string_view format) {
     if (percent && !d.digits.empty()) d.scale += 2;
     d.Round(d.scale + fracAll);
     std::string integer = d.scale > 0 ? IntegerPart(d) : "";
-    while (static_cast<int>(integer.size()) < intZeros) integer.insert(integer.begin(), '0');
+    while (static_cast<int>(integer.size()) < intZeros)
+        integer.insert(integer.begin(), '0');
     if (grouping) integer = Group(integer);
     std::string fraction;
-    for (int i = 0; i < fracAll; ++i) fraction += d.At(d.scale + i);
-    while (static_cast<int>(fraction.size()) > fracZeros && !fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    for (int i = 0; i < fracAll; ++i)
+        fraction += d.At(d.scale + i);
+    while (static_cast<int>(fraction.size()) > fracZeros && !fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
     std::string out = prefix + integer;
     if (!fraction.empty()) {
         out += '.';
@@ -294,7 +318,8 @@ std::string FormatDigits(const Digits& exact, bool integral, int defaultPrecisio
             std::string body(1, d.At(0));
             if (precision > 0) {
                 body += '.';
-                for (int i = 1; i <= precision; ++i) body += d.At(i);
+                for (int i = 1; i <= precision; ++i)
+                    body += d.At(i);
             }
             body += s.kind;
             body += Exponent(d.digits.empty() ? 0 : d.scale - 1, 3, true);
@@ -304,7 +329,8 @@ std::string FormatDigits(const Digits& exact, bool integral, int defaultPrecisio
         case 'd': {
             if (!integral) throw std::invalid_argument("Format specifier was invalid.");
             std::string body = exact.digits.empty() ? "0" : IntegerPart(exact);
-            while (static_cast<int>(body.size()) < p) body.insert(body.begin(), '0');
+            while (static_cast<int>(body.size()) < p)
+                body.insert(body.begin(), '0');
             return Sign(exact, body);
         }
         case 'R':
@@ -320,7 +346,8 @@ std::string Hex(uint64_t value, std::string_view format) {
     std::string out = format[0] == 'X' ? fmt::format("{:X}", value) : fmt::format("{:x}", value);
     int p = 0;
     if (format.size() > 1) std::from_chars(format.data() + 1, format.data() + format.size(), p);
-    while (static_cast<int>(out.size()) < p) out.insert(out.begin(), '0');
+    while (static_cast<int>(out.size()) < p)
+        out.insert(out.begin(), '0');
     return out;
 }
 
@@ -390,32 +417,49 @@ std::string Offset(int64_t ticks, int width) {
 
 std::string_view StandardPattern(char c) {
     switch (c) {
-        case 'd': return "M/d/yyyy";
-        case 'D': return "dddd, MMMM d, yyyy";
-        case 'f': return "dddd, MMMM d, yyyy h:mm tt";
-        case 'F': return "dddd, MMMM d, yyyy h:mm:ss tt";
-        case 'g': return "M/d/yyyy h:mm tt";
-        case 'G': return "M/d/yyyy h:mm:ss tt";
+        case 'd':
+            return "M/d/yyyy";
+        case 'D':
+            return "dddd, MMMM d, yyyy";
+        case 'f':
+            return "dddd, MMMM d, yyyy h:mm tt";
+        case 'F':
+            return "dddd, MMMM d, yyyy h:mm:ss tt";
+        case 'g':
+            return "M/d/yyyy h:mm tt";
+        case 'G':
+            return "M/d/yyyy h:mm:ss tt";
         case 'm':
-        case 'M': return "MMMM d";
+        case 'M':
+            return "MMMM d";
         case 'y':
-        case 'Y': return "MMMM yyyy";
-        case 't': return "h:mm tt";
-        case 'T': return "h:mm:ss tt";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'U': return "dddd, MMMM d, yyyy h:mm:ss tt";
+        case 'Y':
+            return "MMMM yyyy";
+        case 't':
+            return "h:mm tt";
+        case 'T':
+            return "h:mm:ss tt";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'U':
+            return "dddd, MMMM d, yyyy h:mm:ss tt";
         case 'o':
-        case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+        case 'O':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
         case 'r':
-        case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        default: return {};
+        case 'R':
+            return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        default:
+            return {};
     }
 }
 
 size_t RepeatCount(std::string_view f, size_t i) {
     size_t n = 1;
-    while (i + n < f.size() && f[i + n] == f[i]) ++n;
+    while (i + n < f.size() && f[i + n] == f[i])
+        ++n;
     return n;
 }
 
@@ -428,23 +472,34 @@ std::string FormatCustomDate(const DateTime& v, std::string_view f) {
         const size_t n = RepeatCount(f, i);
         switch (c) {
             case 'd':
-                if (n == 1) out += std::to_string(day);
-                else if (n == 2) out += fmt::format("{:02}", day);
-                else if (n == 3) out += Culture::AbbreviatedDayName(v.DayOfWeek());
-                else out += Culture::DayName(v.DayOfWeek());
+                if (n == 1)
+                    out += std::to_string(day);
+                else if (n == 2)
+                    out += fmt::format("{:02}", day);
+                else if (n == 3)
+                    out += Culture::AbbreviatedDayName(v.DayOfWeek());
+                else
+                    out += Culture::DayName(v.DayOfWeek());
                 i += n;
                 break;
             case 'M':
-                if (n == 1) out += std::to_string(month);
-                else if (n == 2) out += fmt::format("{:02}", month);
-                else if (n == 3) out += Culture::AbbreviatedMonthName(month);
-                else out += Culture::MonthName(month);
+                if (n == 1)
+                    out += std::to_string(month);
+                else if (n == 2)
+                    out += fmt::format("{:02}", month);
+                else if (n == 3)
+                    out += Culture::AbbreviatedMonthName(month);
+                else
+                    out += Culture::MonthName(month);
                 i += n;
                 break;
             case 'y':
-                if (n == 1) out += std::to_string(year % 100);
-                else if (n == 2) out += fmt::format("{:02}", year % 100);
-                else out += fmt::format("{:0{}}", year, n);
+                if (n == 1)
+                    out += std::to_string(year % 100);
+                else if (n == 2)
+                    out += fmt::format("{:02}", year % 100);
+                else
+                    out += fmt::format("{:0{}}", year, n);
                 i += n;
                 break;
             case 'h': {
@@ -470,7 +525,8 @@ std::string FormatCustomDate(const DateTime& v, std::string_view f) {
                 if (n > 7) throw std::invalid_argument("Input string was not in a correct format.");
                 std::string digits = fmt::format("{:07}", fraction).substr(0, n);
                 if (c == 'F') {
-                    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+                    while (!digits.empty() && digits.back() == '0')
+                        digits.pop_back();
                     if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
                 }
                 out += digits;
@@ -486,14 +542,18 @@ std::string FormatCustomDate(const DateTime& v, std::string_view f) {
                 i += n;
                 break;
             case 'K':
-                if (v.Kind() == DateTimeKind::Utc) out += 'Z';
-                else if (v.Kind() == DateTimeKind::Local) out += Offset(LocalOffsetTicks(v), 3);
+                if (v.Kind() == DateTimeKind::Utc)
+                    out += 'Z';
+                else if (v.Kind() == DateTimeKind::Local)
+                    out += Offset(LocalOffsetTicks(v), 3);
                 i += 1;
                 break;
             case '\'':
             case '"': {
                 const size_t end = f.find(c, i + 1);
-                if (end == std::string_view::npos) throw std::invalid_argument("Cannot find a matching quote character for the character '" + std::string(1, c) + "'.");
+                if (end == std::string_view::npos)
+                    throw std::invalid_argument("Cannot find a matching quote character for the character '" +
+                                                std::string(1, c) + "'.");
                 out += f.substr(i + 1, end - i - 1);
                 i = end + 1;
                 break;
@@ -507,7 +567,8 @@ std::string FormatCustomDate(const DateTime& v, std::string_view f) {
                 }
                 break;
             case '\\':
-                if (i + 1 >= f.size()) throw std::invalid_argument("Input string was not in a correct format.");
+                if (i + 1 >= f.size())
+                    throw std::invalid_argument("Input string was not in a correct format.");
                 out += f[i + 1];
                 i += 2;
                 break;
@@ -568,7 +629,8 @@ bool Tokenize(std::string_view s, std::vector<Token>& tokens) {
             Token t;
             t.type = Token::Word;
             const size_t start = i;
-            while (i < s.size() && (IsAlpha(s[i]) || s[i] == '.')) ++i;
+            while (i < s.size() && (IsAlpha(s[i]) || s[i] == '.'))
+                ++i;
             t.text = s.substr(start, i - start);
             if (t.text.back() == '.') t.text.remove_suffix(1);
             tokens.push_back(t);
@@ -611,7 +673,9 @@ public:
     }
 
 private:
-    const Token* Peek(size_t ahead = 0) const { return m_I + ahead < m_T.size() ? &m_T[m_I + ahead] : nullptr; }
+    const Token* Peek(size_t ahead = 0) const {
+        return m_I + ahead < m_T.size() ? &m_T[m_I + ahead] : nullptr;
+    }
     bool IsSymbol(size_t ahead, char c) const {
         const Token* t = Peek(ahead);
         return t && t->type == Token::Symbol && t->symbol == c;
@@ -636,7 +700,8 @@ private:
     }
 
     bool ReadIso(Parsed& p) {
-        if (!(IsNumber(0) && Peek()->digits == 4 && IsSymbol(1, '-') && IsNumber(2) && IsSymbol(3, '-') && IsNumber(4)))
+        if (!(IsNumber(0) && Peek()->digits == 4 && IsSymbol(1, '-') && IsNumber(2) && IsSymbol(3, '-') &&
+              IsNumber(4)))
             return false;
         p.year = static_cast<int32_t>(Peek(0)->number);
         p.month = static_cast<int32_t>(Peek(2)->number);
@@ -733,8 +798,10 @@ private:
                 if (IsSymbol(0, '.') && IsNumber(1)) {
                     // Seven digits are ticks; more are cut off.
                     int64_t f = static_cast<int64_t>(Peek(1)->number);
-                    for (int d = Peek(1)->digits; d < 7; ++d) f *= 10;
-                    for (int d = Peek(1)->digits; d > 7; --d) f /= 10;
+                    for (int d = Peek(1)->digits; d < 7; ++d)
+                        f *= 10;
+                    for (int d = Peek(1)->digits; d > 7; --d)
+                        f /= 10;
                     p.fraction = f;
                     m_I += 2;
                 }
@@ -774,7 +841,8 @@ private:
                 return;
             }
             p.hasZone = true;
-            p.zoneTicks = (negative ? -1 : 1) * (hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute);
+            p.zoneTicks =
+                (negative ? -1 : 1) * (hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute);
         }
     }
 
@@ -790,7 +858,8 @@ bool Compose(const Parsed& p, DateTime& result) {
         month = today.Month();
         day = today.Day();
     }
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month))
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > DateTime::DaysInMonth(year, month))
         return false;
     if (p.hour > 23 || p.minute > 59 || p.second > 59) return false;
     DateTime value(year, month, day, static_cast<int32_t>(p.hour), static_cast<int32_t>(p.minute),
@@ -810,7 +879,8 @@ bool Compose(const Parsed& p, DateTime& result) {
 std::string Culture::FormatNumber(int64_t value, std::string_view format) {
     if (IsHexFormat(format)) return Hex(static_cast<uint64_t>(value), format);
     const bool negative = value < 0;
-    const Digits d = FromUnsigned(negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value), negative);
+    const Digits d =
+        FromUnsigned(negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value), negative);
     return FormatDigits(d, true, 19, format, [&](int) { return d; });
 }
 
@@ -820,12 +890,22 @@ std::string Culture::FormatNumber(uint64_t value, std::string_view format) {
     return FormatDigits(d, true, 20, format, [&](int) { return d; });
 }
 
-std::string Culture::FormatNumber(double value, std::string_view format) { return FormatFloating(value, format, 15); }
-std::string Culture::FormatNumber(float value, std::string_view format) { return FormatFloating(value, format, 7); }
+std::string Culture::FormatNumber(double value, std::string_view format) {
+    return FormatFloating(value, format, 15);
+}
+std::string Culture::FormatNumber(float value, std::string_view format) {
+    return FormatFloating(value, format, 7);
+}
 
-bool Culture::TryParseInt32(std::string_view text, int32_t& result) { return ParseInteger(text, result); }
-bool Culture::TryParseInt64(std::string_view text, int64_t& result) { return ParseInteger(text, result); }
-bool Culture::TryParseUInt64(std::string_view text, uint64_t& result) { return ParseInteger(text, result); }
+bool Culture::TryParseInt32(std::string_view text, int32_t& result) {
+    return ParseInteger(text, result);
+}
+bool Culture::TryParseInt64(std::string_view text, int64_t& result) {
+    return ParseInteger(text, result);
+}
+bool Culture::TryParseUInt64(std::string_view text, uint64_t& result) {
+    return ParseInteger(text, result);
+}
 
 bool Culture::TryParseDouble(std::string_view text, double& result) {
     text = Trim(text);
@@ -834,7 +914,8 @@ bool Culture::TryParseDouble(std::string_view text, double& result) {
         return true;
     }
     if (text == "Infinity" || text == "+Infinity" || text == "-Infinity") {
-        result = text[0] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        result = text[0] == '-' ? -std::numeric_limits<double>::infinity()
+                                : std::numeric_limits<double>::infinity();
         return true;
     }
     // Copy without thousands separators, checking the shape as we go.
@@ -893,16 +974,20 @@ bool Culture::TryParseDouble(std::string_view text, double& result) {
 bool Culture::TryParseFloat(std::string_view text, float& result) {
     double value = 0;
     if (!TryParseDouble(text, value)) return false;
-    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
     result = static_cast<float>(value);
     return true;
 }
 
 bool Culture::TryParseBool(std::string_view text, bool& result) {
     text = Trim(text);
-    if (EqualsIgnoreCase(text, "true")) result = true;
-    else if (EqualsIgnoreCase(text, "false")) result = false;
-    else return false;
+    if (EqualsIgnoreCase(text, "true"))
+        result = true;
+    else if (EqualsIgnoreCase(text, "false"))
+        result = false;
+    else
+        return false;
     return true;
 }
 
@@ -1007,15 +1092,21 @@ bool Culture::TryParseDateTimeExact(std::string_view text, std::string_view form
             case 'F': {
                 const size_t before = t;
                 if (!number(c == 'f' ? n : 0, n, v)) return false;
-                for (size_t d = t - before; d < 7; ++d) v *= 10;
+                for (size_t d = t - before; d < 7; ++d)
+                    v *= 10;
                 p.fraction = v;
                 break;
             }
             case 't': {
                 const std::string_view rest = text.substr(t);
-                if (n == 1 ? EqualsIgnoreCase(rest.substr(0, 1), "A") : EqualsIgnoreCase(rest.substr(0, 2), "AM")) am = true;
-                else if (n == 1 ? EqualsIgnoreCase(rest.substr(0, 1), "P") : EqualsIgnoreCase(rest.substr(0, 2), "PM")) pm = true;
-                else return false;
+                if (n == 1 ? EqualsIgnoreCase(rest.substr(0, 1), "A")
+                           : EqualsIgnoreCase(rest.substr(0, 2), "AM"))
+                    am = true;
+                else if (n == 1 ? EqualsIgnoreCase(rest.substr(0, 1), "P")
+                                : EqualsIgnoreCase(rest.substr(0, 2), "PM"))
+                    pm = true;
+                else
+                    return false;
                 t += n == 1 ? 1 : 2;
                 break;
             }
@@ -1038,7 +1129,8 @@ bool Culture::TryParseDateTimeExact(std::string_view text, std::string_view form
                     if (!number(2, 2, minutes)) return false;
                 }
                 p.hasZone = true;
-                p.zoneTicks = (negative ? -1 : 1) * (hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute);
+                p.zoneTicks = (negative ? -1 : 1) *
+                              (hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute);
                 break;
             }
             case '\'':
@@ -1087,8 +1179,14 @@ std::string_view Culture::MonthName(int32_t month) {
     if (month < 1 || month > 12) throw std::out_of_range("Month must be between one and twelve.");
     return MonthNames[month - 1];
 }
-std::string_view Culture::AbbreviatedMonthName(int32_t month) { return MonthName(month).substr(0, 3); }
-std::string_view Culture::DayName(DayOfWeek day) { return DayNames[static_cast<int>(day) % 7]; }
-std::string_view Culture::AbbreviatedDayName(DayOfWeek day) { return DayName(day).substr(0, 3); }
+std::string_view Culture::AbbreviatedMonthName(int32_t month) {
+    return MonthName(month).substr(0, 3);
+}
+std::string_view Culture::DayName(DayOfWeek day) {
+    return DayNames[static_cast<int>(day) % 7];
+}
+std::string_view Culture::AbbreviatedDayName(DayOfWeek day) {
+    return DayName(day).substr(0, 3);
+}
 
 }  // namespace Tarsil::System

@@ -31,10 +31,11 @@ public:
     static std::string FormatNumber(double value, std::string_view format = "G");
     static std::string FormatNumber(float value, std::string_view format = "G");
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    static std::string FormatNumber(T value, std::string_view format = "G") {
-        if constexpr (std::is_signed_v<T>) return FormatNumber(static_cast<int64_t>(value), format);
-        else return FormatNumber(static_cast<uint64_t>(value), format);
+    requires(!std::same_as<T, bool>) static std::string FormatNumber(T value, std::string_view format = "G") {
+        if constexpr (std::is_signed_v<T>)
+            return FormatNumber(static_cast<int64_t>(value), format);
+        else
+            return FormatNumber(static_cast<uint64_t>(value), format);
     }
 
     // Decimal integers: optional sign, white space around; nothing else.
@@ -61,10 +62,10 @@ public:
     static bool TryParseDateTime(std::string_view text, DateTime& result);
     static bool TryParseDateTimeExact(std::string_view text, std::string_view format, DateTime& result);
 
-    static std::string_view MonthName(int32_t month);            // "January"
-    static std::string_view AbbreviatedMonthName(int32_t month); // "Jan"
-    static std::string_view DayName(DayOfWeek day);              // "Sunday"
-    static std::string_view AbbreviatedDayName(DayOfWeek day);   // "Sun"
+    static std::string_view MonthName(int32_t month);             // "January"
+    static std::string_view AbbreviatedMonthName(int32_t month);  // "Jan"
+    static std::string_view DayName(DayOfWeek day);               // "Sunday"
+    static std::string_view AbbreviatedDayName(DayOfWeek day);    // "Sun"
 };
 
 }  // namespace Tarsil::System

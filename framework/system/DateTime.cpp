@@ -36,7 +36,9 @@ int64_t TimeToTicks(int32_t hour, int32_t minute, int32_t second) {
     return (hour * 3600LL + minute * 60LL + second) * TimeSpan::TicksPerSecond;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Offset of the process time zone at a UTC instant, with whether it is daylight time.
 struct ZoneOffset {
@@ -44,13 +46,18 @@ struct ZoneOffset {
     bool dst;
 };
 ZoneOffset OffsetAtUtc(int64_t utcTicks) {
-    const time_t t = static_cast<time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
+    const time_t t =
+        static_cast<time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm tm{};
     if (!localtime_r(&t, &tm)) return {0, false};
     return {static_cast<int64_t>(tm.tm_gmtoff) * TimeSpan::TicksPerSecond, tm.tm_isdst > 0};
 }
 
-int64_t Clamp(int64_t ticks) { return ticks < DateTime::MinTicks ? DateTime::MinTicks : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks; }
+int64_t Clamp(int64_t ticks) {
+    return ticks < DateTime::MinTicks   ? DateTime::MinTicks
+           : ticks > DateTime::MaxTicks ? DateTime::MaxTicks
+                                        : ticks;
+}
 
 // The UTC instant of a local wall-clock time. A time that occurs twice (clocks turned back)
 // is taken as standard time; a time skipped by the change to daylight time uses the standard offset.
@@ -80,13 +87,14 @@ DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32
 
 DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
                    int32_t millisecond, DateTimeKind kind)
-    : DateTime(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second) +
-                   [&] {
-                       if (millisecond < 0 || millisecond > 999)
-                           throw std::out_of_range("Millisecond must be between 0 and 999.");
-                       return millisecond * TimeSpan::TicksPerMillisecond;
-                   }(),
-               kind) {}
+    : DateTime(
+          DateToTicks(year, month, day) + TimeToTicks(hour, minute, second) +
+              [&] {
+                  if (millisecond < 0 || millisecond > 999)
+                      throw std::out_of_range("Millisecond must be between 0 and 999.");
+                  return millisecond * TimeSpan::TicksPerMillisecond;
+              }(),
+          kind) {}
 
 DateTime DateTime::UtcNow() {
     if (g_UtcNowOverride) return SpecifyKind(*g_UtcNowOverride, DateTimeKind::Utc);
@@ -95,8 +103,12 @@ DateTime DateTime::UtcNow() {
     return DateTime(UnixEpochTicks + ticks, DateTimeKind::Utc);
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
 void DateTime::SetUtcNowOverride(std::optional<DateTime> utcNow) {
     if (!g_ResetHookAdded) {
@@ -145,7 +157,8 @@ void DateTime::GetDate(int32_t& year, int32_t& month, int32_t& day) const {
     const bool leap = y1 == 3 && (y4 != 24 || y100 == 3);
     const int32_t* days = leap ? DaysToMonth366 : DaysToMonth365;
     int32_t m = static_cast<int32_t>(n >> 5) + 1;
-    while (n >= days[m]) ++m;
+    while (n >= days[m])
+        ++m;
     month = m;
     day = static_cast<int32_t>(n - days[m - 1] + 1);
 }
@@ -181,7 +194,8 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
 }
 
 DateTime DateTime::Subtract(TimeSpan value) const {
-    if (value.Ticks() == INT64_MIN) throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
+    if (value.Ticks() == INT64_MIN)
+        throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
     return AddTicks(-value.Ticks());
 }
 
@@ -190,19 +204,29 @@ DateTime DateTime::AddScaled(double value, int64_t scale) const {
     const double millis = value * (static_cast<double>(scale) / TimeSpan::TicksPerMillisecond);
     const double rounded = millis + (millis >= 0 ? 0.5 : -0.5);
     constexpr double limit = static_cast<double>(MaxTicks / TimeSpan::TicksPerMillisecond);
-    if (!(rounded > -limit && rounded < limit))
-        throw std::out_of_range("Value to add was out of range.");
+    if (!(rounded > -limit && rounded < limit)) throw std::out_of_range("Value to add was out of range.");
     return AddTicks(static_cast<int64_t>(rounded) * TimeSpan::TicksPerMillisecond);
 }
 
-DateTime DateTime::AddMilliseconds(double value) const { return AddScaled(value, TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddSeconds(double value) const { return AddScaled(value, TimeSpan::TicksPerSecond); }
-DateTime DateTime::AddMinutes(double value) const { return AddScaled(value, TimeSpan::TicksPerMinute); }
-DateTime DateTime::AddHours(double value) const { return AddScaled(value, TimeSpan::TicksPerHour); }
-DateTime DateTime::AddDays(double value) const { return AddScaled(value, TimeSpan::TicksPerDay); }
+DateTime DateTime::AddMilliseconds(double value) const {
+    return AddScaled(value, TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return AddScaled(value, TimeSpan::TicksPerSecond);
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddScaled(value, TimeSpan::TicksPerMinute);
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddScaled(value, TimeSpan::TicksPerHour);
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddScaled(value, TimeSpan::TicksPerDay);
+}
 
 DateTime DateTime::AddMonths(int32_t months) const {
-    if (months < -120000 || months > 120000) throw std::out_of_range("Months value must be between +/-120000.");
+    if (months < -120000 || months > 120000)
+        throw std::out_of_range("Months value must be between +/-120000.");
     int32_t y, m, d;
     GetDate(y, m, d);
     int32_t i = m - 1 + months;
@@ -213,7 +237,8 @@ DateTime DateTime::AddMonths(int32_t months) const {
         m = 12 + (i + 1) % 12;
         y += (i - 11) / 12;
     }
-    if (y < 1 || y > 9999) throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
+    if (y < 1 || y > 9999)
+        throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
     const int32_t dim = DaysInMonth(y, m);
     if (d > dim) d = dim;
     return DateTime(DateToTicks(y, m, d) + m_Ticks % TimeSpan::TicksPerDay, m_Kind);
@@ -239,22 +264,30 @@ TimeSpan DateTime::UtcOffset() const {
     return TimeSpan(OffsetAtUtc(m_Ticks).ticks);
 }
 
-std::string DateTime::ToString() const { return Culture::FormatDateTime(*this, "G"); }
-std::string DateTime::ToString(std::string_view format) const { return Culture::FormatDateTime(*this, format); }
+std::string DateTime::ToString() const {
+    return Culture::FormatDateTime(*this, "G");
+}
+std::string DateTime::ToString(std::string_view format) const {
+    return Culture::FormatDateTime(*this, format);
+}
 
 DateTime DateTime::Parse(std::string_view text) {
     DateTime d;
-    if (!Culture::TryParseDateTime(text, d)) throw std::invalid_argument("String was not recognized as a valid DateTime.");
+    if (!Culture::TryParseDateTime(text, d))
+        throw std::invalid_argument("String was not recognized as a valid DateTime.");
     return d;
 }
-bool DateTime::TryParse(std::string_view text, DateTime& result) { return Culture::TryParseDateTime(text, result); }
+bool DateTime::TryParse(std::string_view text, DateTime& result) {
+    return Culture::TryParseDateTime(text, result);
+}
 
 bool DateTime::TryParseExact(std::string_view text, std::string_view format, DateTime& result) {
     return Culture::TryParseDateTimeExact(text, format, result);
 }
 DateTime DateTime::ParseExact(std::string_view text, std::string_view format) {
     DateTime d;
-    if (!Culture::TryParseDateTimeExact(text, format, d)) throw std::invalid_argument("String was not recognized as a valid DateTime.");
+    if (!Culture::TryParseDateTimeExact(text, format, d))
+        throw std::invalid_argument("String was not recognized as a valid DateTime.");
     return d;
 }
 

@@ -38,7 +38,9 @@ public:
     constexpr DateTime() = default;
     constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
         : m_Ticks(ticks), m_Kind(kind) {
-        if (ticks < MinTicks || ticks > MaxTicks) throw std::out_of_range("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        if (ticks < MinTicks || ticks > MaxTicks)
+            throw std::out_of_range(
+                "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
     }
     DateTime(int32_t year, int32_t month, int32_t day, DateTimeKind kind = DateTimeKind::Unspecified);
     DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
@@ -69,7 +71,9 @@ public:
     int32_t Hour() const { return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerHour) % 24); }
     int32_t Minute() const { return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerMinute) % 60); }
     int32_t Second() const { return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerSecond) % 60); }
-    int32_t Millisecond() const { return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerMillisecond) % 1000); }
+    int32_t Millisecond() const {
+        return static_cast<int32_t>((m_Ticks / TimeSpan::TicksPerMillisecond) % 1000);
+    }
     DateTime Date() const { return DateTime(m_Ticks - m_Ticks % TimeSpan::TicksPerDay, m_Kind); }
     TimeSpan TimeOfDay() const { return TimeSpan(m_Ticks % TimeSpan::TicksPerDay); }
 

@@ -1,7 +1,7 @@
 #include "framework/system/TimeSpan.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <stdexcept>
 
 namespace Tarsil::System {
@@ -10,21 +10,25 @@ namespace {
 __extension__ typedef __int128 Int128;
 
 int64_t CheckedTicks(Int128 ticks) {
-    if (ticks > INT64_MAX || ticks < INT64_MIN) throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
+    if (ticks > INT64_MAX || ticks < INT64_MIN)
+        throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
     return static_cast<int64_t>(ticks);
 }
 }  // namespace
 
 TimeSpan::TimeSpan(int32_t hours, int32_t minutes, int32_t seconds)
-    : m_Ticks(CheckedTicks((static_cast<Int128>(hours) * 3600 + minutes * 60LL + seconds) * TicksPerSecond)) {}
+    : m_Ticks(CheckedTicks((static_cast<Int128>(hours) * 3600 + minutes * 60LL + seconds) * TicksPerSecond)) {
+}
 
 TimeSpan::TimeSpan(int32_t days, int32_t hours, int32_t minutes, int32_t seconds, int32_t milliseconds)
     : m_Ticks(CheckedTicks(
-          ((static_cast<Int128>(days) * 86400 + hours * 3600LL + minutes * 60LL + seconds) * 1000 + milliseconds) *
+          ((static_cast<Int128>(days) * 86400 + hours * 3600LL + minutes * 60LL + seconds) * 1000 +
+           milliseconds) *
           TicksPerMillisecond)) {}
 
 TimeSpan TimeSpan::Interval(double value, int64_t scale) {
-    if (std::isnan(value)) throw std::invalid_argument("TimeSpan does not accept floating point Not-a-Number values.");
+    if (std::isnan(value))
+        throw std::invalid_argument("TimeSpan does not accept floating point Not-a-Number values.");
     // Whole milliseconds, halves away from zero.
     const double millis = value * (static_cast<double>(scale) / TicksPerMillisecond);
     const double rounded = millis + (millis >= 0 ? 0.5 : -0.5);
@@ -34,11 +38,21 @@ TimeSpan TimeSpan::Interval(double value, int64_t scale) {
     return TimeSpan(static_cast<int64_t>(rounded) * TicksPerMillisecond);
 }
 
-TimeSpan TimeSpan::FromDays(double value) { return Interval(value, TicksPerDay); }
-TimeSpan TimeSpan::FromHours(double value) { return Interval(value, TicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, TicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, TicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double value) { return Interval(value, TicksPerMillisecond); }
+TimeSpan TimeSpan::FromDays(double value) {
+    return Interval(value, TicksPerDay);
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return Interval(value, TicksPerHour);
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return Interval(value, TicksPerMinute);
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return Interval(value, TicksPerSecond);
+}
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return Interval(value, TicksPerMillisecond);
+}
 
 TimeSpan TimeSpan::Add(TimeSpan other) const {
     return TimeSpan(CheckedTicks(static_cast<Int128>(m_Ticks) + other.m_Ticks));
@@ -47,11 +61,15 @@ TimeSpan TimeSpan::Subtract(TimeSpan other) const {
     return TimeSpan(CheckedTicks(static_cast<Int128>(m_Ticks) - other.m_Ticks));
 }
 TimeSpan TimeSpan::Negate() const {
-    if (m_Ticks == INT64_MIN) throw std::overflow_error("Negating the minimum value of a twos complement number is invalid.");
+    if (m_Ticks == INT64_MIN)
+        throw std::overflow_error("Negating the minimum value of a twos complement number is invalid.");
     return TimeSpan(-m_Ticks);
 }
 TimeSpan TimeSpan::Duration() const {
-    if (m_Ticks == INT64_MIN) throw std::overflow_error("The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+    if (m_Ticks == INT64_MIN)
+        throw std::overflow_error(
+            "The duration cannot be returned for TimeSpan.MinValue because the absolute value of "
+            "TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
     return TimeSpan(m_Ticks < 0 ? -m_Ticks : m_Ticks);
 }
 
@@ -63,15 +81,18 @@ std::string TimeSpan::ToString() const {
     const uint64_t rest = t % TicksPerDay;
     std::string out = negative ? "-" : "";
     if (days) out += fmt::format("{}.", days);
-    out += fmt::format("{:02}:{:02}:{:02}", rest / TicksPerHour, (rest / TicksPerMinute) % 60, (rest / TicksPerSecond) % 60);
+    out += fmt::format("{:02}:{:02}:{:02}", rest / TicksPerHour, (rest / TicksPerMinute) % 60,
+                       (rest / TicksPerSecond) % 60);
     if (const uint64_t frac = rest % TicksPerSecond) out += fmt::format(".{:07}", frac);
     return out;
 }
 
 bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
     auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
@@ -107,13 +128,14 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
             if (i < text.size() && text[i] == '.') {
                 ++i;
                 if (!number(fraction, digits) || digits > 7) return false;
-                for (int d = digits; d < 7; ++d) fraction *= 10;
+                for (int d = digits; d < 7; ++d)
+                    fraction *= 10;
             }
         }
         if (i != text.size() || hours > 23 || minutes > 59 || seconds > 59) return false;
     }
-    const Int128 ticks = static_cast<Int128>(days) * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                           seconds * TicksPerSecond + fraction;
+    const Int128 ticks = static_cast<Int128>(days) * TicksPerDay + hours * TicksPerHour +
+                         minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
     if (ticks > static_cast<Int128>(INT64_MAX) + (negative ? 1 : 0)) return false;
     result = TimeSpan(static_cast<int64_t>(negative ? -ticks : ticks));
     return true;

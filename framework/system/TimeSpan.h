@@ -44,7 +44,9 @@ public:
     constexpr int32_t Hours() const { return static_cast<int32_t>((m_Ticks / TicksPerHour) % 24); }
     constexpr int32_t Minutes() const { return static_cast<int32_t>((m_Ticks / TicksPerMinute) % 60); }
     constexpr int32_t Seconds() const { return static_cast<int32_t>((m_Ticks / TicksPerSecond) % 60); }
-    constexpr int32_t Milliseconds() const { return static_cast<int32_t>((m_Ticks / TicksPerMillisecond) % 1000); }
+    constexpr int32_t Milliseconds() const {
+        return static_cast<int32_t>((m_Ticks / TicksPerMillisecond) % 1000);
+    }
     double TotalDays() const { return static_cast<double>(m_Ticks) / TicksPerDay; }
     double TotalHours() const { return static_cast<double>(m_Ticks) / TicksPerHour; }
     double TotalMinutes() const { return static_cast<double>(m_Ticks) / TicksPerMinute; }

@@ -30,7 +30,8 @@ std::vector<uint8_t> AESHasher::GetHashKey(const std::string& hashKey, const std
     return key;
 }
 
-std::vector<uint8_t> AESHasher::Encrypt(const std::vector<uint8_t>& key, const std::vector<uint8_t>& dataToEncrypt) {
+std::vector<uint8_t> AESHasher::Encrypt(const std::vector<uint8_t>& key,
+                                        const std::vector<uint8_t>& dataToEncrypt) {
     CheckKey(key);
     std::vector<uint8_t> data = dataToEncrypt;
     data.resize((data.size() + kBlock - 1) / kBlock * kBlock, 0);
@@ -42,10 +43,12 @@ std::vector<uint8_t> AESHasher::Encrypt(const std::vector<uint8_t>& key, const s
 }
 
 std::string AESHasher::Encrypt(const std::vector<uint8_t>& key, const std::string& stringToEncrypt) {
-    return Util::Base64::Encode(Encrypt(key, std::vector<uint8_t>(stringToEncrypt.begin(), stringToEncrypt.end())));
+    return Util::Base64::Encode(
+        Encrypt(key, std::vector<uint8_t>(stringToEncrypt.begin(), stringToEncrypt.end())));
 }
 
-std::vector<uint8_t> AESHasher::Decrypt(const std::vector<uint8_t>& key, const std::vector<uint8_t>& encryptedData) {
+std::vector<uint8_t> AESHasher::Decrypt(const std::vector<uint8_t>& key,
+                                        const std::vector<uint8_t>& encryptedData) {
     CheckKey(key);
     if (encryptedData.size() % kBlock != 0)
         throw std::invalid_argument("AES cipher text is not a whole number of 16-byte blocks");

@@ -14,12 +14,14 @@ public:
     static std::vector<uint8_t> GetHashKey(const std::string& hashKey, const std::string& salt);
 
     // The key must be 16 bytes (it is also the vector); a last partial block is filled with zeros.
-    static std::vector<uint8_t> Encrypt(const std::vector<uint8_t>& key, const std::vector<uint8_t>& dataToEncrypt);
+    static std::vector<uint8_t> Encrypt(const std::vector<uint8_t>& key,
+                                        const std::vector<uint8_t>& dataToEncrypt);
     // Base64 of the encryption of the text's bytes.
     static std::string Encrypt(const std::vector<uint8_t>& key, const std::string& stringToEncrypt);
 
     // The zero padding stays on the plain bytes. Data that is not whole blocks throws.
-    static std::vector<uint8_t> Decrypt(const std::vector<uint8_t>& key, const std::vector<uint8_t>& encryptedData);
+    static std::vector<uint8_t> Decrypt(const std::vector<uint8_t>& key,
+                                        const std::vector<uint8_t>& encryptedData);
     // Decrypts Base64 text; the trailing zero characters stay on the result.
     static std::string Decrypt(const std::vector<uint8_t>& key, const std::string& encryptedString);
 };

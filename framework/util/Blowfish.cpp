@@ -39,7 +39,9 @@ Blowfish::Blowfish(std::span<const uint8_t> key) : m_Impl(std::make_unique<Impl>
     m_Impl->decryption.UncheckedSetKey(key.data(), length, CryptoPP::g_nullNameValuePairs);
 }
 
-Blowfish Blowfish::FromHexKey(const std::string& hexKey) { return Blowfish(CryptoServices::ParseBytes(hexKey)); }
+Blowfish Blowfish::FromHexKey(const std::string& hexKey) {
+    return Blowfish(CryptoServices::ParseBytes(hexKey));
+}
 
 Blowfish::Blowfish(Blowfish&&) noexcept = default;
 Blowfish& Blowfish::operator=(Blowfish&&) noexcept = default;
@@ -47,36 +49,42 @@ Blowfish::~Blowfish() = default;
 
 std::vector<uint8_t> Blowfish::Encrypt_ECB(std::span<const uint8_t> plain) const {
     auto data = Padded(plain);
-    for (size_t i = 0; i < data.size(); i += BLOCK_SIZE) m_Impl->encryption.ProcessBlock(&data[i]);
+    for (size_t i = 0; i < data.size(); i += BLOCK_SIZE)
+        m_Impl->encryption.ProcessBlock(&data[i]);
     return data;
 }
 
 std::vector<uint8_t> Blowfish::Decrypt_ECB(std::span<const uint8_t> cipher) const {
     auto data = Padded(cipher);
-    for (size_t i = 0; i < data.size(); i += BLOCK_SIZE) m_Impl->decryption.ProcessBlock(&data[i]);
+    for (size_t i = 0; i < data.size(); i += BLOCK_SIZE)
+        m_Impl->decryption.ProcessBlock(&data[i]);
     return data;
 }
 
-std::vector<uint8_t> Blowfish::Encrypt_CBC(std::span<const uint8_t> plain, std::span<const uint8_t> iv) const {
+std::vector<uint8_t> Blowfish::Encrypt_CBC(std::span<const uint8_t> plain,
+                                           std::span<const uint8_t> iv) const {
     CheckIV(iv);
     auto data = Padded(plain);
     const uint8_t* previous = iv.data();
     for (size_t i = 0; i < data.size(); i += BLOCK_SIZE) {
-        for (size_t k = 0; k < BLOCK_SIZE; ++k) data[i + k] ^= previous[k];
+        for (size_t k = 0; k < BLOCK_SIZE; ++k)
+            data[i + k] ^= previous[k];
         m_Impl->encryption.ProcessBlock(&data[i]);
         previous = &data[i];
     }
     return data;
 }
 
-std::vector<uint8_t> Blowfish::Decrypt_CBC(std::span<const uint8_t> cipher, std::span<const uint8_t> iv) const {
+std::vector<uint8_t> Blowfish::Decrypt_CBC(std::span<const uint8_t> cipher,
+                                           std::span<const uint8_t> iv) const {
     CheckIV(iv);
     const auto input = Padded(cipher);
     std::vector<uint8_t> data = input;
     const uint8_t* previous = iv.data();
     for (size_t i = 0; i < data.size(); i += BLOCK_SIZE) {
         m_Impl->decryption.ProcessBlock(&data[i]);
-        for (size_t k = 0; k < BLOCK_SIZE; ++k) data[i + k] ^= previous[k];
+        for (size_t k = 0; k < BLOCK_SIZE; ++k)
+            data[i + k] ^= previous[k];
         previous = &input[i];
     }
     return data;

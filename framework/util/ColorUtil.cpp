@@ -15,9 +15,12 @@ std::string Channel(float value) {
     // A product outside the 32-bit range (or not a number) has no defined conversion; saturate it,
     // with NaN as 0, as the devices' float-to-integer conversion does.
     int32_t rounded = 0;
-    if (product >= 2147483647.0) rounded = INT32_MAX;
-    else if (product <= -2147483648.0) rounded = INT32_MIN;
-    else if (product == product) rounded = static_cast<int32_t>(product);
+    if (product >= 2147483647.0)
+        rounded = INT32_MAX;
+    else if (product <= -2147483648.0)
+        rounded = INT32_MIN;
+    else if (product == product)
+        rounded = static_cast<int32_t>(product);
     return fmt::format("{:02X}", static_cast<uint32_t>(rounded));
 }
 
@@ -34,7 +37,8 @@ float ByteAt(const std::string& hex, size_t at) {
 
 void CheckLength(const std::string& hex, size_t needed) {
     if (hex.size() < needed)
-        throw std::out_of_range("Colour text '" + hex + "' is shorter than " + std::to_string(needed) + " characters");
+        throw std::out_of_range("Colour text '" + hex + "' is shorter than " + std::to_string(needed) +
+                                " characters");
 }
 }  // namespace
 
@@ -42,7 +46,9 @@ std::string ColorUtil::ColorToHex24(const Engine::Color& color) {
     return "0x" + Channel(color.r) + Channel(color.g) + Channel(color.b);
 }
 
-std::string ColorUtil::ColorToHex32(const Engine::Color& color) { return ColorToHex24(color) + Channel(color.a); }
+std::string ColorUtil::ColorToHex32(const Engine::Color& color) {
+    return ColorToHex24(color) + Channel(color.a);
+}
 
 Engine::Color ColorUtil::HexToColor24(const std::string& hex) {
     CheckLength(hex, 8);

@@ -43,7 +43,8 @@ std::vector<uint8_t> CryptoServices::ParseBytes(const std::string& hex) {
     std::vector<uint8_t> bytes(hex.size() / 2);
     for (size_t i = 0; i < bytes.size(); ++i) {
         const int hi = HexValue(hex[2 * i]), lo = HexValue(hex[2 * i + 1]);
-        if (hi < 0 || lo < 0) throw std::invalid_argument("Hex text holds a character that is not a hex digit");
+        if (hi < 0 || lo < 0)
+            throw std::invalid_argument("Hex text holds a character that is not a hex digit");
         bytes[i] = static_cast<uint8_t>(hi << 4 | lo);
     }
     return bytes;
@@ -51,7 +52,8 @@ std::vector<uint8_t> CryptoServices::ParseBytes(const std::string& hex) {
 
 int32_t CryptoServices::NextPowerOf2(int32_t number) {
     int64_t result = 1;
-    for (int64_t n = number; n > 0; n >>= 1) result <<= 1;
+    for (int64_t n = number; n > 0; n >>= 1)
+        result <<= 1;
     if (result > INT32_MAX) throw std::out_of_range("NextPowerOf2: the result does not fit a 32-bit integer");
     return static_cast<int32_t>(result);
 }
@@ -60,8 +62,8 @@ std::string CryptoServices::Encrypt(const std::string& payload, const std::strin
     constexpr size_t kBlock = CryptoPP::Twofish::BLOCKSIZE;
     // Payloads under 8 bytes would give a buffer shorter than one block; they get one zero-padded
     // block, as any partial block would.
-    const size_t length = std::max<size_t>(static_cast<size_t>(NextPowerOf2(static_cast<int32_t>(payload.size()))),
-                                           kBlock);
+    const size_t length =
+        std::max<size_t>(static_cast<size_t>(NextPowerOf2(static_cast<int32_t>(payload.size()))), kBlock);
     std::vector<uint8_t> buffer(kBlock + length, 0);
     std::copy(payload.begin(), payload.end(), buffer.begin() + kBlock);
 

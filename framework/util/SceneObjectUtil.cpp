@@ -15,7 +15,8 @@ void CheckTarget(const std::shared_ptr<Engine::SceneObject>& target) {
 }
 
 template <typename C>
-bool BoundsOf(const std::shared_ptr<Engine::SceneObject>& target, Engine::Bounds& bounds, bool includeInactive) {
+bool BoundsOf(const std::shared_ptr<Engine::SceneObject>& target, Engine::Bounds& bounds,
+              bool includeInactive) {
     CheckTarget(target);
     const auto parts = target->GetComponentsInChildren<C>(includeInactive);
     if (parts.empty()) {
@@ -23,7 +24,8 @@ bool BoundsOf(const std::shared_ptr<Engine::SceneObject>& target, Engine::Bounds
         return false;
     }
     bounds = parts.front()->bounds();
-    for (size_t i = 1; i < parts.size(); ++i) bounds.Encapsulate(parts[i]->bounds());
+    for (size_t i = 1; i < parts.size(); ++i)
+        bounds.Encapsulate(parts[i]->bounds());
     return true;
 }
 }  // namespace
@@ -47,7 +49,8 @@ bool SceneObjectUtil::GetPositionBoundsOfChildren(const std::shared_ptr<Engine::
         return false;
     }
     bounds = Engine::Bounds(transforms.front()->position(), Engine::Vector3::zero());
-    for (size_t i = 1; i < transforms.size(); ++i) bounds.Encapsulate(transforms[i]->position());
+    for (size_t i = 1; i < transforms.size(); ++i)
+        bounds.Encapsulate(transforms[i]->position());
     return true;
 }
 

@@ -11,13 +11,13 @@ namespace Tarsil::Util {
 // Each returns false and zero bounds when there is nothing to enclose.
 class SceneObjectUtil {
 public:
-    static bool GetRendererBoundsOfChildren(const std::shared_ptr<Engine::SceneObject>& target, Engine::Bounds& bounds,
-                                            bool includeInactive);
-    static bool GetColliderBoundsOfChildren(const std::shared_ptr<Engine::SceneObject>& target, Engine::Bounds& bounds,
-                                            bool includeInactive);
+    static bool GetRendererBoundsOfChildren(const std::shared_ptr<Engine::SceneObject>& target,
+                                            Engine::Bounds& bounds, bool includeInactive);
+    static bool GetColliderBoundsOfChildren(const std::shared_ptr<Engine::SceneObject>& target,
+                                            Engine::Bounds& bounds, bool includeInactive);
     // A box of size zero at the first position, grown to every further position.
-    static bool GetPositionBoundsOfChildren(const std::shared_ptr<Engine::SceneObject>& target, Engine::Bounds& bounds,
-                                            bool includeInactive);
+    static bool GetPositionBoundsOfChildren(const std::shared_ptr<Engine::SceneObject>& target,
+                                            Engine::Bounds& bounds, bool includeInactive);
 };
 
 }  // namespace Tarsil::Util

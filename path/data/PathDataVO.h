@@ -11,7 +11,8 @@ namespace Vexlo::Lotto::Data {
 class PathDataVO : public Tarsil::Data::TAbstractDataVO {
 public:
     PathDataVO() = default;
-    PathDataVO(int32_t pathId, std::string pathName, std::string logoImagePath, int32_t orientation, bool isGiftPack);
+    PathDataVO(int32_t pathId, std::string pathName, std::string logoImagePath, int32_t orientation,
+               bool isGiftPack);
 
     int32_t PathId = 0;
     std::string PathName;

@@ -23,6 +23,8 @@ std::shared_ptr<IAndroidBridge> AndroidBridge::Current() {
     return bridge;
 }
 
-void AndroidBridge::SetCurrent(std::shared_ptr<IAndroidBridge> bridge) { TheBridge() = std::move(bridge); }
+void AndroidBridge::SetCurrent(std::shared_ptr<IAndroidBridge> bridge) {
+    TheBridge() = std::move(bridge);
+}
 
 }  // namespace Platform::Android

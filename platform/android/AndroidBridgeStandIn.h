@@ -29,7 +29,8 @@ public:
     static constexpr const char* DEVICE_ID_CLASS = "com.tarsil.utils.DeviceIDUtil";
     static constexpr const char* DEVICE_ID_METHOD = "getDeviceID";
 
-    std::optional<std::string> CallStaticString(const std::string& className, const std::string& methodName) override;
+    std::optional<std::string> CallStaticString(const std::string& className,
+                                                const std::string& methodName) override;
     void CallStatic(const std::string& className, const std::string& methodName,
                     const std::vector<std::string>& args) override;
 

@@ -63,8 +63,12 @@ void NativeMessageChannel::Send(const std::string& objectName, const std::string
     s.pending.push_back({objectName, methodName, message});
 }
 
-size_t NativeMessageChannel::PendingCount() { return St().pending.size(); }
+size_t NativeMessageChannel::PendingCount() {
+    return St().pending.size();
+}
 
-void NativeMessageChannel::ResetState() { St().pending.clear(); }
+void NativeMessageChannel::ResetState() {
+    St().pending.clear();
+}
 
 }  // namespace Platform::Android

@@ -10,7 +10,8 @@ namespace Platform::Android {
 // method is dropped with a warning, as the engine does.
 class NativeMessageChannel {
 public:
-    static void Send(const std::string& objectName, const std::string& methodName, const std::string& message);
+    static void Send(const std::string& objectName, const std::string& methodName,
+                     const std::string& message);
     static size_t PendingCount();
     static void ResetState();
 };

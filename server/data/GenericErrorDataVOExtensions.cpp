@@ -11,7 +11,8 @@ std::string GenericErrorDataVOExtensions::Text(const std::string& text, bool use
 }
 
 void GenericErrorDataVOExtensions::FillButtonSlot(GenericErrorDataVO& vo, const std::string& label,
-                                                  std::function<void()> callback, bool useCopy, bool autoClose) {
+                                                  std::function<void()> callback, bool useCopy,
+                                                  bool autoClose) {
     bool* shown;
     bool* autoCloseSlot;
     std::string* key;

@@ -46,8 +46,8 @@ public:
 
     // Fills the first free of the three button slots; a fourth button throws and changes nothing.
     template <std::derived_from<GenericErrorDataVO> T>
-    static std::shared_ptr<T> AddButton(std::shared_ptr<T> vo, const std::string& label, std::function<void()> callback,
-                                        bool useCopy, bool autoClose) {
+    static std::shared_ptr<T> AddButton(std::shared_ptr<T> vo, const std::string& label,
+                                        std::function<void()> callback, bool useCopy, bool autoClose) {
         FillButtonSlot(*vo, label, std::move(callback), useCopy, autoClose);
         return vo;
     }
@@ -56,8 +56,8 @@ public:
     static std::string Text(const std::string& text, bool useCopy);
 
 private:
-    static void FillButtonSlot(GenericErrorDataVO& vo, const std::string& label, std::function<void()> callback,
-                               bool useCopy, bool autoClose);
+    static void FillButtonSlot(GenericErrorDataVO& vo, const std::string& label,
+                               std::function<void()> callback, bool useCopy, bool autoClose);
 };
 
 }  // namespace Vexlo::Lotto::Data

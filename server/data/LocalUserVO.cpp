@@ -23,7 +23,9 @@ bool IsRealName(const std::optional<std::string>& name) {
 }
 }  // namespace
 
-LocalUserVO::LocalUserVO() { SetShouldValidateAuth(true); }
+LocalUserVO::LocalUserVO() {
+    SetShouldValidateAuth(true);
+}
 
 void LocalUserVO::SetShouldValidateAuth(bool value) {
     m_ShouldValidateAuth = value;
@@ -34,7 +36,8 @@ std::optional<std::string> LocalUserVO::AuthTicket() {
     const auto& appData = AppContent::Instance()->AppData;
     if (!appData || !appData->Config) return m_AuthTicket;
     const int64_t elapsedTicks = Tarsil::System::DateTime::UtcNow().Ticks() - AuthTicketAcquiredTime;
-    const double minutes = static_cast<double>(elapsedTicks) / static_cast<double>(Tarsil::System::TimeSpan::TicksPerMinute);
+    const double minutes =
+        static_cast<double>(elapsedTicks) / static_cast<double>(Tarsil::System::TimeSpan::TicksPerMinute);
     if (minutes >= appData->Config->AuthTicketExpiration) m_AuthTicket.reset();
     return m_AuthTicket;
 }
@@ -47,7 +50,9 @@ void LocalUserVO::SetFullName(const std::optional<std::string>& value) {
     }
 }
 
-bool LocalUserVO::HasActualFullName() const { return m_FullName && Lower(*m_FullName) != "guest"; }
+bool LocalUserVO::HasActualFullName() const {
+    return m_FullName && Lower(*m_FullName) != "guest";
+}
 
 std::string LocalUserVO::FirstName() const {
     if (!m_FullName) return "Friend";

@@ -24,7 +24,8 @@ public:
         return vo;
     }
     template <std::derived_from<ParticleLauncherDataVO> T>
-    static std::shared_ptr<T> AddTokenBottomFountain(std::shared_ptr<T> vo, std::shared_ptr<Engine::Transform> parent) {
+    static std::shared_ptr<T> AddTokenBottomFountain(std::shared_ptr<T> vo,
+                                                     std::shared_ptr<Engine::Transform> parent) {
         return Effect(std::move(vo), std::move(parent), TokenEffectType::BottomFountain);
     }
     template <std::derived_from<ParticleLauncherDataVO> T>
@@ -33,16 +34,19 @@ public:
         return Effect(std::move(vo), std::move(parent), TokenEffectType::BottomDoubleFountain);
     }
     template <std::derived_from<ParticleLauncherDataVO> T>
-    static std::shared_ptr<T> AddTokenShower(std::shared_ptr<T> vo, std::shared_ptr<Engine::Transform> parent) {
+    static std::shared_ptr<T> AddTokenShower(std::shared_ptr<T> vo,
+                                             std::shared_ptr<Engine::Transform> parent) {
         return Effect(std::move(vo), std::move(parent), TokenEffectType::Shower);
     }
     template <std::derived_from<ParticleLauncherDataVO> T>
-    static std::shared_ptr<T> AddTokenExplosion(std::shared_ptr<T> vo, std::shared_ptr<Engine::Transform> parent) {
+    static std::shared_ptr<T> AddTokenExplosion(std::shared_ptr<T> vo,
+                                                std::shared_ptr<Engine::Transform> parent) {
         return Effect(std::move(vo), std::move(parent), TokenEffectType::Explosion);
     }
     // One of the four effects, uniformly at random from the engine's generator.
     template <std::derived_from<ParticleLauncherDataVO> T>
-    static std::shared_ptr<T> AddRandomTokenEffect(std::shared_ptr<T> vo, std::shared_ptr<Engine::Transform> parent) {
+    static std::shared_ptr<T> AddRandomTokenEffect(std::shared_ptr<T> vo,
+                                                   std::shared_ptr<Engine::Transform> parent) {
         const auto type = static_cast<TokenEffectType>(
             Engine::Random::Range(0, static_cast<int32_t>(TokenEffectType::COUNT)));
         return Effect(std::move(vo), std::move(parent), type);

@@ -33,7 +33,8 @@ public:
     }
 
 private:
-    static void ApplyReward(RewardErrorDataVO& vo, uint64_t amount, int32_t rewardType, const std::string& claimCode);
+    static void ApplyReward(RewardErrorDataVO& vo, uint64_t amount, int32_t rewardType,
+                            const std::string& claimCode);
 };
 
 }  // namespace Vexlo::Lotto::Data

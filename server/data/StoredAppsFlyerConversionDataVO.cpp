@@ -2,7 +2,9 @@
 
 namespace Vexlo::Lotto::Data {
 
-void StoredAppsFlyerConversionDataVO::SerializeProperties() { Serialization()->SerializeElement("ENCSSO", ENCSSO); }
+void StoredAppsFlyerConversionDataVO::SerializeProperties() {
+    Serialization()->SerializeElement("ENCSSO", ENCSSO);
+}
 
 void StoredAppsFlyerConversionDataVO::DeserializeProperties() {
     ENCSSO = Serialization()->DeserializeElement<std::string>("ENCSSO");

@@ -2,6 +2,8 @@
 
 namespace Vexlo::Lotto::Data {
 
-void sCurrentSegmentVO::DeserializeProperties() { Code = Serialization()->DeserializeElement<std::string>("code"); }
+void sCurrentSegmentVO::DeserializeProperties() {
+    Code = Serialization()->DeserializeElement<std::string>("code");
+}
 
 }  // namespace Vexlo::Lotto::Data

@@ -2,6 +2,8 @@
 
 namespace Vexlo::Lotto::Data {
 
-void sTutorialVO::DeserializeProperties() { value = Serialization()->DeserializeElement<std::string>("value"); }
+void sTutorialVO::DeserializeProperties() {
+    value = Serialization()->DeserializeElement<std::string>("value");
+}
 
 }  // namespace Vexlo::Lotto::Data

@@ -19,7 +19,8 @@ using Data::ServerConstants;
 float BaseLotto20Service::GLOBAL_TIMEOUT_SECONDS = 10.0f;
 
 BaseLotto20Service::BaseLotto20Service(const std::optional<std::string>& gmt)
-    : m_ErrorCodes(std::set<int32_t>{ServerConstants::ERROR_CODE_NONE, ServerConstants::ERROR_CODE_LOGOUT_REQUIRED}) {
+    : m_ErrorCodes(
+          std::set<int32_t>{ServerConstants::ERROR_CODE_NONE, ServerConstants::ERROR_CODE_LOGOUT_REQUIRED}) {
     SetRequestMethod(Tarsil::Net::RESTRequestMethod::GET);
     SetShouldUseCacheBusting(true);
     SetTimeoutSeconds(GLOBAL_TIMEOUT_SECONDS);
@@ -28,7 +29,9 @@ BaseLotto20Service::BaseLotto20Service(const std::optional<std::string>& gmt)
     if (user && !user->EmailHash().empty()) AddParam("emh", user->EmailHash());
 }
 
-std::string BaseLotto20Service::ToString() const { return "Vexlo.Lotto.Net.BaseLotto20Service"; }
+std::string BaseLotto20Service::ToString() const {
+    return "Vexlo.Lotto.Net.BaseLotto20Service";
+}
 
 void BaseLotto20Service::AddValidErrorCode(int32_t errorCode) {
     if (m_ErrorCodes) m_ErrorCodes->insert(errorCode);
@@ -57,7 +60,8 @@ void BaseLotto20Service::PreSendHook() {
 }
 
 bool BaseLotto20Service::DeserializeVO(const std::shared_ptr<Data::BaseServer20DataVO>& vo,
-                                       Tarsil::Net::RESTResponseData& data, bool forceDecrypt, bool requiresDecrypt) {
+                                       Tarsil::Net::RESTResponseData& data, bool forceDecrypt,
+                                       bool requiresDecrypt) {
     m_DecryptedResponse = data.text().value_or("");
     try {
         if (requiresDecrypt && (forceDecrypt || GameServerProtocol::IsResponseEncryptionOn()))
@@ -67,7 +71,8 @@ bool BaseLotto20Service::DeserializeVO(const std::shared_ptr<Data::BaseServer20D
         PopulateJSONError(*vo, e);
     }
 
-    if (GameServerProtocol::IsMaintenanceMode()) GameServerProtocol::ShowMaintenance(*this, "MaintenanceMode");
+    if (GameServerProtocol::IsMaintenanceMode())
+        GameServerProtocol::ShowMaintenance(*this, "MaintenanceMode");
 
     if (vo->ErrorCode == ServerConstants::ERROR_CODE_LOGOUT_REQUIRED) {
         // The button logs out through the app context (which outlives this call); the service is
@@ -90,7 +95,9 @@ std::optional<std::string> BaseLotto20Service::CurrentPlayerGMT() {
     return user->GMT();
 }
 
-void BaseLotto20Service::RestartAfterLogoutError() { AppContent::Instance()->Logout(); }
+void BaseLotto20Service::RestartAfterLogoutError() {
+    AppContent::Instance()->Logout();
+}
 
 void BaseLotto20Service::PopulateJSONError(Data::BaseServer20DataVO& vo, const std::exception& exception) {
     Engine::Log::Error(std::string("JSON PARSE ERROR. Exception is: ") + exception.what());

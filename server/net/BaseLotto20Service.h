@@ -31,8 +31,8 @@ public:
     // The accepted codes, in ascending order (empty once disposed).
     std::set<int32_t> ValidErrorCodes() const { return m_ErrorCodes.value_or(std::set<int32_t>{}); }
 
-    bool DeserializeVO(const std::shared_ptr<Data::BaseServer20DataVO>& vo, Tarsil::Net::RESTResponseData& data,
-                       bool forceDecrypt, bool requiresDecrypt);
+    bool DeserializeVO(const std::shared_ptr<Data::BaseServer20DataVO>& vo,
+                       Tarsil::Net::RESTResponseData& data, bool forceDecrypt, bool requiresDecrypt);
 
     void RestartAfterLogoutError();
 

@@ -27,13 +27,17 @@ BaseLottoService::BaseLottoService(std::optional<std::string> gmt, std::optional
     SetTimeoutSeconds(GLOBAL_TIMEOUT_SECONDS);
 }
 
-std::string BaseLottoService::ToString() const { return "Vexlo.Lotto.Net.BaseLottoService"; }
+std::string BaseLottoService::ToString() const {
+    return "Vexlo.Lotto.Net.BaseLottoService";
+}
 
 bool BaseLottoService::HasInvalidMessageKey(const std::string& key) const {
     return m_InvalidMessageKeys && m_InvalidMessageKeys->count(key) > 0;
 }
 
-bool BaseLottoService::IsGameServerCall() const { return GameServerProtocol::IsGameServerURL(URL()); }
+bool BaseLottoService::IsGameServerCall() const {
+    return GameServerProtocol::IsGameServerURL(URL());
+}
 
 void BaseLottoService::PreSendHook() {
     RESTService::PreSendHook();
@@ -48,8 +52,8 @@ std::optional<std::string> BaseLottoService::SentParam(const std::string& key) c
 
 std::string BaseLottoService::VerifierText(int64_t requestId) const {
     // The server can only check what it receives: the e-mail and player id of the request itself.
-    return SentParam("email").value_or("") + ":" + SentParam("gmt").value_or("") + ":" + std::to_string(requestId) +
-           ":" + ServerConstants::SHARED_KEY();
+    return SentParam("email").value_or("") + ":" + SentParam("gmt").value_or("") + ":" +
+           std::to_string(requestId) + ":" + ServerConstants::SHARED_KEY();
 }
 
 void BaseLottoService::InitParams() {
@@ -65,21 +69,25 @@ void BaseLottoService::InitParams() {
         AddParam("uuid", user->GMT());
     }
     if (user && !user->EmailHash().empty()) AddParam("emh", user->EmailHash());
-    if (GameServerProtocol::IsRequestEncryptionOn()) AddParam("verifier", CalculateMD5Hash(VerifierText(requestId)));
+    if (GameServerProtocol::IsRequestEncryptionOn())
+        AddParam("verifier", CalculateMD5Hash(VerifierText(requestId)));
 }
 
 std::string BaseLottoService::CalculateMD5Hash(const std::string& input) {
     std::vector<uint8_t> bytes;
     bytes.reserve(input.size());
     for (unsigned char c : input) {
-        if (c < 0x80) bytes.push_back(c);
-        else if ((c & 0xC0) != 0x80) bytes.push_back('?');  // one "?" per UTF-8 character
+        if (c < 0x80)
+            bytes.push_back(c);
+        else if ((c & 0xC0) != 0x80)
+            bytes.push_back('?');  // one "?" per UTF-8 character
     }
     return Tarsil::Util::MD5Util::MD5HashToHexString(bytes);
 }
 
 bool BaseLottoService::DeserializeVO(const std::shared_ptr<Data::BaseServerDataVO>& vo,
-                                     Tarsil::Net::RESTResponseData& data, bool forceDecrypt, bool requiresDecrypt) {
+                                     Tarsil::Net::RESTResponseData& data, bool forceDecrypt,
+                                     bool requiresDecrypt) {
     m_DecryptedResponse = data.text().value_or("");
     try {
         if (requiresDecrypt && (forceDecrypt || GameServerProtocol::IsResponseEncryptionOn()))
@@ -118,7 +126,8 @@ void BaseLottoService::DumpErrors(const std::vector<std::shared_ptr<Data::Server
     std::string dump = "\nERRORS:\n";
     for (size_t i = 0; i < errors.size(); ++i) {
         const auto& e = errors[i];
-        dump += std::to_string(i) + ":\nName: " + (e ? e->Name : "") + "\nMessage: " + (e ? e->Message : "") + "\n";
+        dump += std::to_string(i) + ":\nName: " + (e ? e->Name : "") + "\nMessage: " + (e ? e->Message : "") +
+                "\n";
     }
     // Reached only when no error is usable, so no named error (such as "serverOnlineStatus") is
     // judged here; maintenance is told by the configuration's flag.

@@ -46,13 +46,15 @@ Origin OriginOf(const std::string& url) {
     auto end = rest.find_first_of("/?#");
     std::string authority = rest.substr(0, end);
     if (auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
-    if (auto colon = authority.rfind(':'); colon != std::string::npos && authority.find(']') == std::string::npos) {
+    if (auto colon = authority.rfind(':');
+        colon != std::string::npos && authority.find(']') == std::string::npos) {
         o.port = authority.substr(colon + 1);
         authority = authority.substr(0, colon);
     }
     o.host = authority;
     auto lower = [](std::string& s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     };
     lower(o.scheme);
     lower(o.host);
@@ -67,7 +69,8 @@ std::shared_ptr<Data::LaunchVO> Launch() {
 
 // The device's own words for a host name that does not resolve, and the engine's.
 bool IsUnknownHostError(const std::string& error) {
-    for (const char* marker : {"java.net.UnknownHostException", "Could not resolve host", "Couldn't resolve host"})
+    for (const char* marker :
+         {"java.net.UnknownHostException", "Could not resolve host", "Couldn't resolve host"})
         if (error.find(marker) != std::string::npos) return true;
     return false;
 }
@@ -82,7 +85,8 @@ std::string GameServerProtocol::DecryptHexAnswer(const std::string& text) {
 
 std::string GameServerProtocol::DecryptBase64Answer(const std::string& text) {
     std::string padded = text;
-    while (padded.size() % 4 != 0) padded += '=';
+    while (padded.size() % 4 != 0)
+        padded += '=';
     return Decipher(Tarsil::Util::Base64::Decode(padded));
 }
 
@@ -104,7 +108,8 @@ bool GameServerProtocol::IsMaintenanceMode() {
 bool GameServerProtocol::IsGameServerURL(const std::string& url) {
     const Origin call = OriginOf(url);
     const Origin server = OriginOf(AppContent::Instance()->Environment);
-    return !call.host.empty() && call.scheme == server.scheme && call.host == server.host && call.port == server.port;
+    return !call.host.empty() && call.scheme == server.scheme && call.host == server.host &&
+           call.port == server.port;
 }
 
 std::string GameServerProtocol::CookiePair(const std::string& setCookieValue) {
@@ -114,7 +119,8 @@ std::string GameServerProtocol::CookiePair(const std::string& setCookieValue) {
     const auto named = setCookieValue.find("AWSELB=");
     const size_t start = named == std::string::npos ? 0 : named;
     const auto end = setCookieValue.find_first_of(named == std::string::npos ? ";" : ";,", start);
-    std::string pair = setCookieValue.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string pair =
+        setCookieValue.substr(start, end == std::string::npos ? std::string::npos : end - start);
     const auto first = pair.find_first_not_of(' ');
     const auto last = pair.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : pair.substr(first, last - first + 1);
@@ -129,11 +135,13 @@ void GameServerProtocol::ShowFatalError(const Tarsil::Net::RESTService& service,
     AppContent::Instance()->ShowFatalError(vo, service.DebugLog(), service.CalledURL(), context, true, false);
 }
 
-void GameServerProtocol::ShowMaintenance(const Tarsil::Net::RESTService& service, const std::string& context) {
+void GameServerProtocol::ShowMaintenance(const Tarsil::Net::RESTService& service,
+                                         const std::string& context) {
     ShowFatalError(service, "CP_ErrorServerMaintenanceHeader", "CP_ErrorServerMaintenanceBody", context);
 }
 
-void GameServerProtocol::HandleFailure(const Tarsil::Net::RESTService& service, Tarsil::Net::RESTResponseData& data) {
+void GameServerProtocol::HandleFailure(const Tarsil::Net::RESTService& service,
+                                       Tarsil::Net::RESTResponseData& data) {
     if (service.StatusCode() == 404) {
         ShowFatalError(service, "CP_404ErrorHeader", "CP_404ErrorBody", "404 Error");
         return;

@@ -47,18 +47,40 @@ const Tarsil::Security::Crypto::Blowfish& ServerConstants::APPSFLYER_DECRYPT() {
     return c.For(SHARED_APPSFLYER_KEY_HEX());
 }
 
-std::string ServerConstants::ENVIRONMENT_LOCAL() { return Settings::Get(SETTING_ENVIRONMENT_LOCAL, "http://127.0.0.1:8642/"); }
-std::string ServerConstants::ENVIRONMENT_DEV() { return Settings::Get(SETTING_ENVIRONMENT_DEV, "https://api-dev.vexlo.example/"); }
-std::string ServerConstants::ENVIRONMENT_STAGE() { return Settings::Get(SETTING_ENVIRONMENT_STAGE, "https://api-stage.vexlo.example/"); }
-std::string ServerConstants::ENVIRONMENT_QA() { return Settings::Get(SETTING_ENVIRONMENT_QA, "https://api-qa.vexlo.example/"); }
-std::string ServerConstants::ENVIRONMENT_PROD() { return Settings::Get(SETTING_ENVIRONMENT_PROD, "https://api.vexlo.example/"); }
-std::string ServerConstants::SLOT_SERVICE_ENV_QA() { return Settings::Get(SETTING_SLOT_SERVICE_ENV_QA, "https://slots-qa.vexlo.example/"); }
-std::string ServerConstants::SLOT_SERVICE_ENV_STAGE() { return Settings::Get(SETTING_SLOT_SERVICE_ENV_STAGE, "https://slots-stage.vexlo.example/"); }
-std::string ServerConstants::SLOT_SERVICE_ENV_PROD() { return Settings::Get(SETTING_SLOT_SERVICE_ENV_PROD, "https://slots.vexlo.example/"); }
+std::string ServerConstants::ENVIRONMENT_LOCAL() {
+    return Settings::Get(SETTING_ENVIRONMENT_LOCAL, "http://127.0.0.1:8642/");
+}
+std::string ServerConstants::ENVIRONMENT_DEV() {
+    return Settings::Get(SETTING_ENVIRONMENT_DEV, "https://api-dev.vexlo.example/");
+}
+std::string ServerConstants::ENVIRONMENT_STAGE() {
+    return Settings::Get(SETTING_ENVIRONMENT_STAGE, "https://api-stage.vexlo.example/");
+}
+std::string ServerConstants::ENVIRONMENT_QA() {
+    return Settings::Get(SETTING_ENVIRONMENT_QA, "https://api-qa.vexlo.example/");
+}
+std::string ServerConstants::ENVIRONMENT_PROD() {
+    return Settings::Get(SETTING_ENVIRONMENT_PROD, "https://api.vexlo.example/");
+}
+std::string ServerConstants::SLOT_SERVICE_ENV_QA() {
+    return Settings::Get(SETTING_SLOT_SERVICE_ENV_QA, "https://slots-qa.vexlo.example/");
+}
+std::string ServerConstants::SLOT_SERVICE_ENV_STAGE() {
+    return Settings::Get(SETTING_SLOT_SERVICE_ENV_STAGE, "https://slots-stage.vexlo.example/");
+}
+std::string ServerConstants::SLOT_SERVICE_ENV_PROD() {
+    return Settings::Get(SETTING_SLOT_SERVICE_ENV_PROD, "https://slots.vexlo.example/");
+}
 
-std::string ServerConstants::SHARED_KEY() { return Settings::Get(SETTING_SHARED_KEY, ""); }
-std::string ServerConstants::SHARED_KEY_HEX() { return Settings::Get(SETTING_SHARED_KEY_HEX, Hex(SHARED_KEY())); }
-std::string ServerConstants::SHARED_APPSFLYER_KEY() { return Settings::Get(SETTING_SHARED_APPSFLYER_KEY, ""); }
+std::string ServerConstants::SHARED_KEY() {
+    return Settings::Get(SETTING_SHARED_KEY, "");
+}
+std::string ServerConstants::SHARED_KEY_HEX() {
+    return Settings::Get(SETTING_SHARED_KEY_HEX, Hex(SHARED_KEY()));
+}
+std::string ServerConstants::SHARED_APPSFLYER_KEY() {
+    return Settings::Get(SETTING_SHARED_APPSFLYER_KEY, "");
+}
 std::string ServerConstants::SHARED_APPSFLYER_KEY_HEX() {
     return Settings::Get(SETTING_SHARED_APPSFLYER_KEY_HEX, Hex(SHARED_APPSFLYER_KEY()));
 }

@@ -95,7 +95,8 @@ public:
     static constexpr const char* SETTING_SHARED_KEY = "ServerConstants.SHARED_KEY";
     static constexpr const char* SETTING_SHARED_KEY_HEX = "ServerConstants.SHARED_KEY_HEX";
     static constexpr const char* SETTING_SHARED_APPSFLYER_KEY = "ServerConstants.SHARED_APPSFLYER_KEY";
-    static constexpr const char* SETTING_SHARED_APPSFLYER_KEY_HEX = "ServerConstants.SHARED_APPSFLYER_KEY_HEX";
+    static constexpr const char* SETTING_SHARED_APPSFLYER_KEY_HEX =
+        "ServerConstants.SHARED_APPSFLYER_KEY_HEX";
 
     static constexpr const char* API_1_0 = "api/1.0/";
     static constexpr const char* API_1_1 = "api/1.1/";
@@ -130,7 +131,8 @@ public:
     static constexpr const char* URL_COMPLETE_SLOT_MACHINE = "api/1.0/slots/finish-machine";
     static constexpr const char* URL_SUBMIT_CASUAL_SLOT_MACHINE = "api/1.0/slots/submit-machine";
     static constexpr const char* URL_SLOT_PAYTABLE = "api/1.0/paytable-data";
-    static constexpr const char* URL_CHECK_POWER_PRIZE_LOTTO_RESULTS = "api/1.1/lotto/show-power-prize-lotto-results";
+    static constexpr const char* URL_CHECK_POWER_PRIZE_LOTTO_RESULTS =
+        "api/1.1/lotto/show-power-prize-lotto-results";
     static constexpr const char* URL_CHECK_NON_POWER_PRIZE_LOTTO_RESULTS =
         "api/1.1/lotto/show-non-power-prize-lotto-results";
     static constexpr const char* URL_DS_CHECK_LOTTO_PATH = "api/2.0/lotto/check-lotto-path";

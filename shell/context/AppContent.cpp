@@ -1,22 +1,22 @@
 #include "shell/context/AppContent.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/FileSystem.h"
-#include "framework/system/Culture.h"
-#include "server/net/ServerConstants.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/FileSystem.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/net/RESTService.h"
+#include "framework/system/Culture.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/CopyConstants.h"
 #include "server/data/DailyRewardBonusVO.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/GenericErrorDataVOExtensions.h"
-#include "framework/net/RESTService.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/MatchKeyColorLookup.h"
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
 #include "server/data/UserDataVO.h"
+#include "server/net/ServerConstants.h"
 
 namespace Vexlo::Lotto {
 
@@ -30,7 +30,9 @@ const bool s_ResetRegistered = [] {
     return true;
 }();
 
-bool IsNullOrEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
+bool IsNullOrEmpty(const std::optional<std::string>& text) {
+    return !text || text->empty();
+}
 }  // namespace
 
 std::shared_ptr<AppContent> AppContent::Instance() {
@@ -38,15 +40,21 @@ std::shared_ptr<AppContent> AppContent::Instance() {
     return SZ_INSTANCE;
 }
 
-bool AppContent::InstanceExists() { return SZ_INSTANCE != nullptr; }
+bool AppContent::InstanceExists() {
+    return SZ_INSTANCE != nullptr;
+}
 
-void AppContent::Log(const std::string& text) { Engine::Log::Info("<color=#00FF00>[AppContent] - " + text + "</color>"); }
+void AppContent::Log(const std::string& text) {
+    Engine::Log::Info("<color=#00FF00>[AppContent] - " + text + "</color>");
+}
 
 AppContent::AppContent()
     : StoredAppsFlyerConversionData(Make<Data::StoredAppsFlyerConversionDataVO>()),
       PendingLocalLoadUserData(Make<Data::LocalUserVO>()) {}
 
-void AppContent::Init() { SetUserData(Make<Data::UserDataVO>(true)); }
+void AppContent::Init() {
+    SetUserData(Make<Data::UserDataVO>(true));
+}
 
 void AppContent::SetUserData(const std::shared_ptr<Data::UserDataVO>& value) {
     if (value == m_UserData) return;
@@ -55,9 +63,13 @@ void AppContent::SetUserData(const std::shared_ptr<Data::UserDataVO>& value) {
     Dispatch(OnUserChanged, this);
 }
 
-std::string AppContent::UserFirstName() const { return PendingLocalLoadUserData->FirstName(); }
+std::string AppContent::UserFirstName() const {
+    return PendingLocalLoadUserData->FirstName();
+}
 
-std::optional<std::string> AppContent::UserFullName() const { return PendingLocalLoadUserData->FullName(); }
+std::optional<std::string> AppContent::UserFullName() const {
+    return PendingLocalLoadUserData->FullName();
+}
 
 std::string AppContent::GetFullUserName() const {
     if (PendingLocalLoadUserData && PendingLocalLoadUserData->HasActualFullName())
@@ -75,7 +87,8 @@ std::string AppContent::GetFirstUserName() const {
                          : Data::CopyConstants::CP_GENERIC_USER_NAME;
 }
 
-bool AppContent::HandleGMTEmail(const std::optional<std::string>& gmt, const std::optional<std::string>& email,
+bool AppContent::HandleGMTEmail(const std::optional<std::string>& gmt,
+                                const std::optional<std::string>& email,
                                 const std::optional<std::string>& emailHash, const std::string& source) {
     if (IsNullOrEmpty(gmt)) return false;
     if (IsNullOrEmpty(email) && IsNullOrEmpty(emailHash)) return false;
@@ -112,7 +125,8 @@ std::string AppContent::GetLocalUserDataFilePath() const {
 }
 
 std::string AppContent::GetLocalWinnersDataFilePath() const {
-    return Engine::FileSystem::PersistentDataPath() + GetEnvironmentFilePath() + RECENT_WINNER_TIMESTAMP_FILE_NAME;
+    return Engine::FileSystem::PersistentDataPath() + GetEnvironmentFilePath() +
+           RECENT_WINNER_TIMESTAMP_FILE_NAME;
 }
 
 std::string AppContent::GetLocalEnvironmentFilePath() const {
@@ -137,9 +151,13 @@ Engine::Color AppContent::GetColorForTileId(int32_t tileId) const {
     return Engine::Color::black();
 }
 
-bool AppContent::CheatsEnabled() const { return Environment != Data::ServerConstants::ENVIRONMENT_PROD(); }
+bool AppContent::CheatsEnabled() const {
+    return Environment != Data::ServerConstants::ENVIRONMENT_PROD();
+}
 
-bool AppContent::TestAdsEnabled() const { return CheatsEnabled() || (m_UserData && m_UserData->IsTestAccount()); }
+bool AppContent::TestAdsEnabled() const {
+    return CheatsEnabled() || (m_UserData && m_UserData->IsTestAccount());
+}
 
 std::string AppContent::FormatCurrency(float amount) {
     return Tarsil::System::Culture::FormatNumber(static_cast<double>(amount), "C");
@@ -152,9 +170,10 @@ void AppContent::ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO
     m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
 }
 
-void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
-                                const std::string& errorURL, const std::string& errorContext,
-                                bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn) {
+void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                                const std::string& errorDetail, const std::string& errorURL,
+                                const std::string& errorContext, bool shouldShowRestartAppBtn,
+                                bool shouldShowCloseAppBtn) {
     if (!vo) return;
     auto serverCopy = [this](const char* key, const char* fallback) -> std::string {
         if (AppData)
@@ -164,13 +183,17 @@ void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>&
     if (shouldShowRestartAppBtn)
         Data::GenericErrorDataVOExtensions::AddButton(
             vo, serverCopy("CP_ErrorRestartBtn", "Restart!"),
-            [] { Log("Restart requested from the fatal error (the in-app restart comes with the application shell)"); },
+            [] {
+                Log("Restart requested from the fatal error (the in-app restart comes with the application "
+                    "shell)");
+            },
             false, true);
     if (shouldShowCloseAppBtn)
-        Data::GenericErrorDataVOExtensions::AddButton(vo, serverCopy("CP_ErrorCloseBtn", "Close"),
-                                                      [] { Engine::Runtime::Quit(); }, false, true);
+        Data::GenericErrorDataVOExtensions::AddButton(
+            vo, serverCopy("CP_ErrorCloseBtn", "Close"), [] { Engine::Runtime::Quit(); }, false, true);
     Log("Fatal error requested (its screen is not built yet): " + errorContext);
-    m_DialogRequests.push_back({DialogRequest::Kind::Fatal, vo, std::nullopt, errorDetail, errorURL, errorContext});
+    m_DialogRequests.push_back(
+        {DialogRequest::Kind::Fatal, vo, std::nullopt, errorDetail, errorURL, errorContext});
 }
 
 void AppContent::Logout() {

@@ -110,7 +110,9 @@ public:
 
     // Tile colours of the lobby: the configuration's match-key override first, then the stored
     // colour; opaque black (with an error line) when neither exists.
-    void SetColorForTileId(int32_t tileId, const Engine::Color& color) { m_TileColorsByTileId[tileId] = color; }
+    void SetColorForTileId(int32_t tileId, const Engine::Color& color) {
+        m_TileColorsByTileId[tileId] = color;
+    }
     Engine::Color GetColorForTileId(int32_t tileId) const;
 
     // Developer gates: cheats outside production; test ads outside production or for test accounts.
@@ -137,8 +139,8 @@ public:
                           const std::optional<std::string>& overrideGroup);
     // The fatal-error screen; adds the restart and close-app buttons when asked.
     void ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
-                        const std::string& errorURL, const std::string& errorContext, bool shouldShowRestartAppBtn,
-                        bool shouldShowCloseAppBtn);
+                        const std::string& errorURL, const std::string& errorContext,
+                        bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn);
     const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
 
     // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and

@@ -7,8 +7,8 @@
 #include "framework/util/xxHashUtil.h"
 
 using namespace CacheTesting;
-using Tarsil::Caching::CachingConstants;
 using Engine::FileSystem;
+using Tarsil::Caching::CachingConstants;
 namespace fs = std::filesystem;
 
 namespace {
@@ -16,12 +16,14 @@ namespace {
 class CacheFaultTest : public CacheTest {
 protected:
     void InitGroup(const std::string& id) {
-        cache->InitCacheGroup(id, CachingConstants::MAX_BYTES_UNLIMITED, CachingConstants::EXPIRY_THIRTY_DAYS(), true);
+        cache->InitCacheGroup(id, CachingConstants::MAX_BYTES_UNLIMITED,
+                              CachingConstants::EXPIRY_THIRTY_DAYS(), true);
     }
     size_t FilesUnder(const std::string& folder) const {
         size_t n = 0;
         std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
+        for (auto it = fs::recursive_directory_iterator(folder, ec);
+             !ec && it != fs::recursive_directory_iterator(); ++it)
             n += it->is_regular_file();
         return n;
     }
@@ -53,7 +55,8 @@ TEST_F(CacheFaultTest, AFullDiskFailsTheSaveAndLosesNothing) {
         EXPECT_NE(r->text.find("No space left"), std::string::npos) << r->text;
     }
     // No half-written file, the new item is not listed, the old item is whole and still served.
-    for (const auto& name : FileNamesUnder(Root())) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    for (const auto& name : FileNamesUnder(Root()))
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
     EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("fresh"));
     EXPECT_EQ(cache->GetCacheGroup("G")->BytesTotal(), 10);
     const auto items = ReadIndex("G")["Items"];

@@ -10,8 +10,8 @@
 #include "framework/util/xxHashUtil.h"
 
 using namespace CacheTesting;
-using Tarsil::Caching::CachingConstants;
 using Engine::FileSystem;
+using Tarsil::Caching::CachingConstants;
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,13 +24,16 @@ protected:
         cache->InitCacheGroup(id, maxBytes, CachingConstants::EXPIRY_THIRTY_DAYS(), verify);
     }
     // Writes an index by hand, with item files of the given sizes, as an earlier run would have left it.
-    void WriteGroup(const std::string& group, const std::vector<std::tuple<std::string, size_t, int64_t>>& items) {
+    void WriteGroup(const std::string& group,
+                    const std::vector<std::tuple<std::string, size_t, int64_t>>& items) {
         nlohmann::json index = {{"Items", nlohmann::json::object()}};
         FileSystem::CreateDirectory(Root() + "/" + group);
         for (const auto& [id, size, expiry] : items) {
-            index["Items"][id] = {{"ID", id}, {"MD5", nullptr}, {"BytesTotal", size}, {"UTCExpiryDate", expiry}};
-            FileSystem::WriteAllText(Root() + "/" + group + "/" + Tarsil::Caching::CacheGroupVO::FileNameForItem(id),
-                                     std::string(size, 'x'));
+            index["Items"][id] = {
+                {"ID", id}, {"MD5", nullptr}, {"BytesTotal", size}, {"UTCExpiryDate", expiry}};
+            FileSystem::WriteAllText(
+                Root() + "/" + group + "/" + Tarsil::Caching::CacheGroupVO::FileNameForItem(id),
+                std::string(size, 'x'));
         }
         FileSystem::WriteAllText(Index(group), index.dump());
     }
@@ -101,8 +104,10 @@ TEST_F(CacheManagerTest, RequestsThatCannotBeServedAnswerOneFrameLater) {
         {"load of a missing item", [&] { return Load("G", "none"); }, CacheErrorEnum::NOT_IN_CACHE_GROUP},
         {"delete of a missing item", [&] { return Delete("G", "none"); }, CacheErrorEnum::NOT_IN_CACHE_GROUP},
         {"save of no bytes", [&] { return Save("G", "none", nullptr); }, CacheErrorEnum::FILE_HAS_NO_BYTES},
-        {"save of zero bytes", [&] { return Save("G", "none", BytesOf("")); }, CacheErrorEnum::FILE_HAS_NO_BYTES},
-        {"load with a stale hash", [&] { return Load("G", "have", std::string("123")); }, CacheErrorEnum::MD5_DOESNT_MATCH},
+        {"save of zero bytes", [&] { return Save("G", "none", BytesOf("")); },
+         CacheErrorEnum::FILE_HAS_NO_BYTES},
+        {"load with a stale hash", [&] { return Load("G", "have", std::string("123")); },
+         CacheErrorEnum::MD5_DOESNT_MATCH},
     };
     for (const auto& c : cases) {
         auto r = c.request();
@@ -112,7 +117,8 @@ TEST_F(CacheManagerTest, RequestsThatCannotBeServedAnswerOneFrameLater) {
         EXPECT_FALSE(r->ok) << c.name;
         EXPECT_EQ(r->code, c.code) << c.name;
         EXPECT_EQ(r->bytes, nullptr) << c.name;
-        EXPECT_EQ(r->text, c.code == CacheErrorEnum::MD5_DOESNT_MATCH ? "Group: G Item: have" : "Group: G Item: none")
+        EXPECT_EQ(r->text,
+                  c.code == CacheErrorEnum::MD5_DOESNT_MATCH ? "Group: G Item: have" : "Group: G Item: none")
             << c.name;
     }
     EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("none"));
@@ -133,8 +139,10 @@ TEST_F(CacheManagerTest, AHashMismatchDeletesTheStaleItem) {
 
 TEST_F(CacheManagerTest, MisuseFailsAtOnce) {
     InitGroup("G");
-    EXPECT_EQ(ThrownText([&] { InitGroup("G"); }), "[Cache Manager] - There is already a Cache Group with the ID G");
-    const std::string noGroup = "[Cache Manager] - No Cache Group with ID X exists. Did you call InitCacheGroup?";
+    EXPECT_EQ(ThrownText([&] { InitGroup("G"); }),
+              "[Cache Manager] - There is already a Cache Group with the ID G");
+    const std::string noGroup =
+        "[Cache Manager] - No Cache Group with ID X exists. Did you call InitCacheGroup?";
     EXPECT_EQ(ThrownText([&] { Load("X", "a"); }), noGroup);
     EXPECT_EQ(ThrownText([&] { Save("X", "a", BytesOf("1")); }), noGroup);
     EXPECT_EQ(ThrownText([&] { Delete("X", "a"); }), noGroup);
@@ -142,7 +150,8 @@ TEST_F(CacheManagerTest, MisuseFailsAtOnce) {
     EXPECT_EQ(ThrownText([&] { cache->DeleteCacheGroup("X"); }), noGroup);
     EXPECT_EQ(ThrownText([&] { cache->ValidateCacheGroup("X"); }), noGroup);
     EXPECT_EQ(ThrownText([&] { cache->GetAbsolutePathToFileInCache("G", "a"); }),
-              "[Cache Manager] - No Cache Item with ID a in Group G exists. Did you check IsFileInCache or save the file "
+              "[Cache Manager] - No Cache Item with ID a in Group G exists. Did you check IsFileInCache or "
+              "save the file "
               "via SaveFileToCache first?");
     EXPECT_EQ(cache->PendingRequestCount(), 0u);
 }
@@ -183,8 +192,10 @@ TEST_F(CacheManagerTest, LoadingSlidesTheExpiryAndNeverExpiringGroupsUseTheLarge
 
 TEST_F(CacheManagerTest, ItemIdsNeverBecomePathsOfTheirOwn) {
     InitGroup("G");
-    const std::string ids[] = {"../../escape", "a/b:c", "/etc/passwd", "..", "http://host/img.png?x=1&y=2", "C:\\x"};
-    for (const auto& id : ids) Save("G", id, BytesOf("data of " + id));
+    const std::string ids[] = {"../../escape", "a/b:c", "/etc/passwd", "..", "http://host/img.png?x=1&y=2",
+                               "C:\\x"};
+    for (const auto& id : ids)
+        Save("G", id, BytesOf("data of " + id));
     Settle();
     std::set<std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
@@ -208,7 +219,9 @@ TEST_F(CacheManagerTest, ItemIdsNeverBecomePathsOfTheirOwn) {
 TEST_F(CacheManagerTest, RequestsOnOneItemRunInTheOrderTheyWereMade) {
     InitGroup("G");
     std::vector<std::string> order;
-    auto note = [&order](const std::string& what) { return [&order, what](auto&&...) { order.push_back(what); }; };
+    auto note = [&order](const std::string& what) {
+        return [&order, what](auto&&...) { order.push_back(what); };
+    };
     cache->SaveFileToCache("G", "k", BytesOf("first"), note("save first"));
     cache->DeleteFileFromCache("G", "k", note("delete"));
     cache->SaveFileToCache("G", "k", BytesOf("second"), note("save second"));
@@ -251,7 +264,8 @@ TEST_F(CacheManagerTest, TwoRequestsForOneItemInOneBatchAreBothAnswered) {
         EXPECT_TRUE(l->ok) << l->text;
         EXPECT_EQ(TextOf(l->bytes), "two");
     }
-    for (const auto& d : {d1, d2}) EXPECT_TRUE(d->calls == 1 && d->ok) << d->text;
+    for (const auto& d : {d1, d2})
+        EXPECT_TRUE(d->calls == 1 && d->ok) << d->text;
 }
 
 TEST_F(CacheManagerTest, ADeletedItemLeavesItsGroupBeforeItsReplyRuns) {
@@ -284,7 +298,8 @@ TEST_F(CacheManagerTest, DisposingAnswersWaitingAndRunningRequests) {
     }
     RunUntil([] { return Engine::ThreadPool::PendingCount() == 0; }, 1e6);
     Frames(2);
-    for (const auto& r : {running, waiting, save}) EXPECT_EQ(r->calls, 1);
+    for (const auto& r : {running, waiting, save})
+        EXPECT_EQ(r->calls, 1);
     cache.reset();
 }
 
@@ -325,9 +340,10 @@ TEST_F(CacheManagerTest, AnUnreadableIndexCountsAsEmptyAndItsFilesAreRemoved) {
         const char* name;
         std::string index;
     };
-    const Case cases[] = {{"not JSON", "{\"Items\": {\"a\": {\"ID\": "},
-                          {"array", "[1,2,3]"},
-                          {"wrong types", R"({"Items":{"a":{"ID":"a","BytesTotal":"many","UTCExpiryDate":true}}})"}};
+    const Case cases[] = {
+        {"not JSON", "{\"Items\": {\"a\": {\"ID\": "},
+        {"array", "[1,2,3]"},
+        {"wrong types", R"({"Items":{"a":{"ID":"a","BytesTotal":"many","UTCExpiryDate":true}}})"}};
     int n = 0;
     for (const auto& c : cases) {
         const std::string group = "G" + std::to_string(n++);
@@ -338,12 +354,14 @@ TEST_F(CacheManagerTest, AnUnreadableIndexCountsAsEmptyAndItsFilesAreRemoved) {
         FileSystem::WriteAllText(Root() + "/" + group + "/x.tmp-1-1", "left by a crash");
         Engine::Log::Clear();
         InitGroup(group);
-        EXPECT_TRUE(Engine::Log::Contains("[Cache Manager] - Error Trying to load GroupVO from Disk with ID " + group))
+        EXPECT_TRUE(Engine::Log::Contains(
+            "[Cache Manager] - Error Trying to load GroupVO from Disk with ID " + group))
             << c.name;
         EXPECT_EQ(cache->GetCacheGroup(group)->Items().size(), 0u) << c.name;
         Settle();
         size_t files = 0;
-        for (const auto& e : fs::recursive_directory_iterator(Root() + "/" + group)) files += e.is_regular_file();
+        for (const auto& e : fs::recursive_directory_iterator(Root() + "/" + group))
+            files += e.is_regular_file();
         EXPECT_EQ(files, 0u) << c.name;
         auto r = Save(group, "a", BytesOf("new"));
         Await(r);
@@ -370,16 +388,19 @@ TEST_F(CacheManagerTest, ThousandsOfItemsInOneGroup) {
     InitGroup("Many", true);
     constexpr int kItems = 3000;
     std::vector<std::shared_ptr<Reply>> saves;
-    for (int i = 0; i < kItems; ++i) saves.push_back(Save("Many", "item-" + std::to_string(i), BytesOf("v" + std::to_string(i))));
+    for (int i = 0; i < kItems; ++i)
+        saves.push_back(Save("Many", "item-" + std::to_string(i), BytesOf("v" + std::to_string(i))));
     Settle();
-    for (const auto& s : saves) ASSERT_TRUE(s->ok) << s->text;
+    for (const auto& s : saves)
+        ASSERT_TRUE(s->ok) << s->text;
     Restart();
     cache->InitCacheGroup("Many", kUnlimited, CachingConstants::EXPIRY_THIRTY_DAYS(), true);
     EXPECT_EQ(cache->GetCacheGroup("Many")->Items().size(), static_cast<size_t>(kItems));
     std::vector<std::shared_ptr<Reply>> loads;
     for (int i = 0; i < kItems; ++i) {
         const std::string v = "v" + std::to_string(i);
-        loads.push_back(Load("Many", "item-" + std::to_string(i), Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf(v))));
+        loads.push_back(Load("Many", "item-" + std::to_string(i),
+                             Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf(v))));
     }
     Settle();
     for (int i = 0; i < kItems; ++i) {
@@ -398,22 +419,28 @@ TEST_F(CacheManagerTest, TheAppsGroupsCanAllBeCreatedWithTheirLimits) {
     const auto path = CachingConstants::EXPIRY_PATH_GAME_ASSETS();
     const Group groups[] = {
         {CachingConstants::CACHE_GROUP_UI_IMAGES, 10485760, none},
-        {CachingConstants::CACHE_GROUP_CONTESTS, CachingConstants::MAX_BYTES_CONTESTS, CachingConstants::EXPIRY_THIRTY_DAYS()},
+        {CachingConstants::CACHE_GROUP_CONTESTS, CachingConstants::MAX_BYTES_CONTESTS,
+         CachingConstants::EXPIRY_THIRTY_DAYS()},
         {CachingConstants::CACHE_GROUP_KENO_SLOT_MACHINES, CachingConstants::MAX_BYTES_KENO_GAMES, none},
         {CachingConstants::CACHE_GROUP_LOTTO_DS, 10485760, none},
-        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_BINGO, CachingConstants::MAX_BYTES_SCRATCH_CARD_BINGO, path},
+        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_BINGO, CachingConstants::MAX_BYTES_SCRATCH_CARD_BINGO,
+         path},
         {CachingConstants::CACHE_GROUP_KENO_CARDS, CachingConstants::MAX_BYTES_KENO_CARD, path},
         {CachingConstants::CACHE_GROUP_LOTTO_CARDS, CachingConstants::MAX_BYTES_LOTTO_CARD, path},
         {CachingConstants::CACHE_GROUP_POWER_BALL, CachingConstants::MAX_BYTES_POWER_BALL, path},
-        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_DUZ_UDU_DIRA, CachingConstants::MAX_BYTES_SCRATCH_CARD_DUZ_UDU_DIRA, path},
+        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_DUZ_UDU_DIRA,
+         CachingConstants::MAX_BYTES_SCRATCH_CARD_DUZ_UDU_DIRA, path},
         {CachingConstants::CACHE_GROUP_SLOT_MACHINES, CachingConstants::MAX_BYTES_SLOT_MACHINE, path},
-        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_TIC_TAC_TOE, CachingConstants::MAX_BYTES_SCRATCH_CARD_TIC_TAC_TOE, path},
+        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_TIC_TAC_TOE,
+         CachingConstants::MAX_BYTES_SCRATCH_CARD_TIC_TAC_TOE, path},
         {CachingConstants::CACHE_GROUP_KENO_SCRATCH_CARDS, CachingConstants::MAX_BYTES_KENO_GAMES, path},
-        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_CROSSWORD_CASH, CachingConstants::MAX_BYTES_SCRATCH_CARD_CROSSWORD_CASH, path},
+        {CachingConstants::CACHE_GROUP_SCRATCH_CARDS_CROSSWORD_CASH,
+         CachingConstants::MAX_BYTES_SCRATCH_CARD_CROSSWORD_CASH, path},
         {CachingConstants::CACHE_GROUP_SCRATCH_CARDS, CachingConstants::MAX_BYTES_SCRATCH_CARD, path},
         {CachingConstants::CACHE_GROUP_GIFT_PACK_LOBBY, CachingConstants::MAX_BYTES_GIFT_PACK_LOBBY, path},
     };
-    for (const auto& g : groups) cache->InitCacheGroup(g.id, g.maxBytes, g.expiry, false);
+    for (const auto& g : groups)
+        cache->InitCacheGroup(g.id, g.maxBytes, g.expiry, false);
     for (const auto& g : groups) {
         auto group = cache->GetCacheGroup(g.id);
         ASSERT_TRUE(group) << g.id;
@@ -421,7 +448,8 @@ TEST_F(CacheManagerTest, TheAppsGroupsCanAllBeCreatedWithTheirLimits) {
         EXPECT_FALSE(group->ExpectsMD5Verification) << g.id;
     }
     // The asset manager's own cache holds the bundle group, verifying hashes.
-    auto bundles = Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->GetCacheGroup("CG_AssetBundles");
+    auto bundles =
+        Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->GetCacheGroup("CG_AssetBundles");
     ASSERT_TRUE(bundles);
     EXPECT_TRUE(bundles->ExpectsMD5Verification);
     EXPECT_EQ(bundles->MaxBytesTotal, kUnlimited);
@@ -455,7 +483,8 @@ TEST_F(CacheManagerTest, AnIndexWithImpossibleSizesIsReadWithoutOverflow) {
     // Sizes no file can have, as a damaged index may hold them: the group total must stay a true sum.
     WriteGroup("G", {{"a", 3, NowTicks() + kTicksPerDay}, {"b", 3, NowTicks() + kTicksPerDay}});
     auto index = ReadIndex("G");
-    for (const char* id : {"a", "b"}) index["Items"][id]["BytesTotal"] = std::numeric_limits<int64_t>::max();
+    for (const char* id : {"a", "b"})
+        index["Items"][id]["BytesTotal"] = std::numeric_limits<int64_t>::max();
     FileSystem::WriteAllText(Index("G"), index.dump());
     InitGroup("G", false, 1000);
     Settle();
@@ -489,7 +518,8 @@ TEST_F(CacheManagerTest, TheIndexDescribesTheFileOnDiskWhileANewerSaveWaits) {
     ASSERT_EQ(fileDuringLoad, "one1");
     EXPECT_EQ(indexDuringLoad["MD5"], oldHash);
     EXPECT_EQ(indexDuringLoad["BytesTotal"], 4);
-    EXPECT_EQ(ReadIndex("G")["Items"]["x"]["MD5"], Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("two2")));
+    EXPECT_EQ(ReadIndex("G")["Items"]["x"]["MD5"],
+              Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("two2")));
 }
 
 TEST_F(CacheManagerTest, TemporaryFilesOfACrashedRunGoEvenWhenItHadOurProcessId) {
@@ -523,8 +553,10 @@ TEST_F(CacheManagerTest, ARequestToADisposedCacheIsAnsweredWithAFailure) {
     InitGroup("G");
     Await(Save("G", "have", BytesOf("x")));
     cache->Dispose();
-    const std::shared_ptr<Reply> replies[] = {Load("G", "have"), Save("G", "new", BytesOf("y")), Delete("G", "have")};
-    for (const auto& r : replies) EXPECT_EQ(r->calls, 0);
+    const std::shared_ptr<Reply> replies[] = {Load("G", "have"), Save("G", "new", BytesOf("y")),
+                                              Delete("G", "have")};
+    for (const auto& r : replies)
+        EXPECT_EQ(r->calls, 0);
     Frames(2);
     for (const auto& r : replies) {
         EXPECT_EQ(r->calls, 1);

@@ -27,7 +27,8 @@ constexpr int64_t kMaxTicks = 3155378975999999999;
 
 inline int64_t NowTicks() {
     using namespace std::chrono;
-    const int64_t unix100ns = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
+    const int64_t unix100ns =
+        duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
     return unix100ns + 621355968000000000;
 }
 
@@ -35,7 +36,9 @@ inline SharedBytes BytesOf(const std::string& text) {
     return std::make_shared<const Engine::Bytes>(text.begin(), text.end());
 }
 
-inline std::string TextOf(const SharedBytes& bytes) { return bytes ? std::string(bytes->begin(), bytes->end()) : "(none)"; }
+inline std::string TextOf(const SharedBytes& bytes) {
+    return bytes ? std::string(bytes->begin(), bytes->end()) : "(none)";
+}
 
 // What one request was answered with.
 struct Reply {
@@ -96,12 +99,13 @@ protected:
 
     std::shared_ptr<Reply> Save(const std::string& group, const std::string& id, SharedBytes bytes) {
         auto r = std::make_shared<Reply>();
-        cache->SaveFileToCache(group, id, std::move(bytes), [r](bool ok, CacheErrorEnum code, const std::string& text) {
-            ++r->calls;
-            r->ok = ok;
-            r->code = code;
-            r->text = text;
-        });
+        cache->SaveFileToCache(group, id, std::move(bytes),
+                               [r](bool ok, CacheErrorEnum code, const std::string& text) {
+                                   ++r->calls;
+                                   r->ok = ok;
+                                   r->code = code;
+                                   r->text = text;
+                               });
         return r;
     }
     std::shared_ptr<Reply> Load(const std::string& group, const std::string& id,
@@ -130,10 +134,13 @@ protected:
         return r;
     }
 
-    void Await(const std::shared_ptr<Reply>& r) { RunUntil([&] { return r->calls > 0; }, 1e6); }
+    void Await(const std::shared_ptr<Reply>& r) {
+        RunUntil([&] { return r->calls > 0; }, 1e6);
+    }
     // Drives frames until no request waits and no disk job runs.
     void Settle() {
-        RunUntil([&] { return cache->PendingRequestCount() == 0 && Engine::ThreadPool::PendingCount() == 0; }, 1e6);
+        RunUntil([&] { return cache->PendingRequestCount() == 0 && Engine::ThreadPool::PendingCount() == 0; },
+                 1e6);
         Frames(3);
     }
 

@@ -24,8 +24,10 @@ protected:
         server.Route("empty", [](const Vexlo::DevServer::ReceivedRequest&) {
             return Answer::Bytes({}, "application/octet-stream");
         });
-        server.Route("missing", [](const Vexlo::DevServer::ReceivedRequest&) { return Answer::Status(404, "gone"); });
-        server.Route("stall", [](const Vexlo::DevServer::ReceivedRequest&) { return Answer::Text("late").Stall(); });
+        server.Route("missing",
+                     [](const Vexlo::DevServer::ReceivedRequest&) { return Answer::Status(404, "gone"); });
+        server.Route("stall",
+                     [](const Vexlo::DevServer::ReceivedRequest&) { return Answer::Text("late").Stall(); });
     }
     void TearDown() override {
         EngineTest::TearDown();

@@ -11,8 +11,8 @@
 #include "engine/testing/EngineTest.h"
 
 using namespace Tarsil::AssetManagement;
-using Tarsil::Command::CommandStateEnum;
 using Engine::FileSystem;
+using Tarsil::Command::CommandStateEnum;
 namespace fs = std::filesystem;
 
 namespace {
@@ -96,7 +96,8 @@ TEST_F(FileCommandsTest, FailuresStopTheJobAndHandOutNothing) {
         EXPECT_FALSE(load->WasSuccessful) << c.name;
         EXPECT_TRUE(load->Exception) << c.name;
         EXPECT_FALSE(load->ExceptionMessage().empty()) << c.name;
-        for (const auto& p : c.paths) EXPECT_EQ(load->GetFileData(p), nullptr) << c.name << " " << p;
+        for (const auto& p : c.paths)
+            EXPECT_EQ(load->GetFileData(p), nullptr) << c.name << " " << p;
         load->Dispose();
     }
 }
@@ -124,7 +125,8 @@ TEST_F(FileCommandsTest, DeleteEmptiesFolderTreesAndIgnoresMissingPaths) {
     auto del = Make<DeleteFromDiskCommand>(std::vector<std::string>{P("g/"), P("nothing/here"), P("other")});
     Run(del);
     EXPECT_TRUE(del->WasSuccessful);
-    for (const char* f : {"g/1", "g/sub/2", "g/sub/deeper/3", "other"}) EXPECT_FALSE(FileSystem::FileExists(P(f))) << f;
+    for (const char* f : {"g/1", "g/sub/2", "g/sub/deeper/3", "other"})
+        EXPECT_FALSE(FileSystem::FileExists(P(f))) << f;
     EXPECT_TRUE(FileSystem::DirectoryExists(P("g/sub/deeper")));
     del->Dispose();
 }
@@ -197,7 +199,8 @@ TEST_F(FileCommandsTest, ACommandReleasedByAnotherOnTheSameFrameIsNotCalledAgain
     first->Execute();
     second->Execute();
     AssetManager::sz_FileSystemLock.unlock();
-    while (Engine::ThreadPool::PendingCount() != 0) std::this_thread::yield();
+    while (Engine::ThreadPool::PendingCount() != 0)
+        std::this_thread::yield();
     Frames(2);
     EXPECT_EQ(second, nullptr);
     EXPECT_EQ(secondCompleted, 0);

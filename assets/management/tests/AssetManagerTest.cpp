@@ -56,7 +56,8 @@ TEST_F(AssetManagerTest, OneInstanceWithItsKeptNodesUntilDisposed) {
 TEST_F(AssetManagerTest, LibraryUrlsPreferTheLibrarysOwn) {
     auto m = AssetManager::Instance();
     EXPECT_EQ(ThrownText([&] { m->GetLibraryAssetBundlesURL("LibraryA"); }),
-              "[Asset Manager] - No Asset Bundle URL was found for Library with key LibraryA and no default was set. "
+              "[Asset Manager] - No Asset Bundle URL was found for Library with key LibraryA and no default "
+              "was set. "
               "Did you call SetDefaultLibraryAssetBundlesURL or SetLibraryAssetBundlesURL?");
     m->SetLibraryAssetBundlesURL("LibraryA", "http://own/");
     m->SetDefaultLibraryAssetBundlesURL("http://default/");
@@ -72,13 +73,15 @@ TEST_F(AssetManagerTest, OpenBundleTable) {
     ASSERT_TRUE(bundle);
     m->RegisterAssetBundle("L_P", bundle);
     EXPECT_EQ(ThrownText([&] { m->RegisterAssetBundle("L_P", bundle); }),
-              "Tried to add Asset Bundle with key L_P but it already exists. This is a temporary exception to track "
+              "Tried to add Asset Bundle with key L_P but it already exists. This is a temporary exception "
+              "to track "
               "this behviour down");
     m->UnloadAssetBundle("L_P");
     EXPECT_FALSE(bundle->isLoaded());
     EXPECT_EQ(m->GetAssetBundle("L_P"), nullptr);
     EXPECT_EQ(ThrownText([&] { m->UnloadAssetBundle("L_P"); }),
-              "Tried to unload an asset bundle that doesn't exist in the global lookup with key L_P. This is a temp "
+              "Tried to unload an asset bundle that doesn't exist in the global lookup with key L_P. This is "
+              "a temp "
               "error in order to track down this behaviour.");
 
     auto open = EmptyBundle();
@@ -89,7 +92,8 @@ TEST_F(AssetManagerTest, OpenBundleTable) {
 
 TEST_F(AssetManagerTest, UnusedResourceReleasesCoalescePerFrame) {
     auto m = AssetManager::Instance();
-    for (int i = 0; i < 3; ++i) m->RequestUnloadUnusedResources();
+    for (int i = 0; i < 3; ++i)
+        m->RequestUnloadUnusedResources();
     EXPECT_EQ(Engine::Resources::UnloadUnusedAssetsCount(), 0u);
     Frames(1);
     EXPECT_EQ(Engine::Resources::UnloadUnusedAssetsCount(), 1u);
@@ -105,7 +109,8 @@ TEST_F(AssetManagerTest, SanitizesNamesOfLayoutCopies) {
         const char* in;
         const char* out;
     };
-    for (Case c : {Case{"ViewPreloader_TProc(Clone)", "ViewPreloader"}, Case{"ViewPreloader_TProc", "ViewPreloader"},
-                   Case{"A(Clone)(Clone)", "A"}, Case{"Plain", "Plain"}, Case{"_TProcX_TProc", "X"}})
+    for (Case c :
+         {Case{"ViewPreloader_TProc(Clone)", "ViewPreloader"}, Case{"ViewPreloader_TProc", "ViewPreloader"},
+          Case{"A(Clone)(Clone)", "A"}, Case{"Plain", "Plain"}, Case{"_TProcX_TProc", "X"}})
         EXPECT_EQ(AssetManagerUtil::SanitizeLoadedSceneObjectName(c.in), c.out) << c.in;
 }

@@ -54,8 +54,10 @@ TEST_F(AssetRecordsTest, ALibraryReadFromJsonHoldsItsPackagesAndAssets) {
     EXPECT_TRUE(p2.Assets.At("BG_TUSpriteLookup.json")->RuntimePackageLookupID.empty());
 
     // Written and read again, it is the same record, keys in their order.
-    auto again = SerializationUtil::DeserializeFromJSONString<LibraryVO>(library->Serialization()->SerializeToJSONString());
-    EXPECT_EQ(again->Serialization()->SerializeToJSONString(), library->Serialization()->SerializeToJSONString());
+    auto again = SerializationUtil::DeserializeFromJSONString<LibraryVO>(
+        library->Serialization()->SerializeToJSONString());
+    EXPECT_EQ(again->Serialization()->SerializeToJSONString(),
+              library->Serialization()->SerializeToJSONString());
     EXPECT_EQ(again->Packages.Keys(), (std::vector<std::string>{"Package1X", "Package2X"}));
 }
 
@@ -77,7 +79,8 @@ TEST_F(AssetRecordsTest, AssetModeTextForm) {
     AssetModeVO mode;
     mode.AssetMultiplier = AssetModeVO::DEFAULT_ASSET_MULTIPLIER_2X;
     mode.PackageFallbackOrder = AssetModeVO::DEFAULT_PACKAGE_FALLBACK_ORDER_2X;
-    EXPECT_EQ(mode.ToString(), "[AssetModeVO] - AssetMultiplier: 2 PackageFallbackOrder: Package2X,PackageCommon");
+    EXPECT_EQ(mode.ToString(),
+              "[AssetModeVO] - AssetMultiplier: 2 PackageFallbackOrder: Package2X,PackageCommon");
     mode.AssetMultiplier = 1.5f;
     mode.PackageFallbackOrder = {"PackageTInternal"};
     EXPECT_EQ(mode.ToString(), "[AssetModeVO] - AssetMultiplier: 1.5 PackageFallbackOrder: PackageTInternal");
@@ -90,13 +93,16 @@ TEST_F(AssetRecordsTest, BundleFileNames) {
     const std::string ext = RuntimePathConstants::EXTENSION_AssetBundle;
     auto library = SerializationUtil::DeserializeFromJSONString<LibraryVO>(kLibrary);
     const auto& p2 = *library->Packages.At("Package2X");
-    EXPECT_EQ(AssetManagerUtil::GetAssetBundleServerFileName(p2), "LibraryGVKPowerBallDaytime_Package2X_ANDROID_7" + ext);
-    EXPECT_EQ(AssetManagerUtil::GetAssetBundleCachedFileName(p2), "LibraryGVKPowerBallDaytime_Package2X_ANDROID" + ext);
+    EXPECT_EQ(AssetManagerUtil::GetAssetBundleServerFileName(p2),
+              "LibraryGVKPowerBallDaytime_Package2X_ANDROID_7" + ext);
+    EXPECT_EQ(AssetManagerUtil::GetAssetBundleCachedFileName(p2),
+              "LibraryGVKPowerBallDaytime_Package2X_ANDROID" + ext);
 
     PackageVO primed;
     primed.PackageLookupID = "LibraryGVKPowerBallDaytime_Package2X_PENDING_DELETION";
     primed.IsPrimedForDeletion = true;
-    EXPECT_EQ(AssetManagerUtil::GetAssetBundleCachedFileName(primed), "LibraryGVKPowerBallDaytime_Package2X_ANDROID" + ext);
+    EXPECT_EQ(AssetManagerUtil::GetAssetBundleCachedFileName(primed),
+              "LibraryGVKPowerBallDaytime_Package2X_ANDROID" + ext);
     primed.IsPrimedForDeletion = false;  // the suffix goes only from primed packages
     EXPECT_EQ(AssetManagerUtil::GetAssetBundleCachedFileName(primed),
               "LibraryGVKPowerBallDaytime_Package2X_PENDING_DELETION_ANDROID" + ext);

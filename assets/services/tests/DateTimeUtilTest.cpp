@@ -72,7 +72,8 @@ TEST_F(DateTimeUtilTest, EpochMillisecondsConvertBothWays) {
     // Clock values are compared; the kind plays no part.
     EXPECT_EQ(DateTimeUtil::MillisecondsSinceEpoch(local), 1000.0);
     EXPECT_EQ(DateTimeUtil::MillisecondsSinceEpoch(local, DateTimeKind::Local), 1000.0);
-    EXPECT_EQ(DateTimeUtil::MillisecondsSinceEpoch(DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc)), -1000.0);
+    EXPECT_EQ(DateTimeUtil::MillisecondsSinceEpoch(DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc)),
+              -1000.0);
 }
 
 TEST_F(DateTimeUtilTest, EpochOutsideTheRangeOfDatesThrows) {
@@ -83,11 +84,14 @@ TEST_F(DateTimeUtilTest, EpochOutsideTheRangeOfDatesThrows) {
 }
 
 TEST_F(DateTimeUtilTest, ShowsEasternTimeWithItsLabel) {
-    EXPECT_EQ(DateTimeUtil::FormatDateString(DateTimeUtil::EpochToDateTime(1592240400000.0), DateTimeUtil::DATE_FORMAT_SHORT, true),
+    EXPECT_EQ(DateTimeUtil::FormatDateString(DateTimeUtil::EpochToDateTime(1592240400000.0),
+                                             DateTimeUtil::DATE_FORMAT_SHORT, true),
               "1:00 PM ET");
-    EXPECT_EQ(DateTimeUtil::FormatDateString(DateTimeUtil::EpochToDateTime(1579107600000.0), DateTimeUtil::DATE_FORMAT_SHORT, true),
+    EXPECT_EQ(DateTimeUtil::FormatDateString(DateTimeUtil::EpochToDateTime(1579107600000.0),
+                                             DateTimeUtil::DATE_FORMAT_SHORT, true),
               "12:00 PM ET");
-    EXPECT_EQ(DateTimeUtil::FormatDateString(DateTimeUtil::EpochToDateTime(1579107600000.0), DateTimeUtil::DATE_FORMAT_SHORT, false),
+    EXPECT_EQ(DateTimeUtil::FormatDateString(DateTimeUtil::EpochToDateTime(1579107600000.0),
+                                             DateTimeUtil::DATE_FORMAT_SHORT, false),
               "12:00 PM");
     EXPECT_EQ(DateTimeUtil::GetDateESTForServer(Utc(2020, 6, 15, 17)), "06/15/2020 13:00:00");
     EXPECT_EQ(DateTimeUtil::GetDateESTForServer(Utc(2020, 1, 5, 3, 4, 5)), "01/04/2020 22:04:05");
@@ -98,7 +102,9 @@ TEST_F(DateTimeUtilTest, ShowsEasternTimeWithItsLabel) {
 TEST_F(DateTimeUtilTest, LocalAndZonelessDatesAreReadAsDeviceTime) {
     SetZone("America/Los_Angeles");
     // 10:00 in Los Angeles in June is 17:00 UTC, 1:00 PM in New York.
-    EXPECT_EQ(DateTimeUtil::FormatDateString(DateTime(2020, 6, 15, 10, 0, 0, DateTimeKind::Local), "h:mm tt", true), "1:00 PM ET");
+    EXPECT_EQ(
+        DateTimeUtil::FormatDateString(DateTime(2020, 6, 15, 10, 0, 0, DateTimeKind::Local), "h:mm tt", true),
+        "1:00 PM ET");
     EXPECT_EQ(DateTimeUtil::FormatDateString(DateTime(2020, 6, 15, 10, 0, 0), "h:mm tt", true), "1:00 PM ET");
     // 23:30 local on 7 March 2020 is 07:30 UTC on the 8th, after the change.
     EXPECT_TRUE(DateTimeUtil::IsDaylightSavings(DateTime(2020, 3, 7, 23, 30, 0, DateTimeKind::Local)));
@@ -110,15 +116,21 @@ TEST_F(DateTimeUtilTest, PeriodTurnsAtTheUtcInstantsOfTheChange) {
         bool dst;
     };
     const Case cases[] = {
-        {Utc(2020, 3, 8, 6, 59, 59), false}, {Utc(2020, 3, 8, 7, 0, 0), true},
-        {Utc(2020, 11, 1, 5, 59, 59), true}, {Utc(2020, 11, 1, 6, 0, 0), false},
+        {Utc(2020, 3, 8, 6, 59, 59), false},
+        {Utc(2020, 3, 8, 7, 0, 0), true},
+        {Utc(2020, 11, 1, 5, 59, 59), true},
+        {Utc(2020, 11, 1, 6, 0, 0), false},
         // Between 02:00 and 07:00 UTC on the March change day Eastern time is still standard, and
         // between 02:00 and 06:00 UTC on the November day still daylight.
-        {Utc(2024, 3, 10, 3, 0, 0), false},  {Utc(2024, 11, 3, 3, 0, 0), true},
+        {Utc(2024, 3, 10, 3, 0, 0), false},
+        {Utc(2024, 11, 3, 3, 0, 0), true},
         // Years outside the built-in table follow the same rule.
-        {Utc(2017, 3, 12, 7, 0, 0), true},   {Utc(2017, 3, 12, 6, 59, 59), false},
-        {Utc(2029, 7, 4, 16, 0, 0), true},   {Utc(2029, 11, 4, 6, 0, 0), false},
-        {Utc(2035, 3, 11, 7, 0, 0), true},   {Utc(2035, 1, 15, 12, 0, 0), false},
+        {Utc(2017, 3, 12, 7, 0, 0), true},
+        {Utc(2017, 3, 12, 6, 59, 59), false},
+        {Utc(2029, 7, 4, 16, 0, 0), true},
+        {Utc(2029, 11, 4, 6, 0, 0), false},
+        {Utc(2035, 3, 11, 7, 0, 0), true},
+        {Utc(2035, 1, 15, 12, 0, 0), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DateTimeUtil::IsDaylightSavings(c.utc), c.dst) << c.utc.ToString("o");
@@ -158,8 +170,10 @@ TEST_F(DateTimeUtilTest, AgreesWithTheTzDatabase) {
         ASSERT_EQ(EasternOffsetSeconds(utc), ny.tm_gmtoff) << utc.ToString("o");
         ASSERT_EQ(DateTimeUtil::IsDaylightSavings(utc), ny.tm_isdst > 0) << utc.ToString("o");
     };
-    const std::time_t from = static_cast<std::time_t>(DateTimeUtil::MillisecondsSinceEpoch(Utc(2018, 1, 1, 0)) / 1000);
-    const std::time_t to = static_cast<std::time_t>(DateTimeUtil::MillisecondsSinceEpoch(Utc(2061, 1, 1, 0)) / 1000);
+    const std::time_t from =
+        static_cast<std::time_t>(DateTimeUtil::MillisecondsSinceEpoch(Utc(2018, 1, 1, 0)) / 1000);
+    const std::time_t to =
+        static_cast<std::time_t>(DateTimeUtil::MillisecondsSinceEpoch(Utc(2061, 1, 1, 0)) / 1000);
     for (std::time_t t = from; t < to; t += 3600) {
         check(t);
         if (HasFatalFailure()) return;
@@ -168,7 +182,8 @@ TEST_F(DateTimeUtilTest, AgreesWithTheTzDatabase) {
         for (int month : {3, 11}) {
             for (int day = 1; day <= 14; ++day) {
                 for (int hour : {6, 7}) {
-                    const auto at = static_cast<std::time_t>(DateTimeUtil::MillisecondsSinceEpoch(Utc(year, month, day, hour)) / 1000);
+                    const auto at = static_cast<std::time_t>(
+                        DateTimeUtil::MillisecondsSinceEpoch(Utc(year, month, day, hour)) / 1000);
                     for (std::time_t t = at - 2; t <= at + 1; ++t) {
                         check(t);
                         if (HasFatalFailure()) return;
@@ -186,11 +201,16 @@ TEST_F(DateTimeUtilTest, ZoneLabelFollowsTheDeviceZonesStandardOffset) {
         const char* label;
     };
     const Case cases[] = {
-        {"America/New_York", Utc(2020, 6, 15, 17), "ET"},     {"America/New_York", Utc(2020, 1, 15, 17), "ET"},
-        {"America/Chicago", Utc(2020, 6, 15, 17), "CT"},      {"America/Denver", Utc(2020, 1, 15, 17), "MT"},
-        {"America/Los_Angeles", Utc(2020, 6, 15, 17), "PT"},  {"America/Anchorage", Utc(2020, 6, 15, 17), "AT"},
-        {"Pacific/Honolulu", Utc(2020, 6, 15, 17), "HT"},     {"America/Halifax", Utc(2020, 6, 15, 17), "AT"},
-        {"America/Sao_Paulo", Utc(2020, 6, 15, 17), "AT"},    {"Europe/Paris", Utc(2020, 1, 15, 17), ""},
+        {"America/New_York", Utc(2020, 6, 15, 17), "ET"},
+        {"America/New_York", Utc(2020, 1, 15, 17), "ET"},
+        {"America/Chicago", Utc(2020, 6, 15, 17), "CT"},
+        {"America/Denver", Utc(2020, 1, 15, 17), "MT"},
+        {"America/Los_Angeles", Utc(2020, 6, 15, 17), "PT"},
+        {"America/Anchorage", Utc(2020, 6, 15, 17), "AT"},
+        {"Pacific/Honolulu", Utc(2020, 6, 15, 17), "HT"},
+        {"America/Halifax", Utc(2020, 6, 15, 17), "AT"},
+        {"America/Sao_Paulo", Utc(2020, 6, 15, 17), "AT"},
+        {"Europe/Paris", Utc(2020, 1, 15, 17), ""},
         {"UTC", Utc(2020, 1, 15, 17), ""},
     };
     for (const auto& c : cases) {

@@ -21,7 +21,8 @@ TEST_P(UriEscapeTest, EscapesAndUnescapesBack) {
 
 INSTANTIATE_TEST_SUITE_P(Rfc3986, UriEscapeTest,
                          ::testing::Values(EscapeCase{"", ""}, EscapeCase{"AZaz09-_.~", "AZaz09-_.~"},
-                                           EscapeCase{"a b", "a%20b"}, EscapeCase{"a+b&c=d/e?", "a%2Bb%26c%3Dd%2Fe%3F"},
+                                           EscapeCase{"a b", "a%20b"},
+                                           EscapeCase{"a+b&c=d/e?", "a%2Bb%26c%3Dd%2Fe%3F"},
                                            EscapeCase{"100%", "100%25"}, EscapeCase{"\xC3\xA9", "%C3%A9"},
                                            EscapeCase{"*'()!", "%2A%27%28%29%21"},
                                            EscapeCase{std::string("\0\n", 2), "%00%0A"}));

@@ -17,7 +17,9 @@ using Vexlo::DevServer::Answer;
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 class WebRequestTest : public Engine::Testing::EngineTest {
 protected:
@@ -118,7 +120,8 @@ TEST_P(WebRequestStatusTest, StatusesFrom400OnAreErrorsWithTheStatusLineKept) {
 
 INSTANTIATE_TEST_SUITE_P(Statuses, WebRequestStatusTest,
                          ::testing::Values(StatusCase{200, ""}, StatusCase{201, ""}, StatusCase{399, ""},
-                                           StatusCase{400, "400 Bad Request"}, StatusCase{404, "404 Not Found"},
+                                           StatusCase{400, "400 Bad Request"},
+                                           StatusCase{404, "404 Not Found"},
                                            StatusCase{500, "500 Internal Server Error"},
                                            StatusCase{503, "503 Service Unavailable"}),
                          [](const auto& info) { return "Status" + std::to_string(info.param.status); });
@@ -185,7 +188,8 @@ public:
         m_Http.set_keep_alive_max_count(1);
         m_Port = m_Http.bind_to_any_port("127.0.0.1");
         m_Thread = std::thread([this] { m_Http.listen_after_bind(); });
-        while (!m_Http.is_running()) std::this_thread::yield();
+        while (!m_Http.is_running())
+            std::this_thread::yield();
     }
     ~ChunkedServer() {
         {

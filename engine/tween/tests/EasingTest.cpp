@@ -21,7 +21,9 @@ struct Sample {
     std::optional<float> param2 = std::nullopt;
 };
 
-void PrintTo(const Sample& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Sample& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Values of Robert Penner's equations at sample points, worked out by hand (b = 0, c = 1, d = 1).
 const Sample kSamples[] = {

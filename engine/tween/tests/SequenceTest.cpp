@@ -26,7 +26,8 @@ protected:
     Log log;
 
     std::shared_ptr<FloatTweener> Linear(float& v, float end, float duration) {
-        return Tweens::To<float>([&v] { return v; }, [&v](float n) { v = n; }, end, duration)->SetEase(Ease::Linear);
+        return Tweens::To<float>([&v] { return v; }, [&v](float n) { v = n; }, end, duration)
+            ->SetEase(Ease::Linear);
     }
     std::shared_ptr<FloatTweener> Logged(float& v, float end, float duration, const std::string& name) {
         return Linear(v, end, duration)
@@ -40,9 +41,9 @@ protected:
 
 TEST_F(SequenceTest, AppendJoinAndInsertPlaceItemsOnTheTimeline) {
     auto s = Tweens::NewSequence()
-                 ->Append(Linear(x, 1, 1))       // 0 .. 1
-                 ->Join(Linear(y, 1, 0.5f))      // 0 .. 0.5
-                 ->Append(Linear(x, 3, 1))       // 1 .. 2, from where the first left x
+                 ->Append(Linear(x, 1, 1))             // 0 .. 1
+                 ->Join(Linear(y, 1, 0.5f))            // 0 .. 0.5
+                 ->Append(Linear(x, 3, 1))             // 1 .. 2, from where the first left x
                  ->Insert(0.5f, Linear(z, 1, 0.25f));  // 0.5 .. 0.75
     EXPECT_FLOAT_EQ(s->duration(), 2);
 
@@ -50,8 +51,8 @@ TEST_F(SequenceTest, AppendJoinAndInsertPlaceItemsOnTheTimeline) {
         double at;
         float x, y, z;
     };
-    const Expect steps[] = {{0.25, 0.25f, 0.5f, 0}, {0.5, 0.5f, 1, 0}, {0.625, 0.625f, 1, 0.5f},
-                            {1.5, 2, 1, 1},         {2.0, 3, 1, 1}};
+    const Expect steps[] = {
+        {0.25, 0.25f, 0.5f, 0}, {0.5, 0.5f, 1, 0}, {0.625, 0.625f, 1, 0.5f}, {1.5, 2, 1, 1}, {2.0, 3, 1, 1}};
     double now = 0;
     for (const auto& e : steps) {
         Advance(e.at - now);
@@ -64,8 +65,10 @@ TEST_F(SequenceTest, AppendJoinAndInsertPlaceItemsOnTheTimeline) {
 }
 
 TEST_F(SequenceTest, JoinFollowsTheStartOfTheLastItemAfterItsDelay) {
-    auto s = Tweens::NewSequence()->Append(Linear(x, 1, 1))->Append(Linear(y, 1, 1)->SetDelay(0.5f));  // 1.5 .. 2.5
-    s->Join(Linear(z, 1, 1));  // starts with y at 1.5
+    auto s = Tweens::NewSequence()
+                 ->Append(Linear(x, 1, 1))
+                 ->Append(Linear(y, 1, 1)->SetDelay(0.5f));  // 1.5 .. 2.5
+    s->Join(Linear(z, 1, 1));                                // starts with y at 1.5
     EXPECT_FLOAT_EQ(s->duration(), 2.5f);
     Advance(2);
     EXPECT_NEAR(y, 0.5, 1e-4);
@@ -77,7 +80,9 @@ struct StepCase {
     double frame;  // seconds per frame
 };
 
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SequenceOrder : public SequenceTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -85,7 +90,7 @@ class SequenceOrder : public SequenceTest, public ::testing::WithParamInterface<
 // once each, in the order of their times.
 TEST_P(SequenceOrder, CallbacksFireOnceInTimelineOrder) {
     auto s = Tweens::NewSequence()
-                 ->Append(Logged(x, 1, 1, "a"))          // 0 .. 1
+                 ->Append(Logged(x, 1, 1, "a"))  // 0 .. 1
                  ->InsertCallback(0.5f, Note("cb@0.5"))
                  ->Insert(0.2f, Logged(y, 1, 0.2f, "b"))  // 0.2 .. 0.4
                  ->AppendCallback(Note("cb@1"))
@@ -95,17 +100,18 @@ TEST_P(SequenceOrder, CallbacksFireOnceInTimelineOrder) {
                  ->OnStart(Note("seq.start"))
                  ->OnComplete(Note("seq.complete"));
     const double frame = GetParam().frame;
-    for (double t = 0; t < 3 && !s->IsComplete(); t += frame) Runtime::Step(frame);
-    EXPECT_EQ(log, (Log{"seq.start", "a.start", "cb@0", "b.start", "b.complete", "cb@0.5", "a.complete", "cb@1",
-                        "c.start", "c.complete", "seq.complete"}));
+    for (double t = 0; t < 3 && !s->IsComplete(); t += frame)
+        Runtime::Step(frame);
+    EXPECT_EQ(log, (Log{"seq.start", "a.start", "cb@0", "b.start", "b.complete", "cb@0.5", "a.complete",
+                        "cb@1", "c.start", "c.complete", "seq.complete"}));
     EXPECT_FLOAT_EQ(x, 1);
     EXPECT_FLOAT_EQ(y, 1);
     EXPECT_FLOAT_EQ(z, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SequenceOrder,
-                         ::testing::Values(StepCase{"SixtyPerSecond", 1.0 / 60}, StepCase{"TenthOfASecond", 0.1},
-                                           StepCase{"OneLongFrame", 10.0}),
+                         ::testing::Values(StepCase{"SixtyPerSecond", 1.0 / 60},
+                                           StepCase{"TenthOfASecond", 0.1}, StepCase{"OneLongFrame", 10.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SequenceTest, CompleteJumpsToTheEndFiringWhatIsLeftInOrder) {
@@ -167,8 +173,9 @@ TEST_F(SequenceTest, NestedSequencePlaysInsideItsParent) {
     Advance(0.75);
     EXPECT_NEAR(x, 0.5, 1e-4);
     Runtime::Step(5);
-    EXPECT_EQ(log, (Log{"outer.cb@0", "outer.a.start", "outer.a.complete", "inner.a.start", "outer.cb@0.75",
-                        "inner.a.complete", "inner.cb", "inner.b.start", "inner.b.complete", "outer.complete"}));
+    EXPECT_EQ(log,
+              (Log{"outer.cb@0", "outer.a.start", "outer.a.complete", "inner.a.start", "outer.cb@0.75",
+                   "inner.a.complete", "inner.cb", "inner.b.start", "inner.b.complete", "outer.complete"}));
     EXPECT_FLOAT_EQ(y, 1);
 }
 
@@ -202,8 +209,10 @@ TEST_F(SequenceTest, EndlessYoyoSequenceRunsBackAndForth) {
     EXPECT_NEAR(x, 0.75, 1e-4);
 
     y = 0;
-    auto yoyo = Tweens::NewSequence()->Append(Linear(y, 1, 1))->InsertCallback(0.5f, Note("half"))->SetLoops(
-        -1, LoopType::Yoyo);
+    auto yoyo = Tweens::NewSequence()
+                    ->Append(Linear(y, 1, 1))
+                    ->InsertCallback(0.5f, Note("half"))
+                    ->SetLoops(-1, LoopType::Yoyo);
     Advance(1.25);  // backwards a quarter
     EXPECT_NEAR(y, 0.75, 1e-4);
     Advance(1);  // forwards again, a quarter in
@@ -247,10 +256,11 @@ TEST_F(SequenceTest, KillingTheSequenceStopsEverythingInIt) {
 TEST_F(SequenceTest, KillFromACallbackStopsTheRestOfTheStep) {
     std::shared_ptr<Sequence> s;
     s = Tweens::NewSequence()
-            ->InsertCallback(0.1f, [&] {
-                log.push_back("first");
-                s->Kill();
-            })
+            ->InsertCallback(0.1f,
+                             [&] {
+                                 log.push_back("first");
+                                 s->Kill();
+                             })
             ->InsertCallback(0.2f, Note("second"))
             ->OnComplete(Note("complete"));
     Runtime::Step(1);
@@ -260,7 +270,8 @@ TEST_F(SequenceTest, KillFromACallbackStopsTheRestOfTheStep) {
 TEST_F(SequenceTest, DestroyedTargetInASequenceIsSkipped) {
     auto object = SceneObject::Create("logo");
     auto image = object->AddComponent<UI::Image>();
-    auto s = Tweens::NewSequence()->Append(Fade(image, 0, 1))->Append(Linear(x, 1, 1))->OnComplete(Note("done"));
+    auto s =
+        Tweens::NewSequence()->Append(Fade(image, 0, 1))->Append(Linear(x, 1, 1))->OnComplete(Note("done"));
     Advance(0.5);
     object->Destroy();
     Advance(1.5);
@@ -326,8 +337,9 @@ TEST_F(SequenceTest, CompletingFromACallbackInsideTheStepFiresTheRestInOrder) {
         bool fromItemCompletion;  // else from a sequence callback
         double frame;             // one frame of this length, or 1/60 s frames when 0
     };
-    for (const Case& c : {Case{"item completion, small frames", true, 0}, Case{"item completion, one frame", true, 0.8},
-                          Case{"callback, small frames", false, 0}, Case{"callback, one frame", false, 0.8}}) {
+    for (const Case& c :
+         {Case{"item completion, small frames", true, 0}, Case{"item completion, one frame", true, 0.8},
+          Case{"callback, small frames", false, 0}, Case{"callback, one frame", false, 0.8}}) {
         SCOPED_TRACE(c.name);
         x = y = 0;
         log.clear();
@@ -337,10 +349,11 @@ TEST_F(SequenceTest, CompletingFromACallbackInsideTheStepFiresTheRestInOrder) {
             if (auto me = self.lock()) me->Complete();
         };
         auto a = Logged(x, 1, 0.5f, "a");
-        if (c.fromItemCompletion) a->OnComplete([this, skip] {
-            log.push_back("a.complete");
-            skip();
-        });
+        if (c.fromItemCompletion)
+            a->OnComplete([this, skip] {
+                log.push_back("a.complete");
+                skip();
+            });
         s->Append(a)
             ->AppendCallback([this, skip, &c] {
                 log.push_back("cb");

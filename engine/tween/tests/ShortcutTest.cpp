@@ -57,7 +57,9 @@ struct MoveCase {
     Vector3 halfWay;  // local position at half time (linear)
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TransformMoves : public ShortcutTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -73,20 +75,36 @@ TEST_P(TransformMoves, HalfWayAndEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, TransformMoves,
     ::testing::Values(
-        MoveCase{"Anchored", [](ShortcutTest& s) { return MoveAnchored(s.rect, {30, 40}, 1); }, {20, 30, 30}},
+        MoveCase{"Anchored",
+                 [](ShortcutTest& s) {
+                     return MoveAnchored(s.rect, {30, 40}, 1);
+                 },
+                 {20, 30, 30}},
         MoveCase{"AnchoredX", [](ShortcutTest& s) { return MoveAnchoredX(s.rect, 30, 1); }, {20, 20, 30}},
         MoveCase{"AnchoredY", [](ShortcutTest& s) { return MoveAnchoredY(s.rect, 40, 1); }, {10, 30, 30}},
-        MoveCase{"Local", [](ShortcutTest& s) { return MoveLocal(s.rect, {30, 40, 50}, 1); }, {20, 30, 40}},
+        MoveCase{"Local",
+                 [](ShortcutTest& s) {
+                     return MoveLocal(s.rect, {30, 40, 50}, 1);
+                 },
+                 {20, 30, 40}},
         MoveCase{"LocalX", [](ShortcutTest& s) { return MoveLocalX(s.rect, 30, 1); }, {20, 20, 30}},
         MoveCase{"LocalY", [](ShortcutTest& s) { return MoveLocalY(s.rect, 40, 1); }, {10, 30, 30}},
-        MoveCase{"LocalXY", [](ShortcutTest& s) { return MoveLocalXY(s.rect, {30, 40}, 1); }, {20, 30, 30}},
+        MoveCase{"LocalXY",
+                 [](ShortcutTest& s) {
+                     return MoveLocalXY(s.rect, {30, 40}, 1);
+                 },
+                 {20, 30, 30}},
         MoveCase{"LocalZ", [](ShortcutTest& s) { return MoveLocalZ(s.rect, 50, 1); }, {10, 20, 40}},
         // World x 130 is local x 30 under the parent at x 100.
         MoveCase{"WorldX", [](ShortcutTest& s) { return MoveX(s.rect, 130, 1); }, {20, 20, 30}},
         MoveCase{"WorldY", [](ShortcutTest& s) { return MoveY(s.rect, 40, 1); }, {10, 30, 30}},
-        MoveCase{"RelativeFromHere", [](ShortcutTest& s) { return MoveAnchoredY(s.rect, 120, 1)->SetRelative(); },
+        MoveCase{"RelativeFromHere",
+                 [](ShortcutTest& s) { return MoveAnchoredY(s.rect, 120, 1)->SetRelative(); },
                  {10, 80, 30}},
-        MoveCase{"FromAnOffsetBackHere", [](ShortcutTest& s) { return MoveAnchored(s.rect, {0, 120}, 1)->From(); },
+        MoveCase{"FromAnOffsetBackHere",
+                 [](ShortcutTest& s) {
+                     return MoveAnchored(s.rect, {0, 120}, 1)->From();
+                 },
                  {5, 70, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -209,7 +227,8 @@ TEST_F(ShortcutTest, UiValues) {
         ValueTo(slider, 0.5f, 1),
         ScrollTo(scroll, {0, 0}, 1),
     };
-    for (const auto& t : tweens) t->SetEase(Ease::Linear);
+    for (const auto& t : tweens)
+        t->SetEase(Ease::Linear);
     Advance(0.5);
     EXPECT_NEAR(group->alpha(), 0.5, 1e-4);
     EXPECT_NEAR(raw->color().a, 0.5, 1e-4);
@@ -246,7 +265,9 @@ struct TypeCase {
     std::string shown;
 };
 
-void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Typewriter : public ShortcutTest, public ::testing::WithParamInterface<TypeCase> {};
 
@@ -263,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypeCase{"Plain", "COMPLETED", true, 0.34, "COM"},
                       TypeCase{"Nothing yet", "COMPLETED", true, 0.05, ""},
                       TypeCase{"All at the end", "COMPLETED", true, 1.0, "COMPLETED"},
-                      TypeCase{"Tags come whole", "AB<color=#7e0202>CD</color>", true, 0.75, "AB<color=#7e0202>C"},
+                      TypeCase{"Tags come whole", "AB<color=#7e0202>CD</color>", true, 0.75,
+                               "AB<color=#7e0202>C"},
                       TypeCase{"Closing tags at the end", "AB<color=#7e0202>CD</color>", true, 1.0,
                                "AB<color=#7e0202>CD</color>"},
                       TypeCase{"Tags as text without rich text", "A<b>", false, 0.5, "A<"},

@@ -87,30 +87,35 @@ struct LoopCase {
     bool complete;
 };
 
-void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(TweenLoops, ValueAtTime) {
     const LoopCase& c = GetParam();
     int completions = 0;
-    auto t = TweenValue(1, 1)->SetEase(Ease::Linear)->SetLoops(c.loops, c.type)->OnComplete([&] { ++completions; });
+    auto t = TweenValue(1, 1)->SetEase(Ease::Linear)->SetLoops(c.loops, c.type)->OnComplete([&] {
+        ++completions;
+    });
     Advance(c.at);
     EXPECT_NEAR(value, c.expected, 1e-4) << c.name;
     EXPECT_EQ(completions, c.complete ? 1 : 0) << c.name;
     EXPECT_EQ(t->IsActive(), !c.complete) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
-                         ::testing::Values(LoopCase{"RestartSecondLoop", LoopType::Restart, 3, 1.25, 0.25f, false},
-                                           LoopCase{"RestartThirdLoop", LoopType::Restart, 3, 2.5, 0.5f, false},
-                                           LoopCase{"RestartDone", LoopType::Restart, 3, 3.5, 1.0f, true},
-                                           LoopCase{"YoyoBackwards", LoopType::Yoyo, 2, 1.25, 0.75f, false},
-                                           LoopCase{"YoyoEvenEndsAtStart", LoopType::Yoyo, 2, 2.0, 0.0f, true},
-                                           LoopCase{"YoyoOddEndsAtEnd", LoopType::Yoyo, 3, 3.0, 1.0f, true},
-                                           LoopCase{"EndlessYoyo", LoopType::Yoyo, -1, 101.25, 0.75f, false},
-                                           LoopCase{"EndlessRestart", LoopType::Restart, -1, 100.25, 0.25f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Loops, TweenLoops,
+    ::testing::Values(LoopCase{"RestartSecondLoop", LoopType::Restart, 3, 1.25, 0.25f, false},
+                      LoopCase{"RestartThirdLoop", LoopType::Restart, 3, 2.5, 0.5f, false},
+                      LoopCase{"RestartDone", LoopType::Restart, 3, 3.5, 1.0f, true},
+                      LoopCase{"YoyoBackwards", LoopType::Yoyo, 2, 1.25, 0.75f, false},
+                      LoopCase{"YoyoEvenEndsAtStart", LoopType::Yoyo, 2, 2.0, 0.0f, true},
+                      LoopCase{"YoyoOddEndsAtEnd", LoopType::Yoyo, 3, 3.0, 1.0f, true},
+                      LoopCase{"EndlessYoyo", LoopType::Yoyo, -1, 101.25, 0.75f, false},
+                      LoopCase{"EndlessRestart", LoopType::Restart, -1, 100.25, 0.25f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, CompleteEndsAnEndlessTweenAtTheEndOfItsLoop) {
     auto t = TweenValue(1, 1)->SetEase(Ease::Linear)->SetLoops(-1, LoopType::Yoyo);
@@ -388,7 +393,8 @@ TEST_F(TweenTest, WholeNumberTweensRoundAndReportEachUpdate) {
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 
     uint64_t tokens = 2'000'000'000'000ull;
-    Tweens::To<uint64_t>([&] { return tokens; }, [&](uint64_t v) { tokens = v; }, 0, 2)->SetEase(Ease::Linear);
+    Tweens::To<uint64_t>([&] { return tokens; }, [&](uint64_t v) { tokens = v; }, 0, 2)
+        ->SetEase(Ease::Linear);
     Advance(0.5);
     EXPECT_EQ(tokens, 1'500'000'000'000ull);  // counting down works too
     Advance(1.5);
@@ -398,7 +404,8 @@ TEST_F(TweenTest, WholeNumberTweensRoundAndReportEachUpdate) {
 TEST_F(TweenTest, TweensMadeInACompletionCallbackChain) {
     float second = 0;
     TweenValue(1, 0.5f)->SetEase(Ease::Linear)->OnComplete([&] {
-        Tweens::To<float>([&] { return second; }, [&](float v) { second = v; }, 1, 0.5f)->SetEase(Ease::Linear);
+        Tweens::To<float>([&] { return second; }, [&](float v) { second = v; }, 1, 0.5f)
+            ->SetEase(Ease::Linear);
     });
     Advance(0.5);
     EXPECT_FLOAT_EQ(value, 1);

@@ -47,8 +47,8 @@ std::shared_ptr<AndroidBridgeStandIn> InstallBridge() {
 }
 
 void SetDeviceAnswer(AndroidBridgeStandIn& bridge, std::optional<std::string> answer) {
-    bridge.SetStaticStringAnswer(AndroidBridgeStandIn::DEVICE_ID_CLASS, AndroidBridgeStandIn::DEVICE_ID_METHOD,
-                                 std::move(answer));
+    bridge.SetStaticStringAnswer(AndroidBridgeStandIn::DEVICE_ID_CLASS,
+                                 AndroidBridgeStandIn::DEVICE_ID_METHOD, std::move(answer));
 }
 
 class DevicePluginsTest : public Engine::Testing::EngineTest {};
@@ -84,7 +84,8 @@ TEST_P(DeviceIDAnswerTest, AnswerReachesTheCallbackAndTheRequestCleansUp) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].className, "com.tarsil.utils.DeviceIDUtil");
     EXPECT_EQ(calls[0].methodName, "getDeviceID");
-    EXPECT_EQ(calls[0].args, (std::vector<std::string>{"TUDeviceIDCallbackObject", "HandleDeviceIDAcquired"}));
+    EXPECT_EQ(calls[0].args,
+              (std::vector<std::string>{"TUDeviceIDCallbackObject", "HandleDeviceIDAcquired"}));
 
     Frames(2);
     ASSERT_EQ(answers.size(), 1u);

@@ -37,7 +37,9 @@ struct Step : AbstractCommand {
     }
 };
 
-std::shared_ptr<Step> S(const std::string& n, bool sync = true) { return Make<Step>(n, sync); }
+std::shared_ptr<Step> S(const std::string& n, bool sync = true) {
+    return Make<Step>(n, sync);
+}
 
 class CommandTest : public Engine::Testing::EngineTest {
 protected:
@@ -219,8 +221,8 @@ TEST_F(CommandTest, WaitCommandCountsFramesAndRealSeconds) {
         WaitType type;
         uint64_t completesOnFrame;
     };
-    for (Case c : {Case{1, WaitType::Frames, 1}, Case{2.9f, WaitType::Frames, 2}, Case{0, WaitType::Frames, 1},
-                   Case{0.5f, WaitType::Seconds, 30}}) {
+    for (Case c : {Case{1, WaitType::Frames, 1}, Case{2.9f, WaitType::Frames, 2},
+                   Case{0, WaitType::Frames, 1}, Case{0.5f, WaitType::Seconds, 30}}) {
         Engine::Runtime::Reset();
         uint64_t at = 0;
         auto wait = Make<WaitCommand>(c.amount, c.type);

@@ -12,9 +12,11 @@ namespace Tarsil::Core::Collection {
 template <typename T>
 class EagerLoadingStrategy : public ILoadinngStrategy<T> {
 public:
-    EagerLoadingStrategy(std::function<T()> createItem, std::shared_ptr<IItemStore<T>> itemStore, int32_t size)
+    EagerLoadingStrategy(std::function<T()> createItem, std::shared_ptr<IItemStore<T>> itemStore,
+                         int32_t size)
         : m_CreateItem(std::move(createItem)), m_ItemStore(std::move(itemStore)) {
-        for (int32_t i = 0; i < size; ++i) m_ItemStore->Store(m_CreateItem());
+        for (int32_t i = 0; i < size; ++i)
+            m_ItemStore->Store(m_CreateItem());
     }
 
     T Acquire() override { return m_ItemStore->Fetch(); }

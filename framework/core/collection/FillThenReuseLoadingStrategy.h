@@ -15,7 +15,9 @@ class FillThenReuseLoadingStrategy : public ILoadinngStrategy<T> {
 public:
     FillThenReuseLoadingStrategy(std::function<T()> createItem, std::shared_ptr<IItemStore<T>> itemStore,
                                  int32_t bufferedSize)
-        : m_CreateItem(std::move(createItem)), m_ItemStore(std::move(itemStore)), m_BufferedSize(bufferedSize) {}
+        : m_CreateItem(std::move(createItem)),
+          m_ItemStore(std::move(itemStore)),
+          m_BufferedSize(bufferedSize) {}
 
     T Acquire() override {
         if (m_CreateCount < m_BufferedSize) {

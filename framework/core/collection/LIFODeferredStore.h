@@ -39,7 +39,8 @@ public:
             auto deferred = std::move(m_DeferredStores);
             m_DeferredStores.clear();
             m_IsDeferredStorePending = false;
-            for (auto& item : deferred) DisposeIfDisposable(item);
+            for (auto& item : deferred)
+                DisposeIfDisposable(item);
         }
         LIFOStore<T>::Dispose();
     }

@@ -27,7 +27,8 @@ public:
     void Dispose() override {
         auto items = std::move(m_Items);
         m_Items.clear();
-        for (auto& item : items) DisposeIfDisposable(item);
+        for (auto& item : items)
+            DisposeIfDisposable(item);
     }
 
 protected:

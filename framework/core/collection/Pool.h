@@ -23,7 +23,8 @@ namespace Tarsil::Core::Collection {
 template <typename T>
 class Pool : public TAbstractDisposable {
 public:
-    Pool(std::function<T()> createItem, AccessMode accessMode, LoadingStrategy loadingStrategy, int32_t bufferedSize) {
+    Pool(std::function<T()> createItem, AccessMode accessMode, LoadingStrategy loadingStrategy,
+         int32_t bufferedSize) {
         if (bufferedSize < 1)
             throw std::out_of_range("BufferedSize must be greater than 0 (Parameter 'size', actual value " +
                                     std::to_string(bufferedSize) + ")");
@@ -31,9 +32,14 @@ public:
 
         const auto capacity = static_cast<size_t>(bufferedSize);
         switch (accessMode) {
-            case AccessMode::LIFO: m_ItemStore = Make<LIFOStore<T>>(capacity); break;
-            case AccessMode::LIFODeferred: m_ItemStore = Make<LIFODeferredStore<T>>(capacity); break;
-            default: throw std::logic_error("AccessMode, " + ToString(accessMode) + ", not implemented");
+            case AccessMode::LIFO:
+                m_ItemStore = Make<LIFOStore<T>>(capacity);
+                break;
+            case AccessMode::LIFODeferred:
+                m_ItemStore = Make<LIFODeferredStore<T>>(capacity);
+                break;
+            default:
+                throw std::logic_error("AccessMode, " + ToString(accessMode) + ", not implemented");
         }
         switch (loadingStrategy) {
             case LoadingStrategy::Eager:
@@ -72,8 +78,10 @@ public:
     // Acquires count items, then releases them in acquisition order.
     void Warm(int32_t count) {
         std::vector<T> items;
-        for (int32_t i = 0; i < count; ++i) items.push_back(Acquire());
-        for (auto& item : items) Release(std::move(item));
+        for (int32_t i = 0; i < count; ++i)
+            items.push_back(Acquire());
+        for (auto& item : items)
+            Release(std::move(item));
     }
 
 protected:

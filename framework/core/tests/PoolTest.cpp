@@ -21,8 +21,10 @@ public:
 
 class PoolTest : public Engine::Testing::EngineTest {
 protected:
-    std::shared_ptr<Pool<std::shared_ptr<Item>>> MakePool(AccessMode mode, LoadingStrategy strategy, int32_t size) {
-        return Make<Pool<std::shared_ptr<Item>>>([this] { return Make<Item>(++created); }, mode, strategy, size);
+    std::shared_ptr<Pool<std::shared_ptr<Item>>> MakePool(AccessMode mode, LoadingStrategy strategy,
+                                                          int32_t size) {
+        return Make<Pool<std::shared_ptr<Item>>>([this] { return Make<Item>(++created); }, mode, strategy,
+                                                 size);
     }
     int created = 0;
 };
@@ -42,9 +44,11 @@ TEST_F(PoolTest, ConstructionRefusesMisuseWithItsMessages) {
         LoadingStrategy strategy;
         const char* message;
     };
-    for (Case c : {Case{static_cast<AccessMode>(7), LoadingStrategy::Lazy, "AccessMode, 7, not implemented"},
-                   Case{AccessMode::LIFO, static_cast<LoadingStrategy>(9), "LoadingStrategy, 9, not implemented"},
-                   Case{AccessMode::LIFODeferred, static_cast<LoadingStrategy>(3), "LoadingStrategy, 3, not implemented"}}) {
+    for (Case c :
+         {Case{static_cast<AccessMode>(7), LoadingStrategy::Lazy, "AccessMode, 7, not implemented"},
+          Case{AccessMode::LIFO, static_cast<LoadingStrategy>(9), "LoadingStrategy, 9, not implemented"},
+          Case{AccessMode::LIFODeferred, static_cast<LoadingStrategy>(3),
+               "LoadingStrategy, 3, not implemented"}}) {
         try {
             Pool<int>(factory, c.mode, c.strategy, 1);
             ADD_FAILURE() << "no throw: " << c.message;
@@ -94,7 +98,8 @@ TEST_F(PoolTest, DeferredReleasesWaitForTheNextTickAndComeBackFirstReleasedFirst
 TEST_F(PoolTest, FillThenReuseCreatesBufferedSizeThenOnlyReuses) {
     auto pool = MakePool(AccessMode::LIFO, LoadingStrategy::FillThenReuse, 3);
     std::vector<std::shared_ptr<Item>> items;
-    for (int i = 0; i < 3; ++i) items.push_back(pool->Acquire());
+    for (int i = 0; i < 3; ++i)
+        items.push_back(pool->Acquire());
     EXPECT_EQ(created, 3);
     EXPECT_THROW(pool->Acquire(), std::out_of_range);
     pool->Release(items[1]);
@@ -147,7 +152,8 @@ TEST_F(PoolTest, EagerPoolWhoseFactoryFailsPartWayLeavesNothingBehind) {
             made.push_back(Make<Item>(static_cast<int>(made.size())));
             return made.back();
         };
-        EXPECT_THROW(Pool<std::shared_ptr<Item>>(factory, mode, LoadingStrategy::Eager, 3), std::runtime_error);
+        EXPECT_THROW(Pool<std::shared_ptr<Item>>(factory, mode, LoadingStrategy::Eager, 3),
+                     std::runtime_error);
         ASSERT_EQ(made.size(), 2u);
         EXPECT_TRUE(made[0]->IsDisposed()) << ToString(mode);
         EXPECT_TRUE(made[1]->IsDisposed()) << ToString(mode);

@@ -17,7 +17,9 @@ protected:
     }
 };
 
-void Write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
+void Write(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p) << text;
+}
 }  // namespace
 
 TEST_F(SettingsTest, OverridesBeatEnvironmentBeatFileBeatDefault) {

@@ -81,7 +81,8 @@ TEST_F(HelpersTest, GetAndRemoveAtRandomDrawFromTheListAndFailWhenEmpty) {
     auto got = CollectionExtensions::GetAtRandom(things);
     EXPECT_NE(std::find(copy.begin(), copy.end(), got), copy.end());
     std::set<std::shared_ptr<Thing>> removed;
-    while (!things.empty()) removed.insert(CollectionExtensions::RemoveAtRandom(things));
+    while (!things.empty())
+        removed.insert(CollectionExtensions::RemoveAtRandom(things));
     EXPECT_EQ(removed, std::set<std::shared_ptr<Thing>>(copy.begin(), copy.end()));
     EXPECT_THROW(CollectionExtensions::GetAtRandom(things), std::out_of_range);
     EXPECT_THROW(CollectionExtensions::RemoveAtRandom(things), std::out_of_range);
@@ -147,7 +148,8 @@ TEST_F(HelpersTest, EngineResetClearsSubscriptionsFakedUrlAndBridge) {
     Subscriber::Instance()->Subscribe("DEBUG AUTO LEVEL", [&] { ++calls; });
     LaunchURLUtil::OverrideWithFakedLaunchURL("vexlo://fake");
     auto bridge = Make<Platform::Android::AndroidBridgeStandIn>();
-    bridge->SetStaticStringAnswer(LaunchURLUtil::MAIN_ACTIVITY_CLASS, LaunchURLUtil::GET_LAUNCH_URL_METHOD, "x://y");
+    bridge->SetStaticStringAnswer(LaunchURLUtil::MAIN_ACTIVITY_CLASS, LaunchURLUtil::GET_LAUNCH_URL_METHOD,
+                                  "x://y");
     Platform::Android::AndroidBridge::SetCurrent(bridge);
     Engine::Runtime::Reset();
     Subscriber::Instance()->Issue("DEBUG AUTO LEVEL");
@@ -169,8 +171,9 @@ TEST_F(HelpersTest, LaunchUrlComesFromTheMainActivityUnlessFaked) {
     LaunchURLUtil::OverrideWithFakedLaunchURL("vexlo://fake?promo-key=P");
     EXPECT_EQ(LaunchURLUtil::GetLaunchURL(), "vexlo://fake?promo-key=P");
     EXPECT_EQ(bridge->Calls().size(), 2u);  // Android not asked
-    EXPECT_TRUE(Engine::Log::Contains(
-        "<color=#FFA500>[LAUNCH URL UTIL] - WARNING - Returning Faked Launch URL vexlo://fake?promo-key=P</color>"));
+    EXPECT_TRUE(
+        Engine::Log::Contains("<color=#FFA500>[LAUNCH URL UTIL] - WARNING - Returning Faked Launch URL "
+                              "vexlo://fake?promo-key=P</color>"));
     LaunchURLUtil::ClearFakedLaunchURL();
     EXPECT_EQ(LaunchURLUtil::GetLaunchURL(), "vexlo://open?gmt=1");
 }

@@ -57,7 +57,8 @@ TEST_F(UpdateHandleTest, FrameCallsRunOnTheCountedTick) {
             ++ran;
             at = frame;
         });
-        for (frame = 1; frame <= 5; ++frame) Frames(1);
+        for (frame = 1; frame <= 5; ++frame)
+            Frames(1);
         EXPECT_EQ(ran, 1) << c.frames;
         EXPECT_EQ(at, c.ranAfterFrame) << c.frames;
     }
@@ -88,7 +89,8 @@ TEST_F(UpdateHandleTest, SecondsCallsUseRealTimeNotScaledTime) {
 
 TEST_F(UpdateHandleTest, RepeatingSecondsRunLoopsThenEnd) {
     std::vector<double> at;
-    uint32_t id = h->CallLaterEverySeconds(1, [&] { at.push_back(Engine::Time::realtimeSinceStartup()); }, 3);
+    uint32_t id = h->CallLaterEverySeconds(
+        1, [&] { at.push_back(Engine::Time::realtimeSinceStartup()); }, 3);
     Advance(5);
     ASSERT_EQ(at.size(), 3u);
     EXPECT_NEAR(at[0], 1.0, 0.02);
@@ -99,12 +101,14 @@ TEST_F(UpdateHandleTest, RepeatingSecondsRunLoopsThenEnd) {
 
 TEST_F(UpdateHandleTest, EndlessRepeatCatchesUpOneRunPerTickAfterAGap) {
     std::vector<uint64_t> frames;
-    uint32_t id = h->CallLaterEverySeconds(1, [&] { frames.push_back(Engine::Time::frameCount()); }, 0);
-    Frames(1, 0.0);     // the handle begins
-    Frames(1, 5.0);     // a 5-second gap
+    uint32_t id = h->CallLaterEverySeconds(
+        1, [&] { frames.push_back(Engine::Time::frameCount()); }, 0);
+    Frames(1, 0.0);  // the handle begins
+    Frames(1, 5.0);  // a 5-second gap
     Frames(10);
     ASSERT_EQ(frames.size(), 5u);
-    for (size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i], frames[i - 1] + 1);
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i], frames[i - 1] + 1);
     h->CancelCall(id);
     Advance(3);
     EXPECT_EQ(frames.size(), 5u);
@@ -112,7 +116,8 @@ TEST_F(UpdateHandleTest, EndlessRepeatCatchesUpOneRunPerTickAfterAGap) {
 
 TEST_F(UpdateHandleTest, RepeatingFramesRunEveryNthTick) {
     std::vector<uint64_t> frames;
-    h->CallLaterEveryFrames(2, [&] { frames.push_back(Engine::Time::frameCount()); }, 3);
+    h->CallLaterEveryFrames(
+        2, [&] { frames.push_back(Engine::Time::frameCount()); }, 3);
     Frames(10);
     EXPECT_EQ(frames, (std::vector<uint64_t>{2, 4, 6}));
 }
@@ -129,7 +134,8 @@ TEST_F(UpdateHandleTest, CallCancelledByAnotherListenerInTheSameTickDoesNotRun) 
 TEST_F(UpdateHandleTest, DisposedHandleRunsNothingAndSchedulesNothing) {
     bool ran = false;
     uint32_t id = h->CallLaterSeconds(0.1f, [&] { ran = true; });
-    h->CallLaterEveryFrames(1, [&] { ran = true; }, 0);
+    h->CallLaterEveryFrames(
+        1, [&] { ran = true; }, 0);
     h->Dispose();
     EXPECT_EQ(h->CallLaterSeconds(0.1f, [&] { ran = true; }), 0u);
     EXPECT_EQ(h->CallLaterFrames(1, [&] { ran = true; }), 0u);
@@ -144,7 +150,8 @@ TEST_F(UpdateHandleTest, CallbackMayDisposeItsOwnHandle) {
         ++ran;
         h->Dispose();
     });
-    h->CallLaterEveryFrames(1, [&] { ++ran; }, 0);
+    h->CallLaterEveryFrames(
+        1, [&] { ++ran; }, 0);
     Frames(3);
     EXPECT_EQ(ran, 1);  // disposing cancelled the repeating call queued behind it in the same tick
     EXPECT_TRUE(h->IsDisposed());
@@ -173,12 +180,14 @@ TEST_F(UpdateHandleTest, CallsWithoutACallbackOrWithAThrowingOneStillEnd) {
         std::function<uint32_t(UpdateHandle&, std::function<void()>)> schedule;
     };
     const std::vector<Case> cases = {
-        {"once after frames, no callback", false, 0, [](UpdateHandle& u, auto) { return u.CallLaterFrames(1, nullptr); }},
+        {"once after frames, no callback", false, 0,
+         [](UpdateHandle& u, auto) { return u.CallLaterFrames(1, nullptr); }},
         {"once after seconds, no callback", false, 0,
          [](UpdateHandle& u, auto) { return u.CallLaterSeconds(0.01f, nullptr); }},
         {"every frame twice, no callback", false, 0,
          [](UpdateHandle& u, auto) { return u.CallLaterEveryFrames(1, nullptr, 2); }},
-        {"once after frames, throwing", true, 1, [](UpdateHandle& u, auto f) { return u.CallLaterFrames(1, f); }},
+        {"once after frames, throwing", true, 1,
+         [](UpdateHandle& u, auto f) { return u.CallLaterFrames(1, f); }},
         {"once after seconds, throwing", true, 1,
          [](UpdateHandle& u, auto f) { return u.CallLaterSeconds(0.01f, f); }},
         {"every frame twice, throwing", true, 2,

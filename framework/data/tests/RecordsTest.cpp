@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -105,16 +105,30 @@ struct ConversionCase {
     std::optional<std::string> expected;  // none: the conversion fails
 };
 
-std::string AsInt32(const Value& v) { return std::to_string(SerializationUtil::ChangeType<int32_t>(v)); }
-std::string AsInt64(const Value& v) { return std::to_string(SerializationUtil::ChangeType<int64_t>(v)); }
-std::string AsUInt64(const Value& v) { return std::to_string(SerializationUtil::ChangeType<uint64_t>(v)); }
-std::string AsDouble(const Value& v) { return fmt::format("{}", SerializationUtil::ChangeType<double>(v)); }
-std::string AsFloat(const Value& v) { return fmt::format("{}", SerializationUtil::ChangeType<float>(v)); }
-std::string AsBool(const Value& v) { return SerializationUtil::ChangeType<bool>(v) ? "true" : "false"; }
+std::string AsInt32(const Value& v) {
+    return std::to_string(SerializationUtil::ChangeType<int32_t>(v));
+}
+std::string AsInt64(const Value& v) {
+    return std::to_string(SerializationUtil::ChangeType<int64_t>(v));
+}
+std::string AsUInt64(const Value& v) {
+    return std::to_string(SerializationUtil::ChangeType<uint64_t>(v));
+}
+std::string AsDouble(const Value& v) {
+    return fmt::format("{}", SerializationUtil::ChangeType<double>(v));
+}
+std::string AsFloat(const Value& v) {
+    return fmt::format("{}", SerializationUtil::ChangeType<float>(v));
+}
+std::string AsBool(const Value& v) {
+    return SerializationUtil::ChangeType<bool>(v) ? "true" : "false";
+}
 std::string AsText(const Value& v) {
     return SerializationUtil::ChangeType<std::optional<std::string>>(v).value_or("<none>");
 }
-std::string AsDate(const Value& v) { return SerializationUtil::ChangeType<DateTime>(v).ToString("yyyy-MM-dd HH:mm:ss"); }
+std::string AsDate(const Value& v) {
+    return SerializationUtil::ChangeType<DateTime>(v).ToString("yyyy-MM-dd HH:mm:ss");
+}
 std::string AsAny(const Value& v) {
     Value out = SerializationUtil::ChangeType<Value>(v);
     return std::string(Value::TypeName(out.Type()));
@@ -249,7 +263,8 @@ TEST_F(RecordsTest, ListsARecordWroteItselfDoNotReadBackWithoutJson) {
     EXPECT_TRUE(copy->Items.empty());
     ASSERT_NE(copy->Main, nullptr);  // a record's own tree is a generic tree
 
-    auto viaJson = SerializationUtil::DeserializeFromJSONString<PlayerVO>(p->Serialization()->SerializeToJSONString());
+    auto viaJson =
+        SerializationUtil::DeserializeFromJSONString<PlayerVO>(p->Serialization()->SerializeToJSONString());
     EXPECT_EQ(viaJson->Tags, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(viaJson->Counts.At("k"), 1);
     ASSERT_EQ(viaJson->Items.size(), 1u);
@@ -260,8 +275,9 @@ TEST_F(RecordsTest, AFailedKeyStopsReadingButKeepsEarlierKeys) {
     auto p = Make<PlayerVO>();
     p->Nick = "before";
     p->Active = false;
-    EXPECT_THROW(p->Serialization()->DeserializeFromJSONString(R"({"name":"n","nick":"k","active":"yes","level":4})"),
-                 SerializationException);
+    EXPECT_THROW(
+        p->Serialization()->DeserializeFromJSONString(R"({"name":"n","nick":"k","active":"yes","level":4})"),
+        SerializationException);
     EXPECT_EQ(p->Name, "n");
     EXPECT_EQ(p->Nick, "k");
     EXPECT_EQ(p->Level, 0);
@@ -272,7 +288,8 @@ TEST_F(RecordsTest, NullUnderNumberKeyFailsAndUnderTextKeyGivesNoText) {
     p->Serialization()->DeserializeFromJSONString(R"({"name":null,"nick":null})");
     EXPECT_EQ(p->Name, "");
     EXPECT_EQ(p->Nick, std::nullopt);
-    EXPECT_THROW(SerializationUtil::DeserializeFromJSONString<PlayerVO>(R"({"level":null})"), SerializationException);
+    EXPECT_THROW(SerializationUtil::DeserializeFromJSONString<PlayerVO>(R"({"level":null})"),
+                 SerializationException);
 }
 
 TEST_F(RecordsTest, TextThatIsNotAnObjectGivesNoTreeAndTheFirstReadFails) {
@@ -464,7 +481,8 @@ TEST(JsonReaderTest, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
         {"cut sequence", "{\"name\":\"a\xE2\x82\",\"n\":5}", "a" + fffd},
         {"cut sequences in a row", "{\"name\":\"\xF0\x9F\x98\xF0\x9F\",\"n\":5}", fffd + fffd},
         {"encoded surrogate", "{\"name\":\"\xED\xA0\x80\",\"n\":5}", fffd + fffd + fffd},
-        {"well-formed", "{\"name\":\"\xE2\x82\xAC \xF0\x9F\x98\x80\",\"n\":5}", "\xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"well-formed", "{\"name\":\"\xE2\x82\xAC \xF0\x9F\x98\x80\",\"n\":5}",
+         "\xE2\x82\xAC \xF0\x9F\x98\x80"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -543,7 +561,8 @@ namespace {
 
 TEST(OrderedMapTest, KeepsOrderAndFindsKeysAcrossTheIndexThreshold) {
     OrderedMap<std::string, int> m;
-    for (int i = 0; i < 40; ++i) m.Set("k" + std::to_string(i), i);
+    for (int i = 0; i < 40; ++i)
+        m.Set("k" + std::to_string(i), i);
     m.Set("k3", 300);  // replaced in place
     EXPECT_TRUE(m.Remove("k0"));
     EXPECT_FALSE(m.Remove("k0"));
@@ -558,8 +577,10 @@ TEST(OrderedMapTest, KeepsOrderAndFindsKeysAcrossTheIndexThreshold) {
     EXPECT_EQ(m.At("late"), -1);
     EXPECT_EQ(m.Keys().back(), "new");
     EXPECT_EQ(m.Find("k0"), nullptr);
-    for (int i = 1; i < 40; ++i) EXPECT_TRUE(m.ContainsKey("k" + std::to_string(i))) << i;
-    while (m.Count() > 3) m.Remove(m.begin()->first);
+    for (int i = 1; i < 40; ++i)
+        EXPECT_TRUE(m.ContainsKey("k" + std::to_string(i))) << i;
+    while (m.Count() > 3)
+        m.Remove(m.begin()->first);
     EXPECT_EQ(m.Keys(), (std::vector<std::string>{"k39", "late", "new"}));
     m.Clear();
     m.Set("again", 2);

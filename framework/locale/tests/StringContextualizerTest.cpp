@@ -41,10 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EarlierEntryDoesNotFillLaterValue", "{b}", {{"a", "A"}, {"b", "<{a}>"}}, "<{a}>"},
         ParseCase{"ValueHoldingItsOwnPlaceholderIsNotRescanned", "{a}{a}", {{"a", "{a}"}}, "{a}{a}"},
         ParseCase{"EmptyValueRemoves", "x{a}y{a}z", {{"a", ""}}, "xyz"},
-        ParseCase{"TagsInTextAndValueKept", "<b>{cv_number}</b>", {{"cv_number", "<#4cea69>7</color>"}},
+        ParseCase{"TagsInTextAndValueKept",
+                  "<b>{cv_number}</b>",
+                  {{"cv_number", "<#4cea69>7</color>"}},
                   "<b><#4cea69>7</color></b>"},
-        ParseCase{"KeyShapedPlaceholder", "Enjoy {CP_KENO_MAINTENANCE_GAME_TYPE}!",
-                  {{"CP_KENO_MAINTENANCE_GAME_TYPE", "Keno"}}, "Enjoy Keno!"},
+        ParseCase{"KeyShapedPlaceholder",
+                  "Enjoy {CP_KENO_MAINTENANCE_GAME_TYPE}!",
+                  {{"CP_KENO_MAINTENANCE_GAME_TYPE", "Keno"}},
+                  "Enjoy Keno!"},
         ParseCase{"NoBracesNoMatch", "cv_name {cv_name", {{"cv_name", "Ann"}}, "cv_name {cv_name"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -62,5 +66,6 @@ TEST(StringContextualizerTest, InstanceSeesLaterChangesToItsTable) {
 TEST(StringContextualizerTest, MissingTableOrBuilderThrows) {
     StringContextualizer contextualizer(nullptr);
     EXPECT_THROW(contextualizer.Parse("x"), std::invalid_argument);
-    EXPECT_THROW(StringContextualizer::ParseVars(static_cast<std::string*>(nullptr), {}), std::invalid_argument);
+    EXPECT_THROW(StringContextualizer::ParseVars(static_cast<std::string*>(nullptr), {}),
+                 std::invalid_argument);
 }

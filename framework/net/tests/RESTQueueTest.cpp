@@ -16,11 +16,13 @@ class RESTQueueTest : public RESTTest {
 protected:
     void SetUp() override {
         RESTTest::SetUp();
-        for (const char* path : {"a", "b", "c", "d"}) server.Route(path, [](const auto&) { return Answer::Json("{}"); });
+        for (const char* path : {"a", "b", "c", "d"})
+            server.Route(path, [](const auto&) { return Answer::Json("{}"); });
     }
     std::vector<std::string> ArrivalOrder() const {
         std::vector<std::string> order;
-        for (const auto& r : server.Received()) order.push_back(r.path);
+        for (const auto& r : server.Received())
+            order.push_back(r.path);
         return order;
     }
 };
@@ -56,7 +58,8 @@ TEST_F(RESTQueueTest, QueuedCallsRunInOrderEachStartingInsideThePreviousOnesEven
     EXPECT_NE(Engine::SceneObject::Find("[REST Queue]"), nullptr);
 
     RunUntilNetwork([&] { return server.CountOn("a") == 1; });
-    d->Call([&](Engine::Object*, const RESTServiceEventArgs&) { events.push_back("d"); }, nullptr, nullptr, false);
+    d->Call([&](Engine::Object*, const RESTServiceEventArgs&) { events.push_back("d"); }, nullptr, nullptr,
+            false);
     EXPECT_TRUE(d->IsCalling()) << "a call without the queue starts at once";
     EXPECT_FALSE(d->ShouldUseQueue());
     RunUntilNetwork([&] { return !events.empty(); });
@@ -115,10 +118,14 @@ TEST_P(ThrowingHookTest, AThrowingHookEndsItsCallAndFreesTheSlot) {
             break;
         case ThrowingHook::PopulateSuccess:
             a->SetOverrideBehaviour(Tarsil::Net::RESTResponseOverrideBehaviour::FORCE_SUCCESS);
-            a->populateSuccess = [](Tarsil::Net::RESTResponseData&) { throw std::runtime_error("hook broke"); };
+            a->populateSuccess = [](Tarsil::Net::RESTResponseData&) {
+                throw std::runtime_error("hook broke");
+            };
             break;
         case ThrowingHook::Validate:
-            a->validate = [](Tarsil::Net::RESTResponseData&) -> bool { throw std::runtime_error("hook broke"); };
+            a->validate = [](Tarsil::Net::RESTResponseData&) -> bool {
+                throw std::runtime_error("hook broke");
+            };
             break;
     }
     Outcome outA, outB;
@@ -134,7 +141,8 @@ TEST_P(ThrowingHookTest, AThrowingHookEndsItsCallAndFreesTheSlot) {
 
 INSTANTIATE_TEST_SUITE_P(Hooks, ThrowingHookTest,
                          ::testing::Values(ThrowCase{"PreSendHook", ThrowingHook::PreSend},
-                                           ThrowCase{"OverridePopulateSuccessData", ThrowingHook::PopulateSuccess},
+                                           ThrowCase{"OverridePopulateSuccessData",
+                                                     ThrowingHook::PopulateSuccess},
                                            ThrowCase{"ValidateResponseData", ThrowingHook::Validate}),
                          [](const auto& info) { return info.param.name; });
 
@@ -246,7 +254,8 @@ TEST_P(SelfDisposalTest, AStepThatDisposesItsOwnCallEndsItSilently) {
         }
         a->Call(outA.Success(), outA.Failure(),
                 step == DisposingStep::Progress
-                    ? RESTService::Handler([disposeA](Engine::Object*, const RESTServiceEventArgs&) { disposeA(); })
+                    ? RESTService::Handler(
+                          [disposeA](Engine::Object*, const RESTServiceEventArgs&) { disposeA(); })
                     : RESTService::Handler(outA.Progress()));
     }
     auto b = Probe("b");
@@ -263,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, SelfDisposalTest,
                          ::testing::Values(SelfDisposeCase{"PreSendHook", DisposingStep::PreSend},
                                            SelfDisposeCase{"ProgressHandler", DisposingStep::Progress},
                                            SelfDisposeCase{"ValidateResponseData", DisposingStep::Validate},
-                                           SelfDisposeCase{"PreDispatchSuccessHook", DisposingStep::PreDispatchSuccess}),
+                                           SelfDisposeCase{"PreDispatchSuccessHook",
+                                                           DisposingStep::PreDispatchSuccess}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(RESTQueueTest, DisposingTheActiveCallInItsOwnHandlerStartsTheNextOnce) {

@@ -48,17 +48,17 @@ TEST_P(CalledURLTest, BuildsTheQueryInOrder) {
     auto got = server.Received();
     ASSERT_EQ(got.size(), 1u);
     const std::string sent = got[0].queryString;
-    EXPECT_EQ(server.URL(got[0].path.substr(1)) + (sent.empty() ? "" : "?" + sent), server.URL(c.basePath) + tail);
+    EXPECT_EQ(server.URL(got[0].path.substr(1)) + (sent.empty() ? "" : "?" + sent),
+              server.URL(c.basePath) + tail);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CalledURLTest,
-    ::testing::Values(UrlCase{"BustingAndParams", "ok", true, true, "?cb={N}&a=1&b=2"},
-                      UrlCase{"BaseWithQuery", "ok?x=1", true, true, "&cb={N}&a=1&b=2"},
-                      UrlCase{"ParamsOnly", "ok", false, true, "?a=1&b=2"},
-                      UrlCase{"BustingOnly", "ok", true, false, "?cb={N}"},
-                      UrlCase{"Nothing", "ok", false, false, ""}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CalledURLTest,
+                         ::testing::Values(UrlCase{"BustingAndParams", "ok", true, true, "?cb={N}&a=1&b=2"},
+                                           UrlCase{"BaseWithQuery", "ok?x=1", true, true, "&cb={N}&a=1&b=2"},
+                                           UrlCase{"ParamsOnly", "ok", false, true, "?a=1&b=2"},
+                                           UrlCase{"BustingOnly", "ok", true, false, "?cb={N}"},
+                                           UrlCase{"Nothing", "ok", false, false, ""}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(RESTTest, EveryBuiltURLTakesTheNextCacheBuster) {
     RESTService::CACHE_BUSTER = 7;
@@ -81,7 +81,8 @@ TEST_F(RESTTest, ParamsKeepTheirPlaceWhenReplacedAndAreEncodedOnce) {
     svc->AddParam("half", 0.5f);
     svc->AddParam("k", "second");
     svc->Call();
-    EXPECT_EQ(svc->CalledURL(), server.URL("ok?k=second&text=a%20b%26c%3Dd%2F%C3%A9&flag=True&none=&half=0.5"));
+    EXPECT_EQ(svc->CalledURL(),
+              server.URL("ok?k=second&text=a%20b%26c%3Dd%2F%C3%A9&flag=True&none=&half=0.5"));
 }
 
 // ---- POST ----
@@ -147,14 +148,16 @@ TEST_F(RESTTest, ASuccessfulCallIsJudgedAndThenDisposed) {
         logInHandler = svc->DebugLog();
     });
     const std::string url = svc->CalledURL();
-    EXPECT_EQ(svc->DebugLog(), "[RESTService RestTests::ProbeService] - CALLING " + url + "\nHeaders:\nX-Kept=1\n");
+    EXPECT_EQ(svc->DebugLog(),
+              "[RESTService RestTests::ProbeService] - CALLING " + url + "\nHeaders:\nX-Kept=1\n");
     ASSERT_NE(svc->Request(), nullptr);
     EXPECT_EQ(svc->Request()->threadPriority(), Engine::ThreadPriority::Low);
     EXPECT_EQ(svc->Request()->method(), "GET");
     RunUntilNetwork([&] { return svc->IsDisposed(); });
     EXPECT_EQ(seenText, R"({"status":"ok"})");
     EXPECT_EQ(statusInHandler, 200);
-    EXPECT_EQ(logInHandler, "[RESTService RestTests::ProbeService] - RESPONSE RECEIVED on " + url + " Status Code: 200");
+    EXPECT_EQ(logInHandler,
+              "[RESTService RestTests::ProbeService] - RESPONSE RECEIVED on " + url + " Status Code: 200");
     auto got = server.ReceivedOn("ok");
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].Header("X-Kept"), "1");
@@ -199,8 +202,8 @@ TEST_F(RESTTest, Http404FailsAtOnceWithItsStatusAndTheErrorText) {
     EXPECT_EQ(statusInHook, 404);
     EXPECT_EQ(statusInHandler, 404);
     EXPECT_EQ(textInHook, "nope");
-    EXPECT_EQ(logInHook,
-              "[RESTService RestTests::ProbeService] - ERROR on " + url + " Status Code: 404 WWW Error: 404 Not Found");
+    EXPECT_EQ(logInHook, "[RESTService RestTests::ProbeService] - ERROR on " + url +
+                             " Status Code: 404 WWW Error: 404 Not Found");
     EXPECT_EQ(server.CountOn("missing"), 1u);
 }
 
@@ -221,7 +224,8 @@ class TimeoutTest : public RESTTest, public ::testing::WithParamInterface<int> {
 
 TEST_P(TimeoutTest, OnlyTimeoutsResendUntilTheAttemptsRunOut) {
     const int maxAttempts = GetParam();
-    for (int i = 0; i < maxAttempts; ++i) server.ScriptNext("slow", Answer::Json("{}").Stall());
+    for (int i = 0; i < maxAttempts; ++i)
+        server.ScriptNext("slow", Answer::Json("{}").Stall());
     auto svc = Probe("slow");
     svc->SetShouldUseCacheBusting(true);
     svc->addRequestId = true;
@@ -249,11 +253,12 @@ TEST_P(TimeoutTest, OnlyTimeoutsResendUntilTheAttemptsRunOut) {
     }
     EXPECT_EQ(out.failures, 1);
     EXPECT_EQ(out.successes, 0);
-    EXPECT_EQ(logOnFailure, "[RESTService RestTests::ProbeService] - TIMEOUT on " + std::string() +
-                                logOnFailure.substr(logOnFailure.find(" on ") + 4, logOnFailure.find(" This") -
-                                                                                      logOnFailure.find(" on ") - 4) +
-                                " This was attempt " + std::to_string(maxAttempts) + " out of " +
-                                std::to_string(maxAttempts));
+    EXPECT_EQ(logOnFailure,
+              "[RESTService RestTests::ProbeService] - TIMEOUT on " + std::string() +
+                  logOnFailure.substr(logOnFailure.find(" on ") + 4,
+                                      logOnFailure.find(" This") - logOnFailure.find(" on ") - 4) +
+                  " This was attempt " + std::to_string(maxAttempts) + " out of " +
+                  std::to_string(maxAttempts));
     auto got = server.ReceivedOn("slow");
     ASSERT_EQ(got.size(), static_cast<size_t>(maxAttempts));
     for (int i = 0; i < maxAttempts; ++i) {
@@ -311,7 +316,8 @@ TEST_P(ForcedTest, JudgesTheFilledViewAQuarterSecondLater) {
         data.SetText(R"({"canned":true})");
         if (c.setError) data.SetError("forced");
     };
-    (c.behaviour == RESTResponseOverrideBehaviour::FORCE_SUCCESS ? svc->populateSuccess : svc->populateFailure) = fill;
+    (c.behaviour == RESTResponseOverrideBehaviour::FORCE_SUCCESS ? svc->populateSuccess
+                                                                 : svc->populateFailure) = fill;
     std::optional<std::string> judged;
     svc->validate = [&](RESTResponseData& data) {
         judged = data.text();
@@ -332,11 +338,12 @@ TEST_P(ForcedTest, JudgesTheFilledViewAQuarterSecondLater) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ForcedTest,
-    ::testing::Values(ForcedCase{"SuccessValid", RESTResponseOverrideBehaviour::FORCE_SUCCESS, false, true, true},
-                      ForcedCase{"SuccessWithError", RESTResponseOverrideBehaviour::FORCE_SUCCESS, true, true, false},
-                      ForcedCase{"SuccessInvalid", RESTResponseOverrideBehaviour::FORCE_SUCCESS, false, false, false},
-                      ForcedCase{"FailureWithoutError", RESTResponseOverrideBehaviour::FORCE_FAILURE, false, true, true},
-                      ForcedCase{"FailureWithError", RESTResponseOverrideBehaviour::FORCE_FAILURE, true, true, false}),
+    ::testing::Values(
+        ForcedCase{"SuccessValid", RESTResponseOverrideBehaviour::FORCE_SUCCESS, false, true, true},
+        ForcedCase{"SuccessWithError", RESTResponseOverrideBehaviour::FORCE_SUCCESS, true, true, false},
+        ForcedCase{"SuccessInvalid", RESTResponseOverrideBehaviour::FORCE_SUCCESS, false, false, false},
+        ForcedCase{"FailureWithoutError", RESTResponseOverrideBehaviour::FORCE_FAILURE, false, true, true},
+        ForcedCase{"FailureWithError", RESTResponseOverrideBehaviour::FORCE_FAILURE, true, true, false}),
     [](const auto& info) { return info.param.name; });
 
 struct StatusLineCase {
@@ -360,9 +367,11 @@ TEST_P(StatusLineTest, TheStatusCodeIsTheSecondFieldOfTheStatusLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, StatusLineTest,
-                         ::testing::Values(StatusLineCase{"HTTP/1.1 201 Created", 201}, StatusLineCase{"HTTP/1.0 200", 200},
-                                           StatusLineCase{"HTTP/1.1", 0}, StatusLineCase{"HTTP/1.1 abc OK", 0},
-                                           StatusLineCase{"HTTP/1.1  200 OK", 0}, StatusLineCase{std::nullopt, 0}));
+                         ::testing::Values(StatusLineCase{"HTTP/1.1 201 Created", 201},
+                                           StatusLineCase{"HTTP/1.0 200", 200}, StatusLineCase{"HTTP/1.1", 0},
+                                           StatusLineCase{"HTTP/1.1 abc OK", 0},
+                                           StatusLineCase{"HTTP/1.1  200 OK", 0},
+                                           StatusLineCase{std::nullopt, 0}));
 
 // ---- Configuration while calling ----
 
@@ -388,7 +397,8 @@ TEST_F(RESTTest, ConfigurationIsRefusedWhileCalling) {
     };
     server.ScriptNext("held", Answer::Json("{}").Stall());
     auto svc = Probe("held");
-    for (const auto& c : cases) EXPECT_NO_THROW(c.change(*svc)) << c.words;
+    for (const auto& c : cases)
+        EXPECT_NO_THROW(c.change(*svc)) << c.words;
     svc->SetURL(server.URL("held"));
     svc->SetRequestMethod(RESTRequestMethod::GET);
     svc->Call();
@@ -466,8 +476,9 @@ TEST_F(RESTTest, SecretsAreSentButNeverShown) {
     EXPECT_EQ(shown, server.URL("ok?user=bob&password=***&authTicket=***&accessToken=***&tokens=250"));
     const std::string log = svc->DebugLog();
     RunUntilNetwork([&] { return out.Ended(); });
-    const std::vector<std::string> secrets = {"hunter2", "TICKET-1", "tok-9", "hdr-secret", "pa:ss",
-                                              Tarsil::Util::Base64::Encode(std::string("bob:pa:ss"))};
+    const std::vector<std::string> secrets = {
+        "hunter2",    "TICKET-1", "tok-9",
+        "hdr-secret", "pa:ss",    Tarsil::Util::Base64::Encode(std::string("bob:pa:ss"))};
     for (const auto& secret : secrets) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
         EXPECT_FALSE(Engine::Log::Contains(secret)) << secret;
@@ -478,7 +489,8 @@ TEST_F(RESTTest, SecretsAreSentButNeverShown) {
     EXPECT_EQ(got[0].Query("password"), "hunter2");
     EXPECT_EQ(got[0].Query("authTicket"), "TICKET-1");
     EXPECT_EQ(got[0].Header("X-Session-Token"), "hdr-secret");
-    EXPECT_EQ(got[0].Header("Authorization"), "Basic " + Tarsil::Util::Base64::Encode(std::string("bob:pa:ss")));
+    EXPECT_EQ(got[0].Header("Authorization"),
+              "Basic " + Tarsil::Util::Base64::Encode(std::string("bob:pa:ss")));
 }
 
 TEST_F(RESTTest, PostedSecretsAreMaskedInTheParamsLog) {

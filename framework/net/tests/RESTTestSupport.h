@@ -86,7 +86,9 @@ protected:
         EngineTest::TearDown();
         server.Stop();
     }
-    std::shared_ptr<ProbeService> Probe(const std::string& path) { return Make<ProbeService>(server.URL(path)); }
+    std::shared_ptr<ProbeService> Probe(const std::string& path) {
+        return Make<ProbeService>(server.URL(path));
+    }
 
     Vexlo::DevServer::Server server;
 };

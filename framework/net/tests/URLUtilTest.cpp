@@ -38,8 +38,8 @@ TEST(URLUtilTest, QueryStringIsTheTextAfterTheFirstQuestionMark) {
     struct Case {
         std::optional<std::string> url, expected;
     };
-    for (const Case& c : {Case{std::nullopt, std::nullopt}, Case{"http://h/p", std::nullopt}, Case{"http://h/p?", ""},
-                          Case{"http://h/p?a=1?b=2", "a=1?b=2"}}) {
+    for (const Case& c : {Case{std::nullopt, std::nullopt}, Case{"http://h/p", std::nullopt},
+                          Case{"http://h/p?", ""}, Case{"http://h/p?a=1?b=2", "a=1?b=2"}}) {
         EXPECT_EQ(URLUtil::GetQueryStringFromURL(c.url), c.expected) << c.url.value_or("<none>");
     }
 }
@@ -49,8 +49,8 @@ TEST(URLUtilTest, QueryParsingKeepsOnlyPiecesOfOneKeyAndOneValue) {
         std::optional<std::string> query;
         Params expected;
     };
-    for (const Case& c : {Case{"a=1&b=&c&d=2=3&a=4", {{"a", "4"}, {"b", ""}}}, Case{std::nullopt, {}}, Case{"", {}},
-                          Case{"&&=x&y=", {{"", "x"}, {"y", ""}}}, Case{"?k=v", {{"?k", "v"}}},
+    for (const Case& c : {Case{"a=1&b=&c&d=2=3&a=4", {{"a", "4"}, {"b", ""}}}, Case{std::nullopt, {}},
+                          Case{"", {}}, Case{"&&=x&y=", {{"", "x"}, {"y", ""}}}, Case{"?k=v", {{"?k", "v"}}},
                           Case{"k=a%20b+c", {{"k", "a%20b+c"}}}}) {
         EXPECT_EQ(URLUtil::GetQueryParamsFromQueryString(c.query), c.expected) << c.query.value_or("<none>");
     }
@@ -76,9 +76,9 @@ TEST(URLUtilTest, SetHttpsReplacesTheSchemeOrPrefixesOne) {
         std::optional<std::string> url, expected;
     };
     for (const Case& c : {Case{"http://h/p?x=1", "https://h/p?x=1"}, Case{"https://h/p", "https://h/p"},
-                          Case{"ftp://h", "https://h"}, Case{"h/p", "https://h/p"}, Case{"//h/p", "https:////h/p"},
-                          Case{":x", "https://:x"}, Case{"h:8080/p", "https:8080/p"}, Case{"", ""},
-                          Case{std::nullopt, std::nullopt}}) {
+                          Case{"ftp://h", "https://h"}, Case{"h/p", "https://h/p"},
+                          Case{"//h/p", "https:////h/p"}, Case{":x", "https://:x"},
+                          Case{"h:8080/p", "https:8080/p"}, Case{"", ""}, Case{std::nullopt, std::nullopt}}) {
         EXPECT_EQ(URLUtil::SetHTTPS(c.url), c.expected) << c.url.value_or("<none>");
     }
 }

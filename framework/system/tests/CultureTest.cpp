@@ -24,7 +24,8 @@ TEST(CultureTest, FormatsNumbers) {
         {[] { return Culture::FormatNumber(-1234567, "N0"); }, "-1,234,567"},
         {[] { return Culture::FormatNumber(999, "N0"); }, "999"},
         {[] { return Culture::FormatNumber(0, "N0"); }, "0"},
-        {[] { return Culture::FormatNumber(uint64_t{18446744073709551615ULL}, "N0"); }, "18,446,744,073,709,551,615"},
+        {[] { return Culture::FormatNumber(uint64_t{18446744073709551615ULL}, "N0"); },
+         "18,446,744,073,709,551,615"},
         {[] { return Culture::FormatNumber(1000.0, "N"); }, "1,000.00"},
         {[] { return Culture::FormatNumber(1234.5, "N0"); }, "1,235"},  // midpoint away from zero
         {[] { return Culture::FormatNumber(2.5, "N0"); }, "3"},
@@ -217,8 +218,8 @@ TEST(CultureTest, ParsesDateTexts) {
 }
 
 TEST(CultureTest, TheGeneralPatternReadsBackWhatItWrites) {
-    for (const DateTime d : {DateTime(2026, 12, 7, 14, 5, 9), DateTime(1, 1, 1), DateTime(9999, 12, 31, 23, 59, 59),
-                             DateTime(2000, 2, 29, 12, 0, 0)}) {
+    for (const DateTime d : {DateTime(2026, 12, 7, 14, 5, 9), DateTime(1, 1, 1),
+                             DateTime(9999, 12, 31, 23, 59, 59), DateTime(2000, 2, 29, 12, 0, 0)}) {
         SCOPED_TRACE(d.ToString());
         EXPECT_EQ(DateTime::Parse(d.ToString()), d);
     }
@@ -248,7 +249,9 @@ TEST(CultureTest, ParsesExactPatterns) {
         EXPECT_EQ(ok, c.expected != nullptr);
         if (!ok || !c.expected) continue;
         const std::string expected = c.expected;
-        const char* fmt = expected.size() == 5 ? "HH:mm" : expected.size() > 19 ? "yyyy-MM-dd HH:mm:ss.fff" : "yyyy-MM-dd HH:mm:ss";
+        const char* fmt = expected.size() == 5   ? "HH:mm"
+                          : expected.size() > 19 ? "yyyy-MM-dd HH:mm:ss.fff"
+                                                 : "yyyy-MM-dd HH:mm:ss";
         EXPECT_EQ(d.ToString(fmt), expected);
     }
 }

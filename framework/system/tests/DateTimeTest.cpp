@@ -78,7 +78,8 @@ TEST(DateTimeTest, UnixMilliseconds) {
     EXPECT_EQ(d.Kind(), DateTimeKind::Utc);
     EXPECT_EQ(d.ToString("yyyy-MM-dd HH:mm:ss.fff"), "2026-12-27 14:05:09.123");
     EXPECT_EQ(d.ToUnixTimeMilliseconds(), 1'798'380'309'123);
-    EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(-1).ToString("yyyy-MM-dd HH:mm:ss.fff"), "1969-12-31 23:59:59.999");
+    EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(-1).ToString("yyyy-MM-dd HH:mm:ss.fff"),
+              "1969-12-31 23:59:59.999");
 }
 
 TEST(DateTimeTest, UtcNowCanBePinnedAndTheEngineResetUnpinsIt) {

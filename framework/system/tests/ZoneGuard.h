@@ -15,8 +15,10 @@ public:
         Use(zone);
     }
     ~ZoneGuard() {
-        if (m_Had) setenv("TZ", m_Old.c_str(), 1);
-        else unsetenv("TZ");
+        if (m_Had)
+            setenv("TZ", m_Old.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     ZoneGuard(const ZoneGuard&) = delete;

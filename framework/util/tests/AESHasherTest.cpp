@@ -16,12 +16,13 @@ TEST(AESHasherTest, GetHashKeyIsPbkdf2HmacSha1With1000Iterations) {
     struct Case {
         std::string password, salt, key;
     };
-    for (const Case& c : {Case{"password", "saltsalt", "E9FEBFF54BFCE668FDE301ACC85563CC"},
-                          Case{"password", "saltSALTsaltSALTsaltSALTsaltSALTsalt", "73FFE050EDD8ADC5F7CB01805F01AA2B"},
-                          Case{"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt",
-                               "0A4DFB12971F438977D318527BF4961F"},
-                          Case{std::string("pass\0word", 9), std::string("sa\0ltsalt", 9),
-                               "DD964C892265FC9C5C8709C6719F8A3F"}}) {
+    for (const Case& c :
+         {Case{"password", "saltsalt", "E9FEBFF54BFCE668FDE301ACC85563CC"},
+          Case{"password", "saltSALTsaltSALTsaltSALTsaltSALTsalt", "73FFE050EDD8ADC5F7CB01805F01AA2B"},
+          Case{"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt",
+               "0A4DFB12971F438977D318527BF4961F"},
+          Case{std::string("pass\0word", 9), std::string("sa\0ltsalt", 9),
+               "DD964C892265FC9C5C8709C6719F8A3F"}}) {
         EXPECT_EQ(ToHex(AESHasher::GetHashKey(c.password, c.salt)), c.key) << c.password << " / " << c.salt;
     }
 }
@@ -37,13 +38,14 @@ TEST(AESHasherTest, GetHashKeyRefusesASaltUnderEightBytes) {
 TEST(AESHasherTest, EncryptAndDecryptMatchNistSp800_38aCbcVector) {
     const auto key = Hex("2B7E151628AED2A6ABF7158809CF4F3C");
     const auto iv = Hex("000102030405060708090A0B0C0D0E0F");
-    auto plain = Hex(
-        "6BC1BEE22E409F96E93D7E117393172AAE2D8A571E03AC9C9EB76FAC45AF8E51"
-        "30C81C46A35CE411E5FBC1191A0A52EFF69F2445DF4F9B17AD2B417BE66C3710");
+    auto plain =
+        Hex("6BC1BEE22E409F96E93D7E117393172AAE2D8A571E03AC9C9EB76FAC45AF8E51"
+            "30C81C46A35CE411E5FBC1191A0A52EFF69F2445DF4F9B17AD2B417BE66C3710");
     const std::string cipher =
         "7649ABAC8119B246CEE98E9B12E9197D5086CB9B507219EE95DB113A917678B2"
         "73BED6B8E3C1743B7116E69E222295163FF1CAA1681FAC09120ECA307586E1A7";
-    for (int i = 0; i < 16; ++i) plain[i] ^= iv[i] ^ key[i];
+    for (int i = 0; i < 16; ++i)
+        plain[i] ^= iv[i] ^ key[i];
 
     EXPECT_EQ(ToHex(AESHasher::Encrypt(key, plain)), cipher);
     EXPECT_EQ(AESHasher::Decrypt(key, Hex(cipher)), plain);

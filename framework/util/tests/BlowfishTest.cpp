@@ -85,7 +85,8 @@ TEST(BlowfishTest, TextFormIsUpperCaseHexOfTheEcbCipher) {
     EXPECT_EQ(hex, ToHex(bf.Encrypt_ECB(TestBytes::Bytes("https://host/api?x=1"))));
     std::string plain = bf.Decrypt_ECB(hex);
     EXPECT_EQ(plain, std::string("https://host/api?x=1") + std::string(4, '\x04'));
-    EXPECT_EQ(bf.Decrypt_ECB(std::string("0acEAB0fc6a0a28d")), bf.Decrypt_ECB(std::string("0ACEAB0FC6A0A28D")));
+    EXPECT_EQ(bf.Decrypt_ECB(std::string("0acEAB0fc6a0a28d")),
+              bf.Decrypt_ECB(std::string("0ACEAB0FC6A0A28D")));
 }
 
 TEST(BlowfishTest, KeyAndVectorLengthsAreChecked) {
@@ -93,6 +94,8 @@ TEST(BlowfishTest, KeyAndVectorLengthsAreChecked) {
     EXPECT_THROW(Blowfish(std::vector<uint8_t>(73, 1)), std::invalid_argument);
     EXPECT_NO_THROW(Blowfish(std::vector<uint8_t>(72, 1)));
     const Blowfish bf(std::vector<uint8_t>(16, 7));
-    EXPECT_THROW(bf.Encrypt_CBC(std::vector<uint8_t>(8, 0), std::vector<uint8_t>(7, 0)), std::invalid_argument);
-    EXPECT_THROW(bf.Decrypt_CBC(std::vector<uint8_t>(8, 0), std::vector<uint8_t>(9, 0)), std::invalid_argument);
+    EXPECT_THROW(bf.Encrypt_CBC(std::vector<uint8_t>(8, 0), std::vector<uint8_t>(7, 0)),
+                 std::invalid_argument);
+    EXPECT_THROW(bf.Decrypt_CBC(std::vector<uint8_t>(8, 0), std::vector<uint8_t>(9, 0)),
+                 std::invalid_argument);
 }

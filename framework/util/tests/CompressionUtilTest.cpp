@@ -21,12 +21,14 @@ std::vector<uint8_t> ReadAll(const std::filesystem::path& p) {
 }
 
 void WriteAll(const std::filesystem::path& p, const std::vector<uint8_t>& data) {
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
-                                             static_cast<std::streamsize>(data.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 // Runs the system's gzip on files of the folder; returns its exit status.
-int Gzip(const std::string& arguments) { return std::system(("gzip " + arguments).c_str()); }
+int Gzip(const std::string& arguments) {
+    return std::system(("gzip " + arguments).c_str());
+}
 
 std::vector<uint8_t> Sample(size_t n) {
     std::vector<uint8_t> data(n);
@@ -84,8 +86,8 @@ TEST(CompressionUtilTest, GarbageAndTruncatedStreamsFail) {
     corrupt[good.size() / 2] ^= 0xFF;
     std::vector<uint8_t> badTrailer = good;
     badTrailer[good.size() - 5] ^= 0x01;  // the CRC
-    for (const auto& bad : {Bytes("this is not gzip data at all"), std::vector<uint8_t>{}, truncated, corrupt,
-                            badTrailer}) {
+    for (const auto& bad :
+         {Bytes("this is not gzip data at all"), std::vector<uint8_t>{}, truncated, corrupt, badTrailer}) {
         EXPECT_THROW(CompressionUtil::UncompressToBytes(bad), std::runtime_error);
     }
 }

@@ -18,8 +18,8 @@ TEST(Base64Test, EncodesAndDecodesTheRfc4648Vectors) {
         const char* plain;
         const char* encoded;
     };
-    for (Case c : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"}, Case{"foob", "Zm9vYg=="},
-                   Case{"fooba", "Zm9vYmE="}, Case{"foobar", "Zm9vYmFy"}}) {
+    for (Case c : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"},
+                   Case{"foob", "Zm9vYg=="}, Case{"fooba", "Zm9vYmE="}, Case{"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(CryptoServices::Base64Encode(c.plain), c.encoded) << c.plain;
         EXPECT_EQ(Base64::Decode(c.encoded), TestBytes::Bytes(c.plain)) << c.encoded;
     }
@@ -28,7 +28,8 @@ TEST(Base64Test, EncodesAndDecodesTheRfc4648Vectors) {
 TEST(Base64Test, EncodesUtf8BytesOfTextAndAllByteValues) {
     EXPECT_EQ(CryptoServices::Base64Encode("\xC3\xA9"), "w6k=");  // é
     std::vector<uint8_t> all(256);
-    for (int i = 0; i < 256; ++i) all[i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < 256; ++i)
+        all[i] = static_cast<uint8_t>(i);
     const std::string text = Base64::Encode(all);
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(Base64::Decode(text), all);
@@ -67,8 +68,8 @@ TEST(CryptoServicesTest, NextPowerOf2CountsSignificantBits) {
     struct Case {
         int32_t number, expected;
     };
-    for (Case c : {Case{-5, 1}, Case{0, 1}, Case{1, 2}, Case{2, 4}, Case{3, 4}, Case{4, 8}, Case{7, 8}, Case{8, 16},
-                   Case{16, 32}, Case{20, 32}, Case{(1 << 29) + 1, 1 << 30}}) {
+    for (Case c : {Case{-5, 1}, Case{0, 1}, Case{1, 2}, Case{2, 4}, Case{3, 4}, Case{4, 8}, Case{7, 8},
+                   Case{8, 16}, Case{16, 32}, Case{20, 32}, Case{(1 << 29) + 1, 1 << 30}}) {
         EXPECT_EQ(CryptoServices::NextPowerOf2(c.number), c.expected) << c.number;
     }
     EXPECT_THROW(CryptoServices::NextPowerOf2(1 << 30), std::out_of_range);
@@ -88,8 +89,8 @@ TEST(CryptoServicesTest, EncryptLayoutIsVectorThenPowerOfTwoCipherBlocks) {
         size_t payloadBytes, cipherBytes;
     };
     // Payloads under 8 bytes get one zero-padded block, like 8 to 15 bytes.
-    for (Case c : {Case{0, 16}, Case{1, 16}, Case{7, 16}, Case{8, 16}, Case{15, 16}, Case{16, 32}, Case{20, 32},
-                   Case{31, 32}, Case{32, 64}, Case{100, 128}}) {
+    for (Case c : {Case{0, 16}, Case{1, 16}, Case{7, 16}, Case{8, 16}, Case{15, 16}, Case{16, 32},
+                   Case{20, 32}, Case{31, 32}, Case{32, 64}, Case{100, 128}}) {
         const auto raw = Unwrap(CryptoServices::Encrypt(std::string(c.payloadBytes, 'x'), key));
         EXPECT_EQ(raw.size(), 16 + c.cipherBytes) << c.payloadBytes;
     }
@@ -97,7 +98,8 @@ TEST(CryptoServicesTest, EncryptLayoutIsVectorThenPowerOfTwoCipherBlocks) {
 
 TEST(CryptoServicesTest, EncryptUsesAFreshVectorEachTime) {
     std::set<std::string> seen;
-    for (int i = 0; i < 4; ++i) seen.insert(CryptoServices::Encrypt("same payload text", "0123456789abcdef"));
+    for (int i = 0; i < 4; ++i)
+        seen.insert(CryptoServices::Encrypt("same payload text", "0123456789abcdef"));
     EXPECT_EQ(seen.size(), 4u);
 }
 
@@ -125,8 +127,9 @@ TEST(CryptoServicesTest, EncryptIsTwofishCbcOfTheZeroPaddedPayloadUnderTheKeyByt
     struct Case {
         std::string key, payload;
     };
-    for (const Case& c : {Case{std::string(16, '\0'), "abc"}, Case{"0123456789abcdef", "{\"gmt\":\"12345\",\"x\":1}"},
-                          Case{"0123456789abcdef01234567", std::string(32, 'q')}}) {
+    for (const Case& c :
+         {Case{std::string(16, '\0'), "abc"}, Case{"0123456789abcdef", "{\"gmt\":\"12345\",\"x\":1}"},
+          Case{"0123456789abcdef01234567", std::string(32, 'q')}}) {
         const auto raw = Unwrap(CryptoServices::Encrypt(c.payload, c.key));
         const std::vector<uint8_t> iv(raw.begin(), raw.begin() + 16);
         const auto plain = TwofishDecryptCbc(c.key, iv, std::vector<uint8_t>(raw.begin() + 16, raw.end()));

@@ -54,7 +54,7 @@ void ExpectBounds(const Bounds& b, Vector3 min, Vector3 max) {
 TEST_F(SceneObjectUtilTest, RendererBoundsEncloseEveryDrawablePartWithInactiveOnesOnRequest) {
     auto root = SceneObject::Create("root");
     root->transform()->SetPosition({100, 0});
-    root->AddComponent<BoxRenderer>(Vector3(2, 2, 0));             // 99..101, -1..1
+    root->AddComponent<BoxRenderer>(Vector3(2, 2, 0));                  // 99..101, -1..1
     Child(root, {10, 5})->AddComponent<BoxRenderer>(Vector3(4, 2, 0));  // 108..112, 4..6
     auto hidden = Child(root, {-50, 0});
     hidden->AddComponent<BoxRenderer>(Vector3(2, 2, 0));  // 49..51

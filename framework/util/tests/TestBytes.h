@@ -8,7 +8,9 @@
 
 namespace TestBytes {
 
-inline std::vector<uint8_t> Hex(const std::string& hex) { return CryptoServices::ParseBytes(hex); }
+inline std::vector<uint8_t> Hex(const std::string& hex) {
+    return CryptoServices::ParseBytes(hex);
+}
 
 inline std::string ToHex(const std::vector<uint8_t>& bytes) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -20,6 +22,8 @@ inline std::string ToHex(const std::vector<uint8_t>& bytes) {
     return out;
 }
 
-inline std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+inline std::vector<uint8_t> Bytes(const std::string& text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
 
 }  // namespace TestBytes

@@ -186,7 +186,8 @@ TEST_F(AppConfigurationTest, MatchKeyColoursAreLookedUpByTile) {
     EXPECT_TRUE(config->MatchKeyColorLookup()->ContainsOverride(12));
     EXPECT_EQ(config->MatchKeyColorLookup()->GetOverride(12), Engine::Color(0, 0, 1, 1));
     EXPECT_FALSE(ReadConfig()->MatchKeyColorLookup()->ContainsOverride(12));
-    EXPECT_ANY_THROW(ReadConfig(R"("MatchKeyColorLookup": {"TileID_12": "0x0000FF", "tileid_12": "0xFF0000"})"));
+    EXPECT_ANY_THROW(
+        ReadConfig(R"("MatchKeyColorLookup": {"TileID_12": "0x0000FF", "tileid_12": "0xFF0000"})"));
 }
 
 TEST_F(AppConfigurationTest, PlainSettingsKeepTheirServerValues) {

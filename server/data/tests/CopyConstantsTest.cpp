@@ -42,10 +42,12 @@ TEST_F(CopyConstantsTest, TableHoldsEveryKeyAndEachKeyKeepsItsLastText) {
     for (const auto& [key, n] : times) {
         if (n > 1) twice.insert(key);
     }
-    EXPECT_EQ(twice, (std::set<std::string>{"CP_LIVE_DRAWING_REWARD_HEADER", "CP_20_VIEW_CHECK_MY_NUMBERS_MULTIPLIER_MATCH",
+    EXPECT_EQ(twice, (std::set<std::string>{"CP_LIVE_DRAWING_REWARD_HEADER",
+                                            "CP_20_VIEW_CHECK_MY_NUMBERS_MULTIPLIER_MATCH",
                                             "CP_CREATE_PASSWORD_SCRATCHCARD_CREATE_PASSWORD"}));
     for (const auto& [key, text] : last) {
-        if (key == CopyConstants::CP_PARTIAL_WIN_CHAT_BUBBLE_HELP_LINK || key == CopyConstants::CP_GIFT_PACK_LOBBY_LINK) {
+        if (key == CopyConstants::CP_PARTIAL_WIN_CHAT_BUBBLE_HELP_LINK ||
+            key == CopyConstants::CP_GIFT_PACK_LOBBY_LINK) {
             continue;  // web addresses filled from the settings, below
         }
         EXPECT_EQ(manager->GetCopy(key), text) << key;
@@ -70,22 +72,28 @@ TEST_F(CopyConstantsTest, TextsAreStoredExactly) {
         {CopyConstants::CP_REWARD_ERROR_CASH_SUBMESSAGE, ""},
         {CopyConstants::CP_FE_UNABLE_TO_LOGIN, "Unable to login user."},
         {CopyConstants::CP_CLOSE_BTN, "Close"},
-        {CopyConstants::CP_GE_NI_MESSAGE, "This app requires an internet connection.\nPlease check your connection and try again."},
-        // The default copy keeps backslash-n as two characters; only the server's copy has them turned into breaks.
+        {CopyConstants::CP_GE_NI_MESSAGE,
+         "This app requires an internet connection.\nPlease check your connection and try again."},
+        // The default copy keeps backslash-n as two characters; only the server's copy has them turned into
+        // breaks.
         {CopyConstants::CP_GE_FB_MM,
-         "You just logged into a Vexlo Account that is linked to a different Facebook account than the one already "
-         "remembered on this device.\\nIf you would like to continue using this Vexlo Account, please log out of "
+         "You just logged into a Vexlo Account that is linked to a different Facebook account than the one "
+         "already "
+         "remembered on this device.\\nIf you would like to continue using this Vexlo Account, please log "
+         "out of "
          "Facebook on the device, and log into Zomblu again."},
         {CopyConstants::CP_KENO_LIVE_DRAW_ERROR_MESSAGE_NO_CARDS_PLAYED,
          "Looks like you didn't play, {cv_name}!\nThat's okay \u2013 The next round begins shortly!"},
         {CopyConstants::CP_LOTTOLIVE_COUNTDOWN_MESSAGE,
          "\"CHECK IN\" at {0}, ET and you could win our <b>${1} Viewer-Of-The-Day Prize!</b>"},
         {CopyConstants::CP_LOTTO_INTERRUPTER_MESSAGE_CHECK_WINNERS_PAGE,
-         "Sorry, today's opportunity is now closed but if you've \nplayed this card already today you\u2019re still in "
+         "Sorry, today's opportunity is now closed but if you've \nplayed this card already today "
+         "you\u2019re still in "
          "it to win it!\n<b>Check the Winner's Page at 4 PM, ET!</b>"},
         {CopyConstants::CP_APPLOBBY_SHELF_TOKENS, " <i>{cv_tokens_min} - {cv_tokens_max} TOKENS</i>"},
         {CopyConstants::CP_20_VIEW_CHECK_MY_NUMBERS_MULTIPLIER_MATCH, "MULTIPLIER"},
-        {CopyConstants::CP_CREATE_PASSWORD_SCRATCHCARD_CREATE_PASSWORD, "Create a password to claim your Tokens now!"},
+        {CopyConstants::CP_CREATE_PASSWORD_SCRATCHCARD_CREATE_PASSWORD,
+         "Create a password to claim your Tokens now!"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(manager->GetCopy(c.key), c.text) << c.key;
@@ -103,10 +111,11 @@ TEST_F(CopyConstantsTest, ConstantsHoldTheKeysTheTableUses) {
 }
 
 TEST_F(CopyConstantsTest, KeysWithoutDefaultReadAsThemselves) {
-    for (const char* key : {CopyConstants::CP_ErrorCloseBtn, CopyConstants::CP_ErrorRestartBtn,
-                            CopyConstants::CP_AccountLockedHeader, CopyConstants::CP_FacebookConnectRewardMsgHeader,
-                            CopyConstants::CP_VEXLOConnectRewardBtn, CopyConstants::CP_VEXLOConnectRewardMsgBody,
-                            CopyConstants::CP_VEXLOConnectRewardMsgHeader, CopyConstants::CP_PLAYERS_CLUB_REWARD_BTN}) {
+    for (const char* key :
+         {CopyConstants::CP_ErrorCloseBtn, CopyConstants::CP_ErrorRestartBtn,
+          CopyConstants::CP_AccountLockedHeader, CopyConstants::CP_FacebookConnectRewardMsgHeader,
+          CopyConstants::CP_VEXLOConnectRewardBtn, CopyConstants::CP_VEXLOConnectRewardMsgBody,
+          CopyConstants::CP_VEXLOConnectRewardMsgHeader, CopyConstants::CP_PLAYERS_CLUB_REWARD_BTN}) {
         EXPECT_EQ(manager->GetCopy(key), key);
     }
 }
@@ -122,9 +131,10 @@ TEST_F(CopyConstantsTest, ServerCopyOverridesKeyByKey) {
 TEST_F(CopyConstantsTest, PlaceholdersFillFromReplacementTables) {
     EXPECT_EQ(manager->GetCopy(CopyConstants::CP_20_PRELOADER_LOADING, {{CopyConstants::CV_PERCENT, "42"}}),
               "LOADING 42%");
-    EXPECT_EQ(StringContextualizer::ParseVars(manager->GetCopy(CopyConstants::CP_MAIN_MENU_DAILY_REWARDS_HEADER),
-                                              CopyConstants::ReplaceName("Ann")),
-              "Welcome Back Ann");
+    EXPECT_EQ(
+        StringContextualizer::ParseVars(manager->GetCopy(CopyConstants::CP_MAIN_MENU_DAILY_REWARDS_HEADER),
+                                        CopyConstants::ReplaceName("Ann")),
+        "Welcome Back Ann");
     EXPECT_EQ(CopyConstants::ReplaceName("Ann"), (StringContextualizer::LookupTable{{"cv_name", "Ann"}}));
     EXPECT_EQ(manager->GetCopy(CopyConstants::CP_KenoDIWWinningNumbersTitle,
                                {{CopyConstants::CV_KENO_DIW_DRAWING_TYPE, "CASH DRAWING"},

@@ -9,16 +9,19 @@ using Vexlo::Lotto::Data::MatchKeyColorLookup;
 
 namespace {
 
-OrderedMap<std::string, std::string> Config(std::initializer_list<std::pair<std::string, std::string>> pairs) {
+OrderedMap<std::string, std::string> Config(
+    std::initializer_list<std::pair<std::string, std::string>> pairs) {
     OrderedMap<std::string, std::string> map;
-    for (const auto& [k, v] : pairs) map.Add(k, v);
+    for (const auto& [k, v] : pairs)
+        map.Add(k, v);
     return map;
 }
 
 }  // namespace
 
 TEST(MatchKeyColorLookupTest, LooksTilesUpByLowerCaseKey) {
-    MatchKeyColorLookup lookup(Config({{"TILEID_7", "0x00FF00"}, {"tileid_-3", "0Xff0000"}, {"TileId_12", "0x0000Ff"}}));
+    MatchKeyColorLookup lookup(
+        Config({{"TILEID_7", "0x00FF00"}, {"tileid_-3", "0Xff0000"}, {"TileId_12", "0x0000Ff"}}));
     EXPECT_EQ(MatchKeyColorLookup::GetLookupKeyFromTileId(12), "tileid_12");
     EXPECT_EQ(MatchKeyColorLookup::GetLookupKeyFromTileId(-3), "tileid_-3");
 
@@ -47,5 +50,6 @@ TEST(MatchKeyColorLookupTest, MisuseAndBadInputThrow) {
     EXPECT_THROW(lookup.GetOverride(1), std::out_of_range);  // too short to read
     EXPECT_FALSE(MatchKeyColorLookup().ContainsOverride(1));
     // Keys that differ only in case collide once lower-cased.
-    EXPECT_THROW(MatchKeyColorLookup(Config({{"tileid_5", "0x000000"}, {"TILEID_5", "0xFFFFFF"}})), std::invalid_argument);
+    EXPECT_THROW(MatchKeyColorLookup(Config({{"tileid_5", "0x000000"}, {"TILEID_5", "0xFFFFFF"}})),
+                 std::invalid_argument);
 }

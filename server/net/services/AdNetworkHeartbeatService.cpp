@@ -9,12 +9,15 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-AdNetworkHeartbeatService::AdNetworkHeartbeatService(const std::optional<std::string>& gmt, const std::optional<std::string>& email)
+AdNetworkHeartbeatService::AdNetworkHeartbeatService(const std::optional<std::string>& gmt,
+                                                     const std::optional<std::string>& email)
     : BaseLottoService(gmt, email) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_AD_NETWORK_HEARTBEAT);
 }
 
-std::string AdNetworkHeartbeatService::ToString() const { return "Vexlo.Lotto.Net.AdNetworkHeartbeatService"; }
+std::string AdNetworkHeartbeatService::ToString() const {
+    return "Vexlo.Lotto.Net.AdNetworkHeartbeatService";
+}
 
 bool AdNetworkHeartbeatService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Vexlo::Lotto::Ads::Data::AdNetworkHeartBeatSRVO>();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "server/net/BaseLottoService.h"
 #include "ads/app/AdNetworkHeartBeatSRVO.h"
+#include "server/net/BaseLottoService.h"
 
 namespace Vexlo::Lotto::Net {
 

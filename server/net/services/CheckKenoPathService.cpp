@@ -9,8 +9,7 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-CheckKenoPathService::CheckKenoPathService(const std::optional<std::string>& gmt)
-    : BaseLotto20Service(gmt) {
+CheckKenoPathService::CheckKenoPathService(const std::optional<std::string>& gmt) : BaseLotto20Service(gmt) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_CHECK_KENO_PATH);
     AddValidErrorCode(ServerConstants::IWE_ERROR);
     AddValidErrorCode(ServerConstants::LIVE_DRAWING_ERROR);
@@ -19,7 +18,9 @@ CheckKenoPathService::CheckKenoPathService(const std::optional<std::string>& gmt
     AddValidErrorCode(100);
 }
 
-std::string CheckKenoPathService::ToString() const { return "Vexlo.Lotto.Net.CheckKenoPathService"; }
+std::string CheckKenoPathService::ToString() const {
+    return "Vexlo.Lotto.Net.CheckKenoPathService";
+}
 
 bool CheckKenoPathService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::CheckKenoPathSRVO>();

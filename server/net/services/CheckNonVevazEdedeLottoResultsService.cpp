@@ -9,13 +9,16 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-CheckNonVevazEdedeLottoResultsService::CheckNonVevazEdedeLottoResultsService(const std::optional<std::string>& gmt, const Tarsil::System::DateTime& date)
+CheckNonVevazEdedeLottoResultsService::CheckNonVevazEdedeLottoResultsService(
+    const std::optional<std::string>& gmt, const Tarsil::System::DateTime& date)
     : BaseLotto20Service(gmt) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_CHECK_NON_POWER_PRIZE_LOTTO_RESULTS);
     AddParam("resultDate", date.ToShortDateString());
 }
 
-std::string CheckNonVevazEdedeLottoResultsService::ToString() const { return "Vexlo.Lotto.Net.CheckNonVevazEdedeLottoResultsService"; }
+std::string CheckNonVevazEdedeLottoResultsService::ToString() const {
+    return "Vexlo.Lotto.Net.CheckNonVevazEdedeLottoResultsService";
+}
 
 bool CheckNonVevazEdedeLottoResultsService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     NonVevazEdedeCardsDataVO = Make<Data::LottoPathCardsDataVO>();

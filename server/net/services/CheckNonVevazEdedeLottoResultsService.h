@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "server/net/BaseLotto20Service.h"
-#include "games/lotto/records/LottoPathCardsDataVO.h"
 #include "framework/system/DateTime.h"
+#include "games/lotto/records/LottoPathCardsDataVO.h"
+#include "server/net/BaseLotto20Service.h"
 
 namespace Vexlo::Lotto::Net {
 
 // Loads the lotto results of a day.
 class CheckNonVevazEdedeLottoResultsService : public BaseLotto20Service {
 public:
-    CheckNonVevazEdedeLottoResultsService(const std::optional<std::string>& gmt, const Tarsil::System::DateTime& date);
+    CheckNonVevazEdedeLottoResultsService(const std::optional<std::string>& gmt,
+                                          const Tarsil::System::DateTime& date);
     std::shared_ptr<Data::LottoPathCardsDataVO> NonVevazEdedeCardsDataVO;
 
     std::string ToString() const override;

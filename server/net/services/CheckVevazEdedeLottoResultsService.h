@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "server/net/BaseLotto20Service.h"
-#include "games/lotto/records/LottoPathCardsDataVO.h"
 #include "framework/system/DateTime.h"
+#include "games/lotto/records/LottoPathCardsDataVO.h"
+#include "server/net/BaseLotto20Service.h"
 
 namespace Vexlo::Lotto::Net {
 
 // Loads the lotto results of a day.
 class CheckVevazEdedeLottoResultsService : public BaseLotto20Service {
 public:
-    CheckVevazEdedeLottoResultsService(const std::optional<std::string>& gmt, const Tarsil::System::DateTime& date);
+    CheckVevazEdedeLottoResultsService(const std::optional<std::string>& gmt,
+                                       const Tarsil::System::DateTime& date);
     std::shared_ptr<Data::LottoPathCardsDataVO> VevazEdedeCardsDataVO;
 
     std::string ToString() const override;

@@ -14,7 +14,9 @@ ClaimDailyBonusService::ClaimDailyBonusService(const std::optional<std::string>&
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_CLAIM_DAILY_BONUS);
 }
 
-std::string ClaimDailyBonusService::ToString() const { return "Vexlo.Lotto.Net.ClaimDailyBonusService"; }
+std::string ClaimDailyBonusService::ToString() const {
+    return "Vexlo.Lotto.Net.ClaimDailyBonusService";
+}
 
 bool ClaimDailyBonusService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     DailyRewardVO = Make<Data::ClaimDailyBonusSRVO>();

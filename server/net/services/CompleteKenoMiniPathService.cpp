@@ -9,7 +9,8 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-CompleteKenoMiniPathService::CompleteKenoMiniPathService(const std::optional<std::string>& uuid, int32_t pathGameSetItemId)
+CompleteKenoMiniPathService::CompleteKenoMiniPathService(const std::optional<std::string>& uuid,
+                                                         int32_t pathGameSetItemId)
     : BaseLotto20Service(uuid) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_COMPLETE_KENO_MINI_PATH);
     AddParam("pathGameSetItemId", pathGameSetItemId);
@@ -17,7 +18,9 @@ CompleteKenoMiniPathService::CompleteKenoMiniPathService(const std::optional<std
     AddValidErrorCode(ServerConstants::KENO_CHEATING_ERROR);
 }
 
-std::string CompleteKenoMiniPathService::ToString() const { return "Vexlo.Lotto.Net.CompleteKenoMiniPathService"; }
+std::string CompleteKenoMiniPathService::ToString() const {
+    return "Vexlo.Lotto.Net.CompleteKenoMiniPathService";
+}
 
 bool CompleteKenoMiniPathService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::CompleteKenoMiniPathSRVO>();

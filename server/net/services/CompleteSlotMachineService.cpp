@@ -9,7 +9,8 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-CompleteSlotMachineService::CompleteSlotMachineService(const std::optional<std::string>& uuid, int32_t machineId, int32_t pathGameSetItemId)
+CompleteSlotMachineService::CompleteSlotMachineService(const std::optional<std::string>& uuid,
+                                                       int32_t machineId, int32_t pathGameSetItemId)
     : BaseLotto20Service(uuid) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_COMPLETE_SLOT_MACHINE);
     AddParam("machineId", machineId);
@@ -26,7 +27,9 @@ CompleteSlotMachineService::CompleteSlotMachineService(int32_t slotMachineId, in
     AddValidErrorCode(ServerConstants::KENO_CHEATING_ERROR);
 }
 
-std::string CompleteSlotMachineService::ToString() const { return "Vexlo.Lotto.Net.CompleteSlotMachineService"; }
+std::string CompleteSlotMachineService::ToString() const {
+    return "Vexlo.Lotto.Net.CompleteSlotMachineService";
+}
 
 bool CompleteSlotMachineService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::CompleteSlotMachineSRVO>();

@@ -9,7 +9,10 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-ConnectFacebookService::ConnectFacebookService(const std::optional<std::string>& gmt, const std::optional<std::string>& facebookID, const std::optional<std::string>& facebookTokenForBusiness, const std::optional<std::string>& fbEmail, int32_t facebookFriendCount, const std::optional<std::string>& authTicket, bool shouldMergeAccounts)
+ConnectFacebookService::ConnectFacebookService(
+    const std::optional<std::string>& gmt, const std::optional<std::string>& facebookID,
+    const std::optional<std::string>& facebookTokenForBusiness, const std::optional<std::string>& fbEmail,
+    int32_t facebookFriendCount, const std::optional<std::string>& authTicket, bool shouldMergeAccounts)
     : BaseLotto20Service(gmt) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_CONNECT_FACEBOOK);
     if (facebookID) {
@@ -22,7 +25,9 @@ ConnectFacebookService::ConnectFacebookService(const std::optional<std::string>&
     AddParam("mergeAccounts", shouldMergeAccounts);
 }
 
-std::string ConnectFacebookService::ToString() const { return "Vexlo.Lotto.Net.ConnectFacebookService"; }
+std::string ConnectFacebookService::ToString() const {
+    return "Vexlo.Lotto.Net.ConnectFacebookService";
+}
 
 bool ConnectFacebookService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ServerResponseVO = Make<Data::ConnectFacebookSRVO>();

@@ -16,7 +16,9 @@ CreatePasswordService::CreatePasswordService(const std::string& password, const 
     AddParam("confirmPassword", confirmPassword);
 }
 
-std::string CreatePasswordService::ToString() const { return "Vexlo.Lotto.Net.CreatePasswordService"; }
+std::string CreatePasswordService::ToString() const {
+    return "Vexlo.Lotto.Net.CreatePasswordService";
+}
 
 bool CreatePasswordService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     Response = Make<Data::CreatePasswordSRVO>();

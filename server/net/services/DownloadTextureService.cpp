@@ -5,11 +5,14 @@
 
 namespace Vexlo::Lotto::Net {
 
-DownloadTextureService::DownloadTextureService(const std::string& imgUrl) : BaseLottoService(std::nullopt, std::nullopt) {
+DownloadTextureService::DownloadTextureService(const std::string& imgUrl)
+    : BaseLottoService(std::nullopt, std::nullopt) {
     SetURL(imgUrl);
 }
 
-std::string DownloadTextureService::ToString() const { return "Vexlo.Lotto.Net.DownloadTextureService"; }
+std::string DownloadTextureService::ToString() const {
+    return "Vexlo.Lotto.Net.DownloadTextureService";
+}
 
 bool DownloadTextureService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     Texture = data.texture();

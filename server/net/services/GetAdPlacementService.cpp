@@ -15,7 +15,9 @@ GetAdPlacementService::GetAdPlacementService(const std::string& placementSection
     AddParam("placementSection", placementSection);
 }
 
-std::string GetAdPlacementService::ToString() const { return "Vexlo.Lotto.Net.GetAdPlacementService"; }
+std::string GetAdPlacementService::ToString() const {
+    return "Vexlo.Lotto.Net.GetAdPlacementService";
+}
 
 bool GetAdPlacementService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     Response = Make<Vexlo::Lotto::Ads::Data::PromoAdPlacementResponseVO>();

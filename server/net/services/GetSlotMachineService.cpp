@@ -17,7 +17,9 @@ GetSlotMachineService::GetSlotMachineService(const std::optional<std::string>& g
     AddValidErrorCode(ServerConstants::KENO_CHEATING_ERROR);
 }
 
-std::string GetSlotMachineService::ToString() const { return "Vexlo.Lotto.Net.GetSlotMachineService"; }
+std::string GetSlotMachineService::ToString() const {
+    return "Vexlo.Lotto.Net.GetSlotMachineService";
+}
 
 bool GetSlotMachineService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::GetSlotMachineSRVO>();

@@ -14,7 +14,9 @@ LoadAppLobbyLayoutService::LoadAppLobbyLayoutService(const std::optional<std::st
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_LOAD_APP_LOBBY_LAYOUT);
 }
 
-std::string LoadAppLobbyLayoutService::ToString() const { return "Vexlo.Zomblu.Net.LoadAppLobbyLayoutService"; }
+std::string LoadAppLobbyLayoutService::ToString() const {
+    return "Vexlo.Zomblu.Net.LoadAppLobbyLayoutService";
+}
 
 bool LoadAppLobbyLayoutService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Vexlo::Lotto::Data::AppLobbyLayoutSRVO>();

@@ -9,7 +9,8 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-LoadBonusScratchGameService::LoadBonusScratchGameService(const std::optional<std::string>& gmt, bool bonusPlay)
+LoadBonusScratchGameService::LoadBonusScratchGameService(const std::optional<std::string>& gmt,
+                                                         bool bonusPlay)
     : LoadPathService(gmt) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_LOAD_BONUS_SCRATCH_GAME);
     AddParam("bonusPlay", bonusPlay);
@@ -17,7 +18,9 @@ LoadBonusScratchGameService::LoadBonusScratchGameService(const std::optional<std
     AddValidErrorCode(ServerConstants::ALREADY_PLAYED_ERROR);
 }
 
-std::string LoadBonusScratchGameService::ToString() const { return "Vexlo.Lotto.Net.LoadBonusScratchGameService"; }
+std::string LoadBonusScratchGameService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadBonusScratchGameService";
+}
 
 bool LoadBonusScratchGameService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     BonusResponseVO = Make<Data::LoadBonusScratchPathSRVO>();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "server/net/services/LoadPathService.h"
 #include "path/load/LoadBonusScratchPathSRVO.h"
+#include "server/net/services/LoadPathService.h"
 
 namespace Vexlo::Lotto::Net {
 

@@ -1,16 +1,22 @@
 #include "server/net/services/LoadEmailUserDataService.h"
 
 #include "framework/net/RESTResponseData.h"
+#include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
-#include "server/data/UserDataVO.h"
 
 namespace Vexlo::Lotto::Net {
 
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-LoadEmailUserDataService::LoadEmailUserDataService(const std::optional<std::string>& gmt, const std::optional<std::string>& email, const std::optional<std::string>& fullName, bool fullRegistered, const std::optional<std::string>& oldUuid, const std::optional<std::string>& oldEmail, bool mergeAccounts, bool autoLogin)
+LoadEmailUserDataService::LoadEmailUserDataService(const std::optional<std::string>& gmt,
+                                                   const std::optional<std::string>& email,
+                                                   const std::optional<std::string>& fullName,
+                                                   bool fullRegistered,
+                                                   const std::optional<std::string>& oldUuid,
+                                                   const std::optional<std::string>& oldEmail,
+                                                   bool mergeAccounts, bool autoLogin)
     : BaseLotto20Service(gmt) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_LOAD_EMAIL_USER);
     if (oldUuid && oldUuid != gmt) AddParam("previousGmt", *oldUuid);
@@ -21,7 +27,9 @@ LoadEmailUserDataService::LoadEmailUserDataService(const std::optional<std::stri
     AddParam("autoLogin", autoLogin);
 }
 
-std::string LoadEmailUserDataService::ToString() const { return "Vexlo.Lotto.Net.LoadEmailUserDataService"; }
+std::string LoadEmailUserDataService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadEmailUserDataService";
+}
 
 bool LoadEmailUserDataService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ServerResponseVO = Make<Data::UserDataSRVO>();

@@ -1,16 +1,20 @@
 #include "server/net/services/LoadFacebookUserDataService.h"
 
 #include "framework/net/RESTResponseData.h"
+#include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
-#include "server/data/UserDataVO.h"
 
 namespace Vexlo::Lotto::Net {
 
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-LoadFacebookUserDataService::LoadFacebookUserDataService(const std::optional<std::string>& gmt, const std::optional<std::string>& email, const std::optional<std::string>& fbBusinessToken, const std::optional<std::string>& fullName, const std::optional<std::string>& confirmedEmail, const std::optional<std::string>& oldUUID, const std::optional<std::string>& oldEmail, bool mergeAccounts)
+LoadFacebookUserDataService::LoadFacebookUserDataService(
+    const std::optional<std::string>& gmt, const std::optional<std::string>& email,
+    const std::optional<std::string>& fbBusinessToken, const std::optional<std::string>& fullName,
+    const std::optional<std::string>& confirmedEmail, const std::optional<std::string>& oldUUID,
+    const std::optional<std::string>& oldEmail, bool mergeAccounts)
     : BaseLotto20Service(gmt) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_LOAD_FACEBOOK_USER);
     if (oldUUID && oldUUID != gmt) AddParam("previousGmt", *oldUUID);
@@ -22,7 +26,9 @@ LoadFacebookUserDataService::LoadFacebookUserDataService(const std::optional<std
     AppContent::Instance()->AddEmailParamAndLogService(*this);
 }
 
-std::string LoadFacebookUserDataService::ToString() const { return "Vexlo.Lotto.Net.LoadFacebookUserDataService"; }
+std::string LoadFacebookUserDataService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadFacebookUserDataService";
+}
 
 bool LoadFacebookUserDataService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ServerResponseVO = Make<Data::UserDataSRVO>();

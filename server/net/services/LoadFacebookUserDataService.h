@@ -6,15 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "server/net/BaseLotto20Service.h"
 #include "server/data/UserDataSRVO.h"
+#include "server/net/BaseLotto20Service.h"
 
 namespace Vexlo::Lotto::Net {
 
-// Loads a Facebook player; recognised users, existing accounts and account offers are valid calls with IsValidResponse false.
+// Loads a Facebook player; recognised users, existing accounts and account offers are valid calls with
+// IsValidResponse false.
 class LoadFacebookUserDataService : public BaseLotto20Service {
 public:
-    LoadFacebookUserDataService(const std::optional<std::string>& gmt, const std::optional<std::string>& email, const std::optional<std::string>& fbBusinessToken, const std::optional<std::string>& fullName, const std::optional<std::string>& confirmedEmail, const std::optional<std::string>& oldUUID, const std::optional<std::string>& oldEmail, bool mergeAccounts);
+    LoadFacebookUserDataService(const std::optional<std::string>& gmt,
+                                const std::optional<std::string>& email,
+                                const std::optional<std::string>& fbBusinessToken,
+                                const std::optional<std::string>& fullName,
+                                const std::optional<std::string>& confirmedEmail,
+                                const std::optional<std::string>& oldUUID,
+                                const std::optional<std::string>& oldEmail, bool mergeAccounts);
     std::shared_ptr<Data::UserDataSRVO> ServerResponseVO;
     bool ShouldValidateAuth = false;
 

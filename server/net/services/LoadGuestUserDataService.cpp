@@ -1,9 +1,9 @@
 #include "server/net/services/LoadGuestUserDataService.h"
 
 #include "framework/net/RESTResponseData.h"
+#include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
-#include "server/data/UserDataVO.h"
 
 namespace Vexlo::Lotto::Net {
 
@@ -15,7 +15,9 @@ LoadGuestUserDataService::LoadGuestUserDataService(const std::optional<std::stri
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_LOAD_GUEST_USER);
 }
 
-std::string LoadGuestUserDataService::ToString() const { return "Vexlo.Lotto.Net.LoadGuestUserDataService"; }
+std::string LoadGuestUserDataService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadGuestUserDataService";
+}
 
 bool LoadGuestUserDataService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ServerResponseVO = Make<Data::UserDataSRVO>();

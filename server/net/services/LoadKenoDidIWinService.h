@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "server/net/BaseLotto20Service.h"
-#include "games/keno/records/LoadKenoDidIWinSRVO.h"
 #include "framework/system/DateTime.h"
+#include "games/keno/records/LoadKenoDidIWinSRVO.h"
+#include "server/net/BaseLotto20Service.h"
 
 namespace Vexlo::Lotto::Net {
 
 // Loads the keno "Did I Win?" results of a drawing.
 class LoadKenoDidIWinService : public BaseLotto20Service {
 public:
-    LoadKenoDidIWinService(const std::optional<std::string>& gmt, const Tarsil::System::DateTime& didIWinDate);
+    LoadKenoDidIWinService(const std::optional<std::string>& gmt,
+                           const Tarsil::System::DateTime& didIWinDate);
     std::shared_ptr<Data::LoadKenoDidIWinSRVO> ResponseVO;
     // The canned answer of a forced success.
     static std::string ForcedSuccessAnswer();
@@ -24,7 +25,6 @@ protected:
     void OverridePopulateSuccessData(Tarsil::Net::RESTResponseData& data) override;
 
 public:
-
     std::string ToString() const override;
 
 protected:

@@ -9,13 +9,16 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-LoadKenoLeaderboardService::LoadKenoLeaderboardService(const std::optional<std::string>& gmt, const std::optional<std::string>& email)
+LoadKenoLeaderboardService::LoadKenoLeaderboardService(const std::optional<std::string>& gmt,
+                                                       const std::optional<std::string>& email)
     : BaseLotto20Service(gmt) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_LOAD_KENO_LEADERBOARD);
     AddValidErrorCode(ServerConstants::KENO_MAINTENANCE_ERROR);
 }
 
-std::string LoadKenoLeaderboardService::ToString() const { return "Vexlo.Lotto.Net.LoadKenoLeaderboardService"; }
+std::string LoadKenoLeaderboardService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadKenoLeaderboardService";
+}
 
 bool LoadKenoLeaderboardService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::LoadKenoLeaderboardSRVO>();

@@ -12,26 +12,33 @@ LoadKenoPathService::LoadKenoPathService(const std::optional<std::string>& gmt, 
     : LoadPathService(gmt) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_LOAD_KENO_PATH);
     if (pathGameScheduleId >= 1) AddParam("pathGameScheduleId", pathGameScheduleId);
-    for (int32_t code : {ServerConstants::IWE_ERROR, ServerConstants::MINIPATH_IWE_ERROR, ServerConstants::LIVE_DRAWING_ERROR,
-                         ServerConstants::KENO_MAINTENANCE_ERROR, ServerConstants::KENO_CHEATING_ERROR})
+    for (int32_t code : {ServerConstants::IWE_ERROR, ServerConstants::MINIPATH_IWE_ERROR,
+                         ServerConstants::LIVE_DRAWING_ERROR, ServerConstants::KENO_MAINTENANCE_ERROR,
+                         ServerConstants::KENO_CHEATING_ERROR})
         AddValidErrorCode(code);
     if (AppContent::Instance()->IsFakeEndKenoPath())
         SetOverrideBehaviour(Tarsil::Net::RESTResponseOverrideBehaviour::FORCE_SUCCESS);
 }
 
-std::string LoadKenoPathService::ToString() const { return "Vexlo.Lotto.Net.LoadKenoPathService"; }
+std::string LoadKenoPathService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadKenoPathService";
+}
 
 std::string LoadKenoPathService::ForcedSuccessAnswer() {
     std::string items;
-    const char* types[] = {"Card", "MiniPath", "Card", "MiniPath", "Card", "MiniPath", "Card", "MiniPath", "Card"};
+    const char* types[] = {"Card",     "MiniPath", "Card",     "MiniPath", "Card",
+                           "MiniPath", "Card",     "MiniPath", "Card"};
     for (const char* type : types) {
         if (!items.empty()) items += ",";
         items += std::string(R"({"type":")") + type + R"(","completed":true})";
     }
-    return R"({"errorCode":0,"errorDescription":"OK","progressBar":{"items":[)" + items + R"(],"type":"Daytime"}})";
+    return R"({"errorCode":0,"errorDescription":"OK","progressBar":{"items":[)" + items +
+           R"(],"type":"Daytime"}})";
 }
 
-std::string LoadKenoPathService::ForcedFailureAnswer() { return ServerConstants::MOCK_RESPONSE_KENO_LIVE_DRAW_ERROR; }
+std::string LoadKenoPathService::ForcedFailureAnswer() {
+    return ServerConstants::MOCK_RESPONSE_KENO_LIVE_DRAW_ERROR;
+}
 
 void LoadKenoPathService::OverridePopulateSuccessData(Tarsil::Net::RESTResponseData& data) {
     data.SetText(ForcedSuccessAnswer());

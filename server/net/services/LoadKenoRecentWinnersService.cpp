@@ -9,13 +9,14 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-LoadKenoRecentWinnersService::LoadKenoRecentWinnersService()
-    : BaseLotto20Service(std::nullopt) {
+LoadKenoRecentWinnersService::LoadKenoRecentWinnersService() : BaseLotto20Service(std::nullopt) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_LOAD_KENO_RECENT_WINNERS);
     AddValidErrorCode(ServerConstants::KENO_MAINTENANCE_ERROR);
 }
 
-std::string LoadKenoRecentWinnersService::ToString() const { return "Vexlo.Lotto.Net.LoadKenoRecentWinnersService"; }
+std::string LoadKenoRecentWinnersService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadKenoRecentWinnersService";
+}
 
 bool LoadKenoRecentWinnersService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::LoadKenoRecentWinnersSRVO>();

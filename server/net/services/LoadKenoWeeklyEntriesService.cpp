@@ -15,7 +15,9 @@ LoadKenoWeeklyEntriesService::LoadKenoWeeklyEntriesService(const std::optional<s
     AddValidErrorCode(ServerConstants::KENO_MAINTENANCE_ERROR);
 }
 
-std::string LoadKenoWeeklyEntriesService::ToString() const { return "Vexlo.Lotto.Net.LoadKenoWeeklyEntriesService"; }
+std::string LoadKenoWeeklyEntriesService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadKenoWeeklyEntriesService";
+}
 
 bool LoadKenoWeeklyEntriesService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::LoadKenoWeeklyEntriesSRVO>();

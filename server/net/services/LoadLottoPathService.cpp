@@ -17,14 +17,17 @@ LoadLottoPathService::LoadLottoPathService(const std::optional<std::string>& gmt
     AddValidErrorCode(ServerConstants::IWE_ERROR);
 }
 
-LoadLottoPathService::LoadLottoPathService(const std::optional<std::string>& gmt, int32_t pathId, int32_t gameId)
+LoadLottoPathService::LoadLottoPathService(const std::optional<std::string>& gmt, int32_t pathId,
+                                           int32_t gameId)
     : LoadLottoPathService(gmt, pathId) {
     AddParam("pathGameSetItemId", gameId);
     AddValidErrorCode(ServerConstants::LOTTO_MAINTENANCE_ERROR);
     AddValidErrorCode(ServerConstants::IWE_ERROR);
 }
 
-std::string LoadLottoPathService::ToString() const { return "Vexlo.Lotto.Net.LoadLottoPathService"; }
+std::string LoadLottoPathService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadLottoPathService";
+}
 
 bool LoadLottoPathService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     LottoResponseVO = Make<Data::LoadLottoPathSRVO>();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "server/net/services/LoadPathService.h"
 #include "games/lotto/records/LoadLottoPathSRVO.h"
+#include "server/net/services/LoadPathService.h"
 
 namespace Vexlo::Lotto::Net {
 
@@ -22,7 +22,6 @@ protected:
     void OverridePopulateSuccessData(Tarsil::Net::RESTResponseData& data) override;
 
 public:
-
     std::string ToString() const override;
 
 protected:

@@ -6,6 +6,8 @@ LoadPathService::LoadPathService(const std::optional<std::string>& gmt) : BaseLo
     AddParam("device", "android");
 }
 
-std::string LoadPathService::ToString() const { return "Vexlo.Lotto.Net.LoadPathService"; }
+std::string LoadPathService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadPathService";
+}
 
 }  // namespace Vexlo::Lotto::Net

@@ -15,7 +15,9 @@ LoadPreviousKenoDidIWinsService::LoadPreviousKenoDidIWinsService(const std::opti
     AddValidErrorCode(ServerConstants::KENO_MAINTENANCE_ERROR);
 }
 
-std::string LoadPreviousKenoDidIWinsService::ToString() const { return "Vexlo.Lotto.Net.LoadPreviousKenoDidIWinsService"; }
+std::string LoadPreviousKenoDidIWinsService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadPreviousKenoDidIWinsService";
+}
 
 bool LoadPreviousKenoDidIWinsService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::LoadPreviousKenoDidIWinsSRVO>();

@@ -15,7 +15,9 @@ LoadPreviousKenoDrawingsService::LoadPreviousKenoDrawingsService(const std::opti
     AddValidErrorCode(ServerConstants::KENO_MAINTENANCE_ERROR);
 }
 
-std::string LoadPreviousKenoDrawingsService::ToString() const { return "Vexlo.Lotto.Net.LoadPreviousKenoDrawingsService"; }
+std::string LoadPreviousKenoDrawingsService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadPreviousKenoDrawingsService";
+}
 
 bool LoadPreviousKenoDrawingsService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::LoadPreviousKenoDrawingsSRVO>();

@@ -1,9 +1,9 @@
 #include "server/net/services/LoadServerDataService.h"
 
 #include "framework/net/RESTResponseData.h"
+#include "server/data/AppDataVO.h"
 #include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
-#include "server/data/AppDataVO.h"
 
 namespace Vexlo::Lotto::Net {
 
@@ -20,7 +20,9 @@ LoadServerDataService::LoadServerDataService(const std::string& buildNumber)
     AddParam("device", "android");
 }
 
-std::string LoadServerDataService::ToString() const { return "Vexlo.Lotto.Net.LoadServerDataService"; }
+std::string LoadServerDataService::ToString() const {
+    return "Vexlo.Lotto.Net.LoadServerDataService";
+}
 
 bool LoadServerDataService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::AppDataVO>();

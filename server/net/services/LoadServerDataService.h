@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "server/net/BaseLotto20Service.h"
 #include "server/data/AppDataVO.h"
+#include "server/net/BaseLotto20Service.h"
 
 namespace Vexlo::Lotto::Net {
 

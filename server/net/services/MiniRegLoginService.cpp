@@ -18,7 +18,9 @@ MiniRegLoginService::MiniRegLoginService(const std::string& email, const std::st
     AddParam("confirmPassword", confirmPassword);
 }
 
-std::string MiniRegLoginService::ToString() const { return "Vexlo.Lotto.Net.MiniRegLoginService"; }
+std::string MiniRegLoginService::ToString() const {
+    return "Vexlo.Lotto.Net.MiniRegLoginService";
+}
 
 void MiniRegLoginService::CopyLogin(const Data::MiniRegLoginSRVO& record) {
     UUID = record.UUID;
@@ -33,8 +35,9 @@ bool MiniRegLoginService::ValidateResponseData(Tarsil::Net::RESTResponseData& da
     auto record = Make<Data::MiniRegLoginSRVO>();
     if (!DeserializeVO(record, data, false, true)) return false;
     bool listedError = false;
-    for (const char* key : {ServerConstants::IL_EMAIL_ACCOUNT_EXISTS, ServerConstants::IL_SILVER_EMAIL_ACCOUNT_EXISTS,
-                            ServerConstants::IL_INVALID_EMAIL, "email", "userPassword"})
+    for (const char* key :
+         {ServerConstants::IL_EMAIL_ACCOUNT_EXISTS, ServerConstants::IL_SILVER_EMAIL_ACCOUNT_EXISTS,
+          ServerConstants::IL_INVALID_EMAIL, "email", "userPassword"})
         listedError = listedError || HasInvalidMessageKey(key);
     // Any other error, or an "ok" without an account, signs nobody in either.
     IsValidLogin = !listedError && record->Status == ServerConstants::STATUS_OK && !record->UUID.empty();

@@ -8,11 +8,12 @@
 
 namespace Vexlo::Lotto::Net {
 
-// Registers a player with e-mail and password (mini registration). A "bad" answer is a successful call whose IsValidLogin is false;
-// only an "ok" answer naming an account signs the player in.
+// Registers a player with e-mail and password (mini registration). A "bad" answer is a successful call whose
+// IsValidLogin is false; only an "ok" answer naming an account signs the player in.
 class MiniRegLoginService : public BaseLottoService {
 public:
-    MiniRegLoginService(const std::string& email, const std::string& password, const std::string& confirmEmail, const std::string& confirmPassword);
+    MiniRegLoginService(const std::string& email, const std::string& password,
+                        const std::string& confirmEmail, const std::string& confirmPassword);
 
     std::string Email;
     std::string UUID;

@@ -13,7 +13,10 @@ namespace Vexlo::Lotto::Net {
 // The leaderboard call answered with a given text, forced to succeed or fail.
 class MockLoadKenoLeaderboardService : public LoadKenoLeaderboardService {
 public:
-    MockLoadKenoLeaderboardService(const std::optional<std::string>& gmt, const std::optional<std::string>& email, Tarsil::Net::RESTResponseOverrideBehaviour overrideBehaviour, std::string rawResponse);
+    MockLoadKenoLeaderboardService(const std::optional<std::string>& gmt,
+                                   const std::optional<std::string>& email,
+                                   Tarsil::Net::RESTResponseOverrideBehaviour overrideBehaviour,
+                                   std::string rawResponse);
 
 protected:
     void OverridePopulateSuccessData(Tarsil::Net::RESTResponseData& data) override;
@@ -23,7 +26,6 @@ private:
     std::string m_RawResponse;
 
 public:
-
     std::string ToString() const override;
 
 protected:

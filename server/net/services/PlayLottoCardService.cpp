@@ -9,7 +9,11 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-PlayLottoCardService::PlayLottoCardService(const std::optional<std::string>& uuid, const std::optional<std::string>& email, const std::vector<int32_t>& lottoCardPicks, int32_t pathGameSetItemId, const std::vector<int32_t>& secondaryLottoCardPicks)
+PlayLottoCardService::PlayLottoCardService(const std::optional<std::string>& uuid,
+                                           const std::optional<std::string>& email,
+                                           const std::vector<int32_t>& lottoCardPicks,
+                                           int32_t pathGameSetItemId,
+                                           const std::vector<int32_t>& secondaryLottoCardPicks)
     : BaseLotto20Service(uuid) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_DS_PLAY_LOTTO_CARD);
     AddParam("lottoCardPicks", Join(lottoCardPicks));
@@ -17,7 +21,9 @@ PlayLottoCardService::PlayLottoCardService(const std::optional<std::string>& uui
     AddParam("secondaryPicks", Join(secondaryLottoCardPicks));
 }
 
-std::string PlayLottoCardService::ToString() const { return "Vexlo.Lotto.Net.PlayLottoCardService"; }
+std::string PlayLottoCardService::ToString() const {
+    return "Vexlo.Lotto.Net.PlayLottoCardService";
+}
 
 bool PlayLottoCardService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     PlayLottoCardResponse = Make<Data::PlayLottoCardSRVO>();
@@ -26,7 +32,8 @@ bool PlayLottoCardService::ValidateResponseData(Tarsil::Net::RESTResponseData& d
 
 std::string PlayLottoCardService::Join(const std::vector<int32_t>& numbers) {
     std::string out;
-    for (size_t i = 0; i < numbers.size(); ++i) out += (i ? "," : "") + std::to_string(numbers[i]);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        out += (i ? "," : "") + std::to_string(numbers[i]);
     return out;
 }
 

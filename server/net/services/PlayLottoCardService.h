@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "server/net/BaseLotto20Service.h"
 #include "games/lotto/records/PlayLottoCardSRVO.h"
+#include "server/net/BaseLotto20Service.h"
 
 namespace Vexlo::Lotto::Net {
 
 // Plays a lotto card of a path.
 class PlayLottoCardService : public BaseLotto20Service {
 public:
-    PlayLottoCardService(const std::optional<std::string>& uuid, const std::optional<std::string>& email, const std::vector<int32_t>& lottoCardPicks, int32_t pathGameSetItemId, const std::vector<int32_t>& secondaryLottoCardPicks);
+    PlayLottoCardService(const std::optional<std::string>& uuid, const std::optional<std::string>& email,
+                         const std::vector<int32_t>& lottoCardPicks, int32_t pathGameSetItemId,
+                         const std::vector<int32_t>& secondaryLottoCardPicks);
     std::shared_ptr<Data::PlayLottoCardSRVO> PlayLottoCardResponse;
     // The numbers joined by ",".
     static std::string Join(const std::vector<int32_t>& numbers);

@@ -9,13 +9,18 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-PlayLottoPathBonusGameService::PlayLottoPathBonusGameService(const std::string& url, const std::optional<std::string>& gmt, const std::optional<std::string>& email, int32_t pathGameSetItemId)
+PlayLottoPathBonusGameService::PlayLottoPathBonusGameService(const std::string& url,
+                                                             const std::optional<std::string>& gmt,
+                                                             const std::optional<std::string>& email,
+                                                             int32_t pathGameSetItemId)
     : BaseLotto20Service(gmt) {
     SetURL(AppContent::Instance()->Environment + url);
     AddParam("pathGameSetItemId", pathGameSetItemId);
 }
 
-std::string PlayLottoPathBonusGameService::ToString() const { return "Vexlo.Lotto.Net.PlayLottoPathBonusGameService"; }
+std::string PlayLottoPathBonusGameService::ToString() const {
+    return "Vexlo.Lotto.Net.PlayLottoPathBonusGameService";
+}
 
 bool PlayLottoPathBonusGameService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::PlayLottoPathBonusGameSRVO>();

@@ -34,12 +34,15 @@ PlayTileService::PlayTileService(const std::shared_ptr<Data::PathDataVO>& pathDa
 
 std::string PlayTileService::GetPicksCSV(const std::vector<int32_t>& picks) {
     std::string csv;
-    for (int32_t pick : picks) csv += std::to_string(pick) + ",";
+    for (int32_t pick : picks)
+        csv += std::to_string(pick) + ",";
     if (!csv.empty()) csv.pop_back();
     return csv;
 }
 
-std::string PlayTileService::ToString() const { return "Vexlo.Lotto.Net.PlayTileService"; }
+std::string PlayTileService::ToString() const {
+    return "Vexlo.Lotto.Net.PlayTileService";
+}
 
 bool PlayTileService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     Response = Make<Data::PlayTileServiceResponseVO>();

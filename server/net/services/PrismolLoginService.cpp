@@ -15,7 +15,9 @@ PrismolLoginService::PrismolLoginService(const std::string& email, const std::st
     AddParam("password", password);
 }
 
-std::string PrismolLoginService::ToString() const { return "Vexlo.Lotto.Net.PrismolLoginService"; }
+std::string PrismolLoginService::ToString() const {
+    return "Vexlo.Lotto.Net.PrismolLoginService";
+}
 
 void PrismolLoginService::CopyLogin(const Data::PrismolLoginSRVO& record) {
     UUID = record.UUID;

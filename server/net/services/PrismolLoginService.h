@@ -8,8 +8,8 @@
 
 namespace Vexlo::Lotto::Net {
 
-// Signs in through the central sign-in service. A "bad" answer is a successful call whose IsValidLogin is false;
-// only an "ok" answer naming an account signs the player in.
+// Signs in through the central sign-in service. A "bad" answer is a successful call whose IsValidLogin is
+// false; only an "ok" answer naming an account signs the player in.
 class PrismolLoginService : public BaseLottoService {
 public:
     PrismolLoginService(const std::string& email, const std::string& password);

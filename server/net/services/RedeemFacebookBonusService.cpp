@@ -9,12 +9,15 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-RedeemFacebookBonusService::RedeemFacebookBonusService(const std::optional<std::string>& gmt, const std::optional<std::string>& email)
+RedeemFacebookBonusService::RedeemFacebookBonusService(const std::optional<std::string>& gmt,
+                                                       const std::optional<std::string>& email)
     : BaseLottoService(gmt, email) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_REDEEM_FACEBOOK_BONUS);
 }
 
-std::string RedeemFacebookBonusService::ToString() const { return "Vexlo.Lotto.Net.RedeemFacebookBonusService"; }
+std::string RedeemFacebookBonusService::ToString() const {
+    return "Vexlo.Lotto.Net.RedeemFacebookBonusService";
+}
 
 bool RedeemFacebookBonusService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::BaseServerDataVO>();

@@ -14,7 +14,8 @@ namespace Vexlo::Lotto::Net {
 // Redeems the Facebook bonus.
 class RedeemFacebookBonusService : public BaseLottoService {
 public:
-    RedeemFacebookBonusService(const std::optional<std::string>& gmt, const std::optional<std::string>& email);
+    RedeemFacebookBonusService(const std::optional<std::string>& gmt,
+                               const std::optional<std::string>& email);
     std::shared_ptr<Data::BaseServerDataVO> ResponseVO;
 
     std::string ToString() const override;

@@ -9,19 +9,22 @@ namespace Vexlo::Common::VIP::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-SetAlertShownService::SetAlertShownService()
-    : BaseLotto20Service(CurrentPlayerGMT()) {
+SetAlertShownService::SetAlertShownService() : BaseLotto20Service(CurrentPlayerGMT()) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_SET_VIP_ALERT_SHOWN);
     SetRequestMethod(Tarsil::Net::RESTRequestMethod::POST);
 }
 
-std::string SetAlertShownService::ToString() const { return "Vexlo.Common.VIP.Net.SetAlertShownService"; }
+std::string SetAlertShownService::ToString() const {
+    return "Vexlo.Common.VIP.Net.SetAlertShownService";
+}
 
 bool SetAlertShownService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     Response = Make<Vexlo::Lotto::Data::VIPAlertShownDataVO>();
     return DeserializeVO(Response, data, false, true);
 }
 
-void SetAlertShownService::BaseLottoPresendHook() { AddPostParam("requestId", RequestID()); }
+void SetAlertShownService::BaseLottoPresendHook() {
+    AddPostParam("requestId", RequestID());
+}
 
 }  // namespace Vexlo::Common::VIP::Net

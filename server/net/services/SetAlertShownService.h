@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "server/net/BaseLotto20Service.h"
 #include "rewards/vip/VIPAlertShownDataVO.h"
+#include "server/net/BaseLotto20Service.h"
 
 namespace Vexlo::Common::VIP::Net {
 
@@ -21,7 +21,6 @@ protected:
     void BaseLottoPresendHook() override;
 
 public:
-
     std::string ToString() const override;
 
 protected:

@@ -14,7 +14,8 @@ namespace Vexlo::Lotto::Net {
 // Sets or clears a tutorial flag.
 class SetTutorialFlagService : public BaseLottoService {
 public:
-    SetTutorialFlagService(const std::optional<std::string>& gmt, const std::optional<std::string>& email, const std::string& value, bool flag);
+    SetTutorialFlagService(const std::optional<std::string>& gmt, const std::optional<std::string>& email,
+                           const std::string& value, bool flag);
     std::shared_ptr<Data::BaseServerDataVO> ResponseVO;
 
     std::string ToString() const override;

@@ -9,13 +9,17 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-SlotMachineMoreCoinsService::SlotMachineMoreCoinsService(int32_t machineId, const std::optional<std::string>& uuid, const std::optional<std::string>& email)
+SlotMachineMoreCoinsService::SlotMachineMoreCoinsService(int32_t machineId,
+                                                         const std::optional<std::string>& uuid,
+                                                         const std::optional<std::string>& email)
     : BaseLotto20Service(uuid) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_SLOT_MACHINE_MORE_COINS);
     AddParam("machineId", machineId);
 }
 
-std::string SlotMachineMoreCoinsService::ToString() const { return "Vexlo.Lotto.Net.SlotMachineMoreCoinsService"; }
+std::string SlotMachineMoreCoinsService::ToString() const {
+    return "Vexlo.Lotto.Net.SlotMachineMoreCoinsService";
+}
 
 bool SlotMachineMoreCoinsService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::SlotMachineMoreCoinsSRVO>();

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "server/net/BaseLotto20Service.h"
 #include "path/data/SlotMachineMoreCoinsSRVO.h"
+#include "server/net/BaseLotto20Service.h"
 
 namespace Vexlo::Lotto::Net {
 
 // Tops up a slot machine's coins; the e-mail is not sent.
 class SlotMachineMoreCoinsService : public BaseLotto20Service {
 public:
-    SlotMachineMoreCoinsService(int32_t machineId, const std::optional<std::string>& uuid, const std::optional<std::string>& email);
+    SlotMachineMoreCoinsService(int32_t machineId, const std::optional<std::string>& uuid,
+                                const std::optional<std::string>& email);
     std::shared_ptr<Data::SlotMachineMoreCoinsSRVO> ResponseVO;
 
     std::string ToString() const override;

@@ -16,7 +16,9 @@ SlotsPaytableService::SlotsPaytableService(const std::optional<std::string>& uui
     AddValidErrorCode(100);
 }
 
-std::string SlotsPaytableService::ToString() const { return "Vexlo.Lotto.Net.SlotsPaytableService"; }
+std::string SlotsPaytableService::ToString() const {
+    return "Vexlo.Lotto.Net.SlotsPaytableService";
+}
 
 bool SlotsPaytableService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::SlotPaytableSRVO>();

@@ -9,7 +9,9 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-SpinSlotMachineService::SpinSlotMachineService(const std::optional<std::string>& uuid, const std::optional<std::string>& email, int32_t machineID, int32_t bet, int32_t paylineCount)
+SpinSlotMachineService::SpinSlotMachineService(const std::optional<std::string>& uuid,
+                                               const std::optional<std::string>& email, int32_t machineID,
+                                               int32_t bet, int32_t paylineCount)
     : BaseLotto20Service(uuid) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_SPIN_SLOT_MACHINE);
     AddParam("machineId", machineID);
@@ -19,7 +21,9 @@ SpinSlotMachineService::SpinSlotMachineService(const std::optional<std::string>&
     AddValidErrorCode(ServerConstants::LIVE_DRAWING_ERROR);
 }
 
-std::string SpinSlotMachineService::ToString() const { return "Vexlo.Lotto.Net.SpinSlotMachineService"; }
+std::string SpinSlotMachineService::ToString() const {
+    return "Vexlo.Lotto.Net.SpinSlotMachineService";
+}
 
 bool SpinSlotMachineService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::SpinSlotMachineSRVO>();

@@ -16,7 +16,9 @@ SubmitCasualSlotsScoreService::SubmitCasualSlotsScoreService(int32_t machineId)
     AddValidErrorCode(ServerConstants::KENO_CHEATING_ERROR);
 }
 
-std::string SubmitCasualSlotsScoreService::ToString() const { return "Vexlo.Lotto.Net.SubmitCasualSlotsScoreService"; }
+std::string SubmitCasualSlotsScoreService::ToString() const {
+    return "Vexlo.Lotto.Net.SubmitCasualSlotsScoreService";
+}
 
 bool SubmitCasualSlotsScoreService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::SubmitCasualSlotsScoreSRVO>();

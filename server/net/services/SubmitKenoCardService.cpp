@@ -9,7 +9,9 @@ namespace Vexlo::Lotto::Net {
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
 
-SubmitKenoCardService::SubmitKenoCardService(const std::optional<std::string>& gmt, const std::vector<int32_t>& kenoCardPicks, int32_t pathGameSetItemId)
+SubmitKenoCardService::SubmitKenoCardService(const std::optional<std::string>& gmt,
+                                             const std::vector<int32_t>& kenoCardPicks,
+                                             int32_t pathGameSetItemId)
     : BaseLotto20Service(gmt) {
     SetURL(AppContent::Instance()->Environment + ServerConstants::URL_PLAY_KENO_CARD);
     AddParam("kenoCardPicks", StringifyIntList(kenoCardPicks));
@@ -28,7 +30,9 @@ SubmitKenoCardService::SubmitKenoCardService(const std::vector<int32_t>& kenoCar
     AddValidErrorCode(ServerConstants::KENO_CHEATING_ERROR);
 }
 
-std::string SubmitKenoCardService::ToString() const { return "Vexlo.Lotto.Net.SubmitKenoCardService"; }
+std::string SubmitKenoCardService::ToString() const {
+    return "Vexlo.Lotto.Net.SubmitKenoCardService";
+}
 
 bool SubmitKenoCardService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     Response = Make<Data::SubmitKenoCardSRVO>();
@@ -37,7 +41,8 @@ bool SubmitKenoCardService::ValidateResponseData(Tarsil::Net::RESTResponseData& 
 
 std::string SubmitKenoCardService::StringifyIntList(const std::vector<int32_t>& numbers) {
     std::string out;
-    for (size_t i = 0; i < numbers.size(); ++i) out += (i ? "," : "") + std::to_string(numbers[i]);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        out += (i ? "," : "") + std::to_string(numbers[i]);
     return out;
 }
 

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "server/net/BaseLotto20Service.h"
 #include "games/keno/records/SubmitKenoCardSRVO.h"
+#include "server/net/BaseLotto20Service.h"
 
 namespace Vexlo::Lotto::Net {
 
 // Submits a keno card.
 class SubmitKenoCardService : public BaseLotto20Service {
 public:
-    SubmitKenoCardService(const std::optional<std::string>& gmt, const std::vector<int32_t>& kenoCardPicks, int32_t pathGameSetItemId);
+    SubmitKenoCardService(const std::optional<std::string>& gmt, const std::vector<int32_t>& kenoCardPicks,
+                          int32_t pathGameSetItemId);
     SubmitKenoCardService(const std::vector<int32_t>& kenoCardPicks, int32_t itemId);
     std::shared_ptr<Data::SubmitKenoCardSRVO> Response;
     // The numbers in decimal, separated by ",".

@@ -15,7 +15,9 @@ ValidateAuthTicketService::ValidateAuthTicketService(const std::string& authTick
     AddParam("authTicket", authTicket);
 }
 
-std::string ValidateAuthTicketService::ToString() const { return "Vexlo.Lotto.Net.ValidateAuthTicketService"; }
+std::string ValidateAuthTicketService::ToString() const {
+    return "Vexlo.Lotto.Net.ValidateAuthTicketService";
+}
 
 bool ValidateAuthTicketService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ResponseVO = Make<Data::BaseServerDataVO>();

@@ -19,7 +19,9 @@ TEST_F(ForcedAnswersTest, EndOfKenoPathSwitchForcesACompletedPathWithoutARequest
     Vexlo::Lotto::AppContent::Instance()->SetIsFakeEndKenoPath(true);
     auto load = Make<LoadKenoPathService>("G-1", 0);
     bool succeeded = false;
-    load->Call([&](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) { succeeded = load->IsValidResponse(); });
+    load->Call([&](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+        succeeded = load->IsValidResponse();
+    });
     Advance(0.2);
     EXPECT_FALSE(succeeded) << "judged 0.25 s later";
     Advance(0.1);
@@ -60,8 +62,8 @@ TEST_F(ForcedAnswersTest, ForcedAnswersAreJudgedLikeRealOnes) {
          true, 312},
         {"leaderboard, raw answer not accepted",
          [] {
-             return Make<MockLoadKenoLeaderboardService>("G-1", "", RESTResponseOverrideBehaviour::FORCE_FAILURE,
-                                                         R"({"errorCode":500})");
+             return Make<MockLoadKenoLeaderboardService>(
+                 "G-1", "", RESTResponseOverrideBehaviour::FORCE_FAILURE, R"({"errorCode":500})");
          },
          false, 500},
     };
@@ -72,10 +74,18 @@ TEST_F(ForcedAnswersTest, ForcedAnswersAreJudgedLikeRealOnes) {
         int32_t code = 0;
         auto read = [&] {
             if (auto l = std::dynamic_pointer_cast<LoadPathService>(service)) code = l->ResponseVO->ErrorCode;
-            if (auto k = std::dynamic_pointer_cast<LoadKenoLeaderboardService>(service)) code = k->ResponseVO->ErrorCode;
+            if (auto k = std::dynamic_pointer_cast<LoadKenoLeaderboardService>(service))
+                code = k->ResponseVO->ErrorCode;
         };
-        service->Call([&](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) { succeeded = true; read(); },
-                      [&](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) { failed = true; read(); });
+        service->Call(
+            [&](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+                succeeded = true;
+                read();
+            },
+            [&](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+                failed = true;
+                read();
+            });
         Advance(0.3);
         EXPECT_EQ(succeeded, c.succeeds);
         EXPECT_EQ(failed, !c.succeeds);

@@ -27,7 +27,8 @@ protected:
         static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         std::random_device rd;
         std::string key;
-        for (int i = 0; i < 15; ++i) key += alphabet[rd() % 62];
+        for (int i = 0; i < 15; ++i)
+            key += alphabet[rd() % 62];
         Tarsil::Core::Settings::Set(Lotto::Data::ServerConstants::SETTING_SHARED_KEY, key);
         server = std::make_unique<DevServer::GameServer>();
         ASSERT_TRUE(server->Start(0));
@@ -62,8 +63,11 @@ protected:
     template <typename T>
     Outcome CallAndWait(const std::shared_ptr<T>& service, double limitSeconds = 10.0) {
         auto outcome = std::make_shared<Outcome>();
-        service->Call([outcome](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) { outcome->succeeded = true; },
-                      [outcome](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) { outcome->failed = true; });
+        service->Call(
+            [outcome](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+                outcome->succeeded = true;
+            },
+            [outcome](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) { outcome->failed = true; });
         RunUntilNetwork([outcome] { return outcome->done(); }, limitSeconds);
         return *outcome;
     }

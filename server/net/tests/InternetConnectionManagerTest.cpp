@@ -36,8 +36,8 @@ struct Step {
 
 TEST_F(InternetConnectionManagerTest, RaisesOnlyOnChanges) {
     const std::vector<Step> steps = {
-        {LAN, {}},     {CARRIER, {}}, {OFF, {"lost"}},      {OFF, {}},
-        {CARRIER, {"restored"}},      {LAN, {}},            {OFF, {"lost"}}, {LAN, {"restored"}},
+        {LAN, {}}, {CARRIER, {}},   {OFF, {"lost"}},     {OFF, {}}, {CARRIER, {"restored"}},
+        {LAN, {}}, {OFF, {"lost"}}, {LAN, {"restored"}},
     };
     Watch();
     InternetConnectionManager::Instance()->StartMonitoringConnection();

@@ -26,10 +26,11 @@ using Vexlo::DevServer::GameServer;
 using Vexlo::Lotto::AppContent;
 
 const std::vector<unsigned char> PNG_1X1 = {
-    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-    0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
-    0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0, 0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF,
-    0x89, 0x99, 0x3D, 0x1D, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+    0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+    0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78,
+    0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0, 0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF, 0x89, 0x99,
+    0x3D, 0x1D, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
 
 class ProtocolV1Test : public Vexlo::Testing::GameServerFixture {
 protected:
@@ -74,7 +75,8 @@ TEST_F(ProtocolV1Test, LoadBalancerCookieIsCapturedWhateverTheHeaderNamesCase) {
         SCOPED_TRACE(c.header);
         AppContent::Instance()->SetCookieResponseHeader.reset();
         server->SetOptions({false, false, false});
-        server->Http().ScriptNext("/redeemVexloBonus", Answer::Json(R"({"status":"ok"})").WithHeader(c.header, c.value));
+        server->Http().ScriptNext("/redeemVexloBonus",
+                                  Answer::Json(R"({"status":"ok"})").WithHeader(c.header, c.value));
         EXPECT_TRUE(CallAndWait(Make<RedeemVexloBonusService>("G-1", "")).succeeded);
         EXPECT_EQ(AppContent::Instance()->SetCookieResponseHeader, c.captured);
     }
@@ -107,8 +109,10 @@ TEST_F(ProtocolV1Test, VerifierHashesTheValuesTheRequestSends) {
     auto received = server->Http().Received();
     ASSERT_EQ(received.size(), 2u);
     const auto& r = received[0];
-    const std::string text = ":G-1:" + *r.Query("requestId") + ":" + Vexlo::Lotto::Data::ServerConstants::SHARED_KEY();
-    EXPECT_EQ(r.Query("verifier"), Tarsil::Util::MD5Util::MD5HashToHexString(std::vector<uint8_t>(text.begin(), text.end())));
+    const std::string text =
+        ":G-1:" + *r.Query("requestId") + ":" + Vexlo::Lotto::Data::ServerConstants::SHARED_KEY();
+    EXPECT_EQ(r.Query("verifier"),
+              Tarsil::Util::MD5Util::MD5HashToHexString(std::vector<uint8_t>(text.begin(), text.end())));
     EXPECT_EQ(received[1].QueryKeys().back(), "verifier");
 }
 
@@ -128,11 +132,14 @@ TEST_F(ProtocolV1Test, MD5HashIsUpperCaseHexOfAsciiWithQuestionMarksForOtherChar
 
 TEST_F(ProtocolV1Test, EncryptedAnswerDecodesAsUtf8) {
     LoadConfiguration({true, false, true});
-    server->Http().ScriptNext("/login", Answer::Json(R"({"status":"ok","uuid":"G-9","fullName":"Zo\u00eb \u00c5berg"})"));
+    server->Http().ScriptNext(
+        "/login", Answer::Json(R"({"status":"ok","uuid":"G-9","fullName":"Zo\u00eb \u00c5berg"})"));
     auto login = Make<PrismolLoginService>("z@b.c", "pw1");
     EXPECT_TRUE(CallAndWait(login).succeeded);
     EXPECT_TRUE(login->IsValidLogin);
-    EXPECT_EQ(login->FullName, "Zo\xC3\xAB \xC3\x85" "berg");
+    EXPECT_EQ(login->FullName,
+              "Zo\xC3\xAB \xC3\x85"
+              "berg");
 }
 
 TEST_F(ProtocolV1Test, CipherTextOfAPartialBlockIsAParseErrorNotGarbage) {
@@ -153,7 +160,9 @@ TEST_F(ProtocolV1Test, ImageDownloadsAndOtherHostsCarryNoGameServerParametersOrC
 
     Vexlo::DevServer::Server images;
     ASSERT_TRUE(images.Start(0));
-    images.Route("/img/a.png", [](const Vexlo::DevServer::ReceivedRequest&) { return Answer::Bytes(PNG_1X1, "image/png"); });
+    images.Route("/img/a.png", [](const Vexlo::DevServer::ReceivedRequest&) {
+        return Answer::Bytes(PNG_1X1, "image/png");
+    });
     auto download = Make<DownloadTextureService>(images.URL("img/a.png"));
     std::shared_ptr<Engine::Texture2D> texture;  // read in the handler: the service lets go of it afterwards
     download->OnSuccess.Add([&] { texture = download->Texture; });
@@ -165,7 +174,8 @@ TEST_F(ProtocolV1Test, ImageDownloadsAndOtherHostsCarryNoGameServerParametersOrC
     // A 1.0 call whose URL is on another host than the game server.
     auto elsewhere = Make<RedeemVexloBonusService>("G-1", "");
     elsewhere->SetURL(images.URL("redeemVexloBonus"));
-    images.Route("/redeemVexloBonus", [](const Vexlo::DevServer::ReceivedRequest&) { return Answer::Json(R"({"status":"ok"})"); });
+    images.Route("/redeemVexloBonus",
+                 [](const Vexlo::DevServer::ReceivedRequest&) { return Answer::Json(R"({"status":"ok"})"); });
     EXPECT_TRUE(CallAndWait(elsewhere).succeeded);
 
     for (const auto& r : images.Received()) {

@@ -37,7 +37,9 @@ protected:
         ASSERT_TRUE(CallAndWait(Make<LoadServerDataService>("1.0.0")).succeeded);
         server->Http().ClearReceived();
     }
-    static const std::vector<AppContent::DialogRequest>& Dialogs() { return AppContent::Instance()->DialogRequests(); }
+    static const std::vector<AppContent::DialogRequest>& Dialogs() {
+        return AppContent::Instance()->DialogRequests();
+    }
 };
 
 TEST_F(ProtocolV2Test, EncryptedAnswersAreDecryptedAndNoHeaderCookieOrVerifierIsSent) {
@@ -89,14 +91,20 @@ TEST_F(ProtocolV2Test, AcceptedCodesDecideSuccess) {
         bool succeeds;
     };
     const std::vector<Case> cases = {
-        {"keno card, live drawing", [] { return Make<SubmitKenoCardService>(std::vector<int32_t>{1, 2}, 3); },
+        {"keno card, live drawing",
+         [] {
+             return Make<SubmitKenoCardService>(std::vector<int32_t>{1, 2}, 3);
+         },
          "/api/1.0/keno/play-card", "live-draw", true},
-        {"keno card, duplicate numbers", [] { return Make<SubmitKenoCardService>(std::vector<int32_t>{1, 2}, 3); },
+        {"keno card, duplicate numbers",
+         [] {
+             return Make<SubmitKenoCardService>(std::vector<int32_t>{1, 2}, 3);
+         },
          "/api/1.0/keno/play-card", "duplicate", true},
         {"more coins, live drawing", [] { return Make<SlotMachineMoreCoinsService>(7, "G-1", ""); },
          "/api/1.0/slots/get-coins", "live-draw", false},
-        {"more coins, plain", [] { return Make<SlotMachineMoreCoinsService>(7, "G-1", ""); }, "/api/1.0/slots/get-coins", "",
-         true},
+        {"more coins, plain", [] { return Make<SlotMachineMoreCoinsService>(7, "G-1", ""); },
+         "/api/1.0/slots/get-coins", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +132,8 @@ TEST_F(ProtocolV2Test, MaintenanceModeShowsTheFatalErrorOnEveryAnswer) {
     EXPECT_EQ(d.errorContext, "MaintenanceMode");
     EXPECT_EQ(d.vo->HeaderKey, "Down For Maintenance");
     EXPECT_EQ(d.vo->MessageKey,
-              "We are currently updating our servers to provide you with the best possible experience.\n\nPlease check back later.");
+              "We are currently updating our servers to provide you with the best possible "
+              "experience.\n\nPlease check back later.");
     EXPECT_TRUE(d.vo->ShouldShowActionBtnOne);
     EXPECT_EQ(d.vo->ActionKeyOne, "Restart!");
     EXPECT_FALSE(d.vo->ShouldShowActionBtnTwo) << "no close button";

@@ -18,8 +18,9 @@ TEST_F(ServerConstantsTest, BaseUrlsAreSettingsEndingInASlash) {
     const std::string local = ServerConstants::ENVIRONMENT_LOCAL();
     EXPECT_EQ(local.rfind("http://127.0.0.1:", 0), 0u) << "the local server is plain HTTP on loopback";
     for (const std::string& url :
-         {ServerConstants::ENVIRONMENT_LOCAL(), ServerConstants::ENVIRONMENT_DEV(), ServerConstants::ENVIRONMENT_STAGE(),
-          ServerConstants::ENVIRONMENT_QA(), ServerConstants::ENVIRONMENT_PROD(), ServerConstants::SLOT_SERVICE_ENV_QA(),
+         {ServerConstants::ENVIRONMENT_LOCAL(), ServerConstants::ENVIRONMENT_DEV(),
+          ServerConstants::ENVIRONMENT_STAGE(), ServerConstants::ENVIRONMENT_QA(),
+          ServerConstants::ENVIRONMENT_PROD(), ServerConstants::SLOT_SERVICE_ENV_QA(),
           ServerConstants::SLOT_SERVICE_ENV_STAGE(), ServerConstants::SLOT_SERVICE_ENV_PROD()}) {
         ASSERT_FALSE(url.empty());
         EXPECT_EQ(url.back(), '/') << url;
@@ -47,7 +48,9 @@ TEST_F(ServerConstantsTest, ResponseCipherFollowsTheKeySetting) {
     const std::vector<uint8_t> block = {1, 2, 3, 4, 5, 6, 7, 8};
     Settings::Set(ServerConstants::SETTING_SHARED_KEY, "FirstKey1234567");
     const auto first = ServerConstants::RESPONSE_DECRYPT().Encrypt_ECB(block);
-    EXPECT_EQ(first, Tarsil::Security::Crypto::Blowfish::FromHexKey(ServerConstants::SHARED_KEY_HEX()).Encrypt_ECB(block));
+    EXPECT_EQ(
+        first,
+        Tarsil::Security::Crypto::Blowfish::FromHexKey(ServerConstants::SHARED_KEY_HEX()).Encrypt_ECB(block));
     Settings::Set(ServerConstants::SETTING_SHARED_KEY, "OtherKey7654321");
     EXPECT_NE(ServerConstants::RESPONSE_DECRYPT().Encrypt_ECB(block), first);
 }

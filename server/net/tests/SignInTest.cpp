@@ -8,8 +8,8 @@
 #include "server/net/services/LoadEmailUserDataService.h"
 #include "server/net/services/LoadFacebookUserDataService.h"
 #include "server/net/services/MiniRegLoginService.h"
-#include "server/net/services/PrismolLoginService.h"
 #include "server/net/services/PlayTileService.h"
+#include "server/net/services/PrismolLoginService.h"
 #include "server/net/tests/GameServerFixture.h"
 
 namespace {
@@ -25,8 +25,8 @@ TEST_F(SignInTest, CentralSignInAnswers) {
         bool validLogin;
         bool locked;
     };
-    for (const Case& c : {Case{"", true, false}, Case{"bad-email", false, false}, Case{"bad-password", false, false},
-                          Case{"account-locked", false, true},
+    for (const Case& c : {Case{"", true, false}, Case{"bad-email", false, false},
+                          Case{"bad-password", false, false}, Case{"account-locked", false, true},
                           // An error the sign-in does not know must not sign anybody in.
                           Case{"bad-unlisted", false, false}}) {
         SCOPED_TRACE(c.caseName);
@@ -47,7 +47,8 @@ TEST_F(SignInTest, CentralSignInAnswers) {
 }
 
 TEST_F(SignInTest, OkWithoutAnAccountIdIsNoLogin) {
-    server->Http().ScriptNext("/login", Vexlo::DevServer::Answer::Json(R"({"status":"ok","email":"ann@b.c"})"));
+    server->Http().ScriptNext("/login",
+                              Vexlo::DevServer::Answer::Json(R"({"status":"ok","email":"ann@b.c"})"));
     auto login = Make<PrismolLoginService>("ann@b.c", "pw1");
     bool valid = true;
     login->OnSuccess.Add([&] { valid = login->IsValidLogin; });
@@ -85,7 +86,8 @@ TEST_F(SignInTest, EmailUserLoadCodes) {
         SignIn();
         const auto before = AppContent::Instance()->UserData();
         server->SetCase("/api/1.0/auth/load-email-user", c.caseName);
-        auto load = Make<LoadEmailUserDataService>("G-1", "ann@b.c", std::nullopt, false, "G-1", std::nullopt, false, false);
+        auto load = Make<LoadEmailUserDataService>("G-1", "ann@b.c", std::nullopt, false, "G-1", std::nullopt,
+                                                   false, false);
         auto outcome = CallAndWait(load);
         EXPECT_EQ(outcome.succeeded, c.succeeds);
         EXPECT_EQ(load->IsValidResponse(), c.valid);
@@ -99,15 +101,16 @@ TEST_F(SignInTest, EmailUserLoadCodes) {
 TEST_F(SignInTest, FacebookUserLoadAcceptsARecognisedUserAndSendsThePendingEmail) {
     AppContent::Instance()->PendingLocalLoadUserData->EmailAddress = "fb@b.c";
     server->SetCase("/api/1.0/auth/load-facebook-user", "user-recognized");
-    auto load = Make<LoadFacebookUserDataService>("G-1", "fb@b.c", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                                  std::nullopt, false);
+    auto load = Make<LoadFacebookUserDataService>("G-1", "fb@b.c", std::nullopt, std::nullopt, std::nullopt,
+                                                  std::nullopt, std::nullopt, false);
     EXPECT_TRUE(CallAndWait(load).succeeded);
     EXPECT_FALSE(load->IsValidResponse());
     EXPECT_EQ(server->Http().Received().back().Query("email"), "fb%40b.c");
 }
 
 TEST_F(SignInTest, FacebookConnectWithoutAnIdSendsOnlyTicketAndMerge) {
-    auto connect = Make<ConnectFacebookService>("G-1", std::nullopt, std::nullopt, std::nullopt, 0, "T-1", false);
+    auto connect =
+        Make<ConnectFacebookService>("G-1", std::nullopt, std::nullopt, std::nullopt, 0, "T-1", false);
     EXPECT_TRUE(CallAndWait(connect).succeeded);
     EXPECT_EQ(server->Http().Received().back().QueryKeys(),
               (std::vector<std::string>{"cb", "gmt", "emh", "authTicket", "mergeAccounts", "requestId"}));

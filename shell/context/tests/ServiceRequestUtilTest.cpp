@@ -30,7 +30,8 @@ TEST_F(ServiceRequestUtilTest, FirstIdIsOneAboveTheRandomStartAndIdsRiseByOne) {
 
 TEST_F(ServiceRequestUtilTest, IdsNeverRepeatWithinARun) {
     std::set<int64_t> seen;
-    for (int i = 0; i < 5000; ++i) EXPECT_TRUE(seen.insert(ServiceRequestUtil::GetNextId()).second);
+    for (int i = 0; i < 5000; ++i)
+        EXPECT_TRUE(seen.insert(ServiceRequestUtil::GetNextId()).second);
 }
 
 }  // namespace
