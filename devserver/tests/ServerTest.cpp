@@ -6,6 +6,7 @@
 #include <future>
 
 #include "devserver/Server.h"
+#include "devserver/testing/LoopbackServerTest.h"
 #include "engine/net/WebRequest.h"
 #include "engine/testing/EngineTest.h"
 
@@ -15,21 +16,12 @@ using Vexlo::DevServer::Server;
 
 namespace {
 
-class ServerTest : public Engine::Testing::EngineTest {
+class ServerTest : public Vexlo::DevServer::Testing::LoopbackServerTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(server.Start());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        server.Stop();
-    }
     httplib::Result Get(const std::string& target) {
         httplib::Client client("127.0.0.1", server.Port());
         return client.Get(target.c_str());
     }
-    Server server;
 };
 
 TEST_F(ServerTest, ScriptedAnswersComeFirstInOrderThenTheRoute) {

@@ -2,6 +2,7 @@
 
 #include "assets/caching/DownloadFileCommand.h"
 #include "devserver/Server.h"
+#include "devserver/testing/LoopbackServerTest.h"
 #include "engine/io/FileSystem.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/net/RESTService.h"
@@ -12,12 +13,11 @@ using Vexlo::DevServer::Answer;
 
 namespace {
 
-class DownloadFileCommandTest : public Engine::Testing::EngineTest {
+class DownloadFileCommandTest : public Vexlo::DevServer::Testing::LoopbackServerTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        LoopbackServerTest::SetUp();
         Engine::FileSystem::SetPersistentDataPath(dir.str());
-        ASSERT_TRUE(server.Start());
         server.Route("file.bin", [](const Vexlo::DevServer::ReceivedRequest&) {
             return Answer::Bytes({0, 1, 2, 3, 250}, "application/octet-stream");
         });
@@ -28,10 +28,6 @@ protected:
                      [](const Vexlo::DevServer::ReceivedRequest&) { return Answer::Status(404, "gone"); });
         server.Route("stall",
                      [](const Vexlo::DevServer::ReceivedRequest&) { return Answer::Text("late").Stall(); });
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        server.Stop();
     }
 
     // Runs the command to its end; returns how often it completed.
@@ -45,7 +41,6 @@ protected:
     }
 
     Engine::Testing::TempDir dir;
-    Vexlo::DevServer::Server server;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <stb/stb_image_write.h>
 
 #include "devserver/Server.h"
+#include "devserver/testing/LoopbackServerTest.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/graphics/Texture2D.h"
@@ -58,23 +59,14 @@ std::vector<unsigned char> Zip(const Engine::Testing::TempDir& dir, const std::v
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class ResponseResourcesTest : public Engine::Testing::EngineTest {
+class ResponseResourcesTest : public Vexlo::DevServer::Testing::LoopbackServerTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(server.Start());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        server.Stop();
-    }
     std::shared_ptr<WebRequest> Fetch(const std::string& path, Answer answer) {
         server.ScriptNext(path, std::move(answer));
         auto r = WebRequest::Start(server.URL(path));
         RunUntilNetwork([&] { return r->isDone(); });
         return r;
     }
-    Vexlo::DevServer::Server server;
 };
 
 TEST_F(ResponseResourcesTest, PngBodyBecomesATextureWithItsPixels) {

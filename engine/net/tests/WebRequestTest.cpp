@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "devserver/Server.h"
+#include "devserver/testing/LoopbackServerTest.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
@@ -21,23 +22,13 @@ std::vector<uint8_t> Bytes(const std::string& s) {
     return {s.begin(), s.end()};
 }
 
-class WebRequestTest : public Engine::Testing::EngineTest {
+class WebRequestTest : public Vexlo::DevServer::Testing::LoopbackServerTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(server.Start());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        server.Stop();
-    }
     std::shared_ptr<WebRequest> GetDone(const std::string& path, const WebRequest::Headers& headers = {}) {
         auto r = WebRequest::Start(server.URL(path), std::nullopt, headers);
         RunUntilNetwork([&] { return r->isDone(); });
         return r;
     }
-
-    Vexlo::DevServer::Server server;
 };
 
 TEST_F(WebRequestTest, GetDeliversBodyHeadersAndStatusLine) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devserver/Server.h"
+#include "devserver/testing/LoopbackServerTest.h"
 #include "engine/net/WebRequest.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/net/RESTResponseData.h"
@@ -73,24 +74,17 @@ struct Outcome {
     bool Ended() const { return successes + failures > 0; }
 };
 
-class RESTTest : public Engine::Testing::EngineTest {
+class RESTTest : public Vexlo::DevServer::Testing::LoopbackServerTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(server.Start());
+        LoopbackServerTest::SetUp();
         server.Route("ok", [](const Vexlo::DevServer::ReceivedRequest&) {
             return Vexlo::DevServer::Answer::Json(R"({"status":"ok"})");
         });
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        server.Stop();
-    }
     std::shared_ptr<ProbeService> Probe(const std::string& path) {
         return Make<ProbeService>(server.URL(path));
     }
-
-    Vexlo::DevServer::Server server;
 };
 
 }  // namespace RestTests
