@@ -18,10 +18,6 @@ std::string AbstractFileSystemInteractionCommand::ExceptionMessage() const {
     }
 }
 
-std::shared_ptr<Engine::Job<FileJobResult>> AbstractFileSystemInteractionCommand::StartJob() {
-    throw std::logic_error("[AbstractFileSystemInteractionCommand] - ExecuteActual is not implemented");
-}
-
 void AbstractFileSystemInteractionCommand::ExecuteActual() {
     // The manager of construction time may have gone since (an in-app restart): the live one ticks now.
     if (!m_AssetManager || m_AssetManager->IsDisposed() || !Engine::IsAlive(m_AssetManager->UpdateHandle()))

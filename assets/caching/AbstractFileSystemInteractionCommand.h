@@ -46,8 +46,8 @@ protected:
     void ExecuteActual() override;
     void DisposeSelf() override;
 
-    // Hands the command's job to the pool; the base has none.
-    virtual std::shared_ptr<Engine::Job<FileJobResult>> StartJob();
+    // Hands the command's job to the pool.
+    virtual std::shared_ptr<Engine::Job<FileJobResult>> StartJob() = 0;
     // Runs on the main thread once the job has ended.
     virtual void OnFileInteractionComplete(const Engine::Job<FileJobResult>& job);
 

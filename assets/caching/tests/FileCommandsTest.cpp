@@ -170,12 +170,6 @@ TEST_F(FileCommandsTest, DisposedWhileRunningNeverCompletesButTheJobEnds) {
     EXPECT_TRUE(FileSystem::FileExists(P("late/file")));  // the job's file change happens
 }
 
-TEST_F(FileCommandsTest, TheBaseHasNoJob) {
-    auto base = Make<AbstractFileSystemInteractionCommand>();
-    EXPECT_THROW(base->Execute(), std::logic_error);
-    base->Dispose();
-}
-
 TEST_F(FileCommandsTest, ACommandMadeBeforeTheAssetManagerWasReplacedStillRuns) {
     FileSystem::WriteAllText(P("f"), "x");
     auto load = Make<LoadFromDiskCommand>(P("f"));
