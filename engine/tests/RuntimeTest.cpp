@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -242,4 +243,68 @@ TEST_F(RuntimeTest, DestroyingAndCreatingDuringAFrameSkipsNoOtherComponent) {
     EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "late.frame"), 0);
     EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "v.destroyed"), 1);
     EXPECT_TRUE(victim->IsDestroyed());
+}
+
+namespace {
+struct AppProbe : Component {
+    std::vector<std::string> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, HostRaisedApplicationEventsReachActiveComponentsOnly) {
+    auto active = SceneObject::Create("a")->AddComponent<AppProbe>();
+    auto hidden = SceneObject::Create("h");
+    auto inactive = hidden->AddComponent<AppProbe>();
+    hidden->SetActive(false);
+    Runtime::SetApplicationFocus(false);
+    Runtime::SetApplicationPaused(true);
+    Runtime::SetApplicationPaused(false);
+    Runtime::SetApplicationFocus(true);
+    Runtime::Quit();
+    Runtime::Quit();  // once only
+    EXPECT_EQ(active->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+    EXPECT_TRUE(inactive->seen.empty());
+    EXPECT_TRUE(Runtime::isQuitting());
+}
+
+TEST_F(RuntimeTest, SeededRandomRepeatsAndStaysInRange) {
+    auto draw = [] {
+        std::vector<int32_t> v;
+        for (int i = 0; i < 50; ++i)
+            v.push_back(Random::Range(3, 9));
+        return v;
+    };
+    Random::Seed(7);
+    auto first = draw();
+    Random::Seed(7);
+    EXPECT_EQ(draw(), first);
+    for (int32_t x : first) {
+        EXPECT_GE(x, 3);
+        EXPECT_LT(x, 9);
+    }
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    for (int i = 0; i < 100; ++i) {
+        float f = Random::Range(-1.0f, 1.0f);
+        EXPECT_GE(f, -1.0f);
+        EXPECT_LE(f, 1.0f);
+    }
+}
+
+TEST_F(RuntimeTest, AdditiveSceneLoadKeepsWhatIsThereAndTheActiveScene) {
+    SceneManager::Register("Extra", [] { SceneObject::Create("extra"); });
+    auto existing = SceneObject::Create("existing");
+    const int activeBefore = SceneManager::activeSceneHandle();
+    auto op = SceneManager::LoadSceneAsync("Extra", LoadSceneMode::Additive);
+    ASSERT_TRUE(op);
+    EXPECT_FLOAT_EQ(op->progress(), 0.0f);
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(existing->IsDestroyed());
+    auto extra = SceneObject::Find("extra");
+    ASSERT_TRUE(extra);
+    EXPECT_NE(extra->sceneHandle(), activeBefore);
+    EXPECT_EQ(SceneManager::activeSceneHandle(), activeBefore);
 }
