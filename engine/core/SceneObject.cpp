@@ -51,11 +51,7 @@ void SceneObject::Attach(const std::shared_ptr<Component>& c) {
     c->m_OwnerObject = this;
     m_Components.push_back(c);
     Runtime::Register(c);
-    try {
-        c->OnCreate();
-    } catch (const std::exception& e) {
-        Log::Error("[Engine] OnCreate on '" + m_Name + "' threw: " + e.what());
-    }
+    Runtime::Guarded(("[Engine] OnCreate on '" + m_Name + "'").c_str(), [&] { c->OnCreate(); });
 }
 
 void SceneObject::Destroy() {

@@ -1,22 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include "server/net/BaseServerDataVO.h"
+#include "server/net/records/MiniRegLoginSRVO.h"
 
 namespace Vexlo::Lotto::Data {
 
-// The 1.0 sign-in answer; its fields are read only when the status is "ok".
-class PrismolLoginSRVO : public BaseServerDataVO {
-public:
-    std::string UUID;
-    std::string Email;
-    std::string FullName;
-    bool IsFullRegistered = false;
-    std::string AuthTicket;
-    bool ShouldValidateAuth = false;
-
-    void DeserializeProperties() override;
-};
+// The central sign-in answer: the same six fields and keys as the mini-registration answer.
+class PrismolLoginSRVO : public MiniRegLoginSRVO {};
 
 }  // namespace Vexlo::Lotto::Data
