@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -25,7 +26,8 @@ ListenerToken NextListenerToken();
 
 // A multicast event. Listeners run in the order in which they were added. Raising works on a
 // snapshot: a listener added or removed while the event runs takes effect from the next raise.
-// A listener bound to an object is skipped once that object is gone. A lambda is removed by the
+// A listener bound to an object is skipped once that object is gone or disposed, and the object
+// is held while its listener runs. A lambda is removed by the
 // token Add returned; a member function by the same object and method it was added with.
 template <typename TArgs = EventArgs>
 class Event {
@@ -47,18 +49,13 @@ public:
         return token;
     }
 
-    // Adds a member function of an object; the object is held weakly when it is shared-owned.
+    // Adds a member function of an object, which must already be owned by a shared_ptr. The call is
+    // skipped once the object is gone or disposed; the object is held while the call runs.
     template <typename T, typename M>
-    ListenerToken Add(T* target, M method) {
-        static_assert(std::is_member_function_pointer_v<M>);
-        Listener l;
-        l.token = Detail::NextListenerToken();
-        l.target = static_cast<const void*>(target);
+    requires std::is_member_function_pointer_v<M> ListenerToken Add(T* target, M method) {
+        static_assert(std::is_base_of_v<Object, T>, "a listener's object derives from Engine::Object");
+        Listener l = Bind(target);
         l.SetMethod(method);
-        if constexpr (std::is_base_of_v<Object, T>) {
-            l.guard = static_cast<Object*>(target)->weak_from_this();
-            l.guarded = !l.guard.expired();
-        }
         l.handler = [target, method](Object* sender, const TArgs& args) {
             if constexpr (std::is_invocable_v<M, T*, Object*, const TArgs&>) {
                 (target->*method)(sender, args);
@@ -71,9 +68,21 @@ public:
         return token;
     }
 
+    // Adds a callable that belongs to an object, bound to it like a member function; removed by the
+    // token it returns.
+    template <typename T, typename F>
+    requires(!std::is_member_function_pointer_v<std::decay_t<F>>) ListenerToken Add(T* owner, F&& f) {
+        static_assert(std::is_base_of_v<Object, T>, "a listener's owner derives from Engine::Object");
+        Listener l = Bind(owner);
+        l.handler = Wrap(std::forward<F>(f));
+        const ListenerToken token = l.token;
+        Push(std::move(l));
+        return token;
+    }
+
     template <typename T, typename M>
-    ListenerToken Add(const std::shared_ptr<T>& target, M method) {
-        return Add(target.get(), method);
+    ListenerToken Add(const std::shared_ptr<T>& target, M&& method) {
+        return Add(target.get(), std::forward<M>(method));
     }
 
     bool Remove(ListenerToken token) {
@@ -104,7 +113,12 @@ public:
         auto snapshot = m_Listeners;
         if (!snapshot) return;
         for (const Listener& l : *snapshot) {
-            if (l.guarded && l.guard.expired()) continue;
+            if (!l.guarded) {
+                l.handler(sender, args);
+                continue;
+            }
+            auto keep = l.guard.lock();
+            if (!keep || keep->ListenersCut()) continue;
             l.handler(sender, args);
         }
     }
@@ -132,6 +146,25 @@ private:
     };
     using List = std::vector<Listener>;
 
+    template <typename T>
+    static Listener Bind(T* target) {
+        Listener l;
+        l.token = Detail::NextListenerToken();
+        l.target = static_cast<const void*>(target);
+        l.guard = static_cast<Object*>(target)->weak_from_this();
+        if (l.guard.expired()) {
+            throw std::logic_error("a listener's object must be owned by a shared_ptr before it listens");
+        }
+        l.guarded = true;
+        return l;
+    }
+
+    static bool Dead(const Listener& l) {
+        if (!l.guarded) return false;
+        auto keep = l.guard.lock();
+        return !keep || keep->ListenersCut();
+    }
+
     template <typename F>
     static Handler Wrap(F&& f) {
         using D = std::decay_t<F>;
@@ -143,8 +176,15 @@ private:
         }
     }
 
+    // Copies the list with the new listener, leaving out those whose object is gone or disposed.
     void Push(Listener l) {
-        auto next = m_Listeners ? std::make_shared<List>(*m_Listeners) : std::make_shared<List>();
+        auto next = std::make_shared<List>();
+        if (m_Listeners) {
+            next->reserve(m_Listeners->size() + 1);
+            for (const Listener& old : *m_Listeners) {
+                if (!Dead(old)) next->push_back(old);
+            }
+        }
         next->push_back(std::move(l));
         m_Listeners = std::move(next);
     }

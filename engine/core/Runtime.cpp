@@ -361,6 +361,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     auto keep = c.weak_from_this().lock();
     if (!dynamic_cast<Transform*>(&c)) CallHook(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     c.m_Destroyed = true;
+    c.CutListeners();
     c.m_OwnerObject = nullptr;
     if (auto owner = c.m_Owner.lock()) {
         if (!owner->m_DestroyRequested)
@@ -382,6 +383,7 @@ void Runtime::DestroyNow(SceneObject& o) {
         DestroyNow(*child);
     o.m_Transform->Detach();
     o.m_Destroyed = true;
+    o.CutListeners();
     o.m_Components.clear();
 }
 

@@ -5,8 +5,9 @@
 
 namespace Tarsil::Core {
 
-// Base of every plain object of the framework and the app. Dispose runs DisposeSelf once;
-// IsDisposed turns true only after DisposeSelf has returned.
+// Base of every plain object of the framework and the app. Dispose runs DisposeSelf once, also when
+// something disposes the object again while DisposeSelf runs; IsDisposed turns true only after
+// DisposeSelf has returned. From the start of Dispose on, none of the object's listeners run.
 class TAbstractDisposable : public Engine::Object, public IDisposable {
 public:
     void Dispose() final;
@@ -17,6 +18,7 @@ protected:
     virtual void DisposeSelf() {}
 
 private:
+    bool m_IsDisposing = false;
     bool m_IsDisposed = false;
 };
 

@@ -5,7 +5,9 @@
 namespace Tarsil::Core {
 
 void TBehaviour::Dispose() {
-    if (m_IsDisposed) return;
+    if (m_IsDisposed || m_IsDisposing) return;
+    m_IsDisposing = true;
+    CutListeners();
     auto keep = weak_from_this().lock();
     DisposeSelf();
     m_IsDisposed = true;

@@ -11,7 +11,8 @@ namespace Tarsil::Core {
 
 // Base of the framework's scene components. Disposal and destruction of the scene object are tied:
 // disposing destroys the scene object at the end of the frame, and a scene object destroyed by the
-// engine disposes the component. Either way DisposeSelf runs exactly once.
+// engine disposes the component. Either way DisposeSelf runs exactly once, and from the start of
+// disposal on none of the component's listeners run.
 class TBehaviour : public Engine::Component, public IDisposable {
 public:
     void Dispose() final;
@@ -31,6 +32,7 @@ protected:
     std::shared_ptr<Engine::SceneObject> m_SceneObject;
 
 private:
+    bool m_IsDisposing = false;
     bool m_IsDisposed = false;
     bool m_IsSceneObjectDestroyed = false;
 };
