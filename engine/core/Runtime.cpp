@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/KeepAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -254,6 +255,7 @@ void Runtime::AddResetHook(std::function<void()> hook) {
 
 void Runtime::Reset() {
     auto& s = S();
+    KeepAlive::StopAll();
     for (auto& o : RootObjects())
         DestroyNow(*o);
     s.pendingDestroy.clear();
@@ -271,6 +273,8 @@ void Runtime::Reset() {
     SceneManager::ResetState();
     for (auto& hook : ResetHooks())
         Guarded("[Engine] reset hook", hook);
+    // What a reset hook disposed may have held itself again while it went.
+    KeepAlive::StopAll();
 }
 
 void Runtime::SetApplicationPaused(bool paused) {

@@ -9,13 +9,13 @@ void DisposeIfDisposable(ICommand* command) {
 void AbstractCommand::Execute() {
     if (m_State != CommandStateEnum::IDLE) return;
     m_State = CommandStateEnum::EXECUTING;
-    m_KeepAlive = weak_from_this().lock();
+    Core::HoldWhileRunning(weak_from_this().lock());
     ExecuteActual();
 }
 
 void AbstractCommand::CompleteCommand() {
     auto self = weak_from_this().lock();
-    m_KeepAlive.reset();
+    Core::ReleaseRunning(this);
     m_State = CommandStateEnum::COMPLETE;
     m_OnComplete.Invoke(this);
     if (m_WillDisposeOnComplete) Dispose();
@@ -24,7 +24,7 @@ void AbstractCommand::CompleteCommand() {
 void AbstractCommand::DisposeSelf() {
     m_OnComplete.Clear();
     m_State = CommandStateEnum::DISPOSED;
-    m_KeepAlive.reset();  // Dispose holds the object until it returns
+    Core::ReleaseRunning(this);  // Dispose holds the object until it returns
     TAbstractDisposable::DisposeSelf();
 }
 

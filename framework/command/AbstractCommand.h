@@ -9,7 +9,8 @@ namespace Tarsil::Command {
 
 // Base of every command. Execute runs ExecuteActual once; CompleteCommand raises OnComplete and,
 // unless WillDisposeOnComplete was turned off, disposes the command. An executing command keeps
-// itself alive until it completes or is disposed, so it may be started and left to finish.
+// itself alive (in the engine's keep-alive registry) until it completes or is disposed, so it may be
+// started and left to finish; the engine reset disposes one still running.
 class AbstractCommand : public Core::TAbstractDisposable, public ICommand {
 public:
     Engine::Event<>& OnComplete() override { return m_OnComplete; }
@@ -30,7 +31,6 @@ private:
     Engine::Event<> m_OnComplete;
     CommandStateEnum m_State = CommandStateEnum::IDLE;
     bool m_WillDisposeOnComplete = true;
-    std::shared_ptr<Engine::Object> m_KeepAlive;
 };
 
 }  // namespace Tarsil::Command

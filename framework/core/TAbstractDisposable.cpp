@@ -12,4 +12,10 @@ void TAbstractDisposable::Dispose() {
     m_IsDisposed = true;
 }
 
+void HoldWhileRunning(const std::shared_ptr<Engine::Object>& self) {
+    Engine::KeepAlive::Hold(self, [](Engine::Object& o) {
+        if (auto* d = dynamic_cast<IDisposable*>(&o)) d->Dispose();
+    });
+}
+
 }  // namespace Tarsil::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/KeepAlive.h"
 #include "engine/core/Object.h"
 #include "framework/core/IDisposable.h"
 
@@ -21,5 +22,12 @@ private:
     bool m_IsDisposing = false;
     bool m_IsDisposed = false;
 };
+
+// Keeps a running disposable alive in the engine's registry until ReleaseRunning; the engine reset
+// disposes it if it still runs then.
+void HoldWhileRunning(const std::shared_ptr<Engine::Object>& self);
+inline void ReleaseRunning(const Engine::Object* self) {
+    Engine::KeepAlive::Release(self);
+}
 
 }  // namespace Tarsil::Core

@@ -39,12 +39,6 @@ namespace {
 
 constexpr const char* kMasked = "***";
 
-// Services that hold themselves alive while called; the engine's reset disposes what is left.
-std::vector<std::weak_ptr<RESTService>>& CalledServices() {
-    static std::vector<std::weak_ptr<RESTService>> services;
-    return services;
-}
-
 const bool s_ResetRegistered = [] {
     Engine::Runtime::AddResetHook([] {
         RESTService::GLOBAL_OVERRIDE_BEHAVIOUR = RESTResponseOverrideBehaviour::NORMAL;
@@ -52,10 +46,6 @@ const bool s_ResetRegistered = [] {
         RESTService::GLOBAL_RETRY_TIMEOUT_SECONDS = 0.5f;
         RESTService::GLOBAL_TIMEOUT_SECONDS = 20.0f;
         RESTService::DisposeQueue();
-        auto called = std::move(CalledServices());
-        CalledServices().clear();
-        for (auto& weak : called)
-            if (auto service = weak.lock()) service->Dispose();
         RESTService::CACHE_BUSTER = 0;
     });
     return true;
@@ -237,12 +227,8 @@ std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure,
     m_ShouldUseQueue = shouldUseQueue;
     m_Attempts = 1;
     auto self = SharedAs<RESTService>();
-    if (!m_Self && self) {
-        m_Self = self;
-        auto& called = CalledServices();
-        std::erase_if(called, [](const auto& weak) { return weak.expired(); });
-        called.push_back(self);
-    }
+    // A called service holds itself alive until it is disposed; the engine reset disposes it.
+    if (self) Core::HoldWhileRunning(self);
     if (m_UpdateHandle)
         if (auto object = m_UpdateHandle->SceneObject()) object->SetName("[UH] - " + ToString());
     if (shouldUseQueue && self) {
@@ -632,7 +618,7 @@ void RESTService::DisposeSelf() {
     m_URL.clear();
     m_InternalURL.clear();
     m_IsCalling = false;
-    m_Self.reset();
+    Core::ReleaseRunning(this);
     TAbstractDisposable::DisposeSelf();
 }
 

@@ -220,7 +220,6 @@ private:
     std::string RedactedText(const std::string& key, const std::string& value) const;
     void LeaveQueue();
 
-    std::shared_ptr<RESTService> m_Self;  // held from Call until disposal
     Engine::ListenerToken m_QueueSuccessToken = 0;
     Engine::ListenerToken m_QueueFailureToken = 0;
 };
