@@ -94,10 +94,11 @@ std::shared_ptr<Engine::AssetBundle> AssetManager::GetAssetBundle(const std::str
 void AssetManager::RequestUnloadUnusedResources() {
     if (m_UnloadUnusedResourcesCallbackID != DelayedExecution::UpdateHandle::UNSET_CALL_ID) return;
     if (!Engine::IsAlive(m_AssetManagerUpdateHandle) || m_AssetManagerUpdateHandle->IsDisposed()) return;
-    m_UnloadUnusedResourcesCallbackID = m_AssetManagerUpdateHandle->CallLaterFrames(1, [this] {
-        m_UnloadUnusedResourcesCallbackID = DelayedExecution::UpdateHandle::UNSET_CALL_ID;
-        Engine::Resources::UnloadUnusedAssets();
-    });
+    m_UnloadUnusedResourcesCallbackID = m_AssetManagerUpdateHandle->CallLaterFrames(
+        1, Engine::Bound(this, [this] {
+            m_UnloadUnusedResourcesCallbackID = DelayedExecution::UpdateHandle::UNSET_CALL_ID;
+            Engine::Resources::UnloadUnusedAssets();
+        }));
 }
 
 void AssetManager::DisposeSelf() {

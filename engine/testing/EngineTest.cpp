@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <random>
 
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/net/WebRequest.h"
 
@@ -14,10 +19,30 @@ void EngineTest::SetUp() {
     Log::Clear();
     Log::SetEchoLevel(LogLevel::Error);
     Random::Seed(12345);
+    m_FirstObjectSerial = LiveObjects::Serial();
 }
 
 void EngineTest::TearDown() {
     Runtime::Reset();
+}
+
+void ReportObjectsAliveSince(uint64_t serial) {
+    auto alive = LiveObjects::Since(serial);
+    if (alive.empty()) return;
+    std::map<std::string, int> counts;
+    for (auto& name : alive)
+        ++counts[name];
+    std::string list;
+    for (auto& [name, n] : counts)
+        list += fmt::format("\n  {} x{}", name, n);
+    ADD_FAILURE() << alive.size() << " object(s) still alive after the engine reset:" << list;
+}
+
+// Checked once the derived fixture's members are gone too, so only what nothing in the test owns
+// any more is reported: a command or service left running, a cycle of owners, a static that no
+// reset clears.
+EngineTest::~EngineTest() {
+    ReportObjectsAliveSince(m_FirstObjectSerial);
 }
 
 void EngineTest::RunUntil(const std::function<bool()>& predicate, double limitSeconds, double fps) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,9 +13,12 @@
 namespace Engine::Testing {
 
 // Base fixture of every test that touches the engine: starts from a clean engine (scene objects,
-// clocks and registered statics reset) and leaves a clean one behind.
+// clocks and registered statics reset) and leaves a clean one behind. An engine or app object made
+// during the test that is still alive once the closing reset has run and the fixture's members are
+// gone fails the test, naming its class.
 class EngineTest : public ::testing::Test {
 protected:
+    ~EngineTest() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -27,7 +31,14 @@ protected:
     // sockets of the web requests in flight; fails the test when the limit of wall-clock seconds
     // passes first. The engine's clocks stand still, so time-outs only move with Advance.
     static void RunUntilNetwork(const std::function<bool()>& predicate, double wallLimitSeconds = 10.0);
+
+private:
+    uint64_t m_FirstObjectSerial = 0;
 };
+
+// Fails the current test, listing by class name every object made at or after the serial that is
+// still alive (the test build tracks live objects).
+void ReportObjectsAliveSince(uint64_t serial);
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempDir {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,4 +71,71 @@ TEST(Event, ListenerWhoseObjectIsGoneIsSkipped) {
     EXPECT_TRUE(e.HasListeners());
     e.Clear();
     EXPECT_FALSE(e.HasListeners());
+}
+
+namespace {
+// Listens from its constructor, before any shared_ptr owns it.
+struct ListensTooEarly : Object {
+    explicit ListensTooEarly(Event<>& e) { e.Add(this, &ListensTooEarly::On); }
+    void On() {}
+};
+
+struct Owner : Object {
+    std::shared_ptr<Owner>* lastOwner = nullptr;
+    int calls = 0;
+    std::string name = "owner";
+};
+}  // namespace
+
+TEST(Event, AnObjectNotYetSharedOwnedCannotListen) {
+    Event<> e;
+    EXPECT_THROW(Make<ListensTooEarly>(e), std::logic_error);
+    EXPECT_FALSE(e.HasListeners());
+    e.Invoke(nullptr);  // nothing dangles
+    Owner unowned;
+    EXPECT_THROW(e.Add(&unowned, [] {}), std::logic_error);
+    EXPECT_THROW(Engine::Bound(&unowned, [] {}), std::logic_error);
+}
+
+TEST(Event, ALambdaBoundToAnOwnerIsSkippedOnceTheOwnerIsGone) {
+    Event<int> e;
+    std::vector<int> seen;
+    auto owner = Make<Owner>();
+    e.Add(owner, [&seen, o = owner.get()](Object*, const int& v) {
+        ++o->calls;
+        seen.push_back(v);
+    });
+    e.Invoke(nullptr, 1);
+    owner.reset();
+    e.Invoke(nullptr, 2);
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+}
+
+TEST(Event, TheOwnerIsHeldForTheWholeCall) {
+    Event<> e;
+    auto owner = Make<Owner>();
+    owner->lastOwner = &owner;
+    std::string read;
+    // The listener lets go of the last owner, then still uses its object: held, not freed.
+    e.Add(owner, [&read, o = owner.get()] {
+        o->lastOwner->reset();
+        read = o->name;
+    });
+    auto later = Engine::Bound(Make<Owner>(), [] { FAIL() << "its owner was already gone"; });
+    e.Invoke(nullptr);
+    later();
+    EXPECT_EQ(read, "owner");
+    EXPECT_EQ(owner, nullptr);
+}
+
+TEST(Event, ListenersOfGoneObjectsAreDroppedWhenTheListChanges) {
+    Event<> e;
+    std::vector<std::shared_ptr<Owner>> owners;
+    for (int i = 0; i < 100; ++i)
+        e.Add(owners.emplace_back(Make<Owner>()), [] {});
+    EXPECT_EQ(e.Count(), 100u);
+    owners.clear();
+    auto kept = Make<Owner>();
+    e.Add(kept, [] {});
+    EXPECT_EQ(e.Count(), 1u);
 }

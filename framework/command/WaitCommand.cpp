@@ -8,8 +8,7 @@ WaitCommand::WaitCommand(float amount, WaitType amountType) : m_Amount(amount), 
 
 void WaitCommand::ExecuteActual() {
     m_UpdateHandle = UpdateHandle::Create("WaitOnCommand");
-    // The handle is disposed with this command, so the call never outlives it.
-    auto complete = [this] { CompleteCommand(); };
+    auto complete = Engine::Bound(this, [this] { CompleteCommand(); });
     if (m_AmountType == WaitType::Seconds) {
         m_UpdateHandle->CallLaterSeconds(m_Amount, complete);
     } else {

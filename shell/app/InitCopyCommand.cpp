@@ -25,9 +25,9 @@ void InitCopyCommand::ExecuteActual() {
     m_RetryCallID = 0;
     auto monitor = Net::InternetConnectionManager::Instance();
     if (!monitor->IsConnectedToInternet()) {
-        // Cancelled in DisposeSelf, so the call never outlives the command.
         m_Monitor = monitor;
-        m_RetryCallID = monitor->UpdateHandle()->CallLaterSeconds(5.0f, [this] { ExecuteActual(); });
+        m_RetryCallID =
+            monitor->UpdateHandle()->CallLaterSeconds(5.0f, Engine::Bound(this, [this] { ExecuteActual(); }));
         return;
     }
     auto app = AppContent::Instance();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/command/ExecuteActionCommand.h"
@@ -275,4 +276,38 @@ TEST_F(CommandTest, SequenceOfWaitsRunsAcrossFrames) {
     EXPECT_TRUE(g_Log.empty());
     Frames(1);
     EXPECT_EQ(g_Log, (std::vector<std::string>{"after"}));
+}
+
+TEST_F(CommandTest, WaitsStillRunningAtTheResetAreDisposedAndLetGo) {
+    std::weak_ptr<Tarsil::DelayedExecution::WaitCommand> wait;
+    std::weak_ptr<Tarsil::DelayedExecution::WaitOnFlagCommand> flag;
+    {
+        auto w =
+            Make<Tarsil::DelayedExecution::WaitCommand>(30.0f, Tarsil::DelayedExecution::WaitType::Seconds);
+        auto f = Make<Tarsil::DelayedExecution::WaitOnFlagCommand>([] { return false; });
+        w->Execute();
+        f->Execute();
+        wait = w;
+        flag = f;
+    }
+    Frames(2);
+    ASSERT_FALSE(wait.expired());
+    ASSERT_FALSE(flag.expired());
+    Engine::Runtime::Reset();
+    EXPECT_TRUE(wait.expired());
+    EXPECT_TRUE(flag.expired());
+}
+
+TEST_F(CommandTest, AWaitDisposedByItsOwnListenerEndsOnce) {
+    auto w = Make<Tarsil::DelayedExecution::WaitCommand>(1.0f, Tarsil::DelayedExecution::WaitType::Frames);
+    w->SetWillDisposeOnComplete(false);
+    int completions = 0;
+    w->OnComplete().Add([&, raw = w.get()] {
+        ++completions;
+        raw->Dispose();
+    });
+    w->Execute();
+    Frames(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(w->IsDisposed());
 }

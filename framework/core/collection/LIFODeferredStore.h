@@ -24,10 +24,7 @@ public:
         m_DeferredStores.push_back(std::move(item));
         if (m_IsDeferredStorePending || !m_Update) return;
         m_IsDeferredStorePending = true;
-        std::weak_ptr<Engine::Object> weak = this->weak_from_this();
-        m_Update->CallLaterFrames(1, [this, weak] {
-            if (weak.lock()) MoveDeferred();
-        });
+        m_Update->CallLaterFrames(1, Engine::Bound(this, [this] { MoveDeferred(); }));
     }
 
     void Dispose() override {

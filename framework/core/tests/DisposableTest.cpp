@@ -1,5 +1,7 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/KeepAlive.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
@@ -98,4 +100,97 @@ TEST(DispatchTest, WithoutListenersDoesNothingAndWithListenersPassesSenderAndArg
     Dispatch(typed, sender.get(), 7);
     EXPECT_EQ(seen, sender.get());
     EXPECT_EQ(value, 7);
+}
+
+namespace {
+// Raises an event from its DisposeSelf, as objects that announce their end do.
+struct Announcer : TAbstractDisposable {
+    Engine::Event<> OnDisposing;
+    int disposeSelfCalls = 0;
+    void DisposeSelf() override {
+        ++disposeSelfCalls;
+        OnDisposing.Invoke(this);
+        OnDisposing.Invoke(this);
+        TAbstractDisposable::DisposeSelf();
+    }
+};
+
+struct Counter : TAbstractDisposable {
+    int heard = 0;
+    void Hear() { ++heard; }
+};
+}  // namespace
+
+TEST_F(DisposableTest, DisposingAgainWhileDisposingRunsDisposeSelfOnce) {
+    auto a = Make<Announcer>();
+    bool disposedSeenFromListener = true;
+    auto watcher = Make<Counter>();
+    a->OnDisposing.Add(watcher, [&, raw = a.get()] {
+        disposedSeenFromListener = raw->IsDisposed();
+        raw->Dispose();
+    });
+    a->Dispose();
+    EXPECT_EQ(a->disposeSelfCalls, 1);
+    EXPECT_FALSE(disposedSeenFromListener);  // still false until DisposeSelf returns
+    EXPECT_TRUE(a->IsDisposed());
+}
+
+TEST_F(DisposableTest, ADisposedObjectsListenersNoLongerRun) {
+    Engine::Event<> e;
+    auto member = Make<Counter>();
+    auto bound = Make<Counter>();
+    e.Add(member, &Counter::Hear);
+    e.Add(bound, [b = bound.get()] { b->Hear(); });
+    auto delayed = Engine::Bound(bound, [b = bound.get()] { b->Hear(); });
+    e.Invoke(nullptr);
+    delayed();
+    member->Dispose();
+    bound->Dispose();
+    e.Invoke(nullptr);
+    delayed();
+    EXPECT_EQ(member->heard, 1);
+    EXPECT_EQ(bound->heard, 2);
+}
+
+TEST_F(DisposableTest, ABehaviourDestroyedByTheEngineNoLongerListens) {
+    Engine::Event<> e;
+    auto object = Engine::SceneObject::Create("listener");
+    auto b = object->AddComponent<Behaviour>();
+    int heard = 0;
+    e.Add(b, [&] { ++heard; });
+    Engine::Runtime::Destroy(object);
+    e.Invoke(nullptr);  // destruction waits for the end of the frame
+    Frames(1);
+    e.Invoke(nullptr);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(DisposableTest, WhatRunsAtTheResetIsDisposedAndLetGo) {
+    std::weak_ptr<Engine::Object> weak;
+    {
+        auto running = Make<Counter>();
+        HoldWhileRunning(running);
+        weak = running;
+    }
+    ASSERT_FALSE(weak.expired());
+    Engine::Runtime::Reset();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(Engine::KeepAlive::Count(), 0u);
+}
+
+TEST_F(DisposableTest, ACycleOfOwnersIsReportedByClassName) {
+    struct Node : TAbstractDisposable {
+        std::shared_ptr<Node> next;
+    };
+    const uint64_t serial = Engine::LiveObjects::Serial();
+    auto a = Make<Node>();
+    a->next = Make<Node>();
+    a->next->next = a;
+    std::weak_ptr<Node> weak = a;
+    a.reset();
+    if (Engine::LiveObjects::Tracking()) {
+        EXPECT_NONFATAL_FAILURE(Engine::Testing::ReportObjectsAliveSince(serial), "Node x2");
+    }
+    auto back = weak.lock();
+    back->next->next.reset();  // let the test itself leave nothing behind
 }
