@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -46,10 +47,7 @@ void Deliver() {
     }
 }
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { NativeMessageChannel::ResetState(); });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] { NativeMessageChannel::ResetState(); }};
 
 }  // namespace
 

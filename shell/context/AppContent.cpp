@@ -1,5 +1,6 @@
 #include "shell/context/AppContent.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
@@ -23,12 +24,9 @@ namespace Vexlo::Lotto {
 std::shared_ptr<AppContent> AppContent::SZ_INSTANCE;
 
 namespace {
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] {
-        if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
-    });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] {
+    if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
+}};
 
 bool IsNullOrEmpty(const std::optional<std::string>& text) {
     return !text || text->empty();
