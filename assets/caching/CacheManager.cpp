@@ -69,7 +69,13 @@ bool IsForeignTemporaryFile(const std::string& name) {
 CacheManager::CacheManager() {
     sz_CacheFolder = fmt::format("{0}{1}", FileSystem::PersistentDataPath(), CACHE_FOLDER);
     m_UpdateHandle = AssetManagement::AssetManager::Instance()->UpdateHandle();
-    if (m_UpdateHandle) m_UpdateToken = m_UpdateHandle->OnUpdate.Add([this] { HandleOnUpdate(); });
+}
+
+void CacheManager::ListenForFrames() {
+    // Not in the constructor: the listener is bound to the cache, which has no shared owner until the
+    // constructor has returned. Every request needs a group first, so from InitCacheGroup on is in time.
+    if (m_UpdateToken != 0 || !m_UpdateHandle || IsDisposed() || m_IsDisposing) return;
+    m_UpdateToken = m_UpdateHandle->OnUpdate.Add(this, &CacheManager::HandleOnUpdate);
 }
 
 std::string CacheManager::ContentHash(const Engine::Bytes& bytes) {
@@ -99,6 +105,7 @@ std::shared_ptr<CacheGroupVO> CacheManager::RequireGroup(const std::string& grou
 
 void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTotal,
                                   System::TimeSpan defaultExpiry, bool expectsMD5Verification) {
+    ListenForFrames();
     if (HasCacheGroup(groupID))
         throw std::runtime_error(
             fmt::format("[Cache Manager] - There is already a Cache Group with the ID {0}", groupID));
@@ -437,7 +444,8 @@ void CacheManager::HandleOnUpdate() {
                 paths.push_back(e.item->DiskFilePath);
             m_ItemsBeingLoaded = std::move(batch);
             m_LoadFromDiskCommand = Make<AssetManagement::LoadFromDiskCommand>(std::move(paths));
-            m_LoadFromDiskCommand->OnComplete().Add([this] { HandleLoadFilesFromDiskCommandComplete(); });
+            m_LoadFromDiskCommand->OnComplete().Add(this,
+                                                    &CacheManager::HandleLoadFilesFromDiskCommandComplete);
             m_LoadFromDiskCommand->Execute();
         }
     }
@@ -449,7 +457,8 @@ void CacheManager::HandleOnUpdate() {
                 paths.push_back(e.item->DiskFilePath);
             m_ItemsBeingDeleted = std::move(batch);
             m_DeleteFromDiskCommand = Make<AssetManagement::DeleteFromDiskCommand>(std::move(paths));
-            m_DeleteFromDiskCommand->OnComplete().Add([this] { HandleDeleteFilesFromDiskCommandComplete(); });
+            m_DeleteFromDiskCommand->OnComplete().Add(
+                this, &CacheManager::HandleDeleteFilesFromDiskCommandComplete);
             m_DeleteFromDiskCommand->Execute();
         }
     }
@@ -461,7 +470,7 @@ void CacheManager::HandleOnUpdate() {
                 data[e.item->DiskFilePath] = e.item->FileBytesToBeSaved;
             m_ItemsBeingSaved = std::move(batch);
             m_SaveToDiskCommand = Make<AssetManagement::SaveToDiskCommand>(std::move(data));
-            m_SaveToDiskCommand->OnComplete().Add([this] { HandleSaveFilesToDiskCommandComplete(); });
+            m_SaveToDiskCommand->OnComplete().Add(this, &CacheManager::HandleSaveFilesToDiskCommandComplete);
             m_SaveToDiskCommand->Execute();
         }
     }
@@ -478,7 +487,7 @@ void CacheManager::HandleOnUpdate() {
             m_PendingGroupFilesToBeDeleted.clear();
             m_DeleteGroupFromDiskCommand = Make<AssetManagement::DeleteFromDiskCommand>(std::move(paths));
             m_DeleteGroupFromDiskCommand->OnComplete().Add(
-                [this] { HandleDeleteGroupFilesFromDiskCommandComplete(); });
+                this, &CacheManager::HandleDeleteGroupFilesFromDiskCommandComplete);
             m_DeleteGroupFromDiskCommand->Execute();
         }
     }

@@ -83,6 +83,7 @@ private:
     void ReplyNextFrame(std::function<void()> reply);
     void QueueOrphanFiles(const CacheGroupVO& group);
 
+    void ListenForFrames();
     void HandleOnUpdate();
     std::vector<BatchEntry> TakeBatch(CacheRequest::Kind kind, std::vector<std::function<void()>>& replies);
     bool GroupIsWaitingForFileDeletion(const std::string& groupID) const;

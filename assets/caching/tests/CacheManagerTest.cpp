@@ -565,3 +565,28 @@ TEST_F(CacheManagerTest, ARequestToADisposedCacheIsAnsweredWithAFailure) {
     }
     cache.reset();
 }
+
+// A cache whose last owner lets go without disposing it must never be called again: neither by the
+// next frame's tick nor by the completion of a batch that was still running.
+TEST_F(CacheManagerTest, ACacheReleasedWithoutDisposalIsNeverCalledBack) {
+    struct Case {
+        const char* name;
+        bool batchRunning;
+    };
+    for (const Case& c : {Case{"request waiting", false}, Case{"batch running", true}}) {
+        InitGroup("G");
+        auto save = Save("G", "x", BytesOf("x"));
+        if (c.batchRunning) {
+            Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.lock();
+            Frames(1);  // the save batch starts and waits for the disk
+        }
+        std::weak_ptr<CacheManager> released = cache;
+        cache.reset();
+        EXPECT_TRUE(released.expired()) << c.name;
+        if (c.batchRunning) Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.unlock();
+        RunUntil([] { return Engine::ThreadPool::PendingCount() == 0; }, 1e6);
+        Frames(3);
+        EXPECT_EQ(save->calls, 0) << c.name;
+        cache = Make<CacheManager>();
+    }
+}
