@@ -422,6 +422,26 @@ std::vector<CacheManager::BatchEntry> CacheManager::TakeBatch(Kind kind,
     return batch;
 }
 
+template <typename TCommand, typename TInput>
+void CacheManager::StartCommand(std::shared_ptr<TCommand>& command, TInput input,
+                                void (CacheManager::*onComplete)()) {
+    command = Make<TCommand>(std::move(input));
+    command->OnComplete().Add(this, onComplete);
+    command->Execute();
+}
+
+template <typename TCommand, typename MakeInput>
+void CacheManager::StartItemBatch(Kind kind, std::vector<BatchEntry>& running,
+                                  std::shared_ptr<TCommand>& command, MakeInput makeInput,
+                                  void (CacheManager::*onComplete)(),
+                                  std::vector<std::function<void()>>& replies) {
+    if (command) return;  // one batch of a kind at a time; the requests wait for the next
+    auto batch = TakeBatch(kind, replies);
+    if (batch.empty()) return;
+    running = std::move(batch);
+    StartCommand(command, makeInput(running), onComplete);
+}
+
 void CacheManager::HandleOnUpdate() {
     std::vector<std::function<void()>> replies;
 
@@ -436,44 +456,25 @@ void CacheManager::HandleOnUpdate() {
         FailAll(requests, CacheErrorEnum::NOT_IN_CACHE_GROUP, ReplyText(item->m_GroupID, item->ID), replies);
     }
 
-    if (!m_LoadFromDiskCommand) {
-        auto batch = TakeBatch(Kind::Load, replies);
-        if (!batch.empty()) {
-            std::vector<std::string> paths;
-            for (const auto& e : batch)
-                paths.push_back(e.item->DiskFilePath);
-            m_ItemsBeingLoaded = std::move(batch);
-            m_LoadFromDiskCommand = Make<AssetManagement::LoadFromDiskCommand>(std::move(paths));
-            m_LoadFromDiskCommand->OnComplete().Add(this,
-                                                    &CacheManager::HandleLoadFilesFromDiskCommandComplete);
-            m_LoadFromDiskCommand->Execute();
-        }
-    }
-    if (!m_DeleteFromDiskCommand) {
-        auto batch = TakeBatch(Kind::Delete, replies);
-        if (!batch.empty()) {
-            std::vector<std::string> paths;
-            for (const auto& e : batch)
-                paths.push_back(e.item->DiskFilePath);
-            m_ItemsBeingDeleted = std::move(batch);
-            m_DeleteFromDiskCommand = Make<AssetManagement::DeleteFromDiskCommand>(std::move(paths));
-            m_DeleteFromDiskCommand->OnComplete().Add(
-                this, &CacheManager::HandleDeleteFilesFromDiskCommandComplete);
-            m_DeleteFromDiskCommand->Execute();
-        }
-    }
-    if (!m_SaveToDiskCommand) {
-        auto batch = TakeBatch(Kind::Save, replies);
-        if (!batch.empty()) {
+    const auto filePaths = [](const std::vector<BatchEntry>& batch) {
+        std::vector<std::string> paths;
+        for (const auto& e : batch)
+            paths.push_back(e.item->DiskFilePath);
+        return paths;
+    };
+    StartItemBatch(Kind::Load, m_ItemsBeingLoaded, m_LoadFromDiskCommand, filePaths,
+                   &CacheManager::HandleLoadFilesFromDiskCommandComplete, replies);
+    StartItemBatch(Kind::Delete, m_ItemsBeingDeleted, m_DeleteFromDiskCommand, filePaths,
+                   &CacheManager::HandleDeleteFilesFromDiskCommandComplete, replies);
+    StartItemBatch(
+        Kind::Save, m_ItemsBeingSaved, m_SaveToDiskCommand,
+        [](const std::vector<BatchEntry>& batch) {
             AssetManagement::FileDataMap data;
             for (const auto& e : batch)
                 data[e.item->DiskFilePath] = e.item->FileBytesToBeSaved;
-            m_ItemsBeingSaved = std::move(batch);
-            m_SaveToDiskCommand = Make<AssetManagement::SaveToDiskCommand>(std::move(data));
-            m_SaveToDiskCommand->OnComplete().Add(this, &CacheManager::HandleSaveFilesToDiskCommandComplete);
-            m_SaveToDiskCommand->Execute();
-        }
-    }
+            return data;
+        },
+        &CacheManager::HandleSaveFilesToDiskCommandComplete, replies);
     if (!m_DeleteGroupFromDiskCommand && !m_PendingGroupFilesToBeDeleted.empty()) {
         // A group's files go only once no batch still works on one of its items.
         bool groupsIdle = true;
@@ -485,10 +486,8 @@ void CacheManager::HandleOnUpdate() {
                 paths.push_back(f.path);
             m_GroupFilesBeingDeleted = std::move(m_PendingGroupFilesToBeDeleted);
             m_PendingGroupFilesToBeDeleted.clear();
-            m_DeleteGroupFromDiskCommand = Make<AssetManagement::DeleteFromDiskCommand>(std::move(paths));
-            m_DeleteGroupFromDiskCommand->OnComplete().Add(
-                this, &CacheManager::HandleDeleteGroupFilesFromDiskCommandComplete);
-            m_DeleteGroupFromDiskCommand->Execute();
+            StartCommand(m_DeleteGroupFromDiskCommand, std::move(paths),
+                         &CacheManager::HandleDeleteGroupFilesFromDiskCommandComplete);
         }
     }
 
