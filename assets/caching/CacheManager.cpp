@@ -310,6 +310,7 @@ void CacheManager::LoadFileFromCache(const std::string& groupID, const std::stri
     CacheRequest r;
     r.kind = Kind::Load;
     r.onLoaded = std::move(onLoadedFromCache);
+    if (group->ExpectsMD5Verification) r.md5 = expectedMD5;
     Enqueue(item, std::move(r));
 }
 
@@ -525,10 +526,32 @@ void CacheManager::HandleLoadFilesFromDiskCommandComplete() {
         SharedBytes bytes = cmd->GetFileData(item->DiskFilePath);
         const std::string& groupID = item->m_GroupID;
         if (success && bytes && static_cast<int64_t>(bytes->size()) == item->m_BytesOnDisk) {
-            for (const auto& r : entry.requests)
-                if (r.onLoaded)
+            // Bytes are served only with the hash that was asked for. The index may list an older
+            // version than the file holds: a crash between a save batch's writes and its index write
+            // leaves the new file beside the old record.
+            std::optional<std::string> hash;
+            bool mismatch = false;
+            for (const auto& r : entry.requests) {
+                bool matches = true;
+                if (r.md5) {
+                    if (!hash) hash = ContentHash(*bytes);
+                    matches = *hash == *r.md5;
+                }
+                mismatch = mismatch || !matches;
+                if (!r.onLoaded) continue;
+                if (matches)
                     replies.push_back(
                         [cb = r.onLoaded, bytes] { cb(true, bytes, CacheErrorEnum::NONE, ""); });
+                else
+                    replies.push_back([cb = r.onLoaded, text = ReplyText(groupID, item->ID)] {
+                        cb(false, nullptr, CacheErrorEnum::MD5_DOESNT_MATCH, text);
+                    });
+            }
+            if (mismatch) {
+                CacheRequest cleanup;
+                cleanup.kind = Kind::Delete;
+                Enqueue(item, std::move(cleanup), true);
+            }
         } else if (success && bytes) {
             // The file was cut short or changed behind the cache: it is not served, and it goes.
             FailAll(entry.requests, CacheErrorEnum::EXCEPTION_RAISED,

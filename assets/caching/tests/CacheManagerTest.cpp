@@ -303,22 +303,39 @@ TEST_F(CacheManagerTest, DisposingAnswersWaitingAndRunningRequests) {
     cache.reset();
 }
 
-TEST_F(CacheManagerTest, ATruncatedItemFileIsNotServedAndGoes) {
-    InitGroup("G");
-    Await(Save("G", "big", std::make_shared<const Engine::Bytes>(1000, 7)));
-    const std::string path = cache->GetAbsolutePathToFileInCache("G", "big");
-    fs::resize_file(path, 10);
-    auto r = Load("G", "big");
-    Await(r);
-    EXPECT_FALSE(r->ok);
-    EXPECT_EQ(r->code, CacheErrorEnum::EXCEPTION_RAISED);
-    EXPECT_EQ(r->bytes, nullptr);
-    Settle();
-    EXPECT_FALSE(fs::exists(path));
-    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("big"));
-    Restart();
-    InitGroup("G");
-    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("big"));
+TEST_F(CacheManagerTest, AnItemFileChangedBehindTheCacheIsNotServedAndGoes) {
+    struct Case {
+        const char* name;
+        bool verify;
+        Engine::Bytes onDisk;  // what the file holds by the time of the load
+        CacheErrorEnum code;
+    };
+    const Case cases[] = {
+        {"cut short", false, Engine::Bytes(10, 7), CacheErrorEnum::EXCEPTION_RAISED},
+        {"cut short, verified", true, Engine::Bytes(10, 7), CacheErrorEnum::EXCEPTION_RAISED},
+        // As a crash between a save batch's writes and its index write leaves it.
+        {"other bytes of the listed size", true, Engine::Bytes(1000, 8), CacheErrorEnum::MD5_DOESNT_MATCH},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string group = "G" + std::to_string(n++);
+        InitGroup(group, c.verify);
+        const auto saved = std::make_shared<const Engine::Bytes>(1000, 7);
+        Await(Save(group, "big", saved));
+        const std::string path = cache->GetAbsolutePathToFileInCache(group, "big");
+        FileSystem::WriteAllBytes(path, c.onDisk);
+        const auto hash = cache->GetCacheGroup(group)->GetItem("big")->MD5;
+        EXPECT_EQ(hash.has_value(), c.verify) << c.name;
+        auto r = Load(group, "big", hash);
+        Await(r);
+        EXPECT_FALSE(r->ok) << c.name;
+        EXPECT_EQ(r->code, c.code) << c.name;
+        EXPECT_EQ(r->bytes, nullptr) << c.name;
+        Settle();
+        EXPECT_FALSE(fs::exists(path)) << c.name;
+        EXPECT_FALSE(cache->GetCacheGroup(group)->ContainsItem("big")) << c.name;
+        EXPECT_FALSE(ReadIndex(group)["Items"].contains("big")) << c.name;
+    }
 }
 
 TEST_F(CacheManagerTest, AListedItemWithoutItsFileFailsAloneAndIsForgotten) {
