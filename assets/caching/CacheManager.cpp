@@ -641,7 +641,9 @@ void CacheManager::HandleSaveFilesToDiskCommandComplete() {
             group->SetItemBytesTotal(*item, item->m_BytesOnDisk);
             item->MD5 = item->m_MD5OnDisk;
         }
-        if (success) {
+        // Each request learns whether its own file was written: one that was is cached, and listed,
+        // even when a later entry of the batch failed.
+        if (wasWritten) {
             for (const auto& r : entry.requests)
                 if (r.onSaved) replies.push_back([cb = r.onSaved] { cb(true, CacheErrorEnum::NONE, ""); });
         } else {
