@@ -17,6 +17,10 @@ public:
     // Set only on records built for deleting cached bundles (not stored).
     bool IsPrimedForDeletion = false;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("Key", &LibraryVO::Key), Field("Packages", &LibraryVO::Packages));
+    }
+
 protected:
     void SerializeProperties() override;
     void DeserializeProperties() override;

@@ -27,6 +27,12 @@ public:
     std::weak_ptr<::Tarsil::AssetManagement::LibraryVO> LibraryVO;
     bool IsPrimedForDeletion = false;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("PackageLookupID", &PackageVO::PackageLookupID),
+                          Field("Key", &PackageVO::Key), Field("Type", &PackageVO::Type),
+                          Field("AssetBundle", &PackageVO::AssetBundle), Field("Assets", &PackageVO::Assets));
+    }
+
 protected:
     void SerializeProperties() override;
     void DeserializeProperties() override;
