@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/management/PackageVO.h"
+#include "framework/data/OrderedMap.h"
 #include "framework/data/TAbstractDataVO.h"
 
 namespace Tarsil::AssetManagement {

@@ -7,6 +7,7 @@
 #include "assets/management/AssetBundleVO.h"
 #include "assets/management/AssetPackageTypeEnum.h"
 #include "assets/management/AssetVO.h"
+#include "framework/data/OrderedMap.h"
 #include "framework/data/TAbstractDataVO.h"
 
 namespace Tarsil::AssetManagement {

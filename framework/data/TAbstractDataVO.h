@@ -103,5 +103,3 @@ private:
 };
 
 }  // namespace Tarsil::Data
-
-#include "framework/data/SerializationHelper.h"
