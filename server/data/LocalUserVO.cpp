@@ -36,9 +36,15 @@ void LocalUserVO::SetShouldValidateAuth(bool value) {
 std::optional<std::string> LocalUserVO::AuthTicket() {
     const auto& appData = AppContent::Instance()->AppData;
     if (!appData || !appData->Config) return m_AuthTicket;
-    const int64_t elapsedTicks = Tarsil::System::DateTime::UtcNow().Ticks() - AuthTicketAcquiredTime;
-    const double minutes =
-        static_cast<double>(elapsedTicks) / static_cast<double>(Tarsil::System::TimeSpan::TicksPerMinute);
+    const int64_t nowTicks = Tarsil::System::DateTime::UtcNow().Ticks();
+    // A time before the first date or after now comes from a damaged or tampered file (or a clock
+    // set back): such a ticket counts as expired rather than as one that never expires.
+    if (AuthTicketAcquiredTime < 0 || AuthTicketAcquiredTime > nowTicks) {
+        m_AuthTicket.reset();
+        return m_AuthTicket;
+    }
+    const double minutes = static_cast<double>(nowTicks - AuthTicketAcquiredTime) /
+                           static_cast<double>(Tarsil::System::TimeSpan::TicksPerMinute);
     if (minutes >= appData->Config->AuthTicketExpiration) m_AuthTicket.reset();
     return m_AuthTicket;
 }

@@ -45,8 +45,8 @@ public:
     bool ShouldValidateAuth() const { return m_ShouldValidateAuth; }
     void SetShouldValidateAuth(bool value);
 
-    // The ticket, or none once it is at least the configured number of minutes old (it is then
-    // forgotten, and so saved as none).
+    // The ticket, or none once it is at least the configured number of minutes old, or its
+    // acquisition time is negative or later than now (it is then forgotten, and so saved as none).
     std::optional<std::string> AuthTicket();
     void SetAuthTicket(const std::optional<std::string>& value) { m_AuthTicket = value; }
 
