@@ -216,4 +216,48 @@ TEST_F(FieldTableTest, ADisposedRecordRefusesToReadItsTable) {
     EXPECT_THROW(p->DeserializeProperties(), SerializationException);
 }
 
+// The writer drops the point of a whole number (1.0 is written 1); such a number must still read
+// back into a floating field as the same value.
+class MeasureVO : public Tarsil::Data::TAbstractDataVO {
+public:
+    double Precise = 0;
+    float Rough = 0;
+
+    static constexpr auto Fields() {
+        return FieldTable(Field("precise", &MeasureVO::Precise), Field("rough", &MeasureVO::Rough));
+    }
+    void SerializeProperties() override { WriteFields(*this, Fields()); }
+    void DeserializeProperties() override { ReadFields(*this, Fields()); }
+};
+
+TEST_F(FieldTableTest, WholeNumberFloatingValuesReadBackUnchanged) {
+    struct Case {
+        double precise;
+        float rough;
+        const char* written;
+    } cases[] = {
+        {1.0, 1.0f, R"({"precise":1,"rough":1})"},
+        {0.0, 0.0f, R"({"precise":0,"rough":0})"},
+        {-3.0, -3.0f, R"({"precise":-3,"rough":-3})"},
+        {1e15, 1e15f, R"({"precise":1E+15,"rough":1E+15})"},
+        {1e14, 16777216.0f, R"({"precise":100000000000000,"rough":16777216})"},
+        // A float is written with its shortest digits, so its whole number is not written exactly.
+        {-2147483649.0, -2147483648.0f, R"({"precise":-2147483649,"rough":-2147483600})"},
+        {9007199254740992.0, 4294967296.0f, R"({"precise":9.007199254740992E+15,"rough":4294967300})"},
+        {1e19, 1e19f, R"({"precise":1E+19,"rough":1E+19})"},
+        {1e300, 3e38f, R"({"precise":1E+300,"rough":3E+38})"},
+    };
+    for (const auto& c : cases) {
+        auto m = Make<MeasureVO>();
+        m->Precise = c.precise;
+        m->Rough = c.rough;
+        const std::string json = m->Serialization()->SerializeToJSONString();
+        SCOPED_TRACE(json);
+        EXPECT_EQ(json, c.written);
+        auto back = SerializationUtil::DeserializeFromJSONString<MeasureVO>(json);
+        EXPECT_EQ(back->Precise, c.precise);
+        EXPECT_EQ(back->Rough, c.rough);
+    }
+}
+
 }  // namespace
