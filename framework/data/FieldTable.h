@@ -49,7 +49,7 @@ struct MemberOf<void (C::*)(P)> {
 // One entry: the key, and a data member (read and written), a getter (written only) or a setter
 // taking the value (read only).
 template <FieldAccess Access, typename M>
-struct FieldSpec {
+struct FieldEntry {
     static constexpr bool Reads = Access != FieldAccess::WriteOnly;
     static constexpr bool Writes = Access != FieldAccess::ReadOnly;
     // The C++ type of the field's value, which decides how it travels.

@@ -122,10 +122,10 @@ void ReadFields(Record& record, const FieldList<F...>& table) {
     static_assert(std::is_base_of_v<TAbstractDataVO, Record>, "records derive from TAbstractDataVO");
     const TreePtr tree = Detail::HeldTreeOf(record);
     table.ForEach([&](const auto& field) {
-        using Spec = std::remove_cvref_t<decltype(field)>;
-        if constexpr (Spec::Reads)
+        using Entry = std::remove_cvref_t<decltype(field)>;
+        if constexpr (Entry::Reads)
             Detail::SetFieldValue(record, field.Member,
-                                  Detail::ReadField<typename Spec::Type>(field.Key, tree));
+                                  Detail::ReadField<typename Entry::Type>(field.Key, tree));
     });
 }
 

@@ -83,15 +83,15 @@ protected:
         return Detail::CheckedFieldList(fields...);
     }
     template <typename M>
-    static constexpr FieldSpec<FieldAccess::ReadWrite, M> Field(std::string_view key, M member) {
+    static constexpr FieldEntry<FieldAccess::ReadWrite, M> Field(std::string_view key, M member) {
         return {key, member};
     }
     template <typename M>
-    static constexpr FieldSpec<FieldAccess::ReadOnly, M> ReadOnly(std::string_view key, M member) {
+    static constexpr FieldEntry<FieldAccess::ReadOnly, M> ReadOnly(std::string_view key, M member) {
         return {key, member};
     }
     template <typename M>
-    static constexpr FieldSpec<FieldAccess::WriteOnly, M> WriteOnly(std::string_view key, M member) {
+    static constexpr FieldEntry<FieldAccess::WriteOnly, M> WriteOnly(std::string_view key, M member) {
         return {key, member};
     }
 
