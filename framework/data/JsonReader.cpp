@@ -1,5 +1,8 @@
 #include "framework/data/JsonReader.h"
 
+#include <simdjson.h>
+
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -153,31 +156,175 @@ size_t IllFormedLength(std::string_view s, size_t i) {
 // the bytes to text does, instead of making the whole document unreadable. None when the text is
 // well-formed, which is the usual case and costs no copy.
 std::optional<std::string> ReplaceIllFormedUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t n = SequenceLength(text, i);
-        if (n == 0) break;
-        i += n;
-    }
-    if (i == text.size()) return std::nullopt;
-    std::string out(text.substr(0, i));
-    out.reserve(text.size() + 16);
-    while (i < text.size()) {
-        const size_t n = SequenceLength(text, i);
-        if (n == 0) {
-            out += "\xEF\xBF\xBD";
-            i += IllFormedLength(text, i);
-        } else {
-            out.append(text.data() + i, n);
+    // The end of the well-formed run from i, eight ASCII bytes at a time where it can.
+    auto wellFormedUntil = [text](size_t i) {
+        while (i < text.size()) {
+            if (i + 8 <= text.size()) {
+                uint64_t word;
+                std::memcpy(&word, text.data() + i, 8);
+                if ((word & 0x8080808080808080ULL) == 0) {
+                    i += 8;
+                    continue;
+                }
+            }
+            const size_t n = SequenceLength(text, i);
+            if (n == 0) break;
             i += n;
         }
+        return i;
+    };
+    size_t i = wellFormedUntil(0);
+    if (i == text.size()) return std::nullopt;
+    std::string out;
+    out.reserve(text.size() + 16);
+    size_t start = 0;
+    while (i < text.size()) {
+        out.append(text.data() + start, i - start);
+        out += "\xEF\xBF\xBD";
+        i += IllFormedLength(text, i);
+        start = i;
+        i = wellFormedUntil(i);
     }
+    out.append(text.data() + start, i - start);
     return out;
 }
 
 }  // namespace
 
-Value JsonReader::Parse(std::string_view original, std::string* error) {
+namespace Detail {
+
+// The fast path. simdjson validates the whole text (structure, UTF-8, escapes, numbers) into its
+// tape, which JsonTreeBuilder copies into a tree. It refuses more than the general reader does:
+// text after the value, integers beyond 64 bits, numbers beyond double's range, a byte order mark;
+// those texts go to the general reader, so both paths give the same results. Its choice of
+// integer or double is the general reader's ("-0" is an integer), it refuses lists and trees
+// nested deeper than 512 levels as that one does, and it repairs a text with ill-formed UTF-8 as
+// that one does.
+//
+// JsonTreeBuilder makes each key and value in place in its map or list.
+class JsonTreeBuilder {
+public:
+    // False, leaving `out` alone, for lists and trees nested deeper than MaxDepth.
+    static bool Build(simdjson::dom::element e, Value& out) {
+        try {
+            Dispatch(e, 0, [&out](auto&& payload) { out = Value(std::forward<decltype(payload)>(payload)); });
+        } catch (const TooDeep&) {
+            return false;
+        }
+        return true;
+    }
+
+private:
+    struct TooDeep {};
+
+    // Calls put with what the element holds, in the form a Value is made from; `depth` counts the
+    // lists and trees around it.
+    template <typename Put>
+    static void Dispatch(simdjson::dom::element e, size_t depth, Put&& put) {
+        using Type = simdjson::dom::element_type;
+        switch (e.type()) {
+            case Type::OBJECT:
+                put(BuildTree(e.get_object().value_unsafe(), depth + 1));
+                return;
+            case Type::ARRAY:
+                put(BuildList(e.get_array().value_unsafe(), depth + 1));
+                return;
+            case Type::STRING:
+                put(e.get_string().value_unsafe());
+                return;
+            case Type::INT64:
+                put(e.get_int64().value_unsafe());
+                return;
+            case Type::UINT64: {
+                const uint64_t v = e.get_uint64().value_unsafe();
+                if (v <= static_cast<uint64_t>(INT64_MAX))
+                    put(static_cast<int64_t>(v));
+                else
+                    put(v);
+                return;
+            }
+            case Type::DOUBLE:
+                put(e.get_double().value_unsafe());
+                return;
+            case Type::BOOL:
+                put(e.get_bool().value_unsafe());
+                return;
+            case Type::NULL_VALUE:
+                put(nullptr);
+                return;
+        }
+    }
+
+    static TreePtr BuildTree(simdjson::dom::object object, size_t depth) {
+        if (depth > MaxDepth) throw TooDeep();
+        auto tree = std::make_shared<Tree>();
+        tree->Reserve(object.size());
+        for (const simdjson::dom::key_value_pair field : object) {
+            Dispatch(field.value, depth, [&](auto&& payload) {
+                tree->SetInPlace(field.key, std::forward<decltype(payload)>(payload));
+            });
+        }
+        return tree;
+    }
+
+    static ValueListPtr BuildList(simdjson::dom::array array, size_t depth) {
+        if (depth > MaxDepth) throw TooDeep();
+        auto list = std::make_shared<ValueList>();
+        std::vector<Value>& items = list->m_Items;
+        items.reserve(array.size());
+        for (const simdjson::dom::element item : array)
+            Dispatch(item, depth,
+                     [&](auto&& payload) { items.emplace_back(std::forward<decltype(payload)>(payload)); });
+        return list;
+    }
+};
+
+}  // namespace Detail
+
+namespace {
+
+bool ParseWith(simdjson::dom::parser& parser, std::string_view text, Value& out) {
+    simdjson::dom::element root;
+    auto error = parser.parse(text.data(), text.size()).get(root);
+    std::optional<std::string> replaced;
+    if (error == simdjson::UTF8_ERROR) {
+        // The general reader reads the repaired bytes; so does this one.
+        replaced = ReplaceIllFormedUtf8(text);
+        if (!replaced) return false;
+        error = parser.parse(replaced->data(), replaced->size()).get(root);
+    }
+    if (error) return false;
+    return Detail::JsonTreeBuilder::Build(root, out);
+}
+
+simdjson::dom::parser MakeParser(size_t capacity) {
+    simdjson::dom::parser parser;
+    // Out of memory here leaves the parser unallocated; its first parse then fails, and the
+    // general reader takes the text.
+    // simdjson counts a value inside the innermost list as a level of its own; the builder
+    // holds empty lists and trees to MaxDepth.
+    if (parser.allocate(capacity, MaxDepth + 1) != simdjson::SUCCESS) return parser;
+    return parser;
+}
+
+// A parser keeps buffers of some 15 times the largest text it read; each thread keeps one for
+// texts of ordinary size, a larger text gets its own.
+constexpr size_t ReusedParserLimit = size_t{1} << 20;
+
+}  // namespace
+
+namespace Detail {
+
+bool ParseJsonFast(std::string_view text, Value& out) {
+    if (text.size() > ReusedParserLimit) {
+        simdjson::dom::parser parser = MakeParser(text.size());
+        return ParseWith(parser, text, out);
+    }
+    thread_local simdjson::dom::parser parser = MakeParser(4096);
+    return ParseWith(parser, text, out);
+}
+
+Value ParseJsonGeneral(std::string_view original, std::string* error) {
     const std::optional<std::string> replaced = ReplaceIllFormedUtf8(original);
     const std::string_view text = replaced ? std::string_view(*replaced) : original;
     TreeBuilder builder;
@@ -187,6 +334,14 @@ Value JsonReader::Parse(std::string_view original, std::string* error) {
         return Value();
     }
     return std::move(builder.root);
+}
+
+}  // namespace Detail
+
+Value JsonReader::Parse(std::string_view text, std::string* error) {
+    Value v;
+    if (Detail::ParseJsonFast(text, v)) return v;
+    return Detail::ParseJsonGeneral(text, error);
 }
 
 }  // namespace Tarsil::Data
