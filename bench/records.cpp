@@ -1,11 +1,17 @@
-// Reading a configuration-shaped JSON answer into records and writing it back, beside
-// nlohmann's own DOM parse (and parse + dump) of the same text.
+// Reading a configuration-shaped JSON answer into records and writing it back, beside the DOM
+// parses of nlohmann and simdjson of the same bytes; the summary at the end gives the reader's
+// speed as ratios to both.
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "framework/data/JsonReader.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/data/TAbstractDataVO.h"
 
@@ -159,16 +165,71 @@ const std::string& Fixture() {
     return text;
 }
 
-void BM_ReadIntoRecords(benchmark::State& state) {
-    const std::string& text = Fixture();
+// The fixture with one Latin-1 byte inside a text: the reader repairs it and stays on the fast path.
+const std::string& IllFormedFixture() {
+    static const std::string text = [] {
+        std::string s = Fixture();
+        s[s.find("Play 1 more")] = '\xE9';
+        return s;
+    }();
+    return text;
+}
+
+// The fixture with text after the document, which simdjson refuses: the general reader reads it.
+const std::string& TrailingTextFixture() {
+    static const std::string text = Fixture() + " and then some";
+    return text;
+}
+
+void SetBytes(benchmark::State& state, const std::string& text) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void ReadIntoRecords(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         auto config = SerializationUtil::DeserializeFromJSONString<ConfigVO>(text);
         benchmark::DoNotOptimize(config);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    state.counters["fixture_KB"] = static_cast<double>(text.size()) / 1024.0;
+    SetBytes(state, text);
 }
 
+void ReadIntoTree(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        Value tree = JsonReader::Parse(text);
+        benchmark::DoNotOptimize(tree);
+    }
+    SetBytes(state, text);
+}
+
+void BM_ReadIntoRecords(benchmark::State& state) {
+    ReadIntoRecords(state, Fixture());
+    state.counters["fixture_KB"] = static_cast<double>(Fixture().size()) / 1024.0;
+}
+void BM_ReadIntoTree(benchmark::State& state) {
+    ReadIntoTree(state, Fixture());
+}
+void BM_ReadIntoRecords_IllFormedUtf8(benchmark::State& state) {
+    ReadIntoRecords(state, IllFormedFixture());
+}
+void BM_ReadIntoTree_IllFormedUtf8(benchmark::State& state) {
+    ReadIntoTree(state, IllFormedFixture());
+}
+void BM_ReadIntoRecords_Fallback(benchmark::State& state) {
+    ReadIntoRecords(state, TrailingTextFixture());
+}
+void BM_ReadIntoTree_Fallback(benchmark::State& state) {
+    ReadIntoTree(state, TrailingTextFixture());
+}
+
+// The general reader alone on the plain fixture: what every text cost before the fast path.
+void BM_GeneralReaderIntoTree(benchmark::State& state) {
+    const std::string& text = Fixture();
+    for (auto _ : state) {
+        Value tree = Detail::ParseJsonGeneral(text);
+        benchmark::DoNotOptimize(tree);
+    }
+    SetBytes(state, text);
+}
 void BM_WriteRecords(benchmark::State& state) {
     const std::string& text = Fixture();
     auto config = SerializationUtil::DeserializeFromJSONString<ConfigVO>(text);
@@ -210,10 +271,97 @@ void BM_NlohmannDomParseAndDump(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// simdjson at its best: the parser and a padded copy of the text made once.
+void BM_SimdjsonDomParse(benchmark::State& state) {
+    const std::string& text = Fixture();
+    const simdjson::padded_string padded(text);
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(padded).get(root)) state.SkipWithError("simdjson refused the fixture");
+        benchmark::DoNotOptimize(root);
+    }
+    SetBytes(state, text);
+}
+
+// The ratios the reader is held to, from the medians when repeated (else the single run).
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const auto rate = run.counters.find("bytes_per_second");
+            if (rate == run.counters.end()) continue;
+            Rate& r = m_Rates[run.run_name.function_name];
+            if (median || !r.median) r = {rate->second.value, median};
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double nlohmann = Get("BM_NlohmannDomParse");
+        const double simdjson = Get("BM_SimdjsonDomParse");
+        if (nlohmann <= 0 || simdjson <= 0) return;
+        std::printf(
+            "\nJSON reading (MB/s; x_vs_nlohmann: the reader over nlohmann's DOM parse, goal >= 1.5;\n"
+            "simdjson_over_x: simdjson's DOM parse over the reader, goal <= 4)\n");
+        std::printf("  %-34s %9.1f\n", "nlohmann DOM parse", nlohmann / 1e6);
+        std::printf("  %-34s %9.1f\n", "simdjson DOM parse", simdjson / 1e6);
+        const std::pair<const char*, const char*> rows[] = {
+            {"BM_ReadIntoRecords", "text -> tree -> records"},
+            {"BM_ReadIntoTree", "text -> tree"},
+            {"BM_ReadIntoRecords_IllFormedUtf8", "ill-formed UTF-8, -> records"},
+            {"BM_ReadIntoTree_IllFormedUtf8", "ill-formed UTF-8, -> tree"},
+            {"BM_ReadIntoRecords_Fallback", "fallback (trailing text), -> records"},
+            {"BM_ReadIntoTree_Fallback", "fallback (trailing text), -> tree"},
+            {"BM_GeneralReaderIntoTree", "general reader alone, -> tree"},
+        };
+        for (const auto& [name, label] : rows) {
+            const double x = Get(name);
+            if (x <= 0) continue;
+            const double vsNlohmann = x / nlohmann, simdjsonOver = simdjson / x;
+            std::printf("  %-34s %9.1f   x_vs_nlohmann %5.2f %-4s  simdjson_over_x %6.2f %s\n", label,
+                        x / 1e6, vsNlohmann, vsNlohmann >= 1.5 ? "ok" : "low", simdjsonOver,
+                        simdjsonOver <= 4 ? "ok" : "low");
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    struct Rate {
+        double value = 0;
+        bool median = false;
+    };
+    double Get(const std::string& name) const {
+        const auto it = m_Rates.find(name);
+        return it == m_Rates.end() ? 0 : it->second.value;
+    }
+    std::map<std::string, Rate> m_Rates;
+};
+
 }  // namespace
 
 BENCHMARK(BM_ReadIntoRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoRecords_IllFormedUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoTree_IllFormedUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoRecords_Fallback)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoTree_Fallback)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneralReaderIntoTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndWriteRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannDomParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannDomParseAndDump)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
