@@ -175,9 +175,19 @@ const std::string& IllFormedFixture() {
     return text;
 }
 
-// The fixture with text after the document, which simdjson refuses: the general reader reads it.
+// The fixture with text after the document: the reader reads the document alone.
 const std::string& TrailingTextFixture() {
     static const std::string text = Fixture() + " and then some";
+    return text;
+}
+
+// The fixture with an integer beyond 64 bits, which simdjson refuses: the general reader reads it.
+const std::string& FallbackFixture() {
+    static const std::string text = [] {
+        std::string s = Fixture();
+        s.insert(s.size() - 1, R"(,"checksum":184467440737095516160)");
+        return s;
+    }();
     return text;
 }
 
@@ -214,11 +224,14 @@ void BM_ReadIntoRecords_IllFormedUtf8(benchmark::State& state) {
 void BM_ReadIntoTree_IllFormedUtf8(benchmark::State& state) {
     ReadIntoTree(state, IllFormedFixture());
 }
+void BM_ReadIntoTree_TrailingText(benchmark::State& state) {
+    ReadIntoTree(state, TrailingTextFixture());
+}
 void BM_ReadIntoRecords_Fallback(benchmark::State& state) {
-    ReadIntoRecords(state, TrailingTextFixture());
+    ReadIntoRecords(state, FallbackFixture());
 }
 void BM_ReadIntoTree_Fallback(benchmark::State& state) {
-    ReadIntoTree(state, TrailingTextFixture());
+    ReadIntoTree(state, FallbackFixture());
 }
 
 // The general reader alone on the plain fixture: what every text cost before the fast path.
@@ -302,30 +315,34 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
+        constexpr double MiB = 1024.0 * 1024.0;
         const double nlohmann = Get("BM_NlohmannDomParse");
         const double simdjson = Get("BM_SimdjsonDomParse");
-        if (nlohmann <= 0 || simdjson <= 0) return;
+        if (nlohmann <= 0 && simdjson <= 0) return;
         std::printf(
-            "\nJSON reading (MB/s; x_vs_nlohmann: the reader over nlohmann's DOM parse, goal >= 1.5;\n"
-            "simdjson_over_x: simdjson's DOM parse over the reader, goal <= 4)\n");
-        std::printf("  %-34s %9.1f\n", "nlohmann DOM parse", nlohmann / 1e6);
-        std::printf("  %-34s %9.1f\n", "simdjson DOM parse", simdjson / 1e6);
+            "\nJSON reading, MiB/s (medians when repeated). x_vs_nlohmann: the reader over nlohmann's DOM\n"
+            "parse, goal >= 1.5; simdjson_over_x: simdjson's DOM parse over the reader, goal <= 4.\n");
+        if (nlohmann > 0) std::printf("  %-36s %8.1f\n", "nlohmann DOM parse", nlohmann / MiB);
+        if (simdjson > 0) std::printf("  %-36s %8.1f\n", "simdjson DOM parse", simdjson / MiB);
         const std::pair<const char*, const char*> rows[] = {
             {"BM_ReadIntoRecords", "text -> tree -> records"},
             {"BM_ReadIntoTree", "text -> tree"},
-            {"BM_ReadIntoRecords_IllFormedUtf8", "ill-formed UTF-8, -> records"},
-            {"BM_ReadIntoTree_IllFormedUtf8", "ill-formed UTF-8, -> tree"},
-            {"BM_ReadIntoRecords_Fallback", "fallback (trailing text), -> records"},
-            {"BM_ReadIntoTree_Fallback", "fallback (trailing text), -> tree"},
-            {"BM_GeneralReaderIntoTree", "general reader alone, -> tree"},
+            {"BM_ReadIntoRecords_IllFormedUtf8", "ill-formed UTF-8 -> records"},
+            {"BM_ReadIntoTree_IllFormedUtf8", "ill-formed UTF-8 -> tree"},
+            {"BM_ReadIntoTree_TrailingText", "trailing text -> tree"},
+            {"BM_ReadIntoRecords_Fallback", "fallback (big integer) -> records"},
+            {"BM_ReadIntoTree_Fallback", "fallback (big integer) -> tree"},
+            {"BM_GeneralReaderIntoTree", "general reader alone -> tree"},
         };
         for (const auto& [name, label] : rows) {
             const double x = Get(name);
             if (x <= 0) continue;
-            const double vsNlohmann = x / nlohmann, simdjsonOver = simdjson / x;
-            std::printf("  %-34s %9.1f   x_vs_nlohmann %5.2f %-4s  simdjson_over_x %6.2f %s\n", label,
-                        x / 1e6, vsNlohmann, vsNlohmann >= 1.5 ? "ok" : "low", simdjsonOver,
-                        simdjsonOver <= 4 ? "ok" : "low");
+            std::printf("  %-36s %8.1f", label, x / MiB);
+            if (nlohmann > 0)
+                std::printf("   x_vs_nlohmann %5.2f %-4s", x / nlohmann, x / nlohmann >= 1.5 ? "ok" : "low");
+            if (simdjson > 0)
+                std::printf("   simdjson_over_x %6.2f %s", simdjson / x, simdjson / x <= 4 ? "ok" : "low");
+            std::printf("\n");
         }
         std::fflush(stdout);
     }
@@ -348,6 +365,7 @@ BENCHMARK(BM_ReadIntoRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadIntoTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadIntoRecords_IllFormedUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadIntoTree_IllFormedUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoTree_TrailingText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadIntoRecords_Fallback)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadIntoTree_Fallback)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneralReaderIntoTree)->Unit(benchmark::kMillisecond);

@@ -195,8 +195,9 @@ namespace Detail {
 
 // The fast path. simdjson validates the whole text (structure, UTF-8, escapes, numbers) into its
 // tape, which JsonTreeBuilder copies into a tree. It refuses more than the general reader does:
-// text after the value, integers beyond 64 bits, numbers beyond double's range, a byte order mark;
-// those texts go to the general reader, so both paths give the same results. Its choice of
+// text after a number or a literal (text after a list or a tree it leaves unread, as that one
+// does), integers beyond 64 bits, numbers beyond double's range, a byte order mark; those texts go
+// to the general reader, so both paths give the same results. Its choice of
 // integer or double is the general reader's ("-0" is an integer), it refuses lists and trees
 // nested deeper than 512 levels as that one does, and it repairs a text with ill-formed UTF-8 as
 // that one does.
@@ -283,6 +284,37 @@ private:
 
 namespace {
 
+bool IsJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The length of the list or tree that opens the text, found by its brackets outside texts; 0 when
+// the text opens with anything else or never closes it. Whatever follows it is not read.
+size_t FirstContainerLength(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsJsonSpace(text[i]))
+        ++i;
+    if (i == text.size() || (text[i] != '{' && text[i] != '[')) return 0;
+    size_t depth = 0;
+    bool inText = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
 bool ParseWith(simdjson::dom::parser& parser, std::string_view text, Value& out) {
     simdjson::dom::element root;
     auto error = parser.parse(text.data(), text.size()).get(root);
@@ -291,7 +323,15 @@ bool ParseWith(simdjson::dom::parser& parser, std::string_view text, Value& out)
         // The general reader reads the repaired bytes; so does this one.
         replaced = ReplaceIllFormedUtf8(text);
         if (!replaced) return false;
-        error = parser.parse(replaced->data(), replaced->size()).get(root);
+        text = *replaced;
+        error = parser.parse(text.data(), text.size()).get(root);
+    }
+    if (error) {
+        // Perhaps text after the first value, which the general reader leaves unread: read the
+        // first value alone when it is a list or a tree.
+        const size_t length = FirstContainerLength(text);
+        if (length == 0 || length == text.size()) return false;
+        error = parser.parse(text.data(), length).get(root);
     }
     if (error) return false;
     return Detail::JsonTreeBuilder::Build(root, out);

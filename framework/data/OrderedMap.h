@@ -201,13 +201,21 @@ private:
             const uint64_t slot = m_Slots[s];
             if (slot == 0) return npos;
             const size_t i = static_cast<size_t>(slot & 0xFFFFFFFFu) - 1;
-            if ((slot >> 32) == tag && m_Entries[i].first == key) return i;
+            if ((slot >> 32) == tag && SameKey(m_Entries[i].first, key)) return i;
         }
     }
     size_t LinearIndexOf(LookupKey key) const {
         for (size_t i = 0; i < m_Entries.size(); ++i)
-            if (m_Entries[i].first == key) return i;
+            if (SameKey(m_Entries[i].first, key)) return i;
         return npos;
+    }
+    // Keys of a map mostly differ in length or in their first letter; those need no memcmp call.
+    static bool SameKey(const K& a, LookupKey b) {
+        if constexpr (std::is_same_v<K, std::string>)
+            return a.size() == b.size() &&
+                   (b.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), b.size()) == 0));
+        else
+            return a == b;
     }
 
     // The index: open addressing with linear probing, at most half full; a slot holds the
