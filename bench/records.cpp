@@ -324,24 +324,36 @@ public:
             "parse, goal >= 1.5; simdjson_over_x: simdjson's DOM parse over the reader, goal <= 4.\n");
         if (nlohmann > 0) std::printf("  %-36s %8.1f\n", "nlohmann DOM parse", nlohmann / MiB);
         if (simdjson > 0) std::printf("  %-36s %8.1f\n", "simdjson DOM parse", simdjson / MiB);
-        const std::pair<const char*, const char*> rows[] = {
-            {"BM_ReadIntoRecords", "text -> tree -> records"},
-            {"BM_ReadIntoTree", "text -> tree"},
-            {"BM_ReadIntoRecords_IllFormedUtf8", "ill-formed UTF-8 -> records"},
-            {"BM_ReadIntoTree_IllFormedUtf8", "ill-formed UTF-8 -> tree"},
-            {"BM_ReadIntoTree_TrailingText", "trailing text -> tree"},
-            {"BM_ReadIntoRecords_Fallback", "fallback (big integer) -> records"},
-            {"BM_ReadIntoTree_Fallback", "fallback (big integer) -> tree"},
-            {"BM_GeneralReaderIntoTree", "general reader alone -> tree"},
+        // The goals hold for the plain fixture; the other rows show what the rarer texts cost.
+        struct Row {
+            const char* name;
+            const char* label;
+            bool goal;
         };
-        for (const auto& [name, label] : rows) {
-            const double x = Get(name);
+        const Row rows[] = {
+            {"BM_ReadIntoRecords", "text -> tree -> records", true},
+            {"BM_ReadIntoTree", "text -> tree", true},
+            {"BM_ReadIntoRecords_IllFormedUtf8", "ill-formed UTF-8 -> records", false},
+            {"BM_ReadIntoTree_IllFormedUtf8", "ill-formed UTF-8 -> tree", false},
+            {"BM_ReadIntoTree_TrailingText", "trailing text -> tree", false},
+            {"BM_ReadIntoRecords_Fallback", "fallback (big integer) -> records", false},
+            {"BM_ReadIntoTree_Fallback", "fallback (big integer) -> tree", false},
+            {"BM_GeneralReaderIntoTree", "general reader alone -> tree", false},
+        };
+        for (const Row& row : rows) {
+            const double x = Get(row.name);
             if (x <= 0) continue;
-            std::printf("  %-36s %8.1f", label, x / MiB);
+            std::printf("  %-36s %8.1f", row.label, x / MiB);
             if (nlohmann > 0)
-                std::printf("   x_vs_nlohmann %5.2f %-4s", x / nlohmann, x / nlohmann >= 1.5 ? "ok" : "low");
+                std::printf("   x_vs_nlohmann %5.2f %-4s", x / nlohmann,
+                            !row.goal             ? ""
+                            : x / nlohmann >= 1.5 ? "ok"
+                                                  : "LOW");
             if (simdjson > 0)
-                std::printf("   simdjson_over_x %6.2f %s", simdjson / x, simdjson / x <= 4 ? "ok" : "low");
+                std::printf("   simdjson_over_x %6.2f %s", simdjson / x,
+                            !row.goal           ? ""
+                            : simdjson / x <= 4 ? "ok"
+                                                : "LOW");
             std::printf("\n");
         }
         std::fflush(stdout);

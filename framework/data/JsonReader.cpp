@@ -176,7 +176,8 @@ std::optional<std::string> ReplaceIllFormedUtf8(std::string_view text) {
     size_t i = wellFormedUntil(0);
     if (i == text.size()) return std::nullopt;
     std::string out;
-    out.reserve(text.size() + 16);
+    // Room for a few replacements and for the fast path's read-ahead, so that neither copies it again.
+    out.reserve(text.size() + 128);
     size_t start = 0;
     while (i < text.size()) {
         out.append(text.data() + start, i - start);
@@ -194,15 +195,12 @@ std::optional<std::string> ReplaceIllFormedUtf8(std::string_view text) {
 namespace Detail {
 
 // The fast path. simdjson validates the whole text (structure, UTF-8, escapes, numbers) into its
-// tape, which JsonTreeBuilder copies into a tree. It refuses more than the general reader does:
-// text after a number or a literal (text after a list or a tree it leaves unread, as that one
-// does), integers beyond 64 bits, numbers beyond double's range, a byte order mark; those texts go
-// to the general reader, so both paths give the same results. Its choice of
-// integer or double is the general reader's ("-0" is an integer), it refuses lists and trees
-// nested deeper than 512 levels as that one does, and it repairs a text with ill-formed UTF-8 as
-// that one does.
-//
-// JsonTreeBuilder makes each key and value in place in its map or list.
+// tape, and JsonTreeBuilder copies the tape into a tree, making each key and value in place. It
+// refuses more than the general reader: text after a number or a literal, integers beyond 64 bits,
+// numbers beyond double's range, a byte order mark. Those texts go to the general reader, so both
+// paths give the same results. Otherwise it reads as that reader does: the same integer or double
+// ("-0" is an integer), lists and trees nested deeper than 512 levels refused, ill-formed UTF-8
+// repaired the same way, text after a leading list or tree left unread.
 class JsonTreeBuilder {
 public:
     // False, leaving `out` alone, for lists and trees nested deeper than MaxDepth.
@@ -323,15 +321,17 @@ bool ParseWith(simdjson::dom::parser& parser, std::string_view text, Value& out)
         // The general reader reads the repaired bytes; so does this one.
         replaced = ReplaceIllFormedUtf8(text);
         if (!replaced) return false;
+        // simdjson reads up to SIMDJSON_PADDING bytes past the end; with that room it needs no copy.
+        replaced->reserve(replaced->size() + simdjson::SIMDJSON_PADDING);
         text = *replaced;
-        error = parser.parse(text.data(), text.size()).get(root);
+        error = parser.parse(text.data(), text.size(), false).get(root);
     }
     if (error) {
         // Perhaps text after the first value, which the general reader leaves unread: read the
         // first value alone when it is a list or a tree.
         const size_t length = FirstContainerLength(text);
         if (length == 0 || length == text.size()) return false;
-        error = parser.parse(text.data(), length).get(root);
+        error = parser.parse(text.data(), length, !replaced).get(root);
     }
     if (error) return false;
     return Detail::JsonTreeBuilder::Build(root, out);
@@ -339,11 +339,11 @@ bool ParseWith(simdjson::dom::parser& parser, std::string_view text, Value& out)
 
 simdjson::dom::parser MakeParser(size_t capacity) {
     simdjson::dom::parser parser;
-    // Out of memory here leaves the parser unallocated; its first parse then fails, and the
-    // general reader takes the text.
-    // simdjson counts a value inside the innermost list as a level of its own; the builder
-    // holds empty lists and trees to MaxDepth.
-    if (parser.allocate(capacity, MaxDepth + 1) != simdjson::SUCCESS) return parser;
+    // simdjson counts a value inside the innermost list as a level of its own; the builder holds
+    // empty lists and trees to MaxDepth. Should this fail for want of memory, the parser allocates
+    // again when it parses, or fails and leaves the text to the general reader.
+    const simdjson::error_code error = parser.allocate(capacity, MaxDepth + 1);
+    static_cast<void>(error);
     return parser;
 }
 
