@@ -51,7 +51,7 @@ void Tweens::Init() {
     auto& s = S();
     if (s.hooked) return;
     s.hooked = true;
-    Runtime::AddSystem(SYSTEM_ORDER, [] { Tick(); });
+    Runtime::AddSystem(FramePhase::Tweens, [] { Tick(); });
     Runtime::AddResetHook([] { KillAll(false); });
 }
 

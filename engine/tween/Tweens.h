@@ -20,9 +20,6 @@ namespace Engine::Tweening {
 // Every tween that names no ease uses Ease::OutQuad, except sequences, whose timeline is Linear.
 class Tweens {
 public:
-    // The order of the tween step among the engine's frame systems (web requests come after).
-    static constexpr int SYSTEM_ORDER = 100;
-
     // Hooks the tween step into the frame loop and the engine's reset. Creating a tween does it
     // too; the app calls it once at start-up.
     static void Init();
