@@ -56,14 +56,14 @@ void DelayedCall::Hook(Kind kind) {
     m_Kind = kind;
     auto h = LiveHandle();
     if (!h) return;
-    std::weak_ptr<DelayedCall> weak = SharedAs<DelayedCall>();
-    m_Token = h->OnUpdate.Add([weak] {
-        if (auto self = weak.lock()) self->Tick();
-    });
+    // The tick handler takes its token from the listeners' counter, so that it keeps its place
+    // among the handle's OnUpdate listeners.
+    m_Token = Engine::Detail::NextListenerToken();
+    h->AddTick(SharedAs<DelayedCall>(), m_Token);
 }
 
 void DelayedCall::Unhook() {
-    if (auto h = LiveHandle(); h && m_Token) h->OnUpdate.Remove(m_Token);
+    if (auto h = LiveHandle(); h && m_Token) h->RemoveTick(m_Token);
     m_Token = 0;
 }
 

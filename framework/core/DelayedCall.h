@@ -28,6 +28,8 @@ public:
     void Dispose() override { Cancel(); }
 
 private:
+    friend class UpdateHandle;
+
     enum class Kind { Seconds, EverySeconds, Frames, EveryFrames };
 
     void Hook(Kind kind);
