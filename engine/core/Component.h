@@ -82,18 +82,20 @@ private:
     friend class Runtime;
     friend class Transform;
 
-    std::weak_ptr<SceneObject> m_Owner;
-    SceneObject* m_OwnerObject = nullptr;  // not owning; cleared when the component is destroyed
+    // What the frame walk reads of every component comes first.
     bool m_Enabled = true;
-    bool m_Begun = false;
     bool m_Destroyed = false;
-    bool m_DestroyRequested = false;
-    uint8_t m_Hooks = FrameHook::All;   // the hooks the class overrides
+    bool m_ObjectActive = false;        // its object's activeInHierarchy, kept by the object
     uint8_t m_Wanted = FrameHook::All;  // the hooks the component wants called now
+    uint8_t m_Hooks = FrameHook::All;   // the hooks the class overrides
     uint8_t m_Listed = 0;               // the phases whose lists hold it
-    bool m_Sleeping = false;            // out of the frame phase until a real time
-    uint32_t m_SleepSerial = 0;         // tells a pending wake-up from one that was called off
+    bool m_Begun = false;
+    bool m_DestroyRequested = false;
+    bool m_Sleeping = false;     // out of the frame phase until a real time
+    uint32_t m_SleepSerial = 0;  // tells a pending wake-up from one that was called off
     uint64_t m_Order = 0;
+    SceneObject* m_OwnerObject = nullptr;  // not owning; cleared when the component is destroyed
+    std::weak_ptr<SceneObject> m_Owner;
 };
 
 // The engine's null test: none, or destroyed.

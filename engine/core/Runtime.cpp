@@ -206,11 +206,13 @@ void Runtime::Walk(int phase, const char* hook, void (*call)(Component&)) {
         PhaseList& p;
         ~Done() { p.walks.pop_back(); }
     } done{p};
+    constexpr size_t kAhead = 16;  // the components are scattered in memory: fetch them early
     for (; i < p.list.size(); ++i) {
+        if (i + kAhead < p.list.size()) __builtin_prefetch(p.list[i + kAhead].get());
         Component* c = p.list[i].get();
-        if (!(c->m_Wanted & p.bit) || !c->m_Enabled || c->m_Destroyed || !c->m_OwnerObject ||
-            !c->m_OwnerObject->activeInHierarchy())
-            continue;
+        // The object's state as the component keeps it: the object is destroyed only after its
+        // components, and reads inactive from the destruction of its transform on.
+        if (!(c->m_Wanted & p.bit) || !c->m_Enabled || c->m_Destroyed || !c->m_ObjectActive) continue;
         CallHook(*c, hook, [&] { call(*c); });
     }
 }

@@ -23,6 +23,7 @@ std::shared_ptr<SceneObject> SceneObject::CreateWith(const std::string& name,
     o->m_Transform = std::move(transform);
     o->m_Transform->m_Owner = o;
     o->m_Transform->m_OwnerObject = o.get();
+    o->m_Transform->m_ObjectActive = true;
     o->m_Components.push_back(o->m_Transform);
     Runtime::Register(o);
     o->RefreshActiveInHierarchy();
@@ -46,6 +47,8 @@ void SceneObject::RefreshActiveInHierarchy() {
         t->m_OwnerObject && m_Active && (!p || (p->m_OwnerObject && p->m_OwnerObject->m_ActiveInHierarchy));
     if (active == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = active;
+    for (const auto& c : m_Components)
+        c->m_ObjectActive = active;
     for (Transform* child : t->m_Children)
         if (child->m_OwnerObject) child->m_OwnerObject->RefreshActiveInHierarchy();
 }
@@ -61,6 +64,7 @@ void SceneObject::Attach(const std::shared_ptr<Component>& c) {
         throw std::logic_error("[Engine] cannot add a component to destroyed object '" + m_Name + "'");
     c->m_Owner = SharedAs<SceneObject>();
     c->m_OwnerObject = this;
+    c->m_ObjectActive = m_ActiveInHierarchy;
     m_Components.push_back(c);
     Runtime::Register(c);
     Runtime::Guarded(("[Engine] OnCreate on '" + m_Name + "'").c_str(), [&] { c->OnCreate(); });
