@@ -96,12 +96,15 @@ void UpdateHandle::Forget(uint32_t id) {
     if (m_ActiveDC) m_ActiveDC->erase(id);
 }
 
-void UpdateHandle::AddTick(std::shared_ptr<DelayedCall> call, Engine::ListenerToken token) {
+void UpdateHandle::AddTick(std::shared_ptr<DelayedCall> call, Engine::ListenerToken token,
+                           bool countsFrames) {
     m_Ticks.push_back({std::move(call), token});
+    if (countsFrames) ++m_FrameTicks;
     Wake();
 }
 
-void UpdateHandle::RemoveTick(Engine::ListenerToken token) {
+void UpdateHandle::RemoveTick(Engine::ListenerToken token, bool countsFrames) {
+    if (countsFrames) --m_FrameTicks;
     if (m_Raising > 0) {
         m_TicksRemoved = true;  // the raise in progress still holds it
         return;
@@ -157,16 +160,14 @@ void UpdateHandle::RaiseUpdate() {
 }
 
 void UpdateHandle::Settle() {
-    if (IsDisposed() || OnPreUpdate.HasListeners() || OnUpdate.HasListeners()) return;
+    if (IsDisposed() || m_FrameTicks > 0 || OnPreUpdate.HasListeners() || OnUpdate.HasListeners()) return;
     if (m_Ticks.empty()) {
         UseFrameHooks(usedFrameHooks() & static_cast<uint8_t>(~Engine::FrameHook::Frame));
         return;
     }
     double due = std::numeric_limits<double>::infinity();
     for (const Tick& t : m_Ticks) {
-        const DelayedCall& call = *t.call;
-        if (call.m_Kind != DelayedCall::Kind::Seconds && call.m_Kind != DelayedCall::Kind::EverySeconds)
-            return;
+        const DelayedCall& call = *t.call;  // a seconds call: frame calls keep the handle awake
         due = std::min(due, call.m_StartTime + static_cast<double>(call.m_Seconds));
     }
     // Not before the first frame whose real time reaches the wake-up, which is safely before the
@@ -218,6 +219,7 @@ void UpdateHandle::DisposeSelf() {
     } else {
         m_Ticks.clear();
     }
+    m_FrameTicks = 0;
     UseFrameHooks(0);
     TBehaviour::DisposeSelf();
 }

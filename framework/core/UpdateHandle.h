@@ -23,6 +23,19 @@ class DelayedCall;
 // A handle is in the engine's frame phases only while it has work there: listeners, or calls. One
 // whose calls all wait on seconds leaves the frame phase until shortly before the first is due.
 class UpdateHandle : public Core::TBehaviour {
+    // A call's tick handler on OnUpdate: it runs among the event's listeners in the order of the
+    // tokens, and is removed when the call unhooks it.
+    struct Tick {
+        std::shared_ptr<DelayedCall> call;
+        Engine::ListenerToken token;
+    };
+
+    // What a frame tick reads comes first, beside the events.
+    std::vector<Tick> m_Ticks;  // in the order they were added
+    int m_Raising = 0;          // OnUpdate is being raised: removed ticks stay until it ends
+    int m_FrameTicks = 0;       // ticks of calls counted in frames, which need every tick
+    bool m_TicksRemoved = false;
+
 public:
     // An event of the handle: adding a listener puts the handle back to work.
     class HandleEvent : public Engine::Event<> {
@@ -99,18 +112,11 @@ protected:
 private:
     friend class DelayedCall;
 
-    // A call's tick handler on OnUpdate: it runs among the event's listeners in the order of the
-    // tokens, and is removed when the call unhooks it.
-    struct Tick {
-        std::shared_ptr<DelayedCall> call;
-        Engine::ListenerToken token;
-    };
-
     std::shared_ptr<UpdateHandle> Self() { return SharedAs<UpdateHandle>(); }
     std::shared_ptr<DelayedCall> NewCall();
     void Forget(uint32_t id);
-    void AddTick(std::shared_ptr<DelayedCall> call, Engine::ListenerToken token);
-    void RemoveTick(Engine::ListenerToken token);
+    void AddTick(std::shared_ptr<DelayedCall> call, Engine::ListenerToken token, bool countsFrames);
+    void RemoveTick(Engine::ListenerToken token, bool countsFrames);
     void RaiseUpdate();
     void DropRemovedTicks();
     // The frame hooks the handle has work in now.
@@ -122,9 +128,6 @@ private:
     void Settle();
 
     std::optional<std::map<uint32_t, std::shared_ptr<DelayedCall>>> m_ActiveDC{std::in_place};
-    std::vector<Tick> m_Ticks;  // in the order they were added
-    int m_Raising = 0;          // OnUpdate is being raised: removed ticks stay until it ends
-    bool m_TicksRemoved = false;
 };
 
 }  // namespace Tarsil::DelayedExecution
