@@ -56,7 +56,7 @@ void NativeMessageChannel::Send(const std::string& objectName, const std::string
     auto& s = St();
     if (!s.systemAdded) {
         s.systemAdded = true;
-        Engine::Runtime::AddSystem(5, Deliver);
+        Engine::Runtime::AddSystem(Engine::FramePhase::NativeMessages, Deliver);
     }
     s.pending.push_back({objectName, methodName, message});
 }
