@@ -10,6 +10,7 @@
 #include "assets/caching/LoadFromDiskCommand.h"
 #include "assets/caching/SaveToDiskCommand.h"
 #include "assets/management/AssetManager.h"
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
@@ -27,10 +28,7 @@ std::string CacheManager::sz_CacheFolder;
 
 namespace {
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { CacheManager::sz_CacheFolder.clear(); });
-    return true;
-}();
+const Engine::RestoredOnReset s_Restored{CacheManager::sz_CacheFolder};
 
 std::string ReplyText(const std::string& groupID, const std::string& itemID) {
     return fmt::format("Group: {0} Item: {1}", groupID, itemID);

@@ -19,8 +19,8 @@ public:
 //
 //   const Engine::RestoredOnReset s_Restored{RESTService::GLOBAL_TIMEOUT_SECONDS, RESTService::CACHE_BUSTER};
 //
-// The values are read when this registers, so the statics must have constant initialisers (plain
-// numbers, enumerators, empty texts and pointers), which are in place before any code runs.
+// The values are read when this registers, so each static must be defined earlier in the same
+// file, or have a constant initialiser (a number, an enumerator, an empty pointer).
 template <typename... T>
 class RestoredOnReset {
 public:

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -17,13 +18,8 @@ uint32_t UpdateHandle::sz_CallID = 0;
 std::shared_ptr<Engine::Transform> UpdateHandle::sz_UpdateHandleCollectionTransform;
 
 namespace {
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] {
-        UpdateHandle::sz_CallID = 0;
-        UpdateHandle::sz_UpdateHandleCollectionTransform.reset();
-    });
-    return true;
-}();
+const Engine::RestoredOnReset s_Restored{UpdateHandle::sz_CallID,
+                                         UpdateHandle::sz_UpdateHandleCollectionTransform};
 
 // A handle whose calls all wait on seconds comes back to the frame phase this much before the
 // first is due, and from then on checks it exactly each tick.
