@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioType.h"
@@ -97,8 +98,10 @@ private:
     friend struct WebRequestAccess;
 
     void Finish(int curlCode);
-    void OnHeaderLine(const std::string& line);
+    void OnHeaderLine(std::string_view line);
     void Detach();
+    // Hands the easy handle back for reuse and frees the header list.
+    void ReleaseHandles();
 
     std::string m_URL;
     std::string m_Method;
