@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -137,7 +138,7 @@ public:
     static void DisposeQueue();
 
     // Whether a parameter or header of this name holds a secret that is never shown.
-    static bool IsSecretKey(const std::string& key);
+    static bool IsSecretKey(std::string_view key);
     // The URL with the values of secret query parameters masked.
     static std::string RedactURL(const std::string& url);
 
@@ -219,6 +220,16 @@ private:
     void ReadStatusCode(const std::map<std::string, std::string>& headers);
     std::string RedactedText(const std::string& key, const std::string& value) const;
     void LeaveQueue();
+    // The called URL with secrets masked, built again only when the called URL has changed.
+    const std::string& ShownURL() const;
+    // "[RESTService " + the type + "] - ", with room for the rest of a log line.
+    std::string LogPrefix() const;
+
+    mutable const std::type_info* m_TypeNameOf = nullptr;
+    mutable std::string m_TypeName;
+    mutable std::optional<std::string> m_ShownURL;
+    mutable std::string m_ShownURLSource;
+    bool m_IsWaitingInQueue = false;
 
     Engine::ListenerToken m_QueueSuccessToken = 0;
     Engine::ListenerToken m_QueueFailureToken = 0;
