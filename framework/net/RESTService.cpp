@@ -381,10 +381,8 @@ void RESTService::ActualCall() {
         }
         if (m_UpdateHandle) {
             m_UpdateHandle->CancelCall(m_OverrideDelayID);
-            std::weak_ptr<Engine::Object> weak = weak_from_this();
-            m_OverrideDelayID = m_UpdateHandle->CallLaterSeconds(0.25f, [this, weak] {
-                if (weak.lock()) HandleResponse();
-            });
+            m_OverrideDelayID =
+                m_UpdateHandle->CallLaterSeconds(0.25f, Engine::Bound(this, [this] { HandleResponse(); }));
         }
     }
 }
@@ -484,10 +482,8 @@ void RESTService::HandleResponse() {
             ++m_Attempts;
             if (m_UpdateHandle) {
                 m_UpdateHandle->CancelCall(m_RetryDelayID);
-                std::weak_ptr<Engine::Object> weak = weak_from_this();
-                m_RetryDelayID = m_UpdateHandle->CallLaterSeconds(m_RetryTimeoutSeconds, [this, weak] {
-                    if (weak.lock()) ActualCall();
-                });
+                m_RetryDelayID = m_UpdateHandle->CallLaterSeconds(
+                    m_RetryTimeoutSeconds, Engine::Bound(this, [this] { ActualCall(); }));
             }
         } else {
             HandleFailure();

@@ -459,6 +459,46 @@ TEST_F(RESTTest, ADisposedCallStopsSilently) {
     EXPECT_EQ(out.progresses, progressSoFar);
 }
 
+enum class PendingStep { Resend, ForcedJudging };
+
+class PendingStepDisposalTest : public RESTTest, public ::testing::WithParamInterface<PendingStep> {};
+
+// The re-send and the judging of a forced answer wait on the service's timer; disposing the service
+// meanwhile drops them.
+TEST_P(PendingStepDisposalTest, ADisposalDuringTheWaitDropsTheScheduledStep) {
+    auto svc = Probe("slow");
+    int hooks = 0;
+    svc->validate = [&](RESTResponseData&) { return ++hooks > 0; };
+    svc->onFailureHook = [&](ProbeService&, RESTResponseData&) { ++hooks; };
+    Outcome out;
+    if (GetParam() == PendingStep::Resend) {
+        server.ScriptNext("slow", Answer::Json("{}").Stall());
+        svc->SetTimeoutSeconds(1);
+        svc->Call(out.Success(), out.Failure());
+        RunUntilNetwork([&] { return server.CountOn("slow") == 1; });
+        Advance(1.1);
+        ASSERT_FALSE(svc->IsCalling()) << "timed out, waiting to send again";
+        EXPECT_EQ(svc->preSends, 1);
+    } else {
+        svc->SetOverrideBehaviour(RESTResponseOverrideBehaviour::FORCE_SUCCESS);
+        svc->Call(out.Success(), out.Failure());
+        Advance(0.1);
+    }
+    svc->Dispose();
+    server.ReleaseStalled();
+    Advance(5);
+    EXPECT_EQ(svc->preSends, 1);
+    EXPECT_EQ(hooks, 0);
+    EXPECT_FALSE(out.Ended());
+    EXPECT_EQ(server.CountOn("slow"), GetParam() == PendingStep::Resend ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PendingStepDisposalTest,
+                         ::testing::Values(PendingStep::Resend, PendingStep::ForcedJudging),
+                         [](const auto& info) {
+                             return info.param == PendingStep::Resend ? "Resend" : "ForcedJudging";
+                         });
+
 // ---- Safety ----
 
 TEST_F(RESTTest, SecretsAreSentButNeverShown) {
