@@ -19,7 +19,7 @@
 #include "engine/net/WebRequest.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/UpdateHandle.h"
-#include "framework/net/RESTQueueLifeCycle.h"
+#include "framework/net/RESTQueue.h"
 #include "framework/net/RESTResponseData.h"
 #include "framework/net/URLUtil.h"
 #include "framework/util/Base64.h"
@@ -30,9 +30,6 @@ RESTResponseOverrideBehaviour RESTService::GLOBAL_OVERRIDE_BEHAVIOUR = RESTRespo
 int32_t RESTService::GLOBAL_MAX_RETRIES = 3;
 float RESTService::GLOBAL_RETRY_TIMEOUT_SECONDS = 0.5f;
 float RESTService::GLOBAL_TIMEOUT_SECONDS = 20.0f;
-std::optional<std::deque<std::shared_ptr<RESTService>>> RESTService::sz_PendingServices;
-std::shared_ptr<RESTService> RESTService::sz_ActiveQueuedService;
-std::shared_ptr<RESTQueueLifeCycle> RESTService::sz_RESTQueueLifeCycle;
 uint32_t RESTService::CACHE_BUSTER = 0;
 
 namespace {
@@ -45,7 +42,7 @@ const bool s_ResetRegistered = [] {
         RESTService::GLOBAL_MAX_RETRIES = 3;
         RESTService::GLOBAL_RETRY_TIMEOUT_SECONDS = 0.5f;
         RESTService::GLOBAL_TIMEOUT_SECONDS = 20.0f;
-        RESTService::DisposeQueue();
+        RESTQueue::DisposeQueue();
         RESTService::CACHE_BUSTER = 0;
     });
     return true;
@@ -285,7 +282,7 @@ std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure,
     if (m_UpdateHandle)
         if (auto object = m_UpdateHandle->SceneObject()) object->SetName("[UH] - " + ToString());
     if (shouldUseQueue && self) {
-        QueueCall(self);
+        RESTQueue::QueueCall(self);
     } else {
         ActualCall();
     }
@@ -582,84 +579,12 @@ void RESTService::LogError() {
     Engine::Log::Warning(m_DebugLog);
 }
 
-// ---- The queue ----
-
-void RESTService::QueueCall(const std::shared_ptr<RESTService>& service) {
-    CreateQueue();
-    service->m_QueueSuccessToken = service->OnSuccess.Add(&RESTService::HandleServiceOnSuccess);
-    service->m_QueueFailureToken = service->OnFailure.Add(&RESTService::HandleServiceOnFailure);
-    sz_PendingServices->push_back(service);
-    service->m_IsWaitingInQueue = true;
-    CheckPendingQueue();
-}
-
-void RESTService::CreateQueue() {
-    if (Engine::IsAlive(sz_RESTQueueLifeCycle) && !sz_RESTQueueLifeCycle->IsDisposed()) return;
-    auto object = Engine::SceneObject::Create("[REST Queue]");
-    object->KeepAcrossSceneLoads();
-    sz_RESTQueueLifeCycle = object->AddComponent<RESTQueueLifeCycle>();
-    sz_PendingServices.emplace();
-}
-
-void RESTService::CheckPendingQueue() {
-    if (!sz_PendingServices || sz_ActiveQueuedService || sz_PendingServices->empty()) return;
-    sz_ActiveQueuedService = sz_PendingServices->front();
-    sz_PendingServices->pop_front();
-    sz_ActiveQueuedService->m_IsWaitingInQueue = false;
-    sz_ActiveQueuedService->ActualCall();
-}
-
-void RESTService::HandleServiceOnSuccess(Engine::Object*, const RESTServiceEventArgs& args) {
-    auto service = args.Service();
-    if (!service) return;
-    service->OnSuccess.Remove(service->m_QueueSuccessToken);
-    // Only the call that holds the slot frees it: a disposed call has already left the queue.
-    if (sz_ActiveQueuedService != service) return;
-    sz_ActiveQueuedService.reset();
-    CheckPendingQueue();
-}
-
-void RESTService::HandleServiceOnFailure(Engine::Object*, const RESTServiceEventArgs& args) {
-    auto service = args.Service();
-    if (!service) return;
-    service->OnFailure.Remove(service->m_QueueFailureToken);
-    if (sz_ActiveQueuedService != service) return;
-    sz_ActiveQueuedService.reset();
-    CheckPendingQueue();
-}
-
-void RESTService::DisposeQueue() {
-    // Forget the queue first, so that the disposals below find nothing to leave or to start.
-    auto active = std::move(sz_ActiveQueuedService);
-    auto pending = std::move(sz_PendingServices);
-    sz_ActiveQueuedService.reset();
-    sz_PendingServices.reset();
-    sz_RESTQueueLifeCycle.reset();
-    if (active) active->Dispose();
-    if (pending)
-        for (auto& service : *pending)
-            service->Dispose();
-}
-
-void RESTService::LeaveQueue() {
-    if (m_IsWaitingInQueue && sz_PendingServices) {
-        m_IsWaitingInQueue = false;
-        auto& q = *sz_PendingServices;
-        q.erase(std::remove_if(q.begin(), q.end(), [this](const auto& s) { return s.get() == this; }),
-                q.end());
-    }
-    if (sz_ActiveQueuedService.get() == this) {
-        sz_ActiveQueuedService.reset();
-        CheckPendingQueue();
-    }
-}
-
 // ---- Disposal ----
 
 void RESTService::DisposeSelf() {
     // A queued call that its owner disposes gives up its place (waiting) or its slot (active), so
     // the calls behind it still run.
-    LeaveQueue();
+    RESTQueue::LeaveQueue(*this);
     if (m_UpdateHandle) {
         m_UpdateHandle->Dispose();
         m_UpdateHandle.reset();
