@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/net/Uri.h"
 #include "framework/data/SerializationHelper.h"
 #include "framework/net/RESTResponseData.h"
@@ -19,7 +20,17 @@ namespace Vexlo::Lotto::Net {
 
 using Data::ServerConstants;
 
-float BaseLottoService::GLOBAL_TIMEOUT_SECONDS = 10.0f;
+namespace {
+constexpr float kDefaultTimeoutSeconds = 10.0f;
+
+// The time-out belongs to the process; only the engine reset (tests) puts the default back.
+const bool s_ResetRegistered = [] {
+    Engine::Runtime::AddResetHook([] { BaseLottoService::GLOBAL_TIMEOUT_SECONDS = kDefaultTimeoutSeconds; });
+    return true;
+}();
+}  // namespace
+
+float BaseLottoService::GLOBAL_TIMEOUT_SECONDS = kDefaultTimeoutSeconds;
 
 BaseLottoService::BaseLottoService(std::optional<std::string> gmt, std::optional<std::string> email)
     : m_GMT(std::move(gmt)), m_Email(std::move(email)) {
