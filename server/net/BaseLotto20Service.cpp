@@ -1,7 +1,7 @@
 #include "server/net/BaseLotto20Service.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "framework/data/SerializationHelper.h"
 #include "framework/net/RESTResponseData.h"
 #include "server/data/GenericErrorDataVO.h"
@@ -18,18 +18,12 @@ using Data::GenericErrorDataVO;
 using Data::GenericErrorDataVOExtensions;
 using Data::ServerConstants;
 
+float BaseLotto20Service::GLOBAL_TIMEOUT_SECONDS = 10.0f;
+
 namespace {
-constexpr float kDefaultTimeoutSeconds = 10.0f;
-
 // The time-out belongs to the process; only the engine reset (tests) puts the default back.
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook(
-        [] { BaseLotto20Service::GLOBAL_TIMEOUT_SECONDS = kDefaultTimeoutSeconds; });
-    return true;
-}();
+const Engine::RestoredOnReset s_Restored{BaseLotto20Service::GLOBAL_TIMEOUT_SECONDS};
 }  // namespace
-
-float BaseLotto20Service::GLOBAL_TIMEOUT_SECONDS = kDefaultTimeoutSeconds;
 
 BaseLotto20Service::BaseLotto20Service(const std::optional<std::string>& gmt)
     : m_ErrorCodes(

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/net/Uri.h"
 #include "framework/data/SerializationHelper.h"
 #include "framework/net/RESTResponseData.h"
@@ -20,17 +20,12 @@ namespace Vexlo::Lotto::Net {
 
 using Data::ServerConstants;
 
+float BaseLottoService::GLOBAL_TIMEOUT_SECONDS = 10.0f;
+
 namespace {
-constexpr float kDefaultTimeoutSeconds = 10.0f;
-
 // The time-out belongs to the process; only the engine reset (tests) puts the default back.
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { BaseLottoService::GLOBAL_TIMEOUT_SECONDS = kDefaultTimeoutSeconds; });
-    return true;
-}();
+const Engine::RestoredOnReset s_Restored{BaseLottoService::GLOBAL_TIMEOUT_SECONDS};
 }  // namespace
-
-float BaseLottoService::GLOBAL_TIMEOUT_SECONDS = kDefaultTimeoutSeconds;
 
 BaseLottoService::BaseLottoService(std::optional<std::string> gmt, std::optional<std::string> email)
     : m_GMT(std::move(gmt)), m_Email(std::move(email)) {
