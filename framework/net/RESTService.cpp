@@ -2,8 +2,6 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
 #include <typeinfo>
@@ -48,11 +46,30 @@ const bool s_ResetRegistered = [] {
     return true;
 }();
 
+char LowerASCII(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the text equals the lower-case word, ignoring ASCII case.
+bool EqualsWord(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (LowerASCII(text[i]) != word[i]) return false;
+    return true;
+}
+
+// Whether the text holds the lower-case word, ignoring ASCII case.
+bool ContainsWord(std::string_view text, std::string_view word) {
+    if (word.size() > text.size()) return false;
+    for (size_t at = 0; at + word.size() <= text.size(); ++at)
+        if (EqualsWord(text.substr(at, word.size()), word)) return true;
+    return false;
+}
+
 bool SameHeaderName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+        if (LowerASCII(a[i]) != LowerASCII(b[i])) return false;
     return true;
 }
 
@@ -179,30 +196,6 @@ float RESTService::UploadProgress() const {
 }
 
 // ---- Secrets ----
-
-namespace {
-
-char LowerASCII(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Whether the text equals the lower-case word, ignoring ASCII case.
-bool EqualsWord(std::string_view text, std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (LowerASCII(text[i]) != word[i]) return false;
-    return true;
-}
-
-// Whether the text holds the lower-case word, ignoring ASCII case.
-bool ContainsWord(std::string_view text, std::string_view word) {
-    if (word.size() > text.size()) return false;
-    for (size_t at = 0; at + word.size() <= text.size(); ++at)
-        if (EqualsWord(text.substr(at, word.size()), word)) return true;
-    return false;
-}
-
-}  // namespace
 
 bool RESTService::IsSecretKey(std::string_view key) {
     if (EqualsWord(key, "authorization")) return true;
