@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <string>
 
@@ -60,18 +62,46 @@ private:
     std::string m_Body;
 };
 
-inline double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+// Wall-clock and main-thread CPU time of a stretch of work, summed over the runs. The CPU time shows
+// the layers' own work apart from the waits for the server, which a busy machine stretches.
+class Stopwatch {
+public:
+    void Start() {
+        m_Wall = std::chrono::steady_clock::now();
+        m_Cpu = ThreadSeconds();
+    }
+    // Ends the stretch; returns its wall-clock seconds.
+    double Stop() {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Wall).count();
+        wallSeconds += wall;
+        cpuSeconds += ThreadSeconds() - m_Cpu;
+        return wall;
+    }
+
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+
+private:
+    static double ThreadSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
+    std::chrono::steady_clock::time_point m_Wall;
+    double m_Cpu = 0;
+};
 
 // Per-call times of the service and of the baseline, and their ratio (baseline time over service
 // time: 1 means the service layer costs nothing, 0.8 that a call takes 1.25 times the bare one).
-inline void ReportAgainstBaseline(benchmark::State& state, double serviceSeconds, double bareSeconds,
+inline void ReportAgainstBaseline(benchmark::State& state, const Stopwatch& service, const Stopwatch& bare,
                                   int callsPerRun) {
     const double calls = static_cast<double>(state.iterations()) * callsPerRun;
-    state.counters["us_per_call"] = serviceSeconds / calls * 1e6;
-    state.counters["bare_us_per_call"] = bareSeconds / calls * 1e6;
-    state.counters["ratio"] = serviceSeconds > 0 ? bareSeconds / serviceSeconds : 0;
+    state.counters["us_per_call"] = service.wallSeconds / calls * 1e6;
+    state.counters["bare_us_per_call"] = bare.wallSeconds / calls * 1e6;
+    state.counters["ratio"] = service.wallSeconds > 0 ? bare.wallSeconds / service.wallSeconds : 0;
+    state.counters["cpu_us_per_call"] = service.cpuSeconds / calls * 1e6;
+    state.counters["bare_cpu_us_per_call"] = bare.cpuSeconds / calls * 1e6;
     state.SetItemsProcessed(static_cast<int64_t>(calls));
 }
 

@@ -4,7 +4,6 @@
 // common parameters, decryption, parsing the answer into its record and judging its code.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -86,18 +85,18 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
     auto tile = Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", "landscape", false);
     BenchSupport::BareMulti bare;
     int valid = 0, bareFailed = 0, cb = 0, requestId = 0;
-    double serviceSeconds = 0, bareSeconds = 0;
+    BenchSupport::Stopwatch serviceTime, bareTime;
     bool bareFirst = false;
     auto runBare = [&] {
-        const auto start = std::chrono::steady_clock::now();
+        bareTime.Start();
         for (int i = 0; i < kCalls; ++i)
             bareFailed += !bare.Get(PlainURL(server.BaseURL(), cb++, i, ++requestId));
-        bareSeconds += BenchSupport::SecondsSince(start);
+        bareTime.Stop();
     };
     for (auto _ : state) {
         PrepareApp(server.BaseURL(), encrypted);
         if (bareFirst) runBare();
-        const auto start = std::chrono::steady_clock::now();
+        serviceTime.Start();
         int done = 0;
         for (int i = 0; i < kCalls; ++i) {
             auto svc = Make<Vexlo::Lotto::Net::PlayTileService>(tile, i, "06/15/2020 13:00:00");
@@ -112,16 +111,14 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
             Engine::WebRequest::WaitForNetwork(0.01);
             Engine::Runtime::Step(0);
         }
-        const double seconds = BenchSupport::SecondsSince(start);
-        serviceSeconds += seconds;
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(serviceTime.Stop());
         if (!bareFirst) runBare();
         bareFirst = !bareFirst;
         server.Http().ClearReceived();
     }
     if (valid != static_cast<int>(state.iterations()) * kCalls) state.SkipWithError("a call was not valid");
     if (bareFailed != 0) state.SkipWithError("a bare request failed");
-    BenchSupport::ReportAgainstBaseline(state, serviceSeconds, bareSeconds, kCalls);
+    BenchSupport::ReportAgainstBaseline(state, serviceTime, bareTime, kCalls);
     Engine::Runtime::Reset();
 }
 BENCHMARK(BM_QueuedPlayTileCalls)

@@ -3,7 +3,6 @@
 // service layer: frames, update handles, URL building, judging and events.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -59,22 +58,22 @@ void BM_QueuedRESTCalls(benchmark::State& state) {
     Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
     BenchSupport::BareMulti bare;
     int bareFailed = 0, failed = 0, cb = 0, requestId = 0;
-    double serviceSeconds = 0, bareSeconds = 0;
+    BenchSupport::Stopwatch serviceTime, bareTime;
     bool bareFirst = false;
     auto runBare = [&] {
-        const auto start = std::chrono::steady_clock::now();
+        bareTime.Start();
         for (int i = 0; i < kCalls; ++i) {
             // The hook rebuilds the URL, so each call takes two cache-buster numbers.
             bareFailed += !bare.Get(PlainURL(server.BaseURL(), cb + 1, i, ++requestId));
             cb += 2;
         }
-        bareSeconds += BenchSupport::SecondsSince(start);
+        bareTime.Stop();
     };
     for (auto _ : state) {
         Engine::Runtime::Reset();
         Engine::Log::Clear();
         if (bareFirst) runBare();
-        const auto start = std::chrono::steady_clock::now();
+        serviceTime.Start();
         int done = 0;
         for (int i = 0; i < kCalls; ++i) {
             auto svc = Make<BenchService>(server.BaseURL(), i);
@@ -88,16 +87,14 @@ void BM_QueuedRESTCalls(benchmark::State& state) {
             Engine::WebRequest::WaitForNetwork(0.01);
             Engine::Runtime::Step(0);
         }
-        const double seconds = BenchSupport::SecondsSince(start);
-        serviceSeconds += seconds;
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(serviceTime.Stop());
         if (!bareFirst) runBare();
         bareFirst = !bareFirst;
         server.ClearReceived();
     }
     if (failed != 0) state.SkipWithError("a call failed");
     if (bareFailed != 0) state.SkipWithError("a bare request failed");
-    BenchSupport::ReportAgainstBaseline(state, serviceSeconds, bareSeconds, kCalls);
+    BenchSupport::ReportAgainstBaseline(state, serviceTime, bareTime, kCalls);
     Engine::Runtime::Reset();
 }
 BENCHMARK(BM_QueuedRESTCalls)->Unit(benchmark::kMillisecond)->UseManualTime();
