@@ -27,8 +27,6 @@ class WebRequest : public Object {
 public:
     using Headers = std::map<std::string, std::string>;
 
-    // The frame-system order of the polling: after the tweens (100).
-    static constexpr int SYSTEM_ORDER = 200;
     // The response header that holds the status line ("HTTP/1.1 200 OK").
     static constexpr const char* STATUS_HEADER = "STATUS";
 

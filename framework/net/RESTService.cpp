@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -34,17 +35,11 @@ namespace {
 
 constexpr const char* kMasked = "***";
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] {
-        RESTService::GLOBAL_OVERRIDE_BEHAVIOUR = RESTResponseOverrideBehaviour::NORMAL;
-        RESTService::GLOBAL_MAX_RETRIES = 3;
-        RESTService::GLOBAL_RETRY_TIMEOUT_SECONDS = 0.5f;
-        RESTService::GLOBAL_TIMEOUT_SECONDS = 20.0f;
-        RESTQueue::DisposeQueue();
-        RESTService::CACHE_BUSTER = 0;
-    });
-    return true;
-}();
+const Engine::RestoredOnReset s_Restored{RESTService::GLOBAL_OVERRIDE_BEHAVIOUR,
+                                         RESTService::GLOBAL_MAX_RETRIES,
+                                         RESTService::GLOBAL_RETRY_TIMEOUT_SECONDS,
+                                         RESTService::GLOBAL_TIMEOUT_SECONDS, RESTService::CACHE_BUSTER};
+const Engine::OnEngineReset s_Reset{[] { RESTQueue::DisposeQueue(); }};
 
 char LowerASCII(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
