@@ -13,21 +13,25 @@
 namespace Engine::Tweening {
 namespace {
 
-// A batched tween's step, from what it keeps here. Its loop position is `clock + within0` (the
+// A batched tween's step, from what it keeps here: what every step reads, then (in Cold) what
+// only a new loop or an ease other than OutQuad reads. Its loop position is `clock + within0` (the
 // clock of its kind), its place after the delay that plus `loopStart`.
 struct Slot {
-    float* field = nullptr;  // null: the tween takes the full step
+    float* field = nullptr;
     int64_t within0 = 0;
-    int64_t loopStart = 0;
     int64_t duration = 0;
-    int64_t span = 0;  // every loop; INT64_MAX when endless
     float from = 0;
     float change = 0;  // end - from, as the lerp works it out
+    int32_t owner = 0;
+    uint8_t ease = 0;
+    uint8_t flags = 0;
+};
+
+struct Cold {
+    int64_t loopStart = 0;
+    int64_t span = 0;  // every loop; INT64_MAX when endless
     float param1 = 0;
     float param2 = 0;
-    int32_t owner = 0;
-    Ease ease = Ease::OutQuad;
-    uint8_t flags = 0;
 };
 
 constexpr uint8_t kUnscaled = 1;
@@ -35,14 +39,13 @@ constexpr uint8_t kYoyo = 2;
 constexpr uint8_t kMirror = 4;  // an odd loop of a yoyo: runs backwards
 
 // The object whose field batched tweens write, checked once for all of them until tween code may
-// have run app code (a new epoch).
+// have run app code (a new epoch). Its state beside it: the epoch it was checked in, shifted up
+// one bit, and whether it was alive then.
 struct Owner {
     std::weak_ptr<Object> ref;
     const Component* component = nullptr;      // read only while ref is alive
     const SceneObject* sceneObject = nullptr;  // read only while ref is alive
-    uint64_t epoch = 0;                        // the epoch `alive` was found in
     int refs = 0;
-    bool alive = false;
 };
 
 struct State {
@@ -50,8 +53,12 @@ struct State {
     int busy = 0;
     bool stale = false;  // the list holds tweens that ended or went into sequences
     std::vector<std::shared_ptr<Tween>> active;
-    std::vector<Slot> slots;  // beside active, index for index
+    // Beside active, index for index: whether the tween is batched, and if so its record.
+    std::vector<uint8_t> batched;
+    std::vector<Slot> slots;
+    std::vector<Cold> cold;
     std::vector<Owner> owners;
+    std::vector<uint64_t> ownerStates;
     std::vector<int32_t> freeOwners;
     std::unordered_map<const Object*, int32_t> ownerOf;
     uint64_t epoch = 1;
@@ -77,30 +84,35 @@ bool Alive(const Owner& o) {
 
 // The plain step of a batched tween; false, having changed nothing, when it needs the full step
 // (its owner gone, the end reached, time run backwards).
-inline bool StepSlot(State& s, Slot& p) {
-    Owner& o = s.owners[static_cast<size_t>(p.owner)];
-    if (o.epoch != s.epoch) [[unlikely]] {
-        o.alive = Alive(o);
-        o.epoch = s.epoch;
+inline bool StepSlot(Slot& p, Cold& c, uint64_t* ownerStates, Owner* owners, uint64_t epoch, const int64_t* now) {
+    uint64_t& state = ownerStates[p.owner];
+    if (state != (epoch << 1 | 1)) [[unlikely]] {
+        if (state >> 1 != epoch) state = epoch << 1 | (Alive(owners[p.owner]) ? 1 : 0);
+        if (!(state & 1)) return false;
     }
-    if (!o.alive) [[unlikely]]
-        return false;
     const int64_t d = p.duration;
-    int64_t within = s.now[p.flags & kUnscaled] + p.within0;
+    int64_t within = now[p.flags & kUnscaled] + p.within0;
     if (static_cast<uint64_t>(within) >= static_cast<uint64_t>(d)) [[unlikely]] {
         // Another loop, or out of the running part.
-        const int64_t local = within + p.loopStart;
-        if (local < 0 || local >= p.span) return false;
+        const int64_t local = within + c.loopStart;
+        if (local < 0 || local >= c.span) return false;
         const int64_t loop = local / d;
         within = local % d;
         const int64_t start = local - within;
-        p.within0 -= start - p.loopStart;
-        p.loopStart = start;
+        p.within0 -= start - c.loopStart;
+        c.loopStart = start;
         p.flags = static_cast<uint8_t>((p.flags & ~kMirror) | ((p.flags & kYoyo) && loop % 2 == 1 ? kMirror : 0));
     }
     if (p.flags & kMirror) within = d - within;
-    const float eased = Easing::Evaluate(p.ease, static_cast<float>(static_cast<double>(within) / static_cast<double>(d)),
-                                         p.param1, p.param2);
+    const float t = static_cast<float>(static_cast<double>(within) / static_cast<double>(d));
+    // t lies in [0, 1] here, where OutQuad needs none of the clamping Evaluate does.
+    float eased;
+    if (p.ease == static_cast<uint8_t>(Ease::OutQuad)) [[likely]] {
+        const double x = t;
+        eased = static_cast<float>(-x * (x - 2));
+    } else {
+        eased = Easing::Evaluate(static_cast<Ease>(p.ease), t, c.param1, c.param2);
+    }
     *p.field = p.from + p.change * eased;
     return true;
 }
@@ -124,7 +136,7 @@ void Tweens::Compact() {
     size_t kept = 0;
     for (size_t i = 0; i < s.active.size(); ++i) {
         // A batched tween runs, so it stays; it is touched only when it moves.
-        if (!s.slots[i].field) {
+        if (!s.batched[i]) {
             Tween& t = *s.active[i];
             if (t.IsNested() || !t.IsActive()) {
                 t.m_ListIndex = -1;
@@ -134,13 +146,17 @@ void Tweens::Compact() {
         }
         if (kept != i) {
             s.active[kept] = std::move(s.active[i]);
+            s.batched[kept] = s.batched[i];
             s.slots[kept] = s.slots[i];
+            s.cold[kept] = s.cold[i];
             s.active[kept]->m_ListIndex = static_cast<int32_t>(kept);
         }
         ++kept;
     }
     s.active.resize(kept);
+    s.batched.resize(kept);
     s.slots.resize(kept);
+    s.cold.resize(kept);
     for (auto& t : ended)
         t->Release();
 }
@@ -171,7 +187,9 @@ void Tweens::Add(const std::shared_ptr<Tween>& tween) {
     auto& s = S();
     tween->m_ListIndex = static_cast<int32_t>(s.active.size());
     s.active.push_back(tween);
+    s.batched.push_back(0);
     s.slots.emplace_back();
+    s.cold.emplace_back();
 }
 
 void Tweens::Batch(size_t i) {
@@ -197,6 +215,7 @@ void Tweens::Batch(size_t i) {
         if (s.freeOwners.empty()) {
             owner = static_cast<int32_t>(s.owners.size());
             s.owners.emplace_back();
+            s.ownerStates.push_back(0);
         } else {
             owner = s.freeOwners.back();
             s.freeOwners.pop_back();
@@ -205,27 +224,29 @@ void Tweens::Batch(size_t i) {
         o.ref = t.m_Target;
         o.component = t.m_TargetComponent;
         o.sceneObject = t.m_TargetSceneObject;
-        o.epoch = 0;
+        s.ownerStates[static_cast<size_t>(owner)] = 0;
         s.ownerOf[t.m_TargetKey] = owner;
     }
     ++s.owners[static_cast<size_t>(owner)].refs;
 
     Slot& p = s.slots[i];
+    Cold& c = s.cold[i];
     const int64_t loop = local / d;
-    p.loopStart = local - local % d;
-    p.within0 = local - p.loopStart - t.m_ClockNs;
+    c.loopStart = local - local % d;
+    c.span = span;
+    c.param1 = t.m_EaseParam1;
+    c.param2 = t.m_EaseParam2;
+    p.within0 = local - c.loopStart - t.m_ClockNs;
     p.duration = d;
-    p.span = span;
     p.from = v.m_From;
     p.change = v.m_End - v.m_From;
-    p.param1 = t.m_EaseParam1;
-    p.param2 = t.m_EaseParam2;
     p.owner = owner;
-    p.ease = t.m_Ease;
+    p.ease = static_cast<uint8_t>(t.m_Ease);
     p.flags = static_cast<uint8_t>((t.m_IgnoreTimeScale ? kUnscaled : 0) |
                                    (t.m_LoopType == LoopType::Yoyo ? kYoyo : 0) |
                                    (t.m_LoopType == LoopType::Yoyo && loop % 2 == 1 ? kMirror : 0));
     p.field = v.m_Field;
+    s.batched[i] = 1;
     t.m_Batched = true;
 }
 
@@ -240,8 +261,7 @@ int64_t SlotClock(const State& s, size_t i) {
 int64_t Tweens::BatchedPositionNs(const Tween& t) {
     const auto& s = S();
     const auto i = static_cast<size_t>(t.m_ListIndex);
-    const Slot& p = s.slots[i];
-    return SlotClock(s, i) + p.within0 + p.loopStart + t.m_DelayNs;
+    return SlotClock(s, i) + s.slots[i].within0 + s.cold[i].loopStart + t.m_DelayNs;
 }
 
 void Tweens::Unbatch(Tween& t) {
@@ -249,10 +269,11 @@ void Tweens::Unbatch(Tween& t) {
     const auto i = static_cast<size_t>(t.m_ListIndex);
     Slot& p = s.slots[i];
     const int64_t clock = SlotClock(s, i);
-    t.m_PositionNs = clock + p.within0 + p.loopStart + t.m_DelayNs;
+    const int64_t loopStart = s.cold[i].loopStart;
+    t.m_PositionNs = clock + p.within0 + loopStart + t.m_DelayNs;
     t.m_ClockNs = clock;
-    t.m_LoopStartNs = p.loopStart;
-    t.m_LoopIndex = static_cast<int>(p.loopStart / p.duration);
+    t.m_LoopStartNs = loopStart;
+    t.m_LoopIndex = static_cast<int>(loopStart / p.duration);
     Owner& o = s.owners[static_cast<size_t>(p.owner)];
     if (--o.refs == 0) {
         if (auto it = s.ownerOf.find(t.m_TargetKey); it != s.ownerOf.end() && it->second == p.owner)
@@ -260,7 +281,7 @@ void Tweens::Unbatch(Tween& t) {
         o = Owner{};
         s.freeOwners.push_back(p.owner);
     }
-    p.field = nullptr;
+    s.batched[i] = 0;
     t.m_Batched = false;
 }
 
@@ -317,12 +338,16 @@ void Tweens::Tick() {
             {
                 // A run of batched steps runs no code of the app, so the list stays as it is
                 // meanwhile.
+                const uint8_t* batched = s.batched.data();
                 Slot* slots = s.slots.data();
+                Cold* cold = s.cold.data();
+                Owner* owners = s.owners.data();
+                uint64_t* ownerStates = s.ownerStates.data();
+                const uint64_t epoch = s.epoch;
+                const int64_t now[2] = {s.now[0], s.now[1]};
                 const size_t n = s.slots.size();
-                for (; i < n; ++i) {
-                    Slot& p = slots[i];
-                    if (!p.field || !StepSlot(s, p)) break;
-                }
+                for (; i < n; ++i)
+                    if (!batched[i] || !StepSlot(slots[i], cold[i], ownerStates, owners, epoch, now)) break;
                 s.cursor = i;
                 if (i == n) break;
             }
@@ -348,7 +373,7 @@ void Tweens::Tick() {
             // The step may have run code of the app, which may have destroyed an owner.
             ++s.epoch;
             s.cursor = i + 1;
-            Batch(i);
+            if (t->m_IsFloatField) Batch(i);
         }
         s.ticking = false;
         s.before[0] = scaled;
