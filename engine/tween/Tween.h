@@ -198,8 +198,8 @@ private:
     bool m_IsTweener = false;     // a Tweener, whose plain steps take a short path
     bool m_IsFloatField = false;  // a float tween that writes a field in place
     bool m_Guarded = false;
-    bool m_Batched = false;  // stepped in Tweens' batch, which holds its position meanwhile
-    int32_t m_ListIndex = -1;  // where it sits in Tweens' list of tweens that run on their own
+    bool m_Batched = false;               // stepped in Tweens' batch, which holds its position meanwhile
+    int32_t m_ListIndex = -1;             // where it sits in Tweens' list of tweens that run on their own
     const Object* m_TargetKey = nullptr;  // identity only, never dereferenced
     const Object* m_GuardKey = nullptr;   // identity only, never dereferenced
     std::weak_ptr<const Object> m_Guard;

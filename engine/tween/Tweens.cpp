@@ -1,8 +1,8 @@
 #include "engine/tween/Tweens.h"
 
 #include <cmath>
-#include <unordered_map>
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -84,7 +84,8 @@ bool Alive(const Owner& o) {
 
 // The plain step of a batched tween; false, having changed nothing, when it needs the full step
 // (its owner gone, the end reached, time run backwards).
-inline bool StepSlot(Slot& p, Cold& c, uint64_t* ownerStates, Owner* owners, uint64_t epoch, const int64_t* now) {
+inline bool StepSlot(Slot& p, Cold& c, uint64_t* ownerStates, Owner* owners, uint64_t epoch,
+                     const int64_t* now) {
     uint64_t& state = ownerStates[p.owner];
     if (state != (epoch << 1 | 1)) [[unlikely]] {
         if (state >> 1 != epoch) state = epoch << 1 | (Alive(owners[p.owner]) ? 1 : 0);
@@ -101,7 +102,8 @@ inline bool StepSlot(Slot& p, Cold& c, uint64_t* ownerStates, Owner* owners, uin
         const int64_t start = local - within;
         p.within0 -= start - c.loopStart;
         c.loopStart = start;
-        p.flags = static_cast<uint8_t>((p.flags & ~kMirror) | ((p.flags & kYoyo) && loop % 2 == 1 ? kMirror : 0));
+        p.flags =
+            static_cast<uint8_t>((p.flags & ~kMirror) | ((p.flags & kYoyo) && loop % 2 == 1 ? kMirror : 0));
     }
     if (p.flags & kMirror) within = d - within;
     const float t = static_cast<float>(static_cast<double>(within) / static_cast<double>(d));
