@@ -196,6 +196,7 @@ private:
     bool m_HasOnUpdate = false;   // read every step, unlike the callback itself
     bool m_Completing = false;    // inside Complete
     bool m_IsTweener = false;     // a Tweener, whose plain steps take a short path
+    bool m_IsFloat = false;       // a float ValueTweener
     bool m_IsFloatField = false;  // a float tween that writes a field in place
     bool m_Guarded = false;
     bool m_Batched = false;               // stepped in Tweens' batch, which holds its position meanwhile

@@ -287,8 +287,7 @@ void Tweens::Unbatch(Tween& t) {
     t.m_Batched = false;
 }
 
-// Tweener::StepWithin for a float tween that writes a field, worked out in one piece: the most
-// common tween, and the one whose step is cheapest.
+// Tweener::StepWithin for a float tween, worked out in one piece: the most common tween.
 inline bool Tweens::StepFloatField(FloatTweener& v, int64_t position) {
     const int64_t d = v.m_DurationNs;
     const int64_t local = position - v.m_DelayNs;
@@ -310,14 +309,20 @@ inline bool Tweens::StepFloatField(FloatTweener& v, int64_t position) {
         v.m_LoopStartNs = local - within;
     }
     if (v.m_LoopType == LoopType::Yoyo && loop % 2 == 1) within = d - within;
-    *v.m_Field =
+    const float value =
         FloatTweener::Lerp(v.m_From, v.m_End, v.Eased(static_cast<double>(within) / static_cast<double>(d)));
+    if (v.m_Field) {
+        *v.m_Field = value;
+    } else {
+        v.m_Setter(value);  // which may end the tween
+        if (v.m_Killed) return true;
+    }
     v.m_Completed = false;
     return true;
 }
 
 inline bool Tweens::StepWithin(Tween& tween, int64_t position) {
-    if (tween.m_IsFloatField) return StepFloatField(static_cast<FloatTweener&>(tween), position);
+    if (tween.m_IsFloat) return StepFloatField(static_cast<FloatTweener&>(tween), position);
     if (!tween.m_IsTweener) return false;
     auto& w = static_cast<Tweener&>(tween);
     return w.StepWithin(position, [&w](float eased) { w.Apply(eased); });
@@ -337,7 +342,7 @@ void Tweens::Tick() {
         // By index: tweens made by callbacks join the end of the list and take their first step (of
         // no time) in this same pass, so a tween of no duration ends on the frame it starts.
         for (size_t i = 0; i < s.active.size(); ++i) {
-            {
+            if (s.batched[i]) {
                 // A run of batched steps runs no code of the app, so the list stays as it is
                 // meanwhile.
                 const uint8_t* batched = s.batched.data();
@@ -350,9 +355,9 @@ void Tweens::Tick() {
                 const size_t n = s.slots.size();
                 for (; i < n; ++i)
                     if (!batched[i] || !StepSlot(slots[i], cold[i], ownerStates, owners, epoch, now)) break;
-                s.cursor = i;
                 if (i == n) break;
             }
+            s.cursor = i;
             // The list owns the tween until the pass ends; nothing is removed from it meanwhile.
             Tween* t = s.active[i].get();
             t->Unbatch();

@@ -640,3 +640,29 @@ TEST_F(TweenTest, FieldTweensStepInTheirPlaceAmongTheOthers) {
     EXPECT_FALSE(field->IsActive());
     EXPECT_EQ(x, left);
 }
+
+// A setter may end its own tween mid-run: completed from it, the tween reads as complete and
+// called back once; killed from it, it stops where it was.
+TEST_F(TweenTest, SetterEndingItsOwnTween) {
+    for (const bool complete : {true, false}) {
+        std::shared_ptr<FloatTweener> tween;
+        int completions = 0, writes = 0;
+        tween = Tweens::To<float>([this] { return value; },
+                                  [&, complete](float v) {
+                                      value = v;
+                                      if (++writes == 10) tween->Kill(complete);
+                                  },
+                                  5, 1)
+                    ->SetLoops(-1)
+                    ->OnComplete([&completions] { ++completions; });
+        Frames(30);
+        EXPECT_FALSE(tween->IsActive());
+        EXPECT_EQ(tween->IsComplete(), complete);
+        EXPECT_EQ(completions, complete ? 1 : 0);
+        EXPECT_EQ(writes, complete ? 11 : 10);  // completing writes the end
+        if (complete) {
+            EXPECT_EQ(value, 5.0f);
+        }
+        tween.reset();
+    }
+}
