@@ -10,6 +10,7 @@
 #include "lobby/records/AppLobbyTileDataVO.h"
 #include "lobby/records/ClaimDailyShareSRVO.h"
 #include "lobby/records/DailyPrizeVO.h"
+#include "lobby/records/PlayTileServiceResponseVO.h"
 
 using Tarsil::Data::SerializationUtil;
 using namespace Vexlo::Lotto::Data;
@@ -47,6 +48,16 @@ TEST_F(LobbyRecordsParseFailureTest, ValuesThatDoNotConvertFailTheWholeRead) {
         {"ClaimDailyShareSRVO", Reader<ClaimDailyShareSRVO>(), R"({"tokenData": {"tokenAward": -1}})"},
         {"ClaimDailyShareSRVO", Reader<ClaimDailyShareSRVO>(), R"({"tokenData": {"tokenAward": null}})"},
         {"ClaimDailyShareSRVO", Reader<ClaimDailyShareSRVO>(), R"({"tokenData": {"tokenAward": "many"}})"},
+        {"PlayTileServiceResponseVO", Reader<PlayTileServiceResponseVO>(), R"({"completionTokens": -1})"},
+        {"PlayTileServiceResponseVO", Reader<PlayTileServiceResponseVO>(), R"({"completionTokens": null})"},
+        {"PlayTileServiceResponseVO", Reader<PlayTileServiceResponseVO>(), R"({"completionTokens": "many"})"},
+        {"PlayTileServiceResponseVO", Reader<PlayTileServiceResponseVO>(), R"({"doubleTokens": null})"},
+        {"PlayTileServiceResponseVO", Reader<PlayTileServiceResponseVO>(),
+         R"({"tokenData": {"tokenAward": null}})"},
+        {"PlayTileServiceResponseVO", Reader<PlayTileServiceResponseVO>(),
+         R"({"unlockProgress": [{"progressTotal": "x"}]})"},
+        {"PlayTileServiceResponseVO", Reader<PlayTileServiceResponseVO>(),
+         R"({"contestData": {"tokenAward": null}})"},
         {"DailyPrizeVO", Reader<DailyPrizeVO>(), R"({"timestamp": "-1"})"},
         {"DailyPrizeVO", Reader<DailyPrizeVO>(), R"({"timestamp": "3155378976000000000"})"},
     };

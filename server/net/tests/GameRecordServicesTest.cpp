@@ -6,6 +6,7 @@
 #include "server/net/services/CheckVevazEdedeLottoResultsService.h"
 #include "server/net/services/ClearPartialWinsService.h"
 #include "server/net/services/LoadKenoLeaderboardService.h"
+#include "server/net/services/PlayTileService.h"
 #include "server/net/tests/GameServerFixture.h"
 
 namespace {
@@ -80,6 +81,32 @@ TEST_F(GameRecordServicesTest, AnswersWithoutAnEnvelopeFailOnAnErrorCodeWithoutT
         auto service = Make<LoadKenoLeaderboardService>("G-1", "a@b.c");
         EXPECT_EQ(CallAndWait(service).succeeded, c.succeeded);
     }
+}
+
+// A value that does not convert fails the whole read; the 2.0 base reports it as code -1 and the
+// record still hands its caller a contest, a token bonus and a list.
+TEST_F(GameRecordServicesTest, APlayAnswerThatDoesNotReadIsAFailedCallWithCodeMinusOne) {
+    auto path = Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", "landscape", false);
+    server->Http().ScriptNext(
+        "/api/2.0/lotto/play-tile",
+        Answer::Json(R"({"errorCode": 0, "status": "played", "completionTokens": -5})"));
+    auto service = Make<PlayTileService>(path, 4, "d");
+    EXPECT_TRUE(CallAndWait(service).failed);
+    ASSERT_NE(service->Response, nullptr);
+    EXPECT_EQ(service->Response->ErrorCode, -1);
+    EXPECT_NE(service->Response->ErrorDescription.find("completionTokens"), std::string::npos);
+
+    server->Http().ScriptNext(
+        "/api/2.0/lotto/play-tile",
+        Answer::Json(R"({"errorCode": 0, "status": "tileFinished", "completionTokens": 500,
+                                               "doubleTokens": true})"));
+    auto played = Make<PlayTileService>(path, 4, "d");
+    EXPECT_TRUE(CallAndWait(played).succeeded);
+    EXPECT_EQ(played->Response->Status,
+              Vexlo::Lotto::Data::PlayTileServiceResponseVO::PathStatus::TileComplete);
+    EXPECT_EQ(played->Response->CompletionTokens, 500u);
+    ASSERT_NE(played->Response->Contest, nullptr);
+    EXPECT_FALSE(played->Response->Contest->IsEntered);
 }
 
 }  // namespace
