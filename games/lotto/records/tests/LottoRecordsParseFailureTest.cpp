@@ -7,9 +7,12 @@
 #include "framework/data/SerializationUtil.h"
 #include "games/lotto/records/CardDataVO.h"
 #include "games/lotto/records/CheckLottoPathSRVO.h"
+#include "games/lotto/records/LottoCardConfigVO.h"
+#include "games/lotto/records/LottoCardDSConfigVO.h"
 #include "games/lotto/records/LottoPathCardsDataVO.h"
 #include "games/lotto/records/PartialWinDataVO.h"
 #include "games/lotto/records/PlayLottoCardSRVO.h"
+#include "games/lotto/records/PowerBallConfigVO.h"
 
 using Tarsil::Data::SerializationUtil;
 using namespace Vexlo::Lotto::Data;
@@ -53,6 +56,12 @@ TEST_F(LottoRecordsParseFailureTest, ValuesThatDoNotConvertFailTheWholeRead) {
         {"LottoPathCardsDataVO", Reader<LottoPathCardsDataVO>(),
          R"({"data": [{"name": "daytime", "cards": [{"rewardValue": null}]}]})"},
         {"LottoPathCardsDataVO", Reader<LottoPathCardsDataVO>(), "not json"},
+        {"LottoCardDSConfigVO", Reader<LottoCardDSConfigVO>(), R"({"card_background_color": "0xFF0000"})"},
+        {"LottoCardDSConfigVO", Reader<LottoCardDSConfigVO>(), R"({"number_color": "0xFF00ZZFF"})"},
+        {"LottoCardConfigVO", Reader<LottoCardConfigVO>(), R"({"BallColorNormal": "white"})"},
+        {"LottoCardConfigVO", Reader<LottoCardConfigVO>(), R"({"VevazEdedeIntroLblsOffset": null})"},
+        {"PowerBallConfigVO", Reader<PowerBallConfigVO>(), R"({"big_prize_glow_color": "0x12345"})"},
+        {"PowerBallConfigVO", Reader<PowerBallConfigVO>(), R"({"primary_glow_color": "0x-1000000"})"},
     };
     for (const auto& c : cases)
         EXPECT_THROW(c.read(c.json), std::exception) << c.record << " " << c.json;
