@@ -256,7 +256,7 @@ private:
 
     static TreePtr BuildTree(simdjson::dom::object object, size_t depth) {
         if (depth > MaxDepth) throw TooDeep();
-        auto tree = std::make_shared<Tree>();
+        auto tree = std::allocate_shared<Tree>(NodeAllocator<Tree>());
         tree->Reserve(object.size());
         for (const simdjson::dom::key_value_pair field : object) {
             Dispatch(field.value, depth, [&](auto&& payload) {
@@ -268,8 +268,8 @@ private:
 
     static ValueListPtr BuildList(simdjson::dom::array array, size_t depth) {
         if (depth > MaxDepth) throw TooDeep();
-        auto list = std::make_shared<ValueList>();
-        std::vector<Value>& items = list->m_Items;
+        auto list = std::allocate_shared<ValueList>(NodeAllocator<ValueList>());
+        auto& items = list->m_Items;
         items.reserve(array.size());
         for (const simdjson::dom::element item : array)
             Dispatch(item, depth,
