@@ -1,11 +1,11 @@
 #include "framework/system/Culture.h"
 
 #include <fmt/format.h>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -616,16 +616,20 @@ class TokenList {
 public:
     explicit TokenList(size_t maxCount) {
         if (maxCount > Inline) m_Heap.resize(maxCount);
-        m_Data = maxCount > Inline ? m_Heap.data() : m_Inline.data();
+        m_Data = maxCount > Inline ? m_Heap.data() : m_Inline.items;
     }
-    void push_back(const Token& t) { m_Data[m_Size++] = t; }
+    void push_back(const Token& t) { std::construct_at(m_Data + m_Size++, t); }
     size_t size() const { return m_Size; }
     bool empty() const { return m_Size == 0; }
     const Token& operator[](size_t i) const { return m_Data[i]; }
 
 private:
     static constexpr size_t Inline = 32;
-    std::array<Token, Inline> m_Inline;
+    // Left unmade until a token is added.
+    union Room {
+        Room() {}
+        Token items[Inline];
+    } m_Inline;
     std::vector<Token> m_Heap;
     Token* m_Data = nullptr;
     size_t m_Size = 0;
