@@ -30,7 +30,7 @@ constexpr size_t MaxPooled = Step * Classes;
 // Larger blocks (the entries of a large tree) are kept by size, a few of them: freeing one of
 // 64 KiB or more to the general allocator makes it merge all its small free blocks, which then
 // cost the next tree's small allocations dearly.
-constexpr size_t LargeKept = 8;
+constexpr size_t LargeKept = 16;
 // What one thread keeps at most, so that a large tree freed once does not stay held.
 constexpr size_t MaxKeptBytes = size_t{4} << 20;
 
@@ -77,18 +77,20 @@ size_t ClassOf(size_t bytes) {
     return bytes == 0 ? 0 : (bytes - 1) / Step;
 }
 
-// A kept block of at least `bytes` and at most a quarter more, else a new one.
+// The smallest kept block of at least `bytes` and at most a quarter more, else a new one. A
+// block freed again is kept under the size it was last asked for.
 void* AllocateLarge(Cache& c, size_t bytes) {
+    LargeBlock* best = nullptr;
     for (LargeBlock& l : c.large) {
-        if (l.block && l.bytes >= bytes && l.bytes - bytes <= bytes / 4) {
-            void* b = l.block;
-            VEXLO_UNPOISON(b, l.bytes);
-            c.keptBytes -= l.bytes;
-            l = {};
-            return b;
-        }
+        if (l.block && l.bytes >= bytes && l.bytes - bytes <= bytes / 4 && (!best || l.bytes < best->bytes))
+            best = &l;
     }
-    return ::operator new(bytes);
+    if (!best) return ::operator new(bytes);
+    void* b = best->block;
+    VEXLO_UNPOISON(b, best->bytes);
+    c.keptBytes -= best->bytes;
+    *best = {};
+    return b;
 }
 
 // Keeps the block in a free place, or in place of the smallest kept one when that is smaller.
