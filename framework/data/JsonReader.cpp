@@ -256,7 +256,7 @@ private:
 
     static TreePtr BuildTree(simdjson::dom::object object, size_t depth) {
         if (depth > MaxDepth) throw TooDeep();
-        auto tree = std::make_shared<Tree>();
+        auto tree = std::allocate_shared<Tree>(NodeAllocator<Tree>());
         tree->Reserve(object.size());
         for (const simdjson::dom::key_value_pair field : object) {
             Dispatch(field.value, depth, [&](auto&& payload) {
@@ -268,8 +268,8 @@ private:
 
     static ValueListPtr BuildList(simdjson::dom::array array, size_t depth) {
         if (depth > MaxDepth) throw TooDeep();
-        auto list = std::make_shared<ValueList>();
-        std::vector<Value>& items = list->m_Items;
+        auto list = std::allocate_shared<ValueList>(NodeAllocator<ValueList>());
+        auto& items = list->m_Items;
         items.reserve(array.size());
         for (const simdjson::dom::element item : array)
             Dispatch(item, depth,
@@ -313,9 +313,19 @@ size_t FirstContainerLength(std::string_view text) {
     return 0;
 }
 
+// simdjson reads up to SIMDJSON_PADDING bytes past the text's end, whose contents do not change
+// what it reads; it copies the text to make that room unless told that the room is there. Bytes
+// on the same memory page as the last one can always be read.
+bool ReadableBeyond(std::string_view text) {
+    constexpr uintptr_t Page = 4096;
+    if (text.empty()) return false;
+    const auto last = reinterpret_cast<uintptr_t>(text.data() + text.size() - 1);
+    return last % Page + simdjson::SIMDJSON_PADDING < Page;
+}
+
 bool ParseWith(simdjson::dom::parser& parser, std::string_view text, Value& out) {
     simdjson::dom::element root;
-    auto error = parser.parse(text.data(), text.size()).get(root);
+    auto error = parser.parse(text.data(), text.size(), !ReadableBeyond(text)).get(root);
     std::optional<std::string> replaced;
     if (error == simdjson::UTF8_ERROR) {
         // The general reader reads the repaired bytes; so does this one.

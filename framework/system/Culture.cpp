@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -609,7 +610,32 @@ struct Token {
     char symbol = 0;
 };
 
-bool Tokenize(std::string_view s, std::vector<Token>& tokens) {
+// The tokens of one text. Each token takes at least one character, so a text's tokens fit in
+// room for its length; a date's text is short and its tokens stay on the stack.
+class TokenList {
+public:
+    explicit TokenList(size_t maxCount) {
+        if (maxCount > Inline) m_Heap.resize(maxCount);
+        m_Data = maxCount > Inline ? m_Heap.data() : m_Inline.items;
+    }
+    void push_back(const Token& t) { std::construct_at(m_Data + m_Size++, t); }
+    size_t size() const { return m_Size; }
+    bool empty() const { return m_Size == 0; }
+    const Token& operator[](size_t i) const { return m_Data[i]; }
+
+private:
+    static constexpr size_t Inline = 32;
+    // Left unmade until a token is added.
+    union Room {
+        Room() {}
+        Token items[Inline];
+    } m_Inline;
+    std::vector<Token> m_Heap;
+    Token* m_Data = nullptr;
+    size_t m_Size = 0;
+};
+
+bool Tokenize(std::string_view s, TokenList& tokens) {
     for (size_t i = 0; i < s.size();) {
         const char c = s[i];
         if (IsSpace(c)) {
@@ -655,7 +681,7 @@ struct Parsed {
 
 class DateReader {
 public:
-    explicit DateReader(const std::vector<Token>& t) : m_T(t) {}
+    explicit DateReader(const TokenList& t) : m_T(t) {}
 
     bool Read(Parsed& p) {
         SkipDayName();
@@ -846,7 +872,7 @@ private:
         }
     }
 
-    const std::vector<Token>& m_T;
+    const TokenList& m_T;
     size_t m_I = 0;
 };
 
@@ -1005,8 +1031,9 @@ std::string Culture::FormatDateTime(const DateTime& value, std::string_view form
 }
 
 bool Culture::TryParseDateTime(std::string_view text, DateTime& result) {
-    std::vector<Token> tokens;
-    if (!Tokenize(Trim(text), tokens) || tokens.empty()) return false;
+    const std::string_view trimmed = Trim(text);
+    TokenList tokens(trimmed.size());
+    if (!Tokenize(trimmed, tokens) || tokens.empty()) return false;
     Parsed p;
     DateReader reader(tokens);
     if (!reader.Read(p)) return false;
