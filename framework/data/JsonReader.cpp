@@ -313,19 +313,11 @@ size_t FirstContainerLength(std::string_view text) {
     return 0;
 }
 
-// simdjson reads up to SIMDJSON_PADDING bytes past the text's end, whose contents do not change
-// what it reads; it copies the text to make that room unless told that the room is there. Bytes
-// on the same memory page as the last one can always be read.
-bool ReadableBeyond(std::string_view text) {
-    constexpr uintptr_t Page = 4096;
-    if (text.empty()) return false;
-    const auto last = reinterpret_cast<uintptr_t>(text.data() + text.size() - 1);
-    return last % Page + simdjson::SIMDJSON_PADDING < Page;
-}
-
 bool ParseWith(simdjson::dom::parser& parser, std::string_view text, Value& out) {
     simdjson::dom::element root;
-    auto error = parser.parse(text.data(), text.size(), !ReadableBeyond(text)).get(root);
+    // simdjson reads past a text's end, so it parses a padded copy: the caller's text may end on
+    // the last byte of its allocation.
+    auto error = parser.parse(text.data(), text.size(), true).get(root);
     std::optional<std::string> replaced;
     if (error == simdjson::UTF8_ERROR) {
         // The general reader reads the repaired bytes; so does this one.
