@@ -93,6 +93,11 @@ struct StatusCase {
     std::string error;
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << "status " << c.status;
+    if (!c.error.empty()) *os << ", error " << c.error;
+}
+
 class WebRequestStatusTest : public WebRequestTest, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(WebRequestStatusTest, StatusesFrom400OnAreErrorsWithTheStatusLineKept) {

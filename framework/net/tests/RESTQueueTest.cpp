@@ -136,6 +136,10 @@ struct ThrowCase {
     ThrowingHook hook;
 };
 
+void PrintTo(const ThrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ThrowingHookTest : public RESTQueueTest, public ::testing::WithParamInterface<ThrowCase> {};
 
 TEST_P(ThrowingHookTest, AThrowingHookEndsItsCallAndFreesTheSlot) {
@@ -195,6 +199,10 @@ struct DisposeCase {
     bool disposeActive;  // else the waiting one
 };
 
+void PrintTo(const DisposeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class QueueDisposalTest : public RESTQueueTest, public ::testing::WithParamInterface<DisposeCase> {};
 
 TEST_P(QueueDisposalTest, ADisposedCallLeavesTheQueueAndFreesItsSlot) {
@@ -239,6 +247,10 @@ struct SelfDisposeCase {
     std::string name;
     DisposingStep step;
 };
+
+void PrintTo(const SelfDisposeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SelfDisposalTest : public RESTQueueTest, public ::testing::WithParamInterface<SelfDisposeCase> {};
 

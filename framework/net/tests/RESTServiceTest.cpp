@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "engine/net/WebRequest.h"
 #include "framework/net/RESTQueueLifeCycle.h"
 #include "framework/net/tests/RESTTestSupport.h"
@@ -24,6 +26,10 @@ struct UrlCase {
     bool withParams;
     std::string expectedTail;  // after the base URL; {N} is the counter before the call
 };
+
+void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CalledURLTest : public RESTTest, public ::testing::WithParamInterface<UrlCase> {};
 
@@ -269,7 +275,8 @@ TEST_P(TimeoutTest, OnlyTimeoutsResendUntilTheAttemptsRunOut) {
     server.ReleaseStalled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Attempts, TimeoutTest, ::testing::Values(1, 3));
+INSTANTIATE_TEST_SUITE_P(Attempts, TimeoutTest, ::testing::Values(1, 3),
+                         [](const auto& info) { return "MaxAttempts" + std::to_string(info.param); });
 
 TEST_F(RESTTest, ADownloadThatKeepsProgressingNeverTimesOut) {
     server.ScriptNext("trickle", Answer::Text(std::string(80, 'z')).Trickle(10));
@@ -301,6 +308,10 @@ struct ForcedCase {
     bool valid;
     bool succeeds;
 };
+
+void PrintTo(const ForcedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ForcedTest : public RESTTest, public ::testing::WithParamInterface<ForcedCase> {};
 
@@ -351,6 +362,10 @@ struct StatusLineCase {
     int32_t expected;
 };
 
+void PrintTo(const StatusLineCase& c, std::ostream* os) {
+    *os << (c.statusLine ? '"' + *c.statusLine + '"' : std::string("no status line"));
+}
+
 class StatusLineTest : public RESTTest, public ::testing::WithParamInterface<StatusLineCase> {};
 
 TEST_P(StatusLineTest, TheStatusCodeIsTheSecondFieldOfTheStatusLine) {
@@ -371,7 +386,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, StatusLineTest,
                                            StatusLineCase{"HTTP/1.0 200", 200}, StatusLineCase{"HTTP/1.1", 0},
                                            StatusLineCase{"HTTP/1.1 abc OK", 0},
                                            StatusLineCase{"HTTP/1.1  200 OK", 0},
-                                           StatusLineCase{std::nullopt, 0}));
+                                           StatusLineCase{std::nullopt, 0}),
+                         [](const auto& info) {
+                             if (!info.param.statusLine) return std::string("NoStatusLine");
+                             std::string name = *info.param.statusLine;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 // ---- Configuration while calling ----
 
