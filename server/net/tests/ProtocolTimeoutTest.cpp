@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/testing/EngineTest.h"
@@ -20,6 +21,10 @@ struct TimeoutCase {
     // The time-out of a call of this protocol built now.
     std::function<float()> builtTimeout;
 };
+
+void PrintTo(const TimeoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProtocolTimeoutTest : public Engine::Testing::EngineTest,
                             public ::testing::WithParamInterface<TimeoutCase> {};
