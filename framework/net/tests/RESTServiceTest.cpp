@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 
 #include "engine/net/WebRequest.h"
@@ -482,6 +484,10 @@ TEST_F(RESTTest, ADisposedCallStopsSilently) {
 }
 
 enum class PendingStep { Resend, ForcedJudging };
+
+void PrintTo(PendingStep step, std::ostream* os) {
+    *os << (step == PendingStep::Resend ? "Resend" : "ForcedJudging");
+}
 
 class PendingStepDisposalTest : public RESTTest, public ::testing::WithParamInterface<PendingStep> {};
 
