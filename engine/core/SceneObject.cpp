@@ -54,6 +54,15 @@ void SceneObject::Attach(const std::shared_ptr<Component>& c) {
     Runtime::Guarded(("[Engine] OnCreate on '" + m_Name + "'").c_str(), [&] { c->OnCreate(); });
 }
 
+void SceneObject::AttachWithoutCreate(const std::shared_ptr<Component>& c) {
+    if (m_Destroyed)
+        throw std::logic_error("[Engine] cannot add a component to destroyed object '" + m_Name + "'");
+    c->m_Owner = SharedAs<SceneObject>();
+    c->m_OwnerObject = this;
+    m_Components.push_back(c);
+    Runtime::Register(c);
+}
+
 void SceneObject::Destroy() {
     Runtime::Destroy(SharedAs<SceneObject>());
 }
