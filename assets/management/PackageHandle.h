@@ -31,6 +31,14 @@ namespace Tarsil::AssetManagement {
 
 class AssetManager;
 class DownloadFileCommand;
+template <typename T>
+class AsyncAssetBundleRequestLoader;
+template <typename T>
+class AsyncAssetBundleRequestComponentLoader;
+template <typename T>
+class AsyncResourceRequestLoader;
+template <typename T>
+class AsyncResourceRequestComponentLoader;
 
 // One package for the whole run: where its data is (not fetched, in the disk cache, open in
 // memory), what it is doing, how many library handles refer to it and how many hold it in memory.

@@ -173,3 +173,43 @@ TEST_F(AssetRegistryTest, OnePackageHandlePerLookupID) {
     ASSERT_TRUE(node);
     EXPECT_EQ(node->transform()->parent(), manager->PackageHandleTransform());
 }
+
+TEST_F(AssetRegistryTest, TheMergeRuleDecidesWhoseAssetAKeyNames) {
+    auto manager = Manager();
+    manager->OnLibraryError.Add([] {});
+    auto demo = LibraryHandle::Create("Demo", std::vector<std::string>{"LibraryDemo"});
+    auto more = LibraryHandle::Create("More", std::vector<std::string>{"LibraryMore"});
+    ASSERT_TRUE(Download(demo));
+    ASSERT_TRUE(Download(more));
+    auto text = [&] { return manager->CreateUnmanagedAsset<Engine::TextAsset>("Shared.txt")->text(); };
+
+    // Overwrite: the package whose load completes last names the asset; unloading the other one
+    // leaves it.
+    ASSERT_TRUE(Load(demo));
+    EXPECT_EQ(text(), "demo");
+    ASSERT_TRUE(Load(more));
+    EXPECT_EQ(text(), "more");
+    demo->UnloadFromMemory();
+    Advance(2.1);
+    EXPECT_EQ(text(), "more");
+    EXPECT_FALSE(manager->HasAssetVO("Click.wav"));
+    more->UnloadFromMemory();
+    Advance(2.1);
+    EXPECT_FALSE(manager->HasAssetVO("Shared.txt"));
+
+    // Ignore: the first stays.
+    ASSERT_TRUE(Load(demo, GlobalAssetLookupMergeRuleEnum::IGNORE_DUPLICATES));
+    ASSERT_TRUE(Load(more, GlobalAssetLookupMergeRuleEnum::IGNORE_DUPLICATES));
+    EXPECT_EQ(text(), "demo");
+    EXPECT_TRUE(manager->HasAssetVO("More.txt"));
+    more->UnloadFromMemory();
+    Advance(2.1);
+    EXPECT_EQ(text(), "demo");
+
+    // Error: a key already there fails.
+    Engine::Log::Clear();
+    more->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::ERROR_ON_DUPLICATE);
+    Wait([&] { return Engine::Log::Contains("Trying to add AssetVO"); });
+    EXPECT_TRUE(Engine::Log::Contains(
+        "[Asset Manager] - Trying to add AssetVO with key Shared.txt but it already exists in the lookup!"));
+}
