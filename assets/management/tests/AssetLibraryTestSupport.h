@@ -68,6 +68,7 @@ protected:
         Write(more + "/library.json", R"({"Packages": {"PackageCommon": {"Type": 1, "Version": 5}}})");
         Write(more + "/PackageCommon/Shared.txt", "more");
         Write(more + "/PackageCommon/More.txt", "more only");
+        MakeSpriteLibrary(dir.str() + "/gamedata/libraries/LibrarySprites");
         Vexlo::Tools::BundlePacker::Pack({dir.str() + "/gamedata", dir.str() + "/out", "ANDROID"});
 
         Engine::FileSystem::SetPersistentDataPath(dir.str() + "/data");
@@ -78,6 +79,39 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         server.Stop();
+    }
+
+    // LibrarySprites: a sprite lookup per size variant (BG_TUSpriteLookup.prefab: "Ball" and "Star", and
+    // "b" and "a" whose sprites are named "A" and "B") and a layout of swappers in PackageCommon.
+    static void MakeSpriteLibrary(const std::string& lib) {
+        Write(lib + "/library.json", R"({"Packages": {"Package1X": {"Type": 1, "Version": 1},
+            "Package2X": {"Type": 1, "Version": 1}, "PackageCommon": {"Type": 1, "Version": 1}}})");
+        for (const std::string v : {"1X", "2X"}) {
+            const int size = v == "1X" ? 2 : 4;
+            Engine::Testing::WriteFile(lib + "/Package" + v + "/Ball" + v + ".png",
+                                       Engine::Testing::SolidPng(size, size, 0xFF0000FF));
+            Engine::Testing::WriteFile(lib + "/Package" + v + "/Star" + v + ".png",
+                                       Engine::Testing::SolidPng(size * 2, size, 0xFFFF00FF));
+            Engine::Testing::WriteFile(lib + "/Package" + v + "/Letters/A" + v + ".png",
+                                       Engine::Testing::SolidPng(1, 1, 0xAAAAAAFF));
+            Engine::Testing::WriteFile(lib + "/Package" + v + "/Letters/B" + v + ".png",
+                                       Engine::Testing::SolidPng(1, 2, 0xBBBBBBFF));
+            Write(
+                lib + "/Package" + v + "/BG" + v + "_TUSpriteLookup.prefab",
+                R"({"name": "BG_TUSpriteLookup", "components": [{"type": "Tarsil.UGUI.AssetManagement.SpriteAtlasLookup",
+                      "fields": {"m_SpriteLookup": {"m_Keys": ["Ball", "Star", "b", "a"], "m_Values": ["Ball)" +
+                    v + R"(.png", "Star)" + v + R"(.png", "Letters/A)" + v + R"(.png", "Letters/B)" + v +
+                    R"(.png"]}}}]})");
+        }
+        Write(lib + "/PackageCommon/Screen_TProc.prefab", R"({"name": "Screen_TProc", "components": [
+              {"type": "Engine.UI.CanvasScaler"},
+              {"type": "Tarsil.UGUI.AssetManagement.CanvasScalerPlatformSwapper", "fields": {"OriginalPixelsPerUnit": 100}}],
+            "children": [{"name": "Star", "components": [{"type": "Engine.UI.Image"},
+              {"type": "Tarsil.UGUI.AssetManagement.ImageAssetPlatformSwapper",
+               "fields": {"SpriteName": "Star", "SpriteAtlasLookupName": "BG_TUSpriteLookup.prefab"}}]}]})");
+        Write(lib + "/PackageCommon/Broken_TProc.prefab", R"({"name": "Broken_TProc", "components": [
+              {"type": "Engine.UI.Image"}, {"type": "Tarsil.UGUI.AssetManagement.ImageAssetPlatformSwapper",
+               "fields": {"SpriteName": "Star", "SpriteAtlasLookupName": "Nowhere_TUSpriteLookup.prefab"}}]})");
     }
 
     static void Write(const std::string& path, const std::string& text) {
