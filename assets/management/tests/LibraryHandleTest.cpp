@@ -459,3 +459,20 @@ TEST_F(LibraryHandleTest, TheCommandsCompleteWithTheHandleOrRaiseItsError) {
     EXPECT_EQ(failing->State(), Tarsil::Command::CommandStateEnum::EXECUTING);
     failing->Dispose();
 }
+
+TEST_F(LibraryHandleTest, ABundleDownloadGivesUpWaitingAfterTenSecondsWithoutProgress) {
+    auto manager = Manager();
+    manager->OnLibraryError.Add([] {});
+    const std::string path = BundlePath("LibraryMore_PackageCommon", 5);
+    for (int i = 0; i < 3; ++i)
+        server.Http().ScriptNext(path, Answer::Bytes({1}, "x").Stall());
+    auto handle = Handle("More", {"LibraryMore"});
+    handle->DownloadToDisk();
+    Wait([&] { return server.Http().CountOn(path) == 1; });
+    Advance(9.9);
+    EXPECT_EQ(server.Http().CountOn(path), 1u);
+    Advance(0.7);  // the time-out, then the next send half a second later
+    Wait([&] { return server.Http().CountOn(path) == 2; });
+    EXPECT_EQ(handle->State(), LibraryHandleStateEnum::IS_DOWNLOADING_TO_DISK);
+    server.Http().ReleaseStalled();
+}

@@ -179,3 +179,40 @@ TEST_F(PackageLifetimeTest, DownloadedBytesMustMatchTheRecordsHashInItsOwnForm) 
         ASSERT_EQ(Package(lookupID), nullptr);
     }
 }
+
+TEST_F(PackageLifetimeTest, LoadFailuresCarryTheirTexts) {
+    auto manager = Manager();
+    manager->OnLibraryError.Add([] {});
+    auto record = manager->GetLibraryVO("LibraryMore")->Packages.At("PackageCommon");
+    auto package = manager->GetOrCreatePackageHandle(record);
+    try {
+        package->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "[Tarsil - Package Handle] - Package with Lookup ID LibraryMore_PackageCommon and State NONE is trying "
+                  "to load from disk into memory but it doesn't exist! Did you download the file?");
+    }
+    EXPECT_EQ(package->State(), PackageHandleStateEnum::IDLE);
+    package->UnloadFromMemory();
+
+    // Bytes that pass the hash check but are no bundle fail when opened.
+    const Engine::Bytes junk = BytesOf("not a zip archive");
+    record->AssetBundle->MD5 = Tarsil::Caching::CacheManager::ContentHash(junk);
+    server.Http().ScriptNext(BundlePath("LibraryMore_PackageCommon", 5),
+                             Answer::Bytes(std::vector<unsigned char>(junk.begin(), junk.end()), "x"));
+    auto handle = Handle("More", {"LibraryMore"});
+    ASSERT_TRUE(Download(handle));
+    EXPECT_FALSE(Load(handle));
+    EXPECT_EQ(handle->ErrorCode(), LibraryHandleErrorEnum::LOAD_INTO_MEMORY);
+    const std::string path =
+        manager->CacheManager()->GetAbsolutePathToFileInCache(GROUP, "LibraryMore_PackageCommon_ANDROID.bundle");
+    EXPECT_EQ(handle->ErrorReason(),
+              "Package with Lookup ID LibraryMore_PackageCommon and State ON_DISK tried to create an AssetBundle at "
+              "file path " +
+                  path +
+                  " but there was an error. You might have the wrong file path or the file is not actually an asset "
+                  "bundle.");
+    EXPECT_EQ(package->State(), PackageHandleStateEnum::IDLE);
+    EXPECT_EQ(package->InMemoryCount(), 0);  // the handle let its hold go
+}
