@@ -1,11 +1,13 @@
-// Throughput of the disk cache: 1,000 items of 64 KB saved and loaded through the cache, beside
-// plain file writes and reads of the same data in the same run. Compare the bytes_per_second columns.
+// Throughput of the disk cache: 1,000 items of 64 KB saved and loaded through the cache (loads also in
+// a group that checks each file's hash), beside plain file writes and reads of the same data in the
+// same run. Compare the bytes_per_second columns.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
+#include "framework/util/xxHashUtil.h"
 
 namespace {
 
@@ -54,14 +57,14 @@ std::vector<SharedBytes> MakeItems() {
 struct CacheRig {
     ScratchFolder folder;
     std::shared_ptr<CacheManager> cache;
-    CacheRig() {
+    explicit CacheRig(bool verify = false) {
         Engine::Runtime::Reset();
         Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
         Engine::FileSystem::SetPersistentDataPath(folder.path);
         Tarsil::AssetManagement::AssetManager::Instance();
         cache = Make<CacheManager>();
         cache->InitCacheGroup("Bench", CachingConstants::MAX_BYTES_UNLIMITED, CachingConstants::EXPIRY_NONE(),
-                              false);
+                              verify);
     }
     ~CacheRig() {
         cache->Dispose();
@@ -92,10 +95,15 @@ void BM_CacheSave1000x64KB(benchmark::State& state) {
 }
 BENCHMARK(BM_CacheSave1000x64KB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_CacheLoad1000x64KB(benchmark::State& state) {
+// With verify, every load asks for the hash the item was saved with, and the cache checks the bytes.
+void CacheLoad(benchmark::State& state, bool verify) {
     const auto items = MakeItems();
-    CacheRig rig;
+    CacheRig rig(verify);
     rig.SaveAll(items, state);
+    std::vector<std::optional<std::string>> hashes(kItems);
+    if (verify)
+        for (int i = 0; i < kItems; ++i)
+            hashes[i] = Tarsil::Util::xxHashUtil::xxHashToHexString(*items[i]);
     for (auto _ : state) {
         int answered = 0;
         for (int i = 0; i < kItems; ++i)
@@ -104,12 +112,22 @@ void BM_CacheLoad1000x64KB(benchmark::State& state) {
                 [&](bool ok, SharedBytes bytes, CacheErrorEnum, const std::string& text) {
                     if (!ok || bytes->size() != kItemBytes) state.SkipWithError(text.c_str());
                     ++answered;
-                });
+                },
+                hashes[i]);
         CacheRig::Drive(answered);
     }
     state.SetBytesProcessed(state.iterations() * kItems * static_cast<int64_t>(kItemBytes));
 }
+
+void BM_CacheLoad1000x64KB(benchmark::State& state) {
+    CacheLoad(state, false);
+}
 BENCHMARK(BM_CacheLoad1000x64KB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CacheLoadVerified1000x64KB(benchmark::State& state) {
+    CacheLoad(state, true);
+}
+BENCHMARK(BM_CacheLoadVerified1000x64KB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The baseline: the same bytes through plain stdio on the calling thread.
 void BM_PlainWrite1000x64KB(benchmark::State& state) {

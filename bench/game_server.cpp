@@ -14,7 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/WebRequest.h"
 #include "framework/core/Settings.h"
-#include "path/data/PathDataVO.h"
+#include "path/engine/PathDataVO.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/LaunchVO.h"
 #include "server/data/UserDataVO.h"
@@ -74,7 +74,7 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
     auto& server = BenchServer(Key());
     server.SetOptions({encrypted, false, true});
     Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
-    auto tile = Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", 0, false);
+    auto tile = Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", "landscape", false);
     int valid = 0;
     for (auto _ : state) {
         PrepareApp(server.BaseURL(), encrypted);

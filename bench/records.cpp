@@ -1,11 +1,17 @@
-// Reading a configuration-shaped JSON answer into records and writing it back, beside
-// nlohmann's own DOM parse (and parse + dump) of the same text.
+// Reading a configuration-shaped JSON answer into records and writing it back, beside the DOM
+// parses of nlohmann and simdjson of the same bytes; the summary at the end gives the reader's
+// speed as ratios to both.
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "framework/data/JsonReader.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/data/TAbstractDataVO.h"
 
@@ -159,16 +165,84 @@ const std::string& Fixture() {
     return text;
 }
 
-void BM_ReadIntoRecords(benchmark::State& state) {
-    const std::string& text = Fixture();
+// The fixture with one Latin-1 byte inside a text: the reader repairs it and stays on the fast path.
+const std::string& IllFormedFixture() {
+    static const std::string text = [] {
+        std::string s = Fixture();
+        s[s.find("Play 1 more")] = '\xE9';
+        return s;
+    }();
+    return text;
+}
+
+// The fixture with text after the document: the reader reads the document alone.
+const std::string& TrailingTextFixture() {
+    static const std::string text = Fixture() + " and then some";
+    return text;
+}
+
+// The fixture with an integer beyond 64 bits, which simdjson refuses: the general reader reads it.
+const std::string& FallbackFixture() {
+    static const std::string text = [] {
+        std::string s = Fixture();
+        s.insert(s.size() - 1, R"(,"checksum":184467440737095516160)");
+        return s;
+    }();
+    return text;
+}
+
+void SetBytes(benchmark::State& state, const std::string& text) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void ReadIntoRecords(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         auto config = SerializationUtil::DeserializeFromJSONString<ConfigVO>(text);
         benchmark::DoNotOptimize(config);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    state.counters["fixture_KB"] = static_cast<double>(text.size()) / 1024.0;
+    SetBytes(state, text);
 }
 
+void ReadIntoTree(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        Value tree = JsonReader::Parse(text);
+        benchmark::DoNotOptimize(tree);
+    }
+    SetBytes(state, text);
+}
+
+void BM_ReadIntoRecords(benchmark::State& state) {
+    ReadIntoRecords(state, Fixture());
+    state.counters["fixture_KB"] = static_cast<double>(Fixture().size()) / 1024.0;
+}
+void BM_ReadIntoTree(benchmark::State& state) {
+    ReadIntoTree(state, Fixture());
+}
+void BM_ReadIntoRecords_IllFormedUtf8(benchmark::State& state) {
+    ReadIntoRecords(state, IllFormedFixture());
+}
+void BM_ReadIntoTree_IllFormedUtf8(benchmark::State& state) {
+    ReadIntoTree(state, IllFormedFixture());
+}
+void BM_ReadIntoTree_TrailingText(benchmark::State& state) {
+    ReadIntoTree(state, TrailingTextFixture());
+}
+void BM_ReadIntoRecords_Fallback(benchmark::State& state) {
+    ReadIntoRecords(state, FallbackFixture());
+}
+void BM_ReadIntoTree_Fallback(benchmark::State& state) {
+    ReadIntoTree(state, FallbackFixture());
+}
+
+// The general reader alone on the plain fixture: what every text cost before the fast path.
+void BM_GeneralReaderIntoTree(benchmark::State& state) {
+    const std::string& text = Fixture();
+    for (auto _ : state) {
+        Value tree = Detail::ParseJsonGeneral(text);
+        benchmark::DoNotOptimize(tree);
+    }
+    SetBytes(state, text);
+}
 void BM_WriteRecords(benchmark::State& state) {
     const std::string& text = Fixture();
     auto config = SerializationUtil::DeserializeFromJSONString<ConfigVO>(text);
@@ -210,10 +284,114 @@ void BM_NlohmannDomParseAndDump(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// simdjson at its best: the parser and a padded copy of the text made once.
+void BM_SimdjsonDomParse(benchmark::State& state) {
+    const std::string& text = Fixture();
+    const simdjson::padded_string padded(text);
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(padded).get(root)) state.SkipWithError("simdjson refused the fixture");
+        benchmark::DoNotOptimize(root);
+    }
+    SetBytes(state, text);
+}
+
+// The ratios the reader is held to, from the medians when repeated (else the single run).
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const auto rate = run.counters.find("bytes_per_second");
+            if (rate == run.counters.end()) continue;
+            Rate& r = m_Rates[run.run_name.function_name];
+            if (median || !r.median) r = {rate->second.value, median};
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        constexpr double MiB = 1024.0 * 1024.0;
+        const double nlohmann = Get("BM_NlohmannDomParse");
+        const double simdjson = Get("BM_SimdjsonDomParse");
+        if (nlohmann <= 0 && simdjson <= 0) return;
+        std::printf(
+            "\nJSON reading, MiB/s (medians when repeated). x_vs_nlohmann: the reader over nlohmann's DOM\n"
+            "parse, goal >= 1.5; simdjson_over_x: simdjson's DOM parse over the reader, goal <= 4.\n");
+        if (nlohmann > 0) std::printf("  %-36s %8.1f\n", "nlohmann DOM parse", nlohmann / MiB);
+        if (simdjson > 0) std::printf("  %-36s %8.1f\n", "simdjson DOM parse", simdjson / MiB);
+        // The goals hold for the plain fixture; the other rows show what the rarer texts cost.
+        struct Row {
+            const char* name;
+            const char* label;
+            bool goal;
+        };
+        const Row rows[] = {
+            {"BM_ReadIntoRecords", "text -> tree -> records", true},
+            {"BM_ReadIntoTree", "text -> tree", true},
+            {"BM_ReadIntoRecords_IllFormedUtf8", "ill-formed UTF-8 -> records", false},
+            {"BM_ReadIntoTree_IllFormedUtf8", "ill-formed UTF-8 -> tree", false},
+            {"BM_ReadIntoTree_TrailingText", "trailing text -> tree", false},
+            {"BM_ReadIntoRecords_Fallback", "fallback (big integer) -> records", false},
+            {"BM_ReadIntoTree_Fallback", "fallback (big integer) -> tree", false},
+            {"BM_GeneralReaderIntoTree", "general reader alone -> tree", false},
+        };
+        for (const Row& row : rows) {
+            const double x = Get(row.name);
+            if (x <= 0) continue;
+            std::printf("  %-36s %8.1f", row.label, x / MiB);
+            if (nlohmann > 0)
+                std::printf("   x_vs_nlohmann %5.2f %-4s", x / nlohmann,
+                            !row.goal             ? ""
+                            : x / nlohmann >= 1.5 ? "ok"
+                                                  : "LOW");
+            if (simdjson > 0)
+                std::printf("   simdjson_over_x %6.2f %s", simdjson / x,
+                            !row.goal           ? ""
+                            : simdjson / x <= 4 ? "ok"
+                                                : "LOW");
+            std::printf("\n");
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    struct Rate {
+        double value = 0;
+        bool median = false;
+    };
+    double Get(const std::string& name) const {
+        const auto it = m_Rates.find(name);
+        return it == m_Rates.end() ? 0 : it->second.value;
+    }
+    std::map<std::string, Rate> m_Rates;
+};
+
 }  // namespace
 
 BENCHMARK(BM_ReadIntoRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoRecords_IllFormedUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoTree_IllFormedUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoTree_TrailingText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoRecords_Fallback)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoTree_Fallback)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneralReaderIntoTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndWriteRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannDomParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannDomParseAndDump)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

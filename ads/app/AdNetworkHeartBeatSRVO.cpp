@@ -1,5 +1,7 @@
 #include "ads/app/AdNetworkHeartBeatSRVO.h"
 
+#include "framework/data/SerializationUtil.h"
+
 namespace Vexlo::Lotto::Ads::Data {
 
 void AdNetworkHeartBeatSRVO::DeserializeProperties() {

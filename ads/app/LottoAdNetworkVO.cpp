@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "framework/data/SerializationUtil.h"
 
 namespace Vexlo::Lotto::Ads::Data {
 namespace {

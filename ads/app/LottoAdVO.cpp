@@ -1,5 +1,7 @@
 #include "ads/app/LottoAdVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Ads::Data {
 
 LottoAdVO::LottoAdVO(std::string name, Tarsil::Ads::Data::AdType adType, NetworkList networks)
@@ -17,10 +19,8 @@ std::string LottoAdVO::GetNetworksString() const {
 }
 
 void LottoAdVO::DeserializeProperties() {
-    auto s = Serialization();
-    m_Name = s->DeserializeElement<std::string>("name");
-    m_Networks = s->DeserializeListVO<LottoAdNetworkVO>("networks");
-    m_AdType = GetAdType(s->DeserializeElement<bool>("rewarded"));
+    Tarsil::Data::ReadFields(*this, Fields());
+    m_AdType = GetAdType(Serialization()->DeserializeElement<bool>("rewarded"));
 }
 
 std::string LottoAdVO::ToString() const {

@@ -30,6 +30,10 @@ public:
     // The network names in order, joined without a separator.
     std::string GetNetworksString() const;
 
+    // "rewarded" is read by hand into the ad type.
+    static constexpr auto Fields() {
+        return FieldTable(Field("name", &LottoAdVO::m_Name), Field("networks", &LottoAdVO::m_Networks));
+    }
     void DeserializeProperties() override;
     std::string ToString() const;
 

@@ -1,12 +1,12 @@
 #include "ads/promo/PromoAdPlacementResponseVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Ads::Data {
 
 void PromoAdPlacementResponseVO::DeserializeProperties() {
     BaseServer20DataVO::DeserializeProperties();
-    auto s = Serialization();
-    PreRollAds = s->DeserializeList<std::string>("preRollAds");
-    PostRollAds = s->DeserializeList<std::string>("postRollAds");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Ads::Data

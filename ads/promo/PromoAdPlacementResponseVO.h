@@ -13,6 +13,10 @@ public:
     std::vector<std::string> PreRollAds;
     std::vector<std::string> PostRollAds;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("preRollAds", &PromoAdPlacementResponseVO::PreRollAds),
+                          Field("postRollAds", &PromoAdPlacementResponseVO::PostRollAds));
+    }
     void DeserializeProperties() override;
 };
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "framework/data/SerializationUtil.h"
+
 namespace Tarsil::Caching {
 
 std::string CacheGroupVO::FileNameForItem(const std::string& itemID) {

@@ -1,5 +1,7 @@
 #include "assets/caching/CacheItemVO.h"
 
+#include "framework/data/SerializationUtil.h"
+
 namespace Tarsil::Caching {
 
 void CacheItemVO::SerializeProperties() {

@@ -31,7 +31,7 @@ struct CacheRequest {
     OnSavedToCache onSaved;              // save replies
     OnDeletedFromCache onDeleted;        // delete replies; none for deletes the cache queues itself
     AssetManagement::SharedBytes bytes;  // what a save writes
-    std::optional<std::string> md5;      // and its content hash, in groups that verify
+    std::optional<std::string> md5;  // its content hash, or the hash a load asks for; in groups that verify
 };
 
 // One cached file of a group: its index record and what the cache knows of it during this run.

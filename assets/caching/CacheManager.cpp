@@ -10,6 +10,7 @@
 #include "assets/caching/LoadFromDiskCommand.h"
 #include "assets/caching/SaveToDiskCommand.h"
 #include "assets/management/AssetManager.h"
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
@@ -27,10 +28,7 @@ std::string CacheManager::sz_CacheFolder;
 
 namespace {
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { CacheManager::sz_CacheFolder.clear(); });
-    return true;
-}();
+const Engine::RestoredOnReset s_Restored{CacheManager::sz_CacheFolder};
 
 std::string ReplyText(const std::string& groupID, const std::string& itemID) {
     return fmt::format("Group: {0} Item: {1}", groupID, itemID);
@@ -69,7 +67,13 @@ bool IsForeignTemporaryFile(const std::string& name) {
 CacheManager::CacheManager() {
     sz_CacheFolder = fmt::format("{0}{1}", FileSystem::PersistentDataPath(), CACHE_FOLDER);
     m_UpdateHandle = AssetManagement::AssetManager::Instance()->UpdateHandle();
-    if (m_UpdateHandle) m_UpdateToken = m_UpdateHandle->OnUpdate.Add([this] { HandleOnUpdate(); });
+}
+
+void CacheManager::ListenForFrames() {
+    // Not in the constructor: the listener is bound to the cache, which has no shared owner until the
+    // constructor has returned. Every request needs a group first, so from InitCacheGroup on is in time.
+    if (m_UpdateToken != 0 || !m_UpdateHandle || IsDisposed() || m_IsDisposing) return;
+    m_UpdateToken = m_UpdateHandle->OnUpdate.Add(this, &CacheManager::HandleOnUpdate);
 }
 
 std::string CacheManager::ContentHash(const Engine::Bytes& bytes) {
@@ -99,6 +103,7 @@ std::shared_ptr<CacheGroupVO> CacheManager::RequireGroup(const std::string& grou
 
 void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTotal,
                                   System::TimeSpan defaultExpiry, bool expectsMD5Verification) {
+    ListenForFrames();
     if (HasCacheGroup(groupID))
         throw std::runtime_error(
             fmt::format("[Cache Manager] - There is already a Cache Group with the ID {0}", groupID));
@@ -303,6 +308,7 @@ void CacheManager::LoadFileFromCache(const std::string& groupID, const std::stri
     CacheRequest r;
     r.kind = Kind::Load;
     r.onLoaded = std::move(onLoadedFromCache);
+    if (group->ExpectsMD5Verification) r.md5 = expectedMD5;
     Enqueue(item, std::move(r));
 }
 
@@ -415,6 +421,26 @@ std::vector<CacheManager::BatchEntry> CacheManager::TakeBatch(Kind kind,
     return batch;
 }
 
+template <typename TCommand, typename TInput>
+void CacheManager::StartCommand(std::shared_ptr<TCommand>& command, TInput input,
+                                void (CacheManager::*onComplete)()) {
+    command = Make<TCommand>(std::move(input));
+    command->OnComplete().Add(this, onComplete);
+    command->Execute();
+}
+
+template <typename TCommand, typename MakeInput>
+void CacheManager::StartItemBatch(Kind kind, std::vector<BatchEntry>& running,
+                                  std::shared_ptr<TCommand>& command, MakeInput makeInput,
+                                  void (CacheManager::*onComplete)(),
+                                  std::vector<std::function<void()>>& replies) {
+    if (command) return;  // one batch of a kind at a time; the requests wait for the next
+    auto batch = TakeBatch(kind, replies);
+    if (batch.empty()) return;
+    running = std::move(batch);
+    StartCommand(command, makeInput(running), onComplete);
+}
+
 void CacheManager::HandleOnUpdate() {
     std::vector<std::function<void()>> replies;
 
@@ -429,42 +455,25 @@ void CacheManager::HandleOnUpdate() {
         FailAll(requests, CacheErrorEnum::NOT_IN_CACHE_GROUP, ReplyText(item->m_GroupID, item->ID), replies);
     }
 
-    if (!m_LoadFromDiskCommand) {
-        auto batch = TakeBatch(Kind::Load, replies);
-        if (!batch.empty()) {
-            std::vector<std::string> paths;
-            for (const auto& e : batch)
-                paths.push_back(e.item->DiskFilePath);
-            m_ItemsBeingLoaded = std::move(batch);
-            m_LoadFromDiskCommand = Make<AssetManagement::LoadFromDiskCommand>(std::move(paths));
-            m_LoadFromDiskCommand->OnComplete().Add([this] { HandleLoadFilesFromDiskCommandComplete(); });
-            m_LoadFromDiskCommand->Execute();
-        }
-    }
-    if (!m_DeleteFromDiskCommand) {
-        auto batch = TakeBatch(Kind::Delete, replies);
-        if (!batch.empty()) {
-            std::vector<std::string> paths;
-            for (const auto& e : batch)
-                paths.push_back(e.item->DiskFilePath);
-            m_ItemsBeingDeleted = std::move(batch);
-            m_DeleteFromDiskCommand = Make<AssetManagement::DeleteFromDiskCommand>(std::move(paths));
-            m_DeleteFromDiskCommand->OnComplete().Add([this] { HandleDeleteFilesFromDiskCommandComplete(); });
-            m_DeleteFromDiskCommand->Execute();
-        }
-    }
-    if (!m_SaveToDiskCommand) {
-        auto batch = TakeBatch(Kind::Save, replies);
-        if (!batch.empty()) {
+    const auto filePaths = [](const std::vector<BatchEntry>& batch) {
+        std::vector<std::string> paths;
+        for (const auto& e : batch)
+            paths.push_back(e.item->DiskFilePath);
+        return paths;
+    };
+    StartItemBatch(Kind::Load, m_ItemsBeingLoaded, m_LoadFromDiskCommand, filePaths,
+                   &CacheManager::HandleLoadFilesFromDiskCommandComplete, replies);
+    StartItemBatch(Kind::Delete, m_ItemsBeingDeleted, m_DeleteFromDiskCommand, filePaths,
+                   &CacheManager::HandleDeleteFilesFromDiskCommandComplete, replies);
+    StartItemBatch(
+        Kind::Save, m_ItemsBeingSaved, m_SaveToDiskCommand,
+        [](const std::vector<BatchEntry>& batch) {
             AssetManagement::FileDataMap data;
             for (const auto& e : batch)
                 data[e.item->DiskFilePath] = e.item->FileBytesToBeSaved;
-            m_ItemsBeingSaved = std::move(batch);
-            m_SaveToDiskCommand = Make<AssetManagement::SaveToDiskCommand>(std::move(data));
-            m_SaveToDiskCommand->OnComplete().Add([this] { HandleSaveFilesToDiskCommandComplete(); });
-            m_SaveToDiskCommand->Execute();
-        }
-    }
+            return data;
+        },
+        &CacheManager::HandleSaveFilesToDiskCommandComplete, replies);
     if (!m_DeleteGroupFromDiskCommand && !m_PendingGroupFilesToBeDeleted.empty()) {
         // A group's files go only once no batch still works on one of its items.
         bool groupsIdle = true;
@@ -476,10 +485,8 @@ void CacheManager::HandleOnUpdate() {
                 paths.push_back(f.path);
             m_GroupFilesBeingDeleted = std::move(m_PendingGroupFilesToBeDeleted);
             m_PendingGroupFilesToBeDeleted.clear();
-            m_DeleteGroupFromDiskCommand = Make<AssetManagement::DeleteFromDiskCommand>(std::move(paths));
-            m_DeleteGroupFromDiskCommand->OnComplete().Add(
-                [this] { HandleDeleteGroupFilesFromDiskCommandComplete(); });
-            m_DeleteGroupFromDiskCommand->Execute();
+            StartCommand(m_DeleteGroupFromDiskCommand, std::move(paths),
+                         &CacheManager::HandleDeleteGroupFilesFromDiskCommandComplete);
         }
     }
 
@@ -517,10 +524,32 @@ void CacheManager::HandleLoadFilesFromDiskCommandComplete() {
         SharedBytes bytes = cmd->GetFileData(item->DiskFilePath);
         const std::string& groupID = item->m_GroupID;
         if (success && bytes && static_cast<int64_t>(bytes->size()) == item->m_BytesOnDisk) {
-            for (const auto& r : entry.requests)
-                if (r.onLoaded)
+            // Bytes are served only with the hash that was asked for. The index may list an older
+            // version than the file holds: a crash between a save batch's writes and its index write
+            // leaves the new file beside the old record.
+            std::optional<std::string> hash;
+            bool mismatch = false;
+            for (const auto& r : entry.requests) {
+                bool matches = true;
+                if (r.md5) {
+                    if (!hash) hash = ContentHash(*bytes);
+                    matches = *hash == *r.md5;
+                }
+                mismatch = mismatch || !matches;
+                if (!r.onLoaded) continue;
+                if (matches)
                     replies.push_back(
                         [cb = r.onLoaded, bytes] { cb(true, bytes, CacheErrorEnum::NONE, ""); });
+                else
+                    replies.push_back([cb = r.onLoaded, text = ReplyText(groupID, item->ID)] {
+                        cb(false, nullptr, CacheErrorEnum::MD5_DOESNT_MATCH, text);
+                    });
+            }
+            if (mismatch) {
+                CacheRequest cleanup;
+                cleanup.kind = Kind::Delete;
+                Enqueue(item, std::move(cleanup), true);
+            }
         } else if (success && bytes) {
             // The file was cut short or changed behind the cache: it is not served, and it goes.
             FailAll(entry.requests, CacheErrorEnum::EXCEPTION_RAISED,
@@ -610,7 +639,9 @@ void CacheManager::HandleSaveFilesToDiskCommandComplete() {
             group->SetItemBytesTotal(*item, item->m_BytesOnDisk);
             item->MD5 = item->m_MD5OnDisk;
         }
-        if (success) {
+        // Each request learns whether its own file was written: one that was is cached, and listed,
+        // even when a later entry of the batch failed.
+        if (wasWritten) {
             for (const auto& r : entry.requests)
                 if (r.onSaved) replies.push_back([cb = r.onSaved] { cb(true, CacheErrorEnum::NONE, ""); });
         } else {

@@ -83,8 +83,18 @@ private:
     void ReplyNextFrame(std::function<void()> reply);
     void QueueOrphanFiles(const CacheGroupVO& group);
 
+    void ListenForFrames();
     void HandleOnUpdate();
     std::vector<BatchEntry> TakeBatch(CacheRequest::Kind kind, std::vector<std::function<void()>>& replies);
+    // Makes a disk command on its input, with onComplete bound to the cache, and starts it.
+    template <typename TCommand, typename TInput>
+    void StartCommand(std::shared_ptr<TCommand>& command, TInput input, void (CacheManager::*onComplete)());
+    // Unless a batch of the kind runs, takes the next one into running and starts its command on the
+    // input that makeInput builds from it.
+    template <typename TCommand, typename MakeInput>
+    void StartItemBatch(CacheRequest::Kind kind, std::vector<BatchEntry>& running,
+                        std::shared_ptr<TCommand>& command, MakeInput makeInput,
+                        void (CacheManager::*onComplete)(), std::vector<std::function<void()>>& replies);
     bool GroupIsWaitingForFileDeletion(const std::string& groupID) const;
     void MarkBusy(BatchEntry& entry, bool busy);
     void HandleLoadFilesFromDiskCommandComplete();

@@ -1,5 +1,7 @@
 #include "assets/caching/CacheManagerVO.h"
 
+#include "framework/data/SerializationUtil.h"
+
 namespace Tarsil::Caching {
 
 void CacheManagerVO::SerializeProperties() {

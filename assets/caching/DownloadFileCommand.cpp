@@ -18,9 +18,11 @@ SharedBytes DownloadFileCommand::DownloadedBytes() const {
 void DownloadFileCommand::ExecuteActual() {
     m_Service = Make<DownloadFileRESTService>(m_URL);
     m_Service->Call(
-        [this](Engine::Object*, const Net::RESTServiceEventArgs&) { HandleSuccess(); },
-        [this](Engine::Object*, const Net::RESTServiceEventArgs&) { HandleFailure(); },
-        [this](Engine::Object*, const Net::RESTServiceEventArgs&) { ::Dispatch(OnProgress, this); }, false);
+        Engine::Bound(this, [this](Engine::Object*, const Net::RESTServiceEventArgs&) { HandleSuccess(); }),
+        Engine::Bound(this, [this](Engine::Object*, const Net::RESTServiceEventArgs&) { HandleFailure(); }),
+        Engine::Bound(this, [this](Engine::Object*,
+                                   const Net::RESTServiceEventArgs&) { ::Dispatch(OnProgress, this); }),
+        false);
 }
 
 void DownloadFileCommand::Unhook() {

@@ -1,5 +1,6 @@
 #include "assets/caching/DownloadFileRESTService.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 #include "framework/net/RESTResponseData.h"
 
@@ -8,10 +9,7 @@ namespace Tarsil::AssetManagement {
 float DownloadFileRESTService::GLOBAL_TIMEOUT_SECONDS = 10.0f;
 
 namespace {
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { DownloadFileRESTService::GLOBAL_TIMEOUT_SECONDS = 10.0f; });
-    return true;
-}();
+const Engine::RestoredOnReset s_Restored{DownloadFileRESTService::GLOBAL_TIMEOUT_SECONDS};
 }  // namespace
 
 DownloadFileRESTService::DownloadFileRESTService(const std::string& url) {

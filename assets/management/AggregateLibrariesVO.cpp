@@ -1,12 +1,14 @@
 #include "assets/management/AggregateLibrariesVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Tarsil::AssetManagement {
 
 void AggregateLibrariesVO::SerializeProperties() {
-    Serialization()->SerializeListVO<LibraryVO>("Libraries", Libraries);
+    Data::WriteFields(*this, Fields());
 }
 void AggregateLibrariesVO::DeserializeProperties() {
-    Libraries = Serialization()->DeserializeListVO<LibraryVO>("Libraries");
+    Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Tarsil::AssetManagement

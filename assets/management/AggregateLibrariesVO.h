@@ -13,6 +13,10 @@ class AggregateLibrariesVO : public Data::TAbstractDataVO {
 public:
     std::vector<std::shared_ptr<LibraryVO>> Libraries;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("Libraries", &AggregateLibrariesVO::Libraries));
+    }
+
 protected:
     void SerializeProperties() override;
     void DeserializeProperties() override;

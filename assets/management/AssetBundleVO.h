@@ -16,6 +16,11 @@ public:
     std::optional<std::string> MD5;
     int32_t Version = 0;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("BytesTotal", &AssetBundleVO::BytesTotal), Field("MD5", &AssetBundleVO::MD5),
+                          Field("Version", &AssetBundleVO::Version));
+    }
+
 protected:
     void SerializeProperties() override;
     void DeserializeProperties() override;

@@ -1,12 +1,14 @@
 #include "assets/management/AssetManagerVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Tarsil::AssetManagement {
 
 void AssetManagerVO::SerializeProperties() {
-    Serialization()->SerializeList<std::string>("InitialAssetLibraries", InitialAssetLibraries);
+    Data::WriteFields(*this, Fields());
 }
 void AssetManagerVO::DeserializeProperties() {
-    InitialAssetLibraries = Serialization()->DeserializeList<std::string>("InitialAssetLibraries");
+    Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Tarsil::AssetManagement

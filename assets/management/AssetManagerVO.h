@@ -12,6 +12,10 @@ class AssetManagerVO : public Data::TAbstractDataVO {
 public:
     std::vector<std::string> InitialAssetLibraries;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("InitialAssetLibraries", &AssetManagerVO::InitialAssetLibraries));
+    }
+
 protected:
     void SerializeProperties() override;
     void DeserializeProperties() override;

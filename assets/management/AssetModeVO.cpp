@@ -1,5 +1,7 @@
 #include "assets/management/AssetModeVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Tarsil::AssetManagement {
 
 const std::vector<std::string> AssetModeVO::DEFAULT_PACKAGE_FALLBACK_ORDER_1X = {"Package1X",
@@ -16,13 +18,11 @@ std::string AssetModeVO::ToString() const {
 }
 
 void AssetModeVO::SerializeProperties() {
-    Serialization()->SerializeElement<float>("AssetMultiplier", AssetMultiplier);
-    Serialization()->SerializeList<std::string>("PackageFallbackOrder", PackageFallbackOrder);
+    Data::WriteFields(*this, Fields());
 }
 
 void AssetModeVO::DeserializeProperties() {
-    AssetMultiplier = Serialization()->DeserializeElement<float>("AssetMultiplier");
-    PackageFallbackOrder = Serialization()->DeserializeList<std::string>("PackageFallbackOrder");
+    Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Tarsil::AssetManagement

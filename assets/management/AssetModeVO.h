@@ -23,6 +23,11 @@ public:
     // "[AssetModeVO] - AssetMultiplier: 2 PackageFallbackOrder: Package2X,PackageCommon"
     std::string ToString() const;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("AssetMultiplier", &AssetModeVO::AssetMultiplier),
+                          Field("PackageFallbackOrder", &AssetModeVO::PackageFallbackOrder));
+    }
+
 protected:
     void SerializeProperties() override;
     void DeserializeProperties() override;

@@ -1,15 +1,15 @@
 #include "assets/management/AssetVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Tarsil::AssetManagement {
 
 void AssetVO::SerializeProperties() {
-    Serialization()->SerializeElement<std::string>("Key", Key);
-    Serialization()->SerializeElement<std::string>("RelativePath", RelativePath);
+    Data::WriteFields(*this, Fields());
 }
 
 void AssetVO::DeserializeProperties() {
-    Key = Serialization()->DeserializeElement<std::string>("Key");
-    RelativePath = Serialization()->DeserializeElement<std::string>("RelativePath");
+    Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Tarsil::AssetManagement

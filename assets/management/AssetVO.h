@@ -14,6 +14,10 @@ public:
     // Lookup id of the package whose copy of the asset is registered (not stored).
     std::string RuntimePackageLookupID;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("Key", &AssetVO::Key), Field("RelativePath", &AssetVO::RelativePath));
+    }
+
 protected:
     void SerializeProperties() override;
     void DeserializeProperties() override;

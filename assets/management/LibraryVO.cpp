@@ -1,15 +1,15 @@
 #include "assets/management/LibraryVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Tarsil::AssetManagement {
 
 void LibraryVO::SerializeProperties() {
-    Serialization()->SerializeElement<std::string>("Key", Key);
-    Serialization()->SerializeDictionaryVO("Packages", Packages);
+    Data::WriteFields(*this, Fields());
 }
 
 void LibraryVO::DeserializeProperties() {
-    Key = Serialization()->DeserializeElement<std::string>("Key");
-    Packages = Serialization()->DeserializeDictionaryVO<PackageVO>("Packages");
+    Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Tarsil::AssetManagement

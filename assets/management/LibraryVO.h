@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/management/PackageVO.h"
+#include "framework/data/OrderedMap.h"
 #include "framework/data/TAbstractDataVO.h"
 
 namespace Tarsil::AssetManagement {
@@ -16,6 +17,10 @@ public:
     Data::OrderedMap<std::string, std::shared_ptr<PackageVO>> Packages;
     // Set only on records built for deleting cached bundles (not stored).
     bool IsPrimedForDeletion = false;
+
+    static constexpr auto Fields() {
+        return FieldTable(Field("Key", &LibraryVO::Key), Field("Packages", &LibraryVO::Packages));
+    }
 
 protected:
     void SerializeProperties() override;

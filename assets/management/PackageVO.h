@@ -7,6 +7,7 @@
 #include "assets/management/AssetBundleVO.h"
 #include "assets/management/AssetPackageTypeEnum.h"
 #include "assets/management/AssetVO.h"
+#include "framework/data/OrderedMap.h"
 #include "framework/data/TAbstractDataVO.h"
 
 namespace Tarsil::AssetManagement {
@@ -26,6 +27,12 @@ public:
     // Set when the package is selected for its library (not stored); held weakly, the library owns it.
     std::weak_ptr<::Tarsil::AssetManagement::LibraryVO> LibraryVO;
     bool IsPrimedForDeletion = false;
+
+    static constexpr auto Fields() {
+        return FieldTable(Field("PackageLookupID", &PackageVO::PackageLookupID),
+                          Field("Key", &PackageVO::Key), Field("Type", &PackageVO::Type),
+                          Field("AssetBundle", &PackageVO::AssetBundle), Field("Assets", &PackageVO::Assets));
+    }
 
 protected:
     void SerializeProperties() override;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 
 namespace Vexlo::Lotto {
@@ -28,10 +29,7 @@ constexpr char UTC_LABEL[] = "UTC";
 constexpr double HOURS_TO_UTC_AT_START = 5.0;
 constexpr double HOURS_TO_UTC_AT_END = 4.0;
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { DateTimeUtil::DaylightSavingsLookup.clear(); });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] { DateTimeUtil::DaylightSavingsLookup.clear(); }};
 
 // The n-th (1-based) Sunday of the month, at 02:00.
 DateTime NthSundayAtTwo(int32_t year, int32_t month, int32_t n) {

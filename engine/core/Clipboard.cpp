@@ -1,5 +1,6 @@
 #include "engine/core/Clipboard.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -10,10 +11,7 @@ std::string& Buffer() {
     return buffer;
 }
 
-const bool s_ResetRegistered = [] {
-    Runtime::AddResetHook([] { Buffer().clear(); });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] { Buffer().clear(); }};
 }  // namespace
 
 std::string Clipboard::systemCopyBuffer() {

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -17,6 +18,14 @@ std::shared_ptr<Transform> Component::transform() const {
 
 bool Component::isActiveAndEnabled() const {
     return m_Enabled && !m_Destroyed && m_OwnerObject && m_OwnerObject->activeInHierarchy();
+}
+
+void Component::UseFrameHooks(uint8_t hooks) {
+    Runtime::UseFrameHooks(*this, hooks & FrameHook::All);
+}
+
+void Component::SleepUntil(int64_t realtimeNs) {
+    Runtime::SleepUntil(*this, realtimeNs);
 }
 
 }  // namespace Engine

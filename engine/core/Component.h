@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 
@@ -8,6 +10,30 @@ namespace Engine {
 
 class SceneObject;
 class Transform;
+class Component;
+
+// The per-frame hooks as bits of a mask.
+namespace FrameHook {
+constexpr uint8_t FixedStep = 1;
+constexpr uint8_t Frame = 2;
+constexpr uint8_t LateFrame = 4;
+constexpr uint8_t All = FixedStep | Frame | LateFrame;
+
+// The per-frame hooks that a component class overrides, so that the engine visits its objects in
+// those phases only. A hook the check cannot see (a private override, an overload) counts as
+// overridden.
+template <typename T>
+constexpr uint8_t OverriddenBy() {
+    using Plain = void (Component::*)();
+    uint8_t hooks = All;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::OnFixedStep), Plain>; })
+        hooks &= ~FixedStep;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::OnFrame), Plain>; }) hooks &= ~Frame;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::OnLateFrame), Plain>; })
+        hooks &= ~LateFrame;
+    return hooks;
+}
+}  // namespace FrameHook
 
 // Base of everything that lives on a scene object. The engine calls the hooks on the main thread:
 // OnCreate when the component is added, OnBegin before its first frame (once it is active), then
@@ -38,18 +64,38 @@ public:
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationQuit() {}
 
+protected:
+    // Which of OnFixedStep, OnFrame and OnLateFrame the engine calls (a mask of FrameHook bits);
+    // all that the class overrides unless the component says otherwise. A component with nothing
+    // to do for a while takes itself out of those phases, so that it costs them nothing, and puts
+    // itself back once it has work: put back during a phase whose turn for it is still to come, it
+    // is called in that phase.
+    void UseFrameHooks(uint8_t hooks);
+    uint8_t usedFrameHooks() const { return m_Wanted; }
+    // Takes the component out of the frame phase until the real time since start-up reaches the
+    // given time (in nanoseconds); from the first frame at or after it, OnFrame is called again.
+    // UseFrameHooks with FrameHook::Frame before then ends the wait at once.
+    void SleepUntil(int64_t realtimeNs);
+
 private:
     friend class SceneObject;
     friend class Runtime;
     friend class Transform;
 
-    std::weak_ptr<SceneObject> m_Owner;
-    SceneObject* m_OwnerObject = nullptr;  // not owning; cleared when the component is destroyed
+    // What the frame walk reads of every component comes first.
     bool m_Enabled = true;
-    bool m_Begun = false;
     bool m_Destroyed = false;
+    bool m_ObjectActive = false;        // its object's activeInHierarchy, kept by the object
+    uint8_t m_Wanted = FrameHook::All;  // the hooks the component wants called now
+    uint8_t m_Hooks = FrameHook::All;   // the hooks the class overrides
+    uint8_t m_Listed = 0;               // the phases whose lists hold it
+    bool m_Begun = false;
     bool m_DestroyRequested = false;
+    bool m_Sleeping = false;     // out of the frame phase until a real time
+    uint32_t m_SleepSerial = 0;  // tells a pending wake-up from one that was called off
     uint64_t m_Order = 0;
+    SceneObject* m_OwnerObject = nullptr;  // not owning; cleared when the component is destroyed
+    std::weak_ptr<SceneObject> m_Owner;
 };
 
 // The engine's null test: none, or destroyed.

@@ -127,6 +127,25 @@ public:
         Invoke(sender, EventArgs::Empty);
     }
 
+    // Raises the event like Invoke, calling before(token) ahead of each listener with that
+    // listener's token. Tokens grow in the order listeners are added, so a raiser that gives items
+    // of its own tokens from the same counter can run them in one order with the listeners.
+    template <typename B>
+    void InvokeInterleaved(Object* sender, const TArgs& args, B&& before) const {
+        auto snapshot = m_Listeners;
+        if (!snapshot) return;
+        for (const Listener& l : *snapshot) {
+            before(l.token);
+            if (!l.guarded) {
+                l.handler(sender, args);
+                continue;
+            }
+            auto keep = l.guard.lock();
+            if (!keep || keep->ListenersCut()) continue;
+            l.handler(sender, args);
+        }
+    }
+
 private:
     struct Listener {
         ListenerToken token = 0;

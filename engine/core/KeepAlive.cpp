@@ -49,7 +49,8 @@ void KeepAlive::StopAll() {
     for (int pass = 0; pass < 16 && !r.empty(); ++pass) {
         auto batch = std::move(r);
         r.clear();
-        for (auto& [ptr, held] : batch) {
+        for (auto& entry : batch) {
+            Held& held = entry.second;
             if (held.stop)
                 Runtime::Guarded("[Engine] stopping a running object at reset",
                                  [&] { held.stop(*held.object); });

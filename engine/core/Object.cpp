@@ -27,7 +27,7 @@ LiveList& List() {
     return *list;
 }
 
-std::string Demangle(const char* name) {
+[[maybe_unused]] std::string Demangle(const char* name) {
     int status = 0;
     char* d = abi::__cxa_demangle(name, nullptr, nullptr, &status);
     std::string out = status == 0 && d ? d : name;

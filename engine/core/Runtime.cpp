@@ -25,10 +25,34 @@ constexpr int64_t kNsPerSecond = 1000000000;
 constexpr int64_t kMaxFixedCatchUpNs = kNsPerSecond / 3;
 
 struct System {
-    int order;
+    FramePhase phase;
     int id;
     std::function<void()> tick;
 };
+
+// The components one per-frame hook is called on: begun, overriding the hook and (at the time they
+// were listed) wanting it, in creation order. Entries that stop wanting it or are destroyed stay
+// until the list is compacted between frames, and are skipped meanwhile.
+struct PhaseList {
+    explicit PhaseList(uint8_t hook) : bit(hook) {}
+    uint8_t bit;
+    std::vector<std::shared_ptr<Component>> list;
+    std::vector<size_t*> walks;  // the positions of the walks over the list that run now
+    bool stale = false;          // holds entries to drop
+};
+
+enum PhaseIndex { kFixedStep, kFrame, kLateFrame };
+
+// A component out of the frame phase until a real time.
+struct Sleeper {
+    int64_t wakeNs;
+    uint32_t serial;  // the component's sleep serial when it went to sleep
+    std::weak_ptr<Object> component;
+};
+
+bool WakesLater(const Sleeper& a, const Sleeper& b) {
+    return a.wakeNs > b.wakeNs;
+}
 
 struct State {
     int64_t realNs = 0;
@@ -48,8 +72,15 @@ struct State {
     std::vector<std::shared_ptr<Component>> pendingBegin;
     std::vector<std::shared_ptr<SceneObject>> pendingDestroy;
     std::vector<std::shared_ptr<Component>> pendingDestroyComponents;
-    std::vector<System> systems;
+    std::shared_ptr<const std::vector<System>> systems = std::make_shared<std::vector<System>>();
     int nextSystemId = 1;
+
+    PhaseList phases[3] = {PhaseList(FrameHook::FixedStep), PhaseList(FrameHook::Frame),
+                           PhaseList(FrameHook::LateFrame)};
+    std::vector<Sleeper> sleepers;  // a heap, soonest first
+    size_t sleeping = 0;            // the components asleep; the heap also holds called-off entries
+    bool destroyedSinceCompact = false;
+    bool phasesStale = false;
 };
 
 State& S() {
@@ -76,6 +107,16 @@ bool Ticks(const Component& c) {
     return true;
 }
 
+void MarkStale(uint8_t listed) {
+    auto& s = S();
+    for (auto& p : s.phases) {
+        if (listed & p.bit) {
+            p.stale = true;
+            s.phasesStale = true;
+        }
+    }
+}
+
 template <typename F>
 void CallHook(Component& c, const char* hook, F&& f) {
     try {
@@ -89,14 +130,32 @@ void CallHook(Component& c, const char* hook, F&& f) {
     }
 }
 
-void Compact() {
+}  // namespace
+
+// Drops what was destroyed, and what no longer wants its phase, from the engine's lists; only when
+// there is something to drop and no walk runs.
+void Runtime::Compact() {
     auto& s = S();
+    for (const auto& p : s.phases)
+        if (!p.walks.empty()) return;
+    if (s.phasesStale) {
+        s.phasesStale = false;
+        for (auto& p : s.phases) {
+            if (!p.stale) continue;
+            p.stale = false;
+            std::erase_if(p.list, [&p](const auto& c) {
+                if (!c->m_Destroyed && (c->m_Wanted & p.bit)) return false;
+                c->m_Listed &= static_cast<uint8_t>(~p.bit);
+                return true;
+            });
+        }
+    }
+    if (!s.destroyedSinceCompact) return;
+    s.destroyedSinceCompact = false;
     std::erase_if(s.components, [](const auto& c) { return c->IsDestroyed(); });
     std::erase_if(s.objects, [](const auto& o) { return o->IsDestroyed(); });
     std::erase_if(s.pendingBegin, [](const auto& c) { return c->IsDestroyed(); });
 }
-
-}  // namespace
 
 namespace Detail {
 ListenerToken NextListenerToken() {
@@ -135,14 +194,94 @@ uint64_t Time::frameCount() {
 }
 
 // ---- Runtime ----
-// Runs a hook on every begun, active and enabled component that existed when the phase started.
-// The component list is only compacted between frames, so its entries stay valid meanwhile.
-void Runtime::ForEachTicking(const char* hook, void (*call)(Component&)) {
+// Runs a hook on every listed component that wants it and is active and enabled when its turn
+// comes. Only begun components are listed, so none made during the walk is reached; one listed
+// during the walk is reached when its place is still to come. The list is only compacted between
+// frames, so its entries stay valid meanwhile.
+void Runtime::Walk(int phase, const char* hook, void (*call)(Component&)) {
+    auto& p = S().phases[phase];
+    size_t i = 0;
+    p.walks.push_back(&i);
+    struct Done {
+        PhaseList& p;
+        ~Done() { p.walks.pop_back(); }
+    } done{p};
+    constexpr size_t kAhead = 16;  // the components are scattered in memory: fetch them early
+    for (; i < p.list.size(); ++i) {
+        if (i + kAhead < p.list.size()) __builtin_prefetch(p.list[i + kAhead].get());
+        Component* c = p.list[i].get();
+        // The object's state as the component keeps it: the object is destroyed only after its
+        // components, and reads inactive from the destruction of its transform on.
+        if (!(c->m_Wanted & p.bit) || !c->m_Enabled || c->m_Destroyed || !c->m_ObjectActive) continue;
+        CallHook(*c, hook, [&] { call(*c); });
+    }
+}
+
+void Runtime::List(Component& c, uint8_t hooks) {
+    for (auto& p : S().phases) {
+        if (!(hooks & p.bit) || (c.m_Listed & p.bit)) continue;
+        auto at = p.list.end();
+        if (!p.list.empty() && p.list.back()->m_Order > c.m_Order) {
+            at = std::upper_bound(p.list.begin(), p.list.end(), c.m_Order,
+                                  [](uint64_t order, const auto& e) { return order < e->m_Order; });
+        }
+        const size_t index = static_cast<size_t>(at - p.list.begin());
+        p.list.insert(at, std::static_pointer_cast<Component>(c.shared_from_this()));
+        for (size_t* walk : p.walks)
+            if (index <= *walk) ++*walk;
+        c.m_Listed |= p.bit;
+    }
+}
+
+void Runtime::UseFrameHooks(Component& c, uint8_t hooks) {
     auto& s = S();
-    const size_t n = s.components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = s.components[i].get();
-        if (c->m_Begun && Ticks(*c)) CallHook(*c, hook, [&] { call(*c); });
+    if (c.m_Sleeping && (hooks & FrameHook::Frame)) {
+        c.m_Sleeping = false;
+        --s.sleeping;
+    }
+    c.m_Wanted = hooks;
+    if (const uint8_t dropped = c.m_Listed & static_cast<uint8_t>(~hooks)) MarkStale(dropped);
+    if (c.m_Begun && !c.m_Destroyed) List(c, hooks & c.m_Hooks);
+}
+
+void Runtime::SleepUntil(Component& c, int64_t realtimeNs) {
+    auto& s = S();
+    if (realtimeNs <= s.realNs || c.m_Destroyed) {
+        UseFrameHooks(c, c.m_Wanted | FrameHook::Frame);
+        return;
+    }
+    if (!c.m_Sleeping) {
+        c.m_Sleeping = true;
+        ++s.sleeping;
+    }
+    c.m_Wanted &= static_cast<uint8_t>(~FrameHook::Frame);
+    if (c.m_Listed & FrameHook::Frame) MarkStale(FrameHook::Frame);
+    // Entries called off by an earlier wake-up stay in the heap until their time; when they
+    // outnumber the sleepers, the heap is rebuilt without them.
+    const auto called_off = [](const Sleeper& e) {
+        auto o = e.component.lock();
+        auto* sleeper = static_cast<Component*>(o.get());
+        return !sleeper || !sleeper->m_Sleeping || sleeper->m_SleepSerial != e.serial;
+    };
+    if (s.sleepers.size() > 64 && s.sleepers.size() > 2 * s.sleeping) {
+        std::erase_if(s.sleepers, called_off);
+        std::make_heap(s.sleepers.begin(), s.sleepers.end(), WakesLater);
+    }
+    s.sleepers.push_back({realtimeNs, ++c.m_SleepSerial, c.weak_from_this()});
+    std::push_heap(s.sleepers.begin(), s.sleepers.end(), WakesLater);
+}
+
+// Puts the components whose time has come back into the frame phase.
+void Runtime::WakeSleepers() {
+    auto& s = S();
+    while (!s.sleepers.empty() && s.sleepers.front().wakeNs <= s.realNs) {
+        std::pop_heap(s.sleepers.begin(), s.sleepers.end(), WakesLater);
+        Sleeper e = std::move(s.sleepers.back());
+        s.sleepers.pop_back();
+        auto o = e.component.lock();
+        auto* c = static_cast<Component*>(o.get());
+        if (!c || !c->m_Sleeping || c->m_SleepSerial != e.serial) continue;
+        UseFrameHooks(*c, c->m_Wanted | FrameHook::Frame);
     }
 }
 
@@ -164,7 +303,7 @@ void Runtime::StepNs(int64_t ns) {
     s.fixedAccNs = std::min(s.fixedAccNs + scaled, std::max(kMaxFixedCatchUpNs, fixedNs));
     while (s.fixedAccNs >= fixedNs) {
         s.fixedAccNs -= fixedNs;
-        ForEachTicking("OnFixedStep", [](Component& c) { c.OnFixedStep(); });
+        Walk(kFixedStep, "OnFixedStep", [](Component& c) { c.OnFixedStep(); });
     }
 
     // Components new since the last frame begin once they are active.
@@ -178,16 +317,18 @@ void Runtime::StepNs(int64_t ns) {
                 continue;
             }
             c->m_Begun = true;
+            List(*c, c->m_Wanted & c->m_Hooks);
             CallHook(*c, "OnBegin", [&] { c->OnBegin(); });
         }
     }
 
-    ForEachTicking("OnFrame", [](Component& c) { c.OnFrame(); });
-    ForEachTicking("OnLateFrame", [](Component& c) { c.OnLateFrame(); });
+    if (!s.sleepers.empty()) WakeSleepers();
+    Walk(kFrame, "OnFrame", [](Component& c) { c.OnFrame(); });
+    Walk(kLateFrame, "OnLateFrame", [](Component& c) { c.OnLateFrame(); });
 
     {
-        auto systems = s.systems;
-        for (auto& sys : systems)
+        const auto systems = s.systems;  // systems added or removed meanwhile count from the next frame
+        for (const auto& sys : *systems)
             Runtime::Guarded("[Engine] frame system", sys.tick);
     }
 
@@ -236,17 +377,22 @@ bool Runtime::RunUntil(const std::function<bool()>& predicate, double limitSecon
     return true;
 }
 
-int Runtime::AddSystem(int order, std::function<void()> tick) {
+int Runtime::AddSystem(FramePhase phase, std::function<void()> tick) {
     auto& s = S();
     int id = s.nextSystemId++;
-    s.systems.push_back({order, id, std::move(tick)});
-    std::stable_sort(s.systems.begin(), s.systems.end(),
-                     [](const System& a, const System& b) { return a.order < b.order; });
+    auto systems = std::make_shared<std::vector<System>>(*s.systems);
+    systems->push_back({phase, id, std::move(tick)});
+    std::stable_sort(systems->begin(), systems->end(),
+                     [](const System& a, const System& b) { return a.phase < b.phase; });
+    s.systems = std::move(systems);
     return id;
 }
 
 void Runtime::RemoveSystem(int id) {
-    std::erase_if(S().systems, [id](const System& sys) { return sys.id == id; });
+    auto& s = S();
+    auto systems = std::make_shared<std::vector<System>>(*s.systems);
+    std::erase_if(*systems, [id](const System& sys) { return sys.id == id; });
+    s.systems = std::move(systems);
 }
 
 void Runtime::AddResetHook(std::function<void()> hook) {
@@ -366,7 +512,17 @@ void Runtime::DestroyComponentNow(Component& c) {
     if (!dynamic_cast<Transform*>(&c)) CallHook(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     c.m_Destroyed = true;
     c.CutListeners();
+    auto& s = S();
+    s.destroyedSinceCompact = true;
+    if (c.m_Listed) MarkStale(c.m_Listed);
+    if (c.m_Sleeping) {
+        c.m_Sleeping = false;
+        --s.sleeping;
+    }
+    SceneObject* object = c.m_OwnerObject;
     c.m_OwnerObject = nullptr;
+    // Its object's transform goes first: from then on the object and its children read inactive.
+    if (object && object->m_Transform.get() == &c) object->RefreshActiveInHierarchy();
     if (auto owner = c.m_Owner.lock()) {
         if (!owner->m_DestroyRequested)
             std::erase_if(owner->m_Components, [&](auto& p) { return p.get() == &c; });
@@ -387,6 +543,7 @@ void Runtime::DestroyNow(SceneObject& o) {
         DestroyNow(*child);
     o.m_Transform->Detach();
     o.m_Destroyed = true;
+    S().destroyedSinceCompact = true;
     o.CutListeners();
     o.m_Components.clear();
 }

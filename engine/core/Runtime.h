@@ -11,10 +11,20 @@ namespace Engine {
 class Component;
 class SceneObject;
 
+// The frame systems, which run after OnLateFrame in this order (systems of one phase in the order
+// they were added). A new system takes its place here.
+enum class FramePhase {
+    NativeMessages,  // messages from the native side, delivered to their objects
+    Tweens,          // the tween step
+    WebRequests,     // completion of web requests
+};
+
 // The frame loop. One frame: pending scene loads, fixed steps, OnBegin of new components, OnFrame,
-// OnLateFrame, the frame systems (tweens, web requests) in their order, then destruction of what
-// was destroyed during the frame. The host injects each frame's real-time delta, so tests step
-// time exactly.
+// OnLateFrame, the frame systems in the order of FramePhase, then destruction of what was destroyed
+// during the frame. The host injects each frame's real-time delta, so tests step time exactly.
+//
+// Each phase walks a list of its own: the begun components that override its hook and want it
+// called, in creation order, so that components with nothing to do in a phase cost it nothing.
 class Runtime {
 public:
     // Runs one frame whose real time delta is the given number of seconds.
@@ -26,8 +36,8 @@ public:
     // Runs frames until the predicate holds or the limit of real time has passed; false on the limit.
     static bool RunUntil(const std::function<bool()>& predicate, double limitSeconds, double fps = 60.0);
 
-    // Frame systems run after OnLateFrame in ascending order; returns an id for RemoveSystem.
-    static int AddSystem(int order, std::function<void()> tick);
+    // Adds a frame system to its phase; returns an id for RemoveSystem.
+    static int AddSystem(FramePhase phase, std::function<void()> tick);
     static void RemoveSystem(int id);
 
     // Registered resets run when the engine is reset (statics of the app register theirs).
@@ -56,6 +66,7 @@ public:
     static void Guarded(const char* tag, const std::function<void()>& fn);
 
 private:
+    friend class Component;
     friend class SceneObject;
     friend class SceneManager;
     friend class Time;
@@ -65,7 +76,12 @@ private:
     static void DestroyNow(SceneObject& object);
     static void DestroyComponentNow(Component& component);
     static void StepNs(int64_t ns);
-    static void ForEachTicking(const char* hook, void (*call)(Component&));
+    static void Walk(int phase, const char* hook, void (*call)(Component&));
+    static void UseFrameHooks(Component& component, uint8_t hooks);
+    static void SleepUntil(Component& component, int64_t realtimeNs);
+    static void List(Component& component, uint8_t hooks);
+    static void WakeSleepers();
+    static void Compact();
 };
 
 }  // namespace Engine

@@ -23,19 +23,34 @@ std::shared_ptr<SceneObject> SceneObject::CreateWith(const std::string& name,
     o->m_Transform = std::move(transform);
     o->m_Transform->m_Owner = o;
     o->m_Transform->m_OwnerObject = o.get();
+    o->m_Transform->m_ObjectActive = true;
     o->m_Components.push_back(o->m_Transform);
     Runtime::Register(o);
+    o->RefreshActiveInHierarchy();
     if (parent) o->m_Transform->SetParent(parent, false);
     return o;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    if (m_Destroyed) return false;
-    for (const Transform* t = m_Transform.get(); t; t = t->m_Parent) {
-        const SceneObject* o = t->m_OwnerObject;
-        if (!o || !o->m_Active) return false;
-    }
-    return true;
+void SceneObject::SetActive(bool active) {
+    if (active == m_Active) return;
+    m_Active = active;
+    RefreshActiveInHierarchy();
+}
+
+// A destroyed transform (the first component to go when its object is destroyed) has no owner, so
+// from then on its object and everything under it read as inactive.
+void SceneObject::RefreshActiveInHierarchy() {
+    const Transform* t = m_Transform.get();
+    if (!t) return;
+    const Transform* p = t->m_Parent;
+    const bool active =
+        t->m_OwnerObject && m_Active && (!p || (p->m_OwnerObject && p->m_OwnerObject->m_ActiveInHierarchy));
+    if (active == m_ActiveInHierarchy) return;
+    m_ActiveInHierarchy = active;
+    for (const auto& c : m_Components)
+        c->m_ObjectActive = active;
+    for (Transform* child : t->m_Children)
+        if (child->m_OwnerObject) child->m_OwnerObject->RefreshActiveInHierarchy();
 }
 
 int SceneObject::sceneHandle() const {
@@ -49,6 +64,7 @@ void SceneObject::Attach(const std::shared_ptr<Component>& c) {
         throw std::logic_error("[Engine] cannot add a component to destroyed object '" + m_Name + "'");
     c->m_Owner = SharedAs<SceneObject>();
     c->m_OwnerObject = this;
+    c->m_ObjectActive = m_ActiveInHierarchy;
     m_Components.push_back(c);
     Runtime::Register(c);
     Runtime::Guarded(("[Engine] OnCreate on '" + m_Name + "'").c_str(), [&] { c->OnCreate(); });

@@ -32,8 +32,9 @@ public:
     void SetName(const std::string& name) { m_Name = name; }
 
     bool activeSelf() const { return m_Active; }
-    bool activeInHierarchy() const;
-    void SetActive(bool active) { m_Active = active; }
+    // Active itself and under active parents; kept up to date by every change that can alter it.
+    bool activeInHierarchy() const { return !m_Destroyed && m_ActiveInHierarchy; }
+    void SetActive(bool active);
 
     std::shared_ptr<Transform> transform() const { return m_Transform; }
 
@@ -46,6 +47,7 @@ public:
     std::shared_ptr<T> AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = Make<T>(std::forward<Args>(args)...);
+        c->m_Hooks = FrameHook::OverriddenBy<T>();
         Attach(c);
         return c;
     }
@@ -116,9 +118,12 @@ private:
     template <typename F>
     void Visit(bool includeInactive, F&& f) const;
     bool VisitImpl(bool includeInactive, const std::function<bool(const SceneObject&)>& f) const;
+    // Recomputes the cached active state from the parent's, and that of the children when it changed.
+    void RefreshActiveInHierarchy();
 
     std::string m_Name;
     bool m_Active = true;
+    bool m_ActiveInHierarchy = true;  // this object and every ancestor active, their transforms alive
     bool m_Destroyed = false;
     bool m_DestroyRequested = false;
     int m_Scene = 1;

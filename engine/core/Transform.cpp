@@ -72,6 +72,7 @@ bool Transform::SetParent(const std::shared_ptr<Transform>& newParent, bool worl
         m_Parent = np;
         // A root kept across scene loads joins its new parent's scene.
         if (auto o = m_Owner.lock()) o->m_Scene = np->sceneObject() ? np->sceneObject()->m_Scene : o->m_Scene;
+        if (m_OwnerObject) m_OwnerObject->RefreshActiveInHierarchy();
     }
     if (worldPositionStays) {
         SetPosition(wp);
@@ -88,6 +89,7 @@ void Transform::Detach() {
     auto& siblings = m_Parent->m_Children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_Parent = nullptr;
+    if (m_OwnerObject) m_OwnerObject->RefreshActiveInHierarchy();
 }
 
 std::shared_ptr<Transform> Transform::GetChild(size_t index) const {

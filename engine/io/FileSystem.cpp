@@ -15,6 +15,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 
 namespace fs = std::filesystem;
@@ -43,10 +44,7 @@ std::string& PersistentPath() {
     return path;
 }
 
-const bool s_ResetRegistered = [] {
-    Runtime::AddResetHook([] { PersistentPath() = DefaultPersistentDataPath(); });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] { PersistentPath() = DefaultPersistentDataPath(); }};
 
 std::atomic<uint64_t> s_TempCounter{0};
 

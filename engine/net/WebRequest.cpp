@@ -50,7 +50,7 @@ void EnsureSystem() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    Runtime::AddSystem(WebRequest::SYSTEM_ORDER, [] { WebRequestAccess::Poll(); });
+    Runtime::AddSystem(FramePhase::WebRequests, [] { WebRequestAccess::Poll(); });
     Runtime::AddResetHook([] { WebRequestAccess::ResetAll(); });
 }
 

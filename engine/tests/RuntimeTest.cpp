@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -307,4 +308,25 @@ TEST_F(RuntimeTest, AdditiveSceneLoadKeepsWhatIsThereAndTheActiveScene) {
     ASSERT_TRUE(extra);
     EXPECT_NE(extra->sceneHandle(), activeBefore);
     EXPECT_EQ(SceneManager::activeSceneHandle(), activeBefore);
+}
+
+namespace {
+int s_Counter = 7;
+float s_Timeout = 20.0f;
+std::string s_Name;
+int s_HookRuns = 0;
+const Engine::RestoredOnReset s_Restored{s_Counter, s_Timeout, s_Name};
+const Engine::OnEngineReset s_Hook{[] { ++s_HookRuns; }};
+}  // namespace
+
+TEST(EngineReset, StaticsGoBackToTheirStartingValuesAndHooksRunOncePerReset) {
+    s_Counter = 99;
+    s_Timeout = 1.5f;
+    s_Name = "changed";
+    const int runs = s_HookRuns;
+    Engine::Runtime::Reset();
+    EXPECT_EQ(s_Counter, 7);
+    EXPECT_EQ(s_Timeout, 20.0f);
+    EXPECT_EQ(s_Name, "");
+    EXPECT_EQ(s_HookRuns, runs + 1);
 }

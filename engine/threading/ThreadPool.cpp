@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -63,10 +64,7 @@ private:
 };
 
 namespace {
-const bool s_ResetRegistered = [] {
-    Runtime::AddResetHook([] { ThreadPool::WaitIdle(); });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] { ThreadPool::WaitIdle(); }};
 
 }  // namespace
 

@@ -25,8 +25,8 @@ double OutBounce(double t) {
 }
 
 // A period of 0 (or less) means the curve's own.
-double PeriodOr(std::optional<float> period, double fallback) {
-    return period && *period > 0 ? *period : fallback;
+double PeriodOr(float period, double fallback) {
+    return period > 0 ? period : fallback;
 }
 
 double InBounce(double t) {
@@ -35,8 +35,8 @@ double InBounce(double t) {
 
 // Penner's amplitude rule: below the size of the change it is the change, with the phase at a quarter
 // period; above it, the phase that makes the curve start at 0.
-void ElasticShape(std::optional<float> amplitude, double p, double& a, double& s) {
-    a = amplitude.value_or(0.0f);
+void ElasticShape(float amplitude, double p, double& a, double& s) {
+    a = amplitude;
     if (a < 1) {
         a = 1;
         s = p / 4;
@@ -47,8 +47,8 @@ void ElasticShape(std::optional<float> amplitude, double p, double& a, double& s
 
 // Strokes of equal length, rising on even strokes and falling on odd ones, each eased in and out,
 // so that n flashes end on the target.
-double InOutFlash(double t, std::optional<float> count) {
-    const int n = std::max(1, static_cast<int>(std::lround(count.value_or(1.0f))));
+double InOutFlash(double t, float count) {
+    const int n = std::max(1, static_cast<int>(std::lround(count)));
     const int strokes = 2 * n - 1;
     if (t >= 1) return 1;
     const double x = t * strokes;
@@ -58,31 +58,23 @@ double InOutFlash(double t, std::optional<float> count) {
     return (k % 2 == 0) ? u : 1 - u;
 }
 
-double EvaluateCurve(Ease ease, double t, std::optional<float> overshootOrAmplitude,
-                     std::optional<float> period) {
+}  // namespace
+
+double Easing::Curve(Ease ease, double t, float overshootOrAmplitude, float period) {
     switch (ease) {
         case Ease::Linear:
-            return t;
+        case Ease::InQuad:
+        case Ease::OutQuad:
+        case Ease::InOutQuad:
+        case Ease::InCubic:
+        case Ease::OutCubic:
+            break;  // worked out inline (Easing.h)
         case Ease::InSine:
             return 1 - std::cos(t * kPi / 2);
         case Ease::OutSine:
             return std::sin(t * kPi / 2);
         case Ease::InOutSine:
             return -0.5 * (std::cos(kPi * t) - 1);
-        case Ease::InQuad:
-            return t * t;
-        case Ease::OutQuad:
-            return -t * (t - 2);
-        case Ease::InOutQuad:
-            t *= 2;
-            if (t < 1) return 0.5 * t * t;
-            t -= 1;
-            return -0.5 * (t * (t - 2) - 1);
-        case Ease::InCubic:
-            return t * t * t;
-        case Ease::OutCubic:
-            t -= 1;
-            return t * t * t + 1;
         case Ease::InOutCubic:
             t *= 2;
             if (t < 1) return 0.5 * t * t * t;
@@ -129,16 +121,16 @@ double EvaluateCurve(Ease ease, double t, std::optional<float> overshootOrAmplit
             t -= 2;
             return 0.5 * (std::sqrt(1 - t * t) + 1);
         case Ease::InBack: {
-            const double s = overshootOrAmplitude.value_or(Easing::kDefaultOvershoot);
+            const double s = overshootOrAmplitude;
             return t * t * ((s + 1) * t - s);
         }
         case Ease::OutBack: {
-            const double s = overshootOrAmplitude.value_or(Easing::kDefaultOvershoot);
+            const double s = overshootOrAmplitude;
             t -= 1;
             return t * t * ((s + 1) * t + s) + 1;
         }
         case Ease::InOutBack: {
-            const double s = overshootOrAmplitude.value_or(Easing::kDefaultOvershoot) * 1.525;
+            const double s = overshootOrAmplitude * 1.525;
             t *= 2;
             if (t < 1) return 0.5 * (t * t * ((s + 1) * t - s));
             t -= 2;
@@ -180,14 +172,9 @@ double EvaluateCurve(Ease ease, double t, std::optional<float> overshootOrAmplit
     return t;
 }
 
-}  // namespace
-
 float Easing::Evaluate(Ease ease, float t, std::optional<float> overshootOrAmplitude,
                        std::optional<float> period) {
-    const double x = std::clamp(static_cast<double>(t), 0.0, 1.0);
-    if (x <= 0) return 0;
-    if (x >= 1) return 1;
-    return static_cast<float>(EvaluateCurve(ease, x, overshootOrAmplitude, period));
+    return Evaluate(ease, t, overshootOrAmplitude.value_or(DefaultParameter(ease)), period.value_or(0.0f));
 }
 
 }  // namespace Engine::Tweening

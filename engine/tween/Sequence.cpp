@@ -26,7 +26,7 @@ void Sequence::Place(int64_t at, const std::shared_ptr<Tween>& tween, Callback c
         if (tween->IsNested()) throw std::logic_error("[Tween] a tween can be in one sequence only");
         if (tween->Started() || tween->m_PositionNs > 0)
             throw std::logic_error("[Tween] a tween that has started cannot join a sequence");
-        tween->m_Nested = true;
+        tween->MarkNested();
         tween->m_Paused = false;
         if (tween->m_Loops < 0) tween->m_Loops = 1;
         end = at + tween->FullNs();

@@ -19,7 +19,10 @@ float ToSeconds(int64_t ns) {
 
 }  // namespace
 
-Tween::Tween(Ease defaultEase) : m_ClockNs(Tweens::ClockNs(false)), m_Ease(defaultEase) {}
+Tween::Tween(Ease defaultEase)
+    : m_ClockNs(Tweens::ClockNs(false)),
+      m_EaseParam1(Easing::DefaultParameter(defaultEase)),
+      m_Ease(defaultEase) {}
 
 Tween::~Tween() = default;
 
@@ -50,15 +53,15 @@ std::shared_ptr<Tween> Tween::SetLoops(int loops, LoopType type) {
 
 std::shared_ptr<Tween> Tween::SetEase(Ease ease) {
     m_Ease = ease;
-    m_EaseParam1.reset();
-    m_EaseParam2.reset();
+    m_EaseParam1 = Easing::DefaultParameter(ease);
+    m_EaseParam2 = 0;
     return SharedAs<Tween>();
 }
 
 std::shared_ptr<Tween> Tween::SetEase(Ease ease, float overshootOrAmplitude) {
     m_Ease = ease;
     m_EaseParam1 = overshootOrAmplitude;
-    m_EaseParam2.reset();
+    m_EaseParam2 = 0;
     return SharedAs<Tween>();
 }
 
@@ -82,6 +85,7 @@ std::shared_ptr<Tween> Tween::SetId(int64_t id) {
 std::shared_ptr<Tween> Tween::SetTarget(const std::shared_ptr<Object>& target) {
     m_TargetKey = target.get();
     m_Target = target;
+    m_Guarded = m_GuardKey && m_GuardKey != m_TargetKey;
     m_TargetComponent = dynamic_cast<const Component*>(target.get());
     m_TargetSceneObject = dynamic_cast<const SceneObject*>(target.get());
     return SharedAs<Tween>();
@@ -161,10 +165,6 @@ float Tween::elapsed() const {
     return ToSeconds(m_PositionNs);
 }
 
-int64_t Tween::FullNs() const {
-    return m_Loops < 0 ? -1 : m_DelayNs + m_DurationNs * m_Loops;
-}
-
 void Tween::Release() {
     m_OnStart = nullptr;
     m_OnUpdate = nullptr;
@@ -175,36 +175,13 @@ void Tween::Release() {
 void Tween::Drop() {
     if (m_Killed) return;
     m_Killed = true;
+    Tweens::NoteEnded();
     OnKilled();
 }
 
-bool Tween::TargetAlive() const {
-    if (!m_TargetKey) return true;
-    if (m_Target.expired()) return false;
-    if (m_TargetComponent && m_TargetComponent->IsDestroyed()) return false;
-    if (m_TargetSceneObject && m_TargetSceneObject->IsDestroyed()) return false;
-    return true;
-}
-
-float Tween::Eased(double t) const {
-    return Easing::Evaluate(m_Ease, static_cast<float>(t), m_EaseParam1, m_EaseParam2);
-}
-
-void Tween::LoopAt(int64_t local, int& loop, int64_t& within) const {
-    const int64_t d = m_DurationNs;
-    if (d <= 0) {
-        loop = m_Loops > 0 ? m_Loops - 1 : 0;
-        within = 0;
-        return;
-    }
-    if (m_Loops > 0 && local >= d * m_Loops) {
-        loop = m_Loops - 1;
-        within = d;
-    } else {
-        loop = static_cast<int>(local / d);
-        within = local % d;
-    }
-    if (m_LoopType == LoopType::Yoyo && loop % 2 == 1) within = d - within;
+void Tween::MarkNested() {
+    m_Nested = true;
+    Tweens::NoteEnded();  // it leaves the list of tweens that run on their own
 }
 
 void Tween::Fire(const Callback& callback, const char* tag) {

@@ -7,14 +7,12 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Easing.h"
 #include "engine/tween/LoopType.h"
-
-namespace Engine {
-class Component;
-class SceneObject;
-}  // namespace Engine
 
 namespace Engine::Tweening {
 
@@ -115,18 +113,42 @@ protected:
     // Moves to `position` nanoseconds on the tween's own timeline, delay included, firing what it
     // crosses. The frame step calls it for tweens that run on their own, a sequence for its items.
     void Goto(int64_t position);
-    bool TargetAlive() const;
+    // False once the target, or the object whose field the tween writes, is gone or destroyed.
+    bool TargetAlive() const {
+        if (m_Guarded && m_Guard.expired()) [[unlikely]]
+            return false;
+        if (!m_TargetKey) return true;
+        if (m_Target.expired()) [[unlikely]]
+            return false;
+        if (m_TargetComponent && m_TargetComponent->IsDestroyed()) [[unlikely]]
+            return false;
+        if (m_TargetSceneObject && m_TargetSceneObject->IsDestroyed()) [[unlikely]]
+            return false;
+        return true;
+    }
     // The eased share of the change at share t of a loop.
-    float Eased(double t) const;
+    float Eased(double t) const {
+        return Easing::Evaluate(m_Ease, static_cast<float>(t), m_EaseParam1, m_EaseParam2);
+    }
     // The loop at `local` and the position within it, 0 .. duration (mirrored on the odd loops of a
     // yoyo); past the last loop, the last loop's end.
     void LoopAt(int64_t local, int& loop, int64_t& within) const;
     int64_t DurationNs() const { return m_DurationNs; }
     int64_t DelayNs() const { return m_DelayNs; }
     // Delay plus every loop, in nanoseconds; -1 when endless.
-    int64_t FullNs() const;
+    int64_t FullNs() const { return m_Loops < 0 ? -1 : m_DelayNs + m_DurationNs * m_Loops; }
     bool Started() const { return m_Started; }
-    void SetDurationNs(int64_t ns) { m_DurationNs = ns; }
+    void SetDurationNs(int64_t ns) {
+        m_DurationNs = ns;
+        m_LoopStartNs = kNoLoop;
+    }
+    // The tween writes into memory that lives only as long as `owner`: it stops, without touching
+    // it, once the owner is gone.
+    void GuardBy(const std::shared_ptr<const Object>& owner) {
+        m_Guard = owner;
+        m_GuardKey = owner.get();
+        m_Guarded = m_GuardKey != m_TargetKey;  // a target checks itself
+    }
     // Seconds (kept to the microsecond) as nanoseconds, 0 for negative times.
     static int64_t SecondsToNs(float seconds);
     void Fire(const Callback& callback, const char* tag);
@@ -134,16 +156,28 @@ protected:
 
 private:
     friend class Sequence;
+    friend class Tweener;
     friend class Tweens;
+    template <typename T>
+    friend class ValueTweener;
+
+    static constexpr int64_t kNoLoop = INT64_MAX;
 
     void Drop();
+    void MarkNested();
 
     // What every step reads comes first, so that it shares cache lines.
     int64_t m_PositionNs = 0;
     int64_t m_ClockNs = 0;  // the clock reading the tween was last advanced to (running on its own)
     int64_t m_DelayNs = 0;
     int64_t m_DurationNs = 0;
+    // The loop LoopAt found last and where it starts, so that the next step in the same loop
+    // needs no division.
+    mutable int64_t m_LoopStartNs = kNoLoop;
+    mutable int m_LoopIndex = 0;
     int m_Loops = 1;
+    float m_EaseParam1;      // the ease's parameter; Easing::DefaultParameter when none was given
+    float m_EaseParam2 = 0;  // the elastic period; 0 for the curve's own
     LoopType m_LoopType = LoopType::Restart;
     Ease m_Ease;
     bool m_Started = false;
@@ -152,17 +186,42 @@ private:
     bool m_Paused = false;
     bool m_Nested = false;
     bool m_IgnoreTimeScale = false;
-    bool m_HasOnUpdate = false;  // read every step, unlike the callback itself
-    bool m_Completing = false;   // inside Complete
-    std::optional<float> m_EaseParam1;
-    std::optional<float> m_EaseParam2;
-    const Object* m_TargetKey = nullptr;               // identity only, never dereferenced
+    bool m_HasOnUpdate = false;   // read every step, unlike the callback itself
+    bool m_Completing = false;    // inside Complete
+    bool m_IsTweener = false;     // a Tweener, whose plain steps take a short path
+    bool m_IsFloatField = false;  // a float tween that writes a field in place
+    bool m_Guarded = false;
+    const Object* m_TargetKey = nullptr;  // identity only, never dereferenced
+    const Object* m_GuardKey = nullptr;   // identity only, never dereferenced
+    std::weak_ptr<const Object> m_Guard;
     const Component* m_TargetComponent = nullptr;      // read only while m_Target is alive
     const SceneObject* m_TargetSceneObject = nullptr;  // read only while m_Target is alive
     std::weak_ptr<Object> m_Target;
     Callback m_OnUpdate, m_OnStart, m_OnComplete;
     TweenId m_Id;
 };
+
+inline void Tween::LoopAt(int64_t local, int& loop, int64_t& within) const {
+    const int64_t d = m_DurationNs;
+    if (d <= 0) {
+        loop = m_Loops > 0 ? m_Loops - 1 : 0;
+        within = 0;
+        return;
+    }
+    if (m_Loops > 0 && local >= d * m_Loops) {
+        loop = m_Loops - 1;
+        within = d;
+    } else if (local >= m_LoopStartNs && local - m_LoopStartNs < d) {
+        loop = m_LoopIndex;
+        within = local - m_LoopStartNs;
+    } else {
+        loop = static_cast<int>(local / d);
+        within = local % d;
+        m_LoopIndex = loop;
+        m_LoopStartNs = local - within;
+    }
+    if (m_LoopType == LoopType::Yoyo && loop % 2 == 1) within = d - within;
+}
 
 // The settings of Tween again, returning the concrete kind, so that chains keep it.
 template <typename TSelf, typename TBase>

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
@@ -20,9 +22,6 @@ namespace Engine::Tweening {
 // Every tween that names no ease uses Ease::OutQuad, except sequences, whose timeline is Linear.
 class Tweens {
 public:
-    // The order of the tween step among the engine's frame systems (web requests come after).
-    static constexpr int SYSTEM_ORDER = 100;
-
     // Hooks the tween step into the frame loop and the engine's reset. Creating a tween does it
     // too; the app calls it once at start-up.
     static void Init();
@@ -33,6 +32,22 @@ public:
     static std::shared_ptr<ValueTweener<T>> To(std::function<T()> getter, std::function<void(T)> setter,
                                                T end, float duration) {
         return Create<ValueTweener<T>>(std::move(getter), std::move(setter), end, duration);
+    }
+
+    // The same for a field that the tween reads and writes directly, the cheap way for a value
+    // with nothing to do on a change. The field belongs to `owner` (or lives as long as it does),
+    // which becomes the tween's target: once the owner is gone, or destroyed by the engine, the
+    // tween stops without touching the field.
+    template <typename T, typename TOwner>
+    static std::shared_ptr<ValueTweener<T>> To(const std::shared_ptr<TOwner>& owner, T* field, T end,
+                                               float duration) {
+        static_assert(std::is_base_of_v<Object, TOwner>, "a field's owner derives from Engine::Object");
+        if (!owner || !field) throw std::invalid_argument("[Tween] a field tween needs its field and owner");
+        auto tween = Make<ValueTweener<T>>(field, end, duration);
+        tween->GuardBy(owner);
+        tween->SetTarget(owner);
+        Add(tween);
+        return tween;
     }
 
     static std::shared_ptr<Sequence> NewSequence();
@@ -74,7 +89,12 @@ private:
 
     static void Add(const std::shared_ptr<Tween>& tween);
     static void Tick();
+    // The short path of the frame step (see Tweener::StepWithin); false when it needs Goto.
+    static bool StepWithin(Tween& tween, int64_t position);
+    static bool StepFloatField(FloatTweener& tween, int64_t position);
     static void Compact();
+    // A tween has ended or gone into a sequence: the list has something to drop.
+    static void NoteEnded();
     static int KillMatching(const std::function<bool(const Tween&)>& match, bool complete);
 };
 

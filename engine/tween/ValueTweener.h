@@ -14,9 +14,10 @@
 
 namespace Engine::Tweening {
 
-// A tween of a value read through a getter and written through a setter: float, int32_t, uint64_t,
-// Vector2, Vector3 or Color. The start is read when the tween starts (after its delay), so a tween
-// that follows another one in a sequence starts where that one left the value. Whole numbers are
+// A tween of a value read through a getter and written through a setter, or read and written in
+// place (a field of an object that guards it, see Tweens::To): float, int32_t, uint64_t, Vector2,
+// Vector3 or Color. The start is read when the tween starts (after its delay), so a tween that
+// follows another one in a sequence starts where that one left the value. Whole numbers are
 // rounded to the nearest at every step.
 template <typename T>
 class ValueTweener : public TweenOf<ValueTweener<T>, Tweener> {
@@ -25,20 +26,25 @@ public:
     using Setter = std::function<void(T)>;
 
     ValueTweener(Getter getter, Setter setter, T end, float duration)
-        : m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_End(end) {
+        : m_End(end), m_Getter(std::move(getter)), m_Setter(std::move(setter)) {
         this->SetDurationNs(Tween::SecondsToNs(duration));
+    }
+    // Reads and writes `*field`, which must stay valid while the tween's target check passes.
+    ValueTweener(T* field, T end, float duration) : m_Field(field), m_End(end) {
+        this->SetDurationNs(Tween::SecondsToNs(duration));
+        if constexpr (std::is_same_v<T, float>) this->m_IsFloatField = field != nullptr;
     }
 
     // From mode: the given end becomes the start, and the present value the end; the value jumps to
     // the start at once.
     std::shared_ptr<ValueTweener<T>> From() {
         if (!this->Started() && !this->Killed() && this->TargetAlive()) {
-            const T present = m_Getter();
+            const T present = Read();
             m_From = m_Relative ? Add(present, m_End) : m_End;
             m_End = present;
             m_Relative = false;
             m_HasStart = true;
-            m_Setter(m_From);
+            Write(m_From);
         }
         return Self();
     }
@@ -47,7 +53,7 @@ public:
         if (!this->Started() && !this->Killed() && this->TargetAlive()) {
             m_From = start;
             m_HasStart = true;
-            m_Setter(m_From);
+            Write(m_From);
         }
         return Self();
     }
@@ -81,6 +87,8 @@ public:
     }
 
 private:
+    friend class Tweens;
+
     static T Add(T a, T b) {
         if constexpr (std::is_same_v<T, Color>) {
             return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
@@ -91,9 +99,18 @@ private:
 
     std::shared_ptr<ValueTweener<T>> Self() { return this->template SharedAs<ValueTweener<T>>(); }
 
+    T Read() const { return m_Field ? *m_Field : m_Getter(); }
+    void Write(T value) {
+        if (m_Field) {
+            *m_Field = value;
+        } else {
+            m_Setter(value);
+        }
+    }
+
     bool Begin() override {
         if (!m_HasStart) {
-            m_From = m_Getter();
+            m_From = Read();
             m_HasStart = true;
         }
         if (m_Relative) {
@@ -103,7 +120,7 @@ private:
         return true;
     }
 
-    void Apply(float eased) override { m_Setter(Lerp(m_From, m_End, eased)); }
+    void Apply(float eased) override { Write(Lerp(m_From, m_End, eased)); }
 
     void Release() override {
         Tweener::Release();
@@ -111,10 +128,12 @@ private:
         m_Setter = nullptr;
     }
 
-    Getter m_Getter;
-    Setter m_Setter;
+    // What every step reads comes first.
+    T* m_Field = nullptr;
     T m_From{};
     T m_End{};
+    Getter m_Getter;
+    Setter m_Setter;
     bool m_HasStart = false;
     bool m_Relative = false;
 };

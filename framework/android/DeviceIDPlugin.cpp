@@ -1,5 +1,6 @@
 #include "framework/android/DeviceIDPlugin.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "framework/android/DeviceIDUtilCallbackObject.h"
@@ -11,14 +12,11 @@ DeviceIDPlugin::Callback DeviceIDPlugin::sz_DeviceIDCallback;
 std::shared_ptr<Engine::SceneObject> DeviceIDPlugin::sz_DeviceIDCallbackObject;
 std::shared_ptr<DeviceIDUtilCallbackObject> DeviceIDPlugin::sz_DeviceIDCallbackComponent;
 
-const bool DeviceIDPlugin::sz_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] {
-        sz_DeviceIDCallback = nullptr;
-        sz_DeviceIDCallbackObject.reset();
-        sz_DeviceIDCallbackComponent.reset();
-    });
-    return true;
-}();
+const Engine::OnEngineReset DeviceIDPlugin::sz_Reset{[] {
+    sz_DeviceIDCallback = nullptr;
+    sz_DeviceIDCallbackObject.reset();
+    sz_DeviceIDCallbackComponent.reset();
+}};
 
 void DeviceIDPlugin::GetDeviceID(Callback deviceIDCallback) {
     // One request at a time: a new request takes over from one still waiting for its answer. The

@@ -5,6 +5,10 @@
 #include <string>
 
 namespace Engine {
+class OnEngineReset;
+}
+
+namespace Engine {
 class SceneObject;
 }
 
@@ -31,7 +35,7 @@ private:
     static Callback sz_DeviceIDCallback;
     static std::shared_ptr<Engine::SceneObject> sz_DeviceIDCallbackObject;
     static std::shared_ptr<DeviceIDUtilCallbackObject> sz_DeviceIDCallbackComponent;
-    static const bool sz_ResetRegistered;
+    static const Engine::OnEngineReset sz_Reset;
 };
 
 }  // namespace Tarsil::Plugins

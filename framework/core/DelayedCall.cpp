@@ -56,41 +56,15 @@ void DelayedCall::Hook(Kind kind) {
     m_Kind = kind;
     auto h = LiveHandle();
     if (!h) return;
-    std::weak_ptr<DelayedCall> weak = SharedAs<DelayedCall>();
-    m_Token = h->OnUpdate.Add([weak] {
-        if (auto self = weak.lock()) self->Tick();
-    });
+    // The tick handler takes its token from the listeners' counter, so that it keeps its place
+    // among the handle's OnUpdate listeners.
+    m_Token = Engine::Detail::NextListenerToken();
+    h->AddTick(SharedAs<DelayedCall>(), m_Token, CountsFrames());
 }
 
 void DelayedCall::Unhook() {
-    if (auto h = LiveHandle(); h && m_Token) h->OnUpdate.Remove(m_Token);
+    if (auto h = LiveHandle(); h && m_Token) h->RemoveTick(m_Token, CountsFrames());
     m_Token = 0;
-}
-
-void DelayedCall::Tick() {
-    // A call cancelled or ended during this tick still receives it, and does nothing.
-    if (m_Ended) return;
-    switch (m_Kind) {
-        case Kind::Seconds:
-            if (Engine::Time::realtimeSinceStartup() - m_StartTime >= m_Seconds) RunOnce();
-            break;
-        case Kind::EverySeconds:
-            if (Engine::Time::realtimeSinceStartup() - m_StartTime >= m_Seconds) {
-                // Advance by the interval, not to now: after a gap the call catches up one run a tick.
-                m_StartTime += m_Seconds;
-                RunRepeating();
-            }
-            break;
-        case Kind::Frames:
-            if (--m_Frames == 0) RunOnce();
-            break;
-        case Kind::EveryFrames:
-            if (--m_Frames == 0) {
-                m_Frames = m_InitialFrames;
-                RunRepeating();
-            }
-            break;
-    }
 }
 
 void DelayedCall::RunOnce() {

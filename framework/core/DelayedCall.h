@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
 #include "framework/core/IDisposable.h"
 
 namespace Tarsil::DelayedExecution {
@@ -28,11 +29,15 @@ public:
     void Dispose() override { Cancel(); }
 
 private:
+    friend class UpdateHandle;
+
     enum class Kind { Seconds, EverySeconds, Frames, EveryFrames };
 
     void Hook(Kind kind);
     void Unhook();
+    // The check of one tick, on the call's own data.
     void Tick();
+    bool CountsFrames() const { return m_Kind == Kind::Frames || m_Kind == Kind::EveryFrames; }
     void RunOnce();
     void RunRepeating();
     std::shared_ptr<UpdateHandle> LiveHandle() const;
@@ -49,5 +54,31 @@ private:
     Engine::ListenerToken m_Token = 0;
     std::weak_ptr<UpdateHandle> m_UpdateHandle;
 };
+
+inline void DelayedCall::Tick() {
+    // A call cancelled or ended during this tick still receives it, and does nothing.
+    if (m_Ended) return;
+    switch (m_Kind) {
+        case Kind::Seconds:
+            if (Engine::Time::realtimeSinceStartup() - m_StartTime >= m_Seconds) RunOnce();
+            break;
+        case Kind::EverySeconds:
+            if (Engine::Time::realtimeSinceStartup() - m_StartTime >= m_Seconds) {
+                // Advance by the interval, not to now: after a gap the call catches up one run a tick.
+                m_StartTime += m_Seconds;
+                RunRepeating();
+            }
+            break;
+        case Kind::Frames:
+            if (--m_Frames == 0) RunOnce();
+            break;
+        case Kind::EveryFrames:
+            if (--m_Frames == 0) {
+                m_Frames = m_InitialFrames;
+                RunRepeating();
+            }
+            break;
+    }
+}
 
 }  // namespace Tarsil::DelayedExecution

@@ -1,5 +1,6 @@
 #include "framework/core/LaunchURLUtil.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "platform/android/AndroidBridge.h"
@@ -9,10 +10,7 @@ namespace Tarsil::DeepLink {
 std::optional<std::string> LaunchURLUtil::sz_FakedLaunchURL;
 
 namespace {
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { LaunchURLUtil::sz_FakedLaunchURL.reset(); });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] { LaunchURLUtil::sz_FakedLaunchURL.reset(); }};
 }  // namespace
 
 std::optional<std::string> LaunchURLUtil::GetLaunchURL() {

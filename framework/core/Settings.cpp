@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 
 namespace Tarsil::Core {
@@ -21,10 +22,7 @@ SettingsState& St() {
     return s;
 }
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { Settings::Clear(); });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] { Settings::Clear(); }};
 }  // namespace
 
 std::string Settings::EnvironmentName(const std::string& key) {

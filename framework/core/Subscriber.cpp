@@ -1,5 +1,6 @@
 #include "framework/core/Subscriber.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 
 namespace Tarsil::Util {
@@ -10,10 +11,7 @@ std::shared_ptr<Subscriber>& TheInstance() {
     return instance;
 }
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { TheInstance().reset(); });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] { TheInstance().reset(); }};
 }  // namespace
 
 std::shared_ptr<Subscriber> Subscriber::Instance() {

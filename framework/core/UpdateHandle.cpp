@@ -1,10 +1,14 @@
 #include "framework/core/UpdateHandle.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "framework/core/DelayedCall.h"
 #include "framework/core/EventHandlerExtensions.h"
 
@@ -14,14 +18,17 @@ uint32_t UpdateHandle::sz_CallID = 0;
 std::shared_ptr<Engine::Transform> UpdateHandle::sz_UpdateHandleCollectionTransform;
 
 namespace {
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] {
-        UpdateHandle::sz_CallID = 0;
-        UpdateHandle::sz_UpdateHandleCollectionTransform.reset();
-    });
-    return true;
-}();
+const Engine::RestoredOnReset s_Restored{UpdateHandle::sz_CallID,
+                                         UpdateHandle::sz_UpdateHandleCollectionTransform};
+
+// A handle whose calls all wait on seconds comes back to the frame phase this much before the
+// first is due, and from then on checks it exactly each tick.
+constexpr double kWakeEarlySeconds = 1e-3;
 }  // namespace
+
+UpdateHandle::UpdateHandle() {
+    UseFrameHooks(0);  // nothing to do yet
+}
 
 std::shared_ptr<UpdateHandle> UpdateHandle::Create(const std::string& identifier) {
     if (!Engine::IsAlive(sz_UpdateHandleCollectionTransform)) {
@@ -85,16 +92,109 @@ void UpdateHandle::Forget(uint32_t id) {
     if (m_ActiveDC) m_ActiveDC->erase(id);
 }
 
+void UpdateHandle::AddTick(std::shared_ptr<DelayedCall> call, Engine::ListenerToken token,
+                           bool countsFrames) {
+    m_Ticks.push_back({std::move(call), token});
+    if (countsFrames) ++m_FrameTicks;
+    Wake();
+}
+
+void UpdateHandle::RemoveTick(Engine::ListenerToken token, bool countsFrames) {
+    if (countsFrames) --m_FrameTicks;
+    if (m_Raising > 0) {
+        m_TicksRemoved = true;  // the raise in progress still holds it
+        return;
+    }
+    std::erase_if(m_Ticks, [token](const Tick& t) { return t.token == token; });
+}
+
+void UpdateHandle::DropRemovedTicks() {
+    m_TicksRemoved = false;
+    std::erase_if(m_Ticks, [](const Tick& t) { return t.call->m_Token != t.token; });
+}
+
+uint8_t UpdateHandle::NeededHooks() const {
+    uint8_t hooks = 0;
+    if (!m_Ticks.empty() || OnPreUpdate.HasListeners() || OnUpdate.HasListeners())
+        hooks |= Engine::FrameHook::Frame;
+    if (OnAfterUpdate.HasListeners()) hooks |= Engine::FrameHook::LateFrame;
+    if (OnFixedStepUpdate.HasListeners()) hooks |= Engine::FrameHook::FixedStep;
+    return hooks;
+}
+
+void UpdateHandle::Wake() {
+    if (IsDisposed()) return;
+    const uint8_t used = usedFrameHooks();
+    const uint8_t hooks = used | NeededHooks();
+    if (hooks != used) UseFrameHooks(hooks);
+}
+
+// The calls' tick handlers run among the listeners as if they were listeners themselves: in the
+// order added, on a snapshot taken when the raise starts.
+void UpdateHandle::RaiseUpdate() {
+    if (m_Ticks.empty()) {
+        ::Dispatch(OnUpdate, this);
+        return;
+    }
+    ++m_Raising;
+    struct Done {
+        UpdateHandle& handle;
+        ~Done() {
+            if (--handle.m_Raising == 0 && handle.m_TicksRemoved) handle.DropRemovedTicks();
+        }
+    } done{*this};
+    const size_t count = m_Ticks.size();
+    size_t next = 0;
+    auto tickUpTo = [&](Engine::ListenerToken token) {
+        while (next < count && m_Ticks[next].token < token) {
+            DelayedCall* call = m_Ticks[next++].call.get();  // held by the list until the raise ends
+            call->Tick();
+        }
+    };
+    if (OnUpdate.HasListeners()) OnUpdate.InvokeInterleaved(this, Engine::EventArgs::Empty, tickUpTo);
+    tickUpTo(std::numeric_limits<Engine::ListenerToken>::max());
+}
+
+void UpdateHandle::Settle() {
+    if (IsDisposed() || m_FrameTicks > 0 || OnPreUpdate.HasListeners() || OnUpdate.HasListeners()) return;
+    if (m_Ticks.empty()) {
+        UseFrameHooks(usedFrameHooks() & static_cast<uint8_t>(~Engine::FrameHook::Frame));
+        return;
+    }
+    double due = std::numeric_limits<double>::infinity();
+    for (const Tick& t : m_Ticks) {
+        const DelayedCall& call = *t.call;  // a seconds call: frame calls keep the handle awake
+        due = std::min(due, call.m_StartTime + static_cast<double>(call.m_Seconds));
+    }
+    // Not before the first frame whose real time reaches the wake-up, which is safely before the
+    // first frame at which a call's exact check can pass. A call that can never be due (an
+    // infinite or undefined delay) never wakes the handle.
+    const double wake = due - kWakeEarlySeconds;
+    constexpr double kNever = 9.0e9;  // seconds; beyond the engine's clock
+    if (!(wake < kNever)) {
+        SleepUntil(std::numeric_limits<int64_t>::max());
+        return;
+    }
+    if (wake <= Engine::Time::realtimeSinceStartup()) return;
+    SleepUntil(static_cast<int64_t>(std::floor(wake * 1e9)));
+}
+
 void UpdateHandle::OnFrame() {
     ::Dispatch(OnPreUpdate, this);
-    ::Dispatch(OnUpdate, this);
+    RaiseUpdate();
+    Settle();
 }
 
 void UpdateHandle::OnLateFrame() {
     ::Dispatch(OnAfterUpdate, this);
+    if (!OnAfterUpdate.HasListeners())
+        UseFrameHooks(usedFrameHooks() & static_cast<uint8_t>(~Engine::FrameHook::LateFrame));
 }
+
 void UpdateHandle::OnFixedStep() {
     ::Dispatch(OnFixedStepUpdate, this);
+    if (!OnFixedStepUpdate.HasListeners())
+        UseFrameHooks(usedFrameHooks() & static_cast<uint8_t>(~Engine::FrameHook::FixedStep));
 }
 
 void UpdateHandle::DisposeSelf() {
@@ -110,6 +210,13 @@ void UpdateHandle::DisposeSelf() {
             call->Cancel();
         m_ActiveDC.reset();
     }
+    if (m_Raising > 0) {
+        m_TicksRemoved = true;
+    } else {
+        m_Ticks.clear();
+    }
+    m_FrameTicks = 0;
+    UseFrameHooks(0);
     TBehaviour::DisposeSelf();
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "framework/core/TBehaviour.h"
@@ -17,8 +19,42 @@ class DelayedCall;
 // A per-owner source of frame ticks and timer of delayed calls. Each handle lives on a scene object
 // of its own under "[Update Handles]", which is kept across scene loads; disposing the handle
 // cancels every call it runs. Call ids are unique across all handles; 0 means no call.
+//
+// A handle is in the engine's frame phases only while it has work there: listeners, or calls. One
+// whose calls all wait on seconds leaves the frame phase until shortly before the first is due.
 class UpdateHandle : public Core::TBehaviour {
+    // A call's tick handler on OnUpdate: it runs among the event's listeners in the order of the
+    // tokens, and is removed when the call unhooks it.
+    struct Tick {
+        std::shared_ptr<DelayedCall> call;
+        Engine::ListenerToken token;
+    };
+
+    // What a frame tick reads comes first, beside the events.
+    std::vector<Tick> m_Ticks;  // in the order they were added
+    int m_Raising = 0;          // OnUpdate is being raised: removed ticks stay until it ends
+    int m_FrameTicks = 0;       // ticks of calls counted in frames, which need every tick
+    bool m_TicksRemoved = false;
+
 public:
+    // An event of the handle: adding a listener puts the handle back to work.
+    class HandleEvent : public Engine::Event<> {
+    public:
+        template <typename... A>
+        Engine::ListenerToken Add(A&&... args) {
+            const Engine::ListenerToken token = Engine::Event<>::Add(std::forward<A>(args)...);
+            m_Handle.Wake();
+            return token;
+        }
+
+    private:
+        friend class UpdateHandle;
+        explicit HandleEvent(UpdateHandle& handle) : m_Handle(handle) {}
+        UpdateHandle& m_Handle;  // the handle this event is a member of
+    };
+
+    UpdateHandle();
+
     static constexpr uint32_t UNSET_CALL_ID = 0;
     static constexpr uint32_t FIRST_CALL_ID = 1;
 
@@ -29,10 +65,10 @@ public:
     static std::shared_ptr<UpdateHandle> Create(const std::string& identifier);
     static uint32_t GetUniqueCallID();
 
-    Engine::Event<> OnPreUpdate;
-    Engine::Event<> OnUpdate;
-    Engine::Event<> OnAfterUpdate;
-    Engine::Event<> OnFixedStepUpdate;
+    HandleEvent OnPreUpdate{*this};
+    HandleEvent OnUpdate{*this};
+    HandleEvent OnAfterUpdate{*this};
+    HandleEvent OnFixedStepUpdate{*this};
 
     template <typename F>
     std::shared_ptr<UpdateHandle> AddOnPreUpdateCallback(F&& f) {
@@ -79,6 +115,17 @@ private:
     std::shared_ptr<UpdateHandle> Self() { return SharedAs<UpdateHandle>(); }
     std::shared_ptr<DelayedCall> NewCall();
     void Forget(uint32_t id);
+    void AddTick(std::shared_ptr<DelayedCall> call, Engine::ListenerToken token, bool countsFrames);
+    void RemoveTick(Engine::ListenerToken token, bool countsFrames);
+    void RaiseUpdate();
+    void DropRemovedTicks();
+    // The frame hooks the handle has work in now.
+    uint8_t NeededHooks() const;
+    // Takes up the hooks it now has work in.
+    void Wake();
+    // After its frame tick: out of the frame phase when it has nothing to do there, or until
+    // shortly before its first call is due when all its calls wait on seconds.
+    void Settle();
 
     std::optional<std::map<uint32_t, std::shared_ptr<DelayedCall>>> m_ActiveDC{std::in_place};
 };

@@ -1,5 +1,8 @@
 #include "framework/data/JsonReader.h"
 
+#include <simdjson.h>
+
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -153,31 +156,215 @@ size_t IllFormedLength(std::string_view s, size_t i) {
 // the bytes to text does, instead of making the whole document unreadable. None when the text is
 // well-formed, which is the usual case and costs no copy.
 std::optional<std::string> ReplaceIllFormedUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t n = SequenceLength(text, i);
-        if (n == 0) break;
-        i += n;
-    }
-    if (i == text.size()) return std::nullopt;
-    std::string out(text.substr(0, i));
-    out.reserve(text.size() + 16);
-    while (i < text.size()) {
-        const size_t n = SequenceLength(text, i);
-        if (n == 0) {
-            out += "\xEF\xBF\xBD";
-            i += IllFormedLength(text, i);
-        } else {
-            out.append(text.data() + i, n);
+    // The end of the well-formed run from i, eight ASCII bytes at a time where it can.
+    auto wellFormedUntil = [text](size_t i) {
+        while (i < text.size()) {
+            if (i + 8 <= text.size()) {
+                uint64_t word;
+                std::memcpy(&word, text.data() + i, 8);
+                if ((word & 0x8080808080808080ULL) == 0) {
+                    i += 8;
+                    continue;
+                }
+            }
+            const size_t n = SequenceLength(text, i);
+            if (n == 0) break;
             i += n;
         }
+        return i;
+    };
+    size_t i = wellFormedUntil(0);
+    if (i == text.size()) return std::nullopt;
+    std::string out;
+    // Room for a few replacements and for the fast path's read-ahead, so that neither copies it again.
+    out.reserve(text.size() + 128);
+    size_t start = 0;
+    while (i < text.size()) {
+        out.append(text.data() + start, i - start);
+        out += "\xEF\xBF\xBD";
+        i += IllFormedLength(text, i);
+        start = i;
+        i = wellFormedUntil(i);
     }
+    out.append(text.data() + start, i - start);
     return out;
 }
 
 }  // namespace
 
-Value JsonReader::Parse(std::string_view original, std::string* error) {
+namespace Detail {
+
+// The fast path. simdjson validates the whole text (structure, UTF-8, escapes, numbers) into its
+// tape, and JsonTreeBuilder copies the tape into a tree, making each key and value in place. It
+// refuses more than the general reader: text after a number or a literal, integers beyond 64 bits,
+// numbers beyond double's range, a byte order mark. Those texts go to the general reader, so both
+// paths give the same results. Otherwise it reads as that reader does: the same integer or double
+// ("-0" is an integer), lists and trees nested deeper than 512 levels refused, ill-formed UTF-8
+// repaired the same way, text after a leading list or tree left unread.
+class JsonTreeBuilder {
+public:
+    // False, leaving `out` alone, for lists and trees nested deeper than MaxDepth.
+    static bool Build(simdjson::dom::element e, Value& out) {
+        try {
+            Dispatch(e, 0, [&out](auto&& payload) { out = Value(std::forward<decltype(payload)>(payload)); });
+        } catch (const TooDeep&) {
+            return false;
+        }
+        return true;
+    }
+
+private:
+    struct TooDeep {};
+
+    // Calls put with what the element holds, in the form a Value is made from; `depth` counts the
+    // lists and trees around it.
+    template <typename Put>
+    static void Dispatch(simdjson::dom::element e, size_t depth, Put&& put) {
+        using Type = simdjson::dom::element_type;
+        switch (e.type()) {
+            case Type::OBJECT:
+                put(BuildTree(e.get_object().value_unsafe(), depth + 1));
+                return;
+            case Type::ARRAY:
+                put(BuildList(e.get_array().value_unsafe(), depth + 1));
+                return;
+            case Type::STRING:
+                put(e.get_string().value_unsafe());
+                return;
+            case Type::INT64:
+                put(e.get_int64().value_unsafe());
+                return;
+            case Type::UINT64: {
+                const uint64_t v = e.get_uint64().value_unsafe();
+                if (v <= static_cast<uint64_t>(INT64_MAX))
+                    put(static_cast<int64_t>(v));
+                else
+                    put(v);
+                return;
+            }
+            case Type::DOUBLE:
+                put(e.get_double().value_unsafe());
+                return;
+            case Type::BOOL:
+                put(e.get_bool().value_unsafe());
+                return;
+            case Type::NULL_VALUE:
+                put(nullptr);
+                return;
+        }
+    }
+
+    static TreePtr BuildTree(simdjson::dom::object object, size_t depth) {
+        if (depth > MaxDepth) throw TooDeep();
+        auto tree = std::make_shared<Tree>();
+        tree->Reserve(object.size());
+        for (const simdjson::dom::key_value_pair field : object) {
+            Dispatch(field.value, depth, [&](auto&& payload) {
+                tree->SetInPlace(field.key, std::forward<decltype(payload)>(payload));
+            });
+        }
+        return tree;
+    }
+
+    static ValueListPtr BuildList(simdjson::dom::array array, size_t depth) {
+        if (depth > MaxDepth) throw TooDeep();
+        auto list = std::make_shared<ValueList>();
+        std::vector<Value>& items = list->m_Items;
+        items.reserve(array.size());
+        for (const simdjson::dom::element item : array)
+            Dispatch(item, depth,
+                     [&](auto&& payload) { items.emplace_back(std::forward<decltype(payload)>(payload)); });
+        return list;
+    }
+};
+
+}  // namespace Detail
+
+namespace {
+
+bool IsJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The length of the list or tree that opens the text, found by its brackets outside texts; 0 when
+// the text opens with anything else or never closes it. Whatever follows it is not read.
+size_t FirstContainerLength(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsJsonSpace(text[i]))
+        ++i;
+    if (i == text.size() || (text[i] != '{' && text[i] != '[')) return 0;
+    size_t depth = 0;
+    bool inText = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+bool ParseWith(simdjson::dom::parser& parser, std::string_view text, Value& out) {
+    simdjson::dom::element root;
+    auto error = parser.parse(text.data(), text.size()).get(root);
+    std::optional<std::string> replaced;
+    if (error == simdjson::UTF8_ERROR) {
+        // The general reader reads the repaired bytes; so does this one.
+        replaced = ReplaceIllFormedUtf8(text);
+        if (!replaced) return false;
+        // simdjson reads up to SIMDJSON_PADDING bytes past the end; with that room it needs no copy.
+        replaced->reserve(replaced->size() + simdjson::SIMDJSON_PADDING);
+        text = *replaced;
+        error = parser.parse(text.data(), text.size(), false).get(root);
+    }
+    if (error) {
+        // Perhaps text after the first value, which the general reader leaves unread: read the
+        // first value alone when it is a list or a tree.
+        const size_t length = FirstContainerLength(text);
+        if (length == 0 || length == text.size()) return false;
+        error = parser.parse(text.data(), length, !replaced).get(root);
+    }
+    if (error) return false;
+    return Detail::JsonTreeBuilder::Build(root, out);
+}
+
+simdjson::dom::parser MakeParser(size_t capacity) {
+    simdjson::dom::parser parser;
+    // simdjson counts a value inside the innermost list as a level of its own; the builder holds
+    // empty lists and trees to MaxDepth. Should this fail for want of memory, the parser allocates
+    // again when it parses, or fails and leaves the text to the general reader.
+    const simdjson::error_code error = parser.allocate(capacity, MaxDepth + 1);
+    static_cast<void>(error);
+    return parser;
+}
+
+// A parser keeps buffers of some 15 times the largest text it read; each thread keeps one for
+// texts of ordinary size, a larger text gets its own.
+constexpr size_t ReusedParserLimit = size_t{1} << 20;
+
+}  // namespace
+
+namespace Detail {
+
+bool ParseJsonFast(std::string_view text, Value& out) {
+    if (text.size() > ReusedParserLimit) {
+        simdjson::dom::parser parser = MakeParser(text.size());
+        return ParseWith(parser, text, out);
+    }
+    thread_local simdjson::dom::parser parser = MakeParser(4096);
+    return ParseWith(parser, text, out);
+}
+
+Value ParseJsonGeneral(std::string_view original, std::string* error) {
     const std::optional<std::string> replaced = ReplaceIllFormedUtf8(original);
     const std::string_view text = replaced ? std::string_view(*replaced) : original;
     TreeBuilder builder;
@@ -187,6 +374,14 @@ Value JsonReader::Parse(std::string_view original, std::string* error) {
         return Value();
     }
     return std::move(builder.root);
+}
+
+}  // namespace Detail
+
+Value JsonReader::Parse(std::string_view text, std::string* error) {
+    Value v;
+    if (Detail::ParseJsonFast(text, v)) return v;
+    return Detail::ParseJsonGeneral(text, error);
 }
 
 }  // namespace Tarsil::Data

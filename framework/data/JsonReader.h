@@ -17,4 +17,11 @@ public:
     static Value Parse(std::string_view text, std::string* error = nullptr);
 };
 
+namespace Detail {
+// The two readers behind Parse, open to tests that hold them to the same results. The fast one
+// gives false, and leaves `out` alone, for a text it leaves to the general one.
+bool ParseJsonFast(std::string_view text, Value& out);
+Value ParseJsonGeneral(std::string_view text, std::string* error = nullptr);
+}  // namespace Detail
+
 }  // namespace Tarsil::Data

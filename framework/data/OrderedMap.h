@@ -1,20 +1,59 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace Tarsil::Data {
 
 namespace Detail {
+class JsonTreeBuilder;
+
+// A quick hash of short texts (keys): eight bytes per multiply, the last eight (or fewer) read
+// in one go.
+inline uint64_t HashText(std::string_view s) {
+    constexpr uint64_t K = 0x9E3779B97F4A7C15ULL;
+    const char* p = s.data();
+    size_t n = s.size();
+    uint64_t h = (n + 1) * K;
+    auto mix = [&h](uint64_t w) {
+        h = (h ^ w) * K;
+        h ^= h >> 31;
+    };
+    auto read8 = [](const char* q) {
+        uint64_t w;
+        std::memcpy(&w, q, 8);
+        return w;
+    };
+    auto read4 = [](const char* q) {
+        uint32_t w;
+        std::memcpy(&w, q, 4);
+        return static_cast<uint64_t>(w);
+    };
+    if (n >= 8) {
+        for (; n > 8; p += 8, n -= 8)
+            mix(read8(p));
+        mix(read8(p + n - 8));
+    } else if (n >= 4) {
+        mix((read4(p) << 32) | read4(p + n - 4));
+    } else if (n > 0) {
+        const auto byte = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])); };
+        mix((byte(0) << 16) | (byte(n / 2) << 8) | byte(n - 1));
+    }
+    return h;
+}
+
 struct TransparentHash {
     using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    size_t operator()(std::string_view s) const { return static_cast<size_t>(HashText(s)); }
 };
 }  // namespace Detail
 
@@ -54,49 +93,43 @@ public:
 
     // Adds a new key; a key that is already there fails.
     void Add(K key, V value) {
-        if (IndexOf(key) != npos)
+        size_t hash = 0;
+        if (Locate(key, hash) != npos)
             throw std::invalid_argument("An item with the same key has already been added.");
-        Push(std::move(key), std::move(value));
+        Push(std::move(key), std::move(value), hash);
     }
     // Adds or replaces; a replaced key keeps its position.
     void Set(K key, V value) {
-        if (m_Entries.size() >= LinearLimit) {
-            // One hash for the lookup and the insertion.
-            EnsureIndex();
-            const size_t hash = Hash(key);
-            const size_t i = Lookup(key, hash);
-            if (i != npos) {
-                m_Entries[i].second = std::move(value);
-            } else {
-                m_Index.emplace(hash, m_Entries.size());
-                m_Entries.emplace_back(std::move(key), std::move(value));
-            }
-            return;
-        }
-        const size_t i = IndexOf(key);
+        size_t hash = 0;
+        const size_t i = Locate(key, hash);
         if (i != npos)
             m_Entries[i].second = std::move(value);
         else
-            Push(std::move(key), std::move(value));
+            Push(std::move(key), std::move(value), hash);
     }
     V& operator[](const K& key) {
-        const size_t i = IndexOf(key);
+        size_t hash = 0;
+        const size_t i = Locate(key, hash);
         if (i != npos) return m_Entries[i].second;
-        Push(key, V{});
+        Push(key, V{}, hash);
         return m_Entries.back().second;
     }
     bool Remove(LookupKey key) {
         const size_t i = IndexOf(key);
         if (i == npos) return false;
         m_Entries.erase(m_Entries.begin() + static_cast<std::ptrdiff_t>(i));
-        m_Index.clear();
+        m_Slots.clear();
         return true;
     }
     void Clear() {
         m_Entries.clear();
-        m_Index.clear();
+        m_Slots.clear();
     }
-    void Reserve(size_t n) { m_Entries.reserve(n); }
+    // Room for n entries; a map that will be large gets its index sized for them at once.
+    void Reserve(size_t n) {
+        m_Entries.reserve(n);
+        if (n > LinearLimit && m_Slots.size() < 2 * (n + 1)) Rebuild(n);
+    }
 
     std::vector<K> Keys() const {
         std::vector<K> keys;
@@ -119,46 +152,105 @@ public:
     auto end() { return m_Entries.end(); }
 
 private:
+    friend class Detail::JsonTreeBuilder;
+
+    // Set with the key and the value made in place from the arguments.
+    template <typename KeyArg, typename... ValueArgs>
+    void SetInPlace(const KeyArg& key, ValueArgs&&... args) {
+        size_t hash = 0;
+        const size_t i = Locate(key, hash);
+        if (i != npos) {
+            m_Entries[i].second = V(std::forward<ValueArgs>(args)...);
+            return;
+        }
+        m_Entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                               std::forward_as_tuple(std::forward<ValueArgs>(args)...));
+        Indexed(hash);
+    }
+
     static constexpr size_t npos = static_cast<size_t>(-1);
+    // Up to this many entries a search in order beats hashing the key.
     static constexpr size_t LinearLimit = 8;
-    // Hash of a key -> position; keys are compared in m_Entries, so the index holds no copies.
-    using Index = std::unordered_multimap<size_t, size_t>;
+    static constexpr size_t MinSlots = 32;
     using Hasher = std::conditional_t<std::is_same_v<K, std::string>, Detail::TransparentHash, std::hash<K>>;
 
-    static size_t Hash(LookupKey key) { return Hasher{}(key); }
-
-    size_t Lookup(LookupKey key, size_t hash) const {
-        auto [first, last] = m_Index.equal_range(hash);
-        for (auto it = first; it != last; ++it)
-            if (m_Entries[it->second].first == key) return it->second;
-        return npos;
+    // Integer keys hash to themselves; spread them so that neighbours do not share probe runs
+    // and the upper half (kept in the slot as a tag) says something.
+    static size_t Hash(LookupKey key) {
+        uint64_t h = static_cast<uint64_t>(Hasher{}(key));
+        h *= 0x9E3779B97F4A7C15ULL;
+        return static_cast<size_t>(h ^ (h >> 32));
     }
+    static uint64_t Tag(size_t hash) { return static_cast<uint64_t>(hash) >> 32; }
 
     size_t IndexOf(LookupKey key) const {
-        if (m_Entries.size() <= LinearLimit) {
-            for (size_t i = 0; i < m_Entries.size(); ++i)
-                if (m_Entries[i].first == key) return i;
-            return npos;
+        size_t hash = 0;
+        return Locate(key, hash);
+    }
+    // The key's position or npos; `hash` is the key's hash when the map has an index (after the
+    // call), which Push needs to add the key to it.
+    size_t Locate(LookupKey key, size_t& hash) const {
+        if (m_Slots.empty()) {
+            if (m_Entries.size() <= LinearLimit) return LinearIndexOf(key);
+            Rebuild(m_Entries.size());
         }
-        EnsureIndex();
-        return Lookup(key, Hash(key));
+        hash = Hash(key);
+        const size_t mask = m_Slots.size() - 1;
+        const uint64_t tag = Tag(hash);
+        for (size_t s = hash & mask;; s = (s + 1) & mask) {
+            const uint64_t slot = m_Slots[s];
+            if (slot == 0) return npos;
+            const size_t i = static_cast<size_t>(slot & 0xFFFFFFFFu) - 1;
+            if ((slot >> 32) == tag && SameKey(m_Entries[i].first, key)) return i;
+        }
     }
-
-    void EnsureIndex() const {
-        if (m_Index.size() == m_Entries.size()) return;
-        m_Index.clear();
-        m_Index.reserve(m_Entries.size() * 2);
+    size_t LinearIndexOf(LookupKey key) const {
         for (size_t i = 0; i < m_Entries.size(); ++i)
-            m_Index.emplace(Hash(m_Entries[i].first), i);
+            if (SameKey(m_Entries[i].first, key)) return i;
+        return npos;
+    }
+    // Keys of a map mostly differ in length or in their first letter; those need no memcmp call.
+    static bool SameKey(const K& a, LookupKey b) {
+        if constexpr (std::is_same_v<K, std::string>)
+            return a.size() == b.size() &&
+                   (b.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), b.size()) == 0));
+        else
+            return a == b;
     }
 
-    void Push(K key, V value) {
-        if (!m_Index.empty()) m_Index.emplace(Hash(key), m_Entries.size());
+    // The index: open addressing with linear probing, at most half full; a slot holds the
+    // entry's position + 1 (0 for an empty slot) below the key's tag.
+    void Rebuild(size_t count) const {
+        size_t n = MinSlots;
+        while (n < 2 * (count + 1))
+            n *= 2;
+        m_Slots.assign(n, 0);
+        for (size_t i = 0; i < m_Entries.size(); ++i)
+            Insert(Hash(m_Entries[i].first), i);
+    }
+    void Insert(size_t hash, size_t position) const {
+        const size_t mask = m_Slots.size() - 1;
+        size_t s = hash & mask;
+        while (m_Slots[s] != 0)
+            s = (s + 1) & mask;
+        m_Slots[s] = (Tag(hash) << 32) | static_cast<uint64_t>(position + 1);
+    }
+
+    void Push(K key, V value, size_t hash) {
         m_Entries.emplace_back(std::move(key), std::move(value));
+        Indexed(hash);
+    }
+    // Adds the last entry, whose key has this hash, to the index when there is one.
+    void Indexed(size_t hash) {
+        if (m_Slots.empty()) return;
+        if (2 * m_Entries.size() > m_Slots.size())
+            Rebuild(m_Entries.size());
+        else
+            Insert(hash, m_Entries.size() - 1);
     }
 
     std::vector<Entry> m_Entries;
-    mutable Index m_Index;
+    mutable std::vector<uint64_t> m_Slots;
 };
 
 }  // namespace Tarsil::Data

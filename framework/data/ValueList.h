@@ -7,6 +7,10 @@
 
 namespace Tarsil::Data {
 
+namespace Detail {
+class JsonTreeBuilder;
+}
+
 // An ordered sequence of values. A list read from JSON or built by code is generic: it is "the
 // reader's list of values" that DeserializeList and DeserializeListVO accept. A list a record
 // wrote itself (SerializeList, SerializeListVO) is typed, and reads back as an empty list.
@@ -28,6 +32,8 @@ public:
     auto end() { return m_Items.end(); }
 
 private:
+    friend class Detail::JsonTreeBuilder;
+
     std::vector<Value> m_Items;
     bool m_Generic;
 };

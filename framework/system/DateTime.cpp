@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 #include "framework/system/Culture.h"
 
@@ -17,7 +18,7 @@ constexpr int64_t DaysPer100Years = 36524;
 constexpr int64_t DaysPer4Years = 1461;
 
 std::optional<DateTime> g_UtcNowOverride;
-bool g_ResetHookAdded = false;
+const Engine::OnEngineReset s_Reset{[] { g_UtcNowOverride.reset(); }};
 
 int64_t DateToTicks(int32_t year, int32_t month, int32_t day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12)
@@ -111,10 +112,6 @@ DateTime DateTime::Today() {
 }
 
 void DateTime::SetUtcNowOverride(std::optional<DateTime> utcNow) {
-    if (!g_ResetHookAdded) {
-        g_ResetHookAdded = true;
-        Engine::Runtime::AddResetHook([] { g_UtcNowOverride.reset(); });
-    }
     g_UtcNowOverride = utcNow;
 }
 

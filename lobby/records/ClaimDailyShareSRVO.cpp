@@ -1,11 +1,12 @@
 #include "lobby/records/ClaimDailyShareSRVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void ClaimDailyShareSRVO::DeserializeProperties() {
     BaseServer20DataVO::DeserializeProperties();
-    if (ErrorCode != 0) return;
-    TokenData = Serialization()->DeserializeElementVO<DailyShareTokenDataSRVO>("tokenData");
+    if (ErrorCode == 0) Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -13,6 +13,8 @@ public:
     // None when the answer carries no token data.
     std::shared_ptr<DailyShareTokenDataSRVO> TokenData;
 
+    static constexpr auto Fields() { return FieldTable(Field("tokenData", &ClaimDailyShareSRVO::TokenData)); }
+    // The envelope, then the fields when it reports no error.
     void DeserializeProperties() override;
 };
 

@@ -23,6 +23,13 @@ public:
     // A prize is shown only with a title, a description and an image.
     bool HasPrize() const { return !Title.empty() && !Description.empty() && !Image.empty(); }
 
+    // "tokens" and "timestamp" are numbers in texts, read leniently by hand.
+    static constexpr auto Fields() {
+        return FieldTable(Field("code", &DailyPrizeVO::Code), Field("title", &DailyPrizeVO::Title),
+                          Field("detail", &DailyPrizeVO::Detail),
+                          Field("description", &DailyPrizeVO::Description),
+                          Field("image", &DailyPrizeVO::Image));
+    }
     void DeserializeProperties() override;
 };
 

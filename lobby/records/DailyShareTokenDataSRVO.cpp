@@ -1,9 +1,11 @@
 #include "lobby/records/DailyShareTokenDataSRVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void DailyShareTokenDataSRVO::DeserializeProperties() {
-    TokenAward = Serialization()->DeserializeElement<uint64_t>("tokenAward");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -11,6 +11,9 @@ class DailyShareTokenDataSRVO : public Tarsil::Data::TAbstractDataVO {
 public:
     uint64_t TokenAward = 0;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("tokenAward", &DailyShareTokenDataSRVO::TokenAward));
+    }
     void DeserializeProperties() override;
 };
 

@@ -1,12 +1,12 @@
 #include "lobby/records/LobbyTileLayoutVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void LobbyTileLayoutVO::DeserializeProperties() {
-    auto s = Serialization();
     Variant = ParseVariant();
-    PositionX = s->DeserializeElement<int32_t>("position_x");
-    PositionY = s->DeserializeElement<int32_t>("position_y");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 LobbyTileVariant LobbyTileLayoutVO::ParseVariant() {

@@ -14,6 +14,11 @@ public:
     int32_t PositionX = 0;
     int32_t PositionY = 0;
 
+    // "variant" is read by hand (ParseVariant).
+    static constexpr auto Fields() {
+        return FieldTable(Field("position_x", &LobbyTileLayoutVO::PositionX),
+                          Field("position_y", &LobbyTileLayoutVO::PositionY));
+    }
     void DeserializeProperties() override;
     // Reads "variant": "twoByTwo", "twoByOne" or "oneByOne" exactly; anything else is Unsupported.
     LobbyTileVariant ParseVariant();

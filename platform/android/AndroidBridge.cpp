@@ -1,5 +1,6 @@
 #include "platform/android/AndroidBridge.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 #include "platform/android/AndroidBridgeStandIn.h"
 
@@ -11,10 +12,7 @@ std::shared_ptr<IAndroidBridge>& TheBridge() {
     return bridge;
 }
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { TheBridge().reset(); });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] { TheBridge().reset(); }};
 }  // namespace
 
 std::shared_ptr<IAndroidBridge> AndroidBridge::Current() {

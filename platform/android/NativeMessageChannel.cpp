@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -46,10 +47,7 @@ void Deliver() {
     }
 }
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { NativeMessageChannel::ResetState(); });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] { NativeMessageChannel::ResetState(); }};
 
 }  // namespace
 
@@ -58,7 +56,7 @@ void NativeMessageChannel::Send(const std::string& objectName, const std::string
     auto& s = St();
     if (!s.systemAdded) {
         s.systemAdded = true;
-        Engine::Runtime::AddSystem(5, Deliver);
+        Engine::Runtime::AddSystem(Engine::FramePhase::NativeMessages, Deliver);
     }
     s.pending.push_back({objectName, methodName, message});
 }

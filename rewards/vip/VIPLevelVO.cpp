@@ -1,11 +1,11 @@
 #include "rewards/vip/VIPLevelVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Common::VIP::Data {
 
 void VIPLevelVO::DeserializeProperties() {
-    auto s = Serialization();
-    m_Badge = static_cast<VIPConstants::BadgeType>(s->DeserializeElement<int32_t>("badge"));
-    m_Progress = s->DeserializeElement<int32_t>("progress");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Common::VIP::Data

@@ -15,6 +15,9 @@ public:
     int32_t Progress() const { return m_Progress; }
     void SetProgress(int32_t value) { m_Progress = value; }
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("badge", &VIPLevelVO::m_Badge), Field("progress", &VIPLevelVO::m_Progress));
+    }
     void DeserializeProperties() override;
 
 private:

@@ -1,13 +1,13 @@
 #include "rewards/vip/VIPMsgDetailVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Common::VIP::Data {
 
 void VIPMsgDetailVO::DeserializeProperties() {
-    auto s = Serialization();
-    m_Header = s->DeserializeElement<std::optional<std::string>>("header");
-    m_Body = s->DeserializeElement<std::optional<std::string>>("body");
-    m_Type = VIPConstants::DetermineMessageType(s->DeserializeElement<std::optional<std::string>>("type"));
-    m_Style = s->DeserializeElement<std::optional<std::string>>("style");
+    Tarsil::Data::ReadFields(*this, Fields());
+    m_Type = VIPConstants::DetermineMessageType(
+        Serialization()->DeserializeElement<std::optional<std::string>>("type"));
 }
 
 void VIPMsgDetailVO::SetDefaults() {

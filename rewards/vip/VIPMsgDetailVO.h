@@ -20,6 +20,11 @@ public:
     const std::optional<std::string>& Style() const { return m_Style; }
     void SetStyle(const std::optional<std::string>& value) { m_Style = value; }
 
+    // "type" is read by hand into the message type.
+    static constexpr auto Fields() {
+        return FieldTable(Field("header", &VIPMsgDetailVO::m_Header), Field("body", &VIPMsgDetailVO::m_Body),
+                          Field("style", &VIPMsgDetailVO::m_Style));
+    }
     void DeserializeProperties() override;
     // Absent texts become the empty text.
     void SetDefaults();

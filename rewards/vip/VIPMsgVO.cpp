@@ -1,12 +1,12 @@
 #include "rewards/vip/VIPMsgVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Common::VIP::Data {
 
 void VIPMsgVO::DeserializeProperties() {
     VIPLevelVO::DeserializeProperties();
-    auto s = Serialization();
-    m_Id = s->DeserializeElement<std::optional<std::string>>("id");
-    m_Detail = s->DeserializeElementVO<VIPMsgDetailVO>("detail");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 void VIPMsgVO::SetDefaults() {

@@ -17,6 +17,10 @@ public:
     const std::shared_ptr<VIPMsgDetailVO>& Detail() const { return m_Detail; }
     void SetDetail(const std::shared_ptr<VIPMsgDetailVO>& value) { m_Detail = value; }
 
+    // Beside the level's own fields.
+    static constexpr auto Fields() {
+        return FieldTable(Field("id", &VIPMsgVO::m_Id), Field("detail", &VIPMsgVO::m_Detail));
+    }
     void DeserializeProperties() override;
     // An absent id becomes the empty text, an absent detail an empty one.
     void SetDefaults();

@@ -1,5 +1,7 @@
 #include "rewards/vip/VIPStatusDataVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Common::VIP::Data {
 
 using BadgeType = VIPConstants::BadgeType;
@@ -27,13 +29,7 @@ VIPConstants::MessageType VIPStatusDataVO::MsgType() const {
 }
 
 void VIPStatusDataVO::DeserializeProperties() {
-    auto s = Serialization();
-    m_ActivityToday = s->DeserializeElement<bool>("act");
-    m_Level = s->DeserializeElement<int32_t>("level");
-    m_Badge = static_cast<BadgeType>(s->DeserializeElement<int32_t>("badge"));
-    m_Alert = static_cast<AlertType>(s->DeserializeElement<int32_t>("alert"));
-    m_MsgLevel = s->DeserializeElementVO<VIPMsgVO>("msg");
-    m_PrevMsgLevel = s->DeserializeElementVO<VIPLevelVO>("prev");
+    Tarsil::Data::ReadFields(*this, Fields());
     m_IsVIP = static_cast<int32_t>(m_Badge) > 1;
     if (m_MsgLevel) m_DoMessagesExist = true;
 }

@@ -49,6 +49,12 @@ public:
     std::string BodyMsg() const;
     VIPConstants::MessageType MsgType() const;
 
+    static constexpr auto Fields() {
+        return FieldTable(
+            Field("act", &VIPStatusDataVO::m_ActivityToday), Field("level", &VIPStatusDataVO::m_Level),
+            Field("badge", &VIPStatusDataVO::m_Badge), Field("alert", &VIPStatusDataVO::m_Alert),
+            Field("msg", &VIPStatusDataVO::m_MsgLevel), Field("prev", &VIPStatusDataVO::m_PrevMsgLevel));
+    }
     void DeserializeProperties() override;
     void SetDefaults();
 

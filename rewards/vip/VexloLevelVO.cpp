@@ -1,11 +1,11 @@
 #include "rewards/vip/VexloLevelVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void VexloLevelVO::DeserializeProperties() {
-    auto s = Serialization();
-    TokenAmount = s->DeserializeElement<uint64_t>("tokenAmount");
-    Name = s->DeserializeElement<std::string>("name");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -13,6 +13,10 @@ public:
     uint64_t TokenAmount = 0;
     std::string Name;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("tokenAmount", &VexloLevelVO::TokenAmount),
+                          Field("name", &VexloLevelVO::Name));
+    }
     void DeserializeProperties() override;
 };
 

@@ -1,9 +1,11 @@
 #include "rewards/vip/VexloLevelsVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void VexloLevelsVO::DeserializeProperties() {
-    Levels = Serialization()->DeserializeListVO<VexloLevelVO>("info");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -13,6 +13,7 @@ class VexloLevelsVO : public Tarsil::Data::TAbstractDataVO {
 public:
     std::vector<std::shared_ptr<VexloLevelVO>> Levels;
 
+    static constexpr auto Fields() { return FieldTable(Field("info", &VexloLevelsVO::Levels)); }
     void DeserializeProperties() override;
 };
 

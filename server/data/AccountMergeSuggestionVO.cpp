@@ -1,13 +1,11 @@
 #include "server/data/AccountMergeSuggestionVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void AccountMergeSuggestionVO::DeserializeProperties() {
-    auto s = Serialization();
-    Email = s->DeserializeElement<std::string>("email");
-    Level = s->DeserializeElement<int32_t>("level");
-    TokenTotal = s->DeserializeElement<int32_t>("tokenTotal");
-    Type = s->DeserializeElement<std::string>("type");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

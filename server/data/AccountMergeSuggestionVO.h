@@ -18,6 +18,12 @@ public:
     int32_t TokenTotal = 0;
     std::string Type;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("email", &AccountMergeSuggestionVO::Email),
+                          Field("level", &AccountMergeSuggestionVO::Level),
+                          Field("tokenTotal", &AccountMergeSuggestionVO::TokenTotal),
+                          Field("type", &AccountMergeSuggestionVO::Type));
+    }
     void DeserializeProperties() override;
 };
 

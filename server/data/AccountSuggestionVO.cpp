@@ -1,24 +1,17 @@
 #include "server/data/AccountSuggestionVO.h"
 
 #include "engine/core/Log.h"
+#include "framework/data/FieldTableSerialization.h"
 
 namespace Vexlo::Lotto::Data {
 
 void AccountSuggestionVO::SerializeProperties() {
-    auto s = Serialization();
-    s->SerializeElement("email", Email);
-    s->SerializeElement("globalMemberToken", GlobalMemberToken);
-    s->SerializeElement("maskedEmail", MaskedEmail);
-    s->SerializeElement("tokenBalance", TokenBalance);
+    Tarsil::Data::WriteFields(*this, Fields());
 }
 
 void AccountSuggestionVO::DeserializeProperties() {
-    auto s = Serialization();
-    Email = s->DeserializeElement<std::string>("email");
-    GlobalMemberToken = s->DeserializeElement<std::string>("globalMemberToken");
-    MaskedEmail = s->DeserializeElement<std::string>("maskedEmail");
-    TokenBalance = s->DeserializeElement<int32_t>("tokenBalance");
-    const std::string date = s->DeserializeElement<std::string>("tokenTransactionDate");
+    Tarsil::Data::ReadFields(*this, Fields());
+    const std::string date = Serialization()->DeserializeElement<std::string>("tokenTransactionDate");
     // The date only labels the offer; an unreadable one must not cost the player the sign-in.
     if (date.empty() || !Tarsil::System::DateTime::TryParse(date, LastDate)) {
         if (!date.empty())

@@ -19,6 +19,13 @@ public:
     // readable date.
     Tarsil::System::DateTime LastDate;
 
+    // The date is read by hand ("tokenTransactionDate") and never written.
+    static constexpr auto Fields() {
+        return FieldTable(Field("email", &AccountSuggestionVO::Email),
+                          Field("globalMemberToken", &AccountSuggestionVO::GlobalMemberToken),
+                          Field("maskedEmail", &AccountSuggestionVO::MaskedEmail),
+                          Field("tokenBalance", &AccountSuggestionVO::TokenBalance));
+    }
     void SerializeProperties() override;
     void DeserializeProperties() override;
 };

@@ -1,13 +1,11 @@
 #include "server/data/AppConfigsVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void AppConfigsVO::DeserializeProperties() {
-    auto s = Serialization();
-    Launch = s->DeserializeElementVO<LaunchVO>("launch");
-    Config = s->DeserializeElementVO<ConfigVO>("config");
-    Api = s->DeserializeElementVO<ApiVO>("api");
-    Copy = s->DeserializeDictionary<std::string>("copy");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -22,6 +22,10 @@ public:
     std::shared_ptr<ApiVO> Api;
     CopyMap Copy;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("launch", &AppConfigsVO::Launch), Field("config", &AppConfigsVO::Config),
+                          Field("api", &AppConfigsVO::Api), Field("copy", &AppConfigsVO::Copy));
+    }
     void DeserializeProperties() override;
 };
 

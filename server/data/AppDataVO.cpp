@@ -1,5 +1,6 @@
 #include "server/data/AppDataVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
 #include "framework/data/SerializationException.h"
 #include "games/keno/records/KenoModeGamePlayVO.h"
 #include "games/lotto/records/LottoModeGamePlayVO.h"
@@ -18,16 +19,7 @@ using Tarsil::Ads::Data::AdWaterfallVO;
 void AppDataVO::DeserializeProperties() {
     BaseServer20DataVO::DeserializeProperties();
     if (ErrorCode != 0) return;
-    auto s = Serialization();
-    m_AppConfigs = s->DeserializeElementVO<AppConfigsVO>("appConfigs");
-    IsMaintenanceMode = s->DeserializeElement<bool>("isMaintenanceMode");
-    GamePlayZombluMode = s->DeserializeElementVO<ZombluModeGamePlayVO>("zombluMode");
-    GamePlayLottoMode = s->DeserializeElementVO<LottoModeGamePlayVO>("lottoMode");
-    GamePlayKenoMode = s->DeserializeElementVO<KenoModeGamePlayVO>("kenoMode");
-    VexloLevels = s->DeserializeElementVO<VexloLevelsVO>("vexloLevels");
-    m_Ads = s->DeserializeListVO<Ads::Data::LottoAdVO>("adPlacements");
-    DailyPrize = s->DeserializeElementVO<DailyPrizeVO>("dailyPrize");
-    m_MidTierServiceUrls = s->DeserializeElementVO<MidTierServiceUrlsVO>("midtierServiceUrls");
+    Tarsil::Data::ReadFields(*this, Fields());
     if (!m_AppConfigs)
         throw Tarsil::Data::SerializationException("[AppDataVO] - the configuration has no appConfigs");
     Launch = m_AppConfigs->Launch;

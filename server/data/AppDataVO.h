@@ -58,6 +58,18 @@ public:
     Tarsil::Data::OrderedMap<std::string, std::string> GetAdsForNetwork(
         const std::string& network, Tarsil::Ads::Data::AdType adType) const;
 
+    // Launch, Config, Api and Copy are not keys of their own: they come from "appConfigs".
+    static constexpr auto Fields() {
+        return FieldTable(
+            Field("appConfigs", &AppDataVO::m_AppConfigs),
+            Field("isMaintenanceMode", &AppDataVO::IsMaintenanceMode),
+            Field("zombluMode", &AppDataVO::GamePlayZombluMode),
+            Field("lottoMode", &AppDataVO::GamePlayLottoMode),
+            Field("kenoMode", &AppDataVO::GamePlayKenoMode), Field("vexloLevels", &AppDataVO::VexloLevels),
+            Field("adPlacements", &AppDataVO::m_Ads), Field("dailyPrize", &AppDataVO::DailyPrize),
+            Field("midtierServiceUrls", &AppDataVO::m_MidTierServiceUrls));
+    }
+    // The envelope, then, when it reports no error, the fields; an answer without "appConfigs" fails.
     void DeserializeProperties() override;
 
 private:

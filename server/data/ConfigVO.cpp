@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "framework/data/FieldTableSerialization.h"
 #include "framework/data/SerializationException.h"
 #include "framework/system/Culture.h"
 #include "framework/util/ColorUtil.h"
@@ -56,9 +57,8 @@ void LogSkipped(const char* key, const std::string& piece, const std::string& wh
 }  // namespace
 
 void ConfigVO::DeserializeProperties() {
+    Tarsil::Data::ReadFields(*this, Fields());
     auto s = Serialization();
-    IsAndroidQuitMoreGamesEnabled = s->DeserializeElement<bool>("IsAndroidQuitMoreGamesEnabled");
-    KenoTokenLeaderboardRulesURL = s->DeserializeElement<std::string>("KenoTokenLeaderboardRulesURLAndroid");
 
     // One bad day in the bonus list must not keep the app from starting: it is left out.
     DailyRewardTokenBonus.clear();
@@ -69,9 +69,6 @@ void ConfigVO::DeserializeProperties() {
         else
             LogSkipped("DailyRewardsTokenBonusList", piece, "not a whole number");
     }
-
-    ScratchCardResetTime = s->DeserializeElement<float>("ScratchCardResetTime");
-    BigHitThresholdTokens = s->DeserializeElement<uint64_t>("BigHitThresholdTokens");
 
     auto bundleHost = s->DeserializeElement<std::optional<std::string>>(EXTERNAL_BUNDLE_HOST_URL_KEY);
     if (!bundleHost || bundleHost->empty())
@@ -84,23 +81,6 @@ void ConfigVO::DeserializeProperties() {
                                 ? *bundleHost
                                 : ReplaceAll(*bundleHost, HTTP_PREFIX, HTTPS_PREFIX);
 
-    FacebookConnectionBonus = s->DeserializeElement<uint64_t>("FacebookConnectionBonus");
-    RestartTimeoutThreshold = s->DeserializeElement<float>("RestartTimeoutThreshold");
-    AppStoreURL = s->DeserializeElement<std::string>("AndroidGooglePlayStoreURL");
-    SupportURL = s->DeserializeElement<std::string>("SupportURL");
-    TokenExchangeConnectionBonus = s->DeserializeElement<uint64_t>("TokenExchangeConnectionBonus");
-    PrivacyPolicyURL = s->DeserializeElement<std::string>("PrivacyPolicyUrl");
-    TermsOfUseURL = s->DeserializeElement<std::string>("TermsOfUseURL");
-    TutorialEnabled = s->DeserializeElement<bool>("TutorialEnabled");
-    AuthTicketExpiration = s->DeserializeElement<float>("AuthTicketExpiration");
-    CashInfoUrl = s->DeserializeElement<std::string>("CashInfoUrl");
-    VexloRewardsURL = s->DeserializeElement<std::string>("VexloRewardsURL");
-    m_VexloRedeemURL = s->DeserializeElement<std::string>("VexloRedeemUrl");
-    LottoPathScratchCardFakeCashValues =
-        s->DeserializeElement<std::string>("LottoPathScratchCardFakeCashValues");
-    VevazEdedeDrawDay = s->DeserializeElement<int32_t>("power.prize.day");
-    ShouldShowAllTimeTokenBalance = s->DeserializeElement<bool>("ShouldShowAllTimeTokenBalance");
-    ShouldShowWeeklyEntires = s->DeserializeElement<bool>("ShouldShowWeeklyEntires");
     KenoPreDrawRedirectThreshold = s->DeserializeElement<int32_t>("KenoPreDrawRedirectThreshold");
     if (KenoPreDrawRedirectThreshold < 1) KenoPreDrawRedirectThreshold = 10;
 
@@ -108,14 +88,9 @@ void ConfigVO::DeserializeProperties() {
     for (const std::string& piece : Split(s->DeserializeElement<std::string>("VunglePlacementIds_Android")))
         VunglePlacementIds.push_back(Trim(piece));
 
-    m_KenoDailyTokenWinnerPrize =
-        s->DeserializeElementVO<DailyTokenWinnerPrizeVO>("daily.token.winner.prize");
-    LottoDestinationOnboardingPathId = s->DeserializeElement<int32_t>("lotto.destination.onboarding.path.id");
-
     const std::string targetConfig = s->DeserializeElement<std::string>("MM_TargetConfig");
     if (!targetConfig.empty())
         MainMenuDynamicImageURL = s->DeserializeElement<std::optional<std::string>>(targetConfig);
-    IsMainMenuDynamicImageEnabled = s->DeserializeElement<bool>("MM_IsEnabled");
 
     // Blanks around a colour are dropped and an unreadable colour is left out, so that one typing
     // slip in the CMS does not keep the app from starting.
@@ -129,12 +104,8 @@ void ConfigVO::DeserializeProperties() {
         }
     }
 
-    CheckMyNumbersUrl = s->DeserializeElement<std::string>("check_my_numbers_url");
     m_VIPModalAutoCloseDelay = s->DeserializeElement<float>("VIPModalAutoCloseDelay");
     if (m_VIPModalAutoCloseDelay < 0.1f) m_VIPModalAutoCloseDelay = -1;
-    m_IsNewVIPActive = s->DeserializeElement<bool>("IsCustomerFacingVIPActive");
-    m_VIPBenefitPage = s->DeserializeElement<std::string>("VIPBenefitPage");
-    m_LobbyLayout = s->DeserializeListVO<LobbyTileLayoutVO>("lobbyLayout");
     m_AdLoadTimeoutSeconds = s->DeserializeElement<float>("AdLoadTimeoutSeconds");
     if (m_AdLoadTimeoutSeconds <= 0) m_AdLoadTimeoutSeconds = 5;
 
@@ -157,22 +128,10 @@ void ConfigVO::DeserializeProperties() {
     if (m_KenoTimeForActivitiesThreshold <= 0) m_KenoTimeForActivitiesThreshold = 5;
     m_KenoCheckPathRepeatInterval = s->DeserializeElement<float>("KenoCheckPathRepeatInterval");
     if (m_KenoCheckPathRepeatInterval <= 0) m_KenoCheckPathRepeatInterval = 5;
-    m_ShowDeeplinkAds = s->DeserializeElement<bool>("ShowDeeplinkAds");
     m_MatchKeyColorLookup =
         Make<Data::MatchKeyColorLookup>(s->DeserializeDictionary<std::string>("MatchKeyColorLookup"));
-    m_TimedTileBuffer = s->DeserializeElement<int32_t>("DayPartingBufferTimeInSeconds");
-    m_LeanplumInitTimeout = s->DeserializeElement<float>("LeanplumInitTimeout");
-    m_PostAdTransitionDelay = s->DeserializeElement<float>("PostAdTransitionDelay");
-    m_SkipAdIfNotReady = s->DeserializeElement<bool>("SkipAdIfNotReady");
-    m_PostAdCompleteDelay = s->DeserializeElement<float>("PostAdCompleteDelay");
-    m_BonusScratchTileId = s->DeserializeElement<int32_t>("BonusScratchTileId");
-    m_IsRewardsEnabled = s->DeserializeElement<bool>("IsRewardsEnabled");
-    m_RewardsLevelUpShelfAutoCloseDelay = s->DeserializeElement<float>("RewardsLevelUpShelfAutoCloseDelay");
     m_WelcomeTokensAutoHideDelay = s->DeserializeElement<float>("WelcomeTokensAutoHideDelay");
     if (m_WelcomeTokensAutoHideDelay <= 0) m_WelcomeTokensAutoHideDelay = 3;
-    m_SharableGiftPackUrl = s->DeserializeElement<std::string>("SharableGiftPackUrl");
-    m_SharableGiftPackTitle = s->DeserializeElement<std::string>("SharableGiftPackTitle");
-    m_SharableGiftPackMessage = s->DeserializeElement<std::string>("SharableGiftPackMessage");
 }
 
 }  // namespace Vexlo::Lotto::Data

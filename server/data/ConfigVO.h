@@ -122,6 +122,50 @@ public:
     const std::string& MainMenuScratchPathName() const { return m_MainMenuScratchPathName; }
     void SetMainMenuScratchPathName(const std::string& value) { m_MainMenuScratchPathName = value; }
 
+    // The plain settings. The others have rules of their own (required keys, lists in one text,
+    // defaults for values out of range, a key named by another key) and are read by hand.
+    static constexpr auto Fields() {
+        return FieldTable(
+            Field("IsAndroidQuitMoreGamesEnabled", &ConfigVO::IsAndroidQuitMoreGamesEnabled),
+            Field("KenoTokenLeaderboardRulesURLAndroid", &ConfigVO::KenoTokenLeaderboardRulesURL),
+            Field("ScratchCardResetTime", &ConfigVO::ScratchCardResetTime),
+            Field("BigHitThresholdTokens", &ConfigVO::BigHitThresholdTokens),
+            Field("FacebookConnectionBonus", &ConfigVO::FacebookConnectionBonus),
+            Field("RestartTimeoutThreshold", &ConfigVO::RestartTimeoutThreshold),
+            Field("AndroidGooglePlayStoreURL", &ConfigVO::AppStoreURL),
+            Field("SupportURL", &ConfigVO::SupportURL),
+            Field("TokenExchangeConnectionBonus", &ConfigVO::TokenExchangeConnectionBonus),
+            Field("PrivacyPolicyUrl", &ConfigVO::PrivacyPolicyURL),
+            Field("TermsOfUseURL", &ConfigVO::TermsOfUseURL),
+            Field("TutorialEnabled", &ConfigVO::TutorialEnabled),
+            Field("AuthTicketExpiration", &ConfigVO::AuthTicketExpiration),
+            Field("CashInfoUrl", &ConfigVO::CashInfoUrl),
+            Field("VexloRewardsURL", &ConfigVO::VexloRewardsURL),
+            Field("VexloRedeemUrl", &ConfigVO::m_VexloRedeemURL),
+            Field("LottoPathScratchCardFakeCashValues", &ConfigVO::LottoPathScratchCardFakeCashValues),
+            Field("power.prize.day", &ConfigVO::VevazEdedeDrawDay),
+            Field("ShouldShowAllTimeTokenBalance", &ConfigVO::ShouldShowAllTimeTokenBalance),
+            Field("ShouldShowWeeklyEntires", &ConfigVO::ShouldShowWeeklyEntires),
+            Field("daily.token.winner.prize", &ConfigVO::m_KenoDailyTokenWinnerPrize),
+            Field("lotto.destination.onboarding.path.id", &ConfigVO::LottoDestinationOnboardingPathId),
+            Field("MM_IsEnabled", &ConfigVO::IsMainMenuDynamicImageEnabled),
+            Field("check_my_numbers_url", &ConfigVO::CheckMyNumbersUrl),
+            Field("IsCustomerFacingVIPActive", &ConfigVO::m_IsNewVIPActive),
+            Field("VIPBenefitPage", &ConfigVO::m_VIPBenefitPage),
+            Field("lobbyLayout", &ConfigVO::m_LobbyLayout),
+            Field("ShowDeeplinkAds", &ConfigVO::m_ShowDeeplinkAds),
+            Field("DayPartingBufferTimeInSeconds", &ConfigVO::m_TimedTileBuffer),
+            Field("LeanplumInitTimeout", &ConfigVO::m_LeanplumInitTimeout),
+            Field("PostAdTransitionDelay", &ConfigVO::m_PostAdTransitionDelay),
+            Field("SkipAdIfNotReady", &ConfigVO::m_SkipAdIfNotReady),
+            Field("PostAdCompleteDelay", &ConfigVO::m_PostAdCompleteDelay),
+            Field("BonusScratchTileId", &ConfigVO::m_BonusScratchTileId),
+            Field("IsRewardsEnabled", &ConfigVO::m_IsRewardsEnabled),
+            Field("RewardsLevelUpShelfAutoCloseDelay", &ConfigVO::m_RewardsLevelUpShelfAutoCloseDelay),
+            Field("SharableGiftPackUrl", &ConfigVO::m_SharableGiftPackUrl),
+            Field("SharableGiftPackTitle", &ConfigVO::m_SharableGiftPackTitle),
+            Field("SharableGiftPackMessage", &ConfigVO::m_SharableGiftPackMessage));
+    }
     void DeserializeProperties() override;
 
 private:

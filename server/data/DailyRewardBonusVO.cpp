@@ -1,14 +1,11 @@
 #include "server/data/DailyRewardBonusVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void DailyRewardBonusVO::DeserializeProperties() {
-    auto s = Serialization();
-    BonusName = s->DeserializeElement<std::string>("bonusName");
-    BonusType = s->DeserializeElement<int32_t>("bonusAmountType");
-    BonusAmount = s->DeserializeElement<uint64_t>("bonusAmount");
-    UserConsecutiveDays = s->DeserializeElement<int32_t>("consecutiveDays");
-    BonusAvailable = s->DeserializeElement<bool>("bonusAvailable");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -22,6 +22,13 @@ public:
     int32_t UserConsecutiveDays = 0;
     bool BonusAvailable = false;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("bonusName", &DailyRewardBonusVO::BonusName),
+                          Field("bonusAmountType", &DailyRewardBonusVO::BonusType),
+                          Field("bonusAmount", &DailyRewardBonusVO::BonusAmount),
+                          Field("consecutiveDays", &DailyRewardBonusVO::UserConsecutiveDays),
+                          Field("bonusAvailable", &DailyRewardBonusVO::BonusAvailable));
+    }
     void DeserializeProperties() override;
 };
 

@@ -1,13 +1,15 @@
 #include "server/data/EnvironmentVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void EnvironmentVO::SerializeProperties() {
-    Serialization()->SerializeElement("Environment", Environment);
+    Tarsil::Data::WriteFields(*this, Fields());
 }
 
 void EnvironmentVO::DeserializeProperties() {
-    Environment = Serialization()->DeserializeElement<std::string>("Environment");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

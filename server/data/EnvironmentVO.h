@@ -11,6 +11,7 @@ class EnvironmentVO : public Tarsil::Data::TAbstractDataVO {
 public:
     std::string Environment;
 
+    static constexpr auto Fields() { return FieldTable(Field("Environment", &EnvironmentVO::Environment)); }
     void SerializeProperties() override;
     void DeserializeProperties() override;
 };

@@ -1,15 +1,11 @@
 #include "server/data/IncentivePackVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void IncentivePackVO::DeserializeProperties() {
-    auto s = Serialization();
-    ID = s->DeserializeElement<std::string>("id");
-    Name = s->DeserializeElement<std::string>("name");
-    Type = s->DeserializeElement<std::string>("incentiveType");
-    Children = s->DeserializeListVO<IncentivePackVO>("children");
-    IsBestDeal = s->DeserializeElement<bool>("bestDeal");
-    IsHidden = s->DeserializeElement<bool>("hidden");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

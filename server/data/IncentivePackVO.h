@@ -18,6 +18,12 @@ public:
     bool IsBestDeal = false;
     bool IsHidden = false;
 
+    static constexpr auto Fields() {
+        return FieldTable(
+            Field("id", &IncentivePackVO::ID), Field("name", &IncentivePackVO::Name),
+            Field("incentiveType", &IncentivePackVO::Type), Field("children", &IncentivePackVO::Children),
+            Field("bestDeal", &IncentivePackVO::IsBestDeal), Field("hidden", &IncentivePackVO::IsHidden));
+    }
     void DeserializeProperties() override;
 };
 

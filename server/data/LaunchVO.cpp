@@ -4,6 +4,7 @@
 #include "assets/management/AssetManager.h"
 #include "assets/management/AssetPlatform.h"
 #include "engine/core/Log.h"
+#include "framework/data/FieldTableSerialization.h"
 #include "server/net/ServerConstants.h"
 
 namespace Vexlo::Lotto::Data {
@@ -22,15 +23,8 @@ std::string LaunchVO::AggregateLibrariesKey() {
 }
 
 void LaunchVO::DeserializeProperties() {
+    Tarsil::Data::ReadFields(*this, Fields());
     auto s = Serialization();
-    MinAppVersioniOS = s->DeserializeElement<std::string>("MinAppVersioniOS");
-    RecAppVersioniOS = s->DeserializeElement<std::string>("RecAppVersioniOS");
-    WipeCacheAppVersioniOS = s->DeserializeElement<std::string>("WipeCacheAppVersioniOS");
-    MinAppVersionAndroid = s->DeserializeElement<std::string>("MinAppVersionAndroid");
-    RecAppVersionAndroid = s->DeserializeElement<std::string>("RecAppVersionAndroid");
-    WipeCacheAppVersionAndroid = s->DeserializeElement<std::string>("WipeCacheAppVersionAndroid");
-    RequestEncryption = s->DeserializeElement<bool>("RequestEncryption");
-    ResponseEncryption = s->DeserializeElement<bool>("response.encryption");
     CacheClearMainBundles = s->DeserializeElement<std::string>(ComposeKey("CacheClearMainBundles_"));
     CacheClearPathBundles = s->DeserializeElement<std::string>(ComposeKey("CacheClearPathBundles_"));
     const std::string aggregateKey = AggregateLibrariesKey();

@@ -38,6 +38,17 @@ public:
     // "AggLibVO_<asset platform>_<bundle manifest version>".
     static std::string AggregateLibrariesKey();
 
+    // The keys composed at run time, and the current platform's values, are read by hand.
+    static constexpr auto Fields() {
+        return FieldTable(Field("MinAppVersioniOS", &LaunchVO::MinAppVersioniOS),
+                          Field("RecAppVersioniOS", &LaunchVO::RecAppVersioniOS),
+                          Field("WipeCacheAppVersioniOS", &LaunchVO::WipeCacheAppVersioniOS),
+                          Field("MinAppVersionAndroid", &LaunchVO::MinAppVersionAndroid),
+                          Field("RecAppVersionAndroid", &LaunchVO::RecAppVersionAndroid),
+                          Field("WipeCacheAppVersionAndroid", &LaunchVO::WipeCacheAppVersionAndroid),
+                          Field("RequestEncryption", &LaunchVO::RequestEncryption),
+                          Field("response.encryption", &LaunchVO::ResponseEncryption));
+    }
     void DeserializeProperties() override;
 };
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "framework/data/FieldTableSerialization.h"
 #include "framework/system/Culture.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
@@ -35,9 +36,15 @@ void LocalUserVO::SetShouldValidateAuth(bool value) {
 std::optional<std::string> LocalUserVO::AuthTicket() {
     const auto& appData = AppContent::Instance()->AppData;
     if (!appData || !appData->Config) return m_AuthTicket;
-    const int64_t elapsedTicks = Tarsil::System::DateTime::UtcNow().Ticks() - AuthTicketAcquiredTime;
-    const double minutes =
-        static_cast<double>(elapsedTicks) / static_cast<double>(Tarsil::System::TimeSpan::TicksPerMinute);
+    const int64_t nowTicks = Tarsil::System::DateTime::UtcNow().Ticks();
+    // A time before the first date or after now comes from a damaged or tampered file (or a clock
+    // set back): such a ticket counts as expired rather than as one that never expires.
+    if (AuthTicketAcquiredTime < 0 || AuthTicketAcquiredTime > nowTicks) {
+        m_AuthTicket.reset();
+        return m_AuthTicket;
+    }
+    const double minutes = static_cast<double>(nowTicks - AuthTicketAcquiredTime) /
+                           static_cast<double>(Tarsil::System::TimeSpan::TicksPerMinute);
     if (minutes >= appData->Config->AuthTicketExpiration) m_AuthTicket.reset();
     return m_AuthTicket;
 }
@@ -60,49 +67,12 @@ std::string LocalUserVO::FirstName() const {
 }
 
 void LocalUserVO::SerializeProperties() {
-    auto s = Serialization();
-    s->SerializeElement("EmailAddress", EmailAddress);
-    s->SerializeElement("EmailHash", m_EmailHash);
-    s->SerializeElement("FacebookID", FacebookID);
-    s->SerializeElement("FacebookTokenForBusiness", FacebookTokenForBusiness);
-    s->SerializeElement("UUID", GMT);
-    s->SerializeElement("IsFacebookConnected", IsFacebookConnected);
-    s->SerializeElement("FacebookFriendCount", FacebookFriendCount);
-    s->SerializeElement("FullName", m_FullName);
-    s->SerializeElement("IsMusicMuted", IsMusicMuted);
-    s->SerializeElement("IsSFXMuted", IsSFXMuted);
-    s->SerializeElement("IsFullRegistered", IsFullRegistered);
-    s->SerializeElement("AuthTicket", AuthTicket());
-    s->SerializeElement("AuthTicketAcquiredTime", AuthTicketAcquiredTime);
-    s->SerializeElement("ConfirmedEmailAddress", ConfirmedEmailAddress);
-    s->SerializeElement("UserType", UserType);
-    s->SerializeElement("AccountType", m_LegacyAccountType);
-    s->SerializeElement("LastBadgeId", static_cast<int32_t>(m_LastBadgeId));
-    s->SerializeElement("LastLevelUpSpinLevel", m_LastLevelUpSpinLevel);
-    s->SerializeElement("DidSeeGiftReceivedModal", DidSeeGiftReceivedModal);
-    s->SerializeElement("LastSeenIntro", LastSeenIntro);
+    Tarsil::Data::WriteFields(*this, Fields());
 }
 
 void LocalUserVO::DeserializeProperties() {
+    Tarsil::Data::ReadFields(*this, Fields());
     auto s = Serialization();
-    EmailAddress = s->DeserializeElement<std::string>("EmailAddress");
-    m_EmailHash = s->DeserializeElement<std::string>("EmailHash");
-    ConfirmedEmailAddress = s->DeserializeElement<std::string>("ConfirmedEmailAddress");
-    FacebookID = s->DeserializeElement<std::string>("FacebookID");
-    FacebookTokenForBusiness = s->DeserializeElement<std::string>("FacebookTokenForBusiness");
-    GMT = s->DeserializeElement<std::string>("UUID");
-    IsFacebookConnected = s->DeserializeElement<bool>("IsFacebookConnected");
-    FacebookFriendCount = s->DeserializeElement<int32_t>("FacebookFriendCount");
-    SetFullName(s->DeserializeElement<std::optional<std::string>>("FullName"));
-    IsMusicMuted = s->DeserializeElement<bool>("IsMusicMuted");
-    IsSFXMuted = s->DeserializeElement<bool>("IsSFXMuted");
-    IsFullRegistered = s->DeserializeElement<bool>("IsFullRegistered");
-    m_AuthTicket = s->DeserializeElement<std::optional<std::string>>("AuthTicket");
-    AuthTicketAcquiredTime = s->DeserializeElement<int64_t>("AuthTicketAcquiredTime");
-    m_LastBadgeId = static_cast<BadgeType>(s->DeserializeElement<int32_t>("LastBadgeId"));
-    m_LastLevelUpSpinLevel = s->DeserializeElement<std::string>("LastLevelUpSpinLevel");
-    DidSeeGiftReceivedModal = s->DeserializeElement<bool>("DidSeeGiftReceivedModal");
-    LastSeenIntro = s->DeserializeElement<Tarsil::System::DateTime>("LastSeenIntro");
 
     // Older files kept an account type instead of the user type. A file without one is of no
     // known kind, so its user type stays unknown rather than passing for a gold account.

@@ -45,8 +45,8 @@ public:
     bool ShouldValidateAuth() const { return m_ShouldValidateAuth; }
     void SetShouldValidateAuth(bool value);
 
-    // The ticket, or none once it is at least the configured number of minutes old (it is then
-    // forgotten, and so saved as none).
+    // The ticket, or none once it is at least the configured number of minutes old, or its
+    // acquisition time is negative or later than now (it is then forgotten, and so saved as none).
     std::optional<std::string> AuthTicket();
     void SetAuthTicket(const std::optional<std::string>& value) { m_AuthTicket = value; }
 
@@ -63,6 +63,30 @@ public:
     const std::string& LastLevelUpSpinLevel() const { return m_LastLevelUpSpinLevel; }
     void SetLastLevelUpSpinLevel(const std::string& value) { m_LastLevelUpSpinLevel = value; }
 
+    // In the order the file is written. The ticket is written as AuthTicket() gives it, so an
+    // expired one is saved as none; the user type is read back only through the legacy
+    // "AccountType" rule in DeserializeProperties.
+    static constexpr auto Fields() {
+        return FieldTable(
+            Field("EmailAddress", &LocalUserVO::EmailAddress), Field("EmailHash", &LocalUserVO::m_EmailHash),
+            Field("FacebookID", &LocalUserVO::FacebookID),
+            Field("FacebookTokenForBusiness", &LocalUserVO::FacebookTokenForBusiness),
+            Field("UUID", &LocalUserVO::GMT), Field("IsFacebookConnected", &LocalUserVO::IsFacebookConnected),
+            Field("FacebookFriendCount", &LocalUserVO::FacebookFriendCount),
+            WriteOnly("FullName", &LocalUserVO::m_FullName), ReadOnly("FullName", &LocalUserVO::SetFullName),
+            Field("IsMusicMuted", &LocalUserVO::IsMusicMuted), Field("IsSFXMuted", &LocalUserVO::IsSFXMuted),
+            Field("IsFullRegistered", &LocalUserVO::IsFullRegistered),
+            WriteOnly("AuthTicket", &LocalUserVO::AuthTicket),
+            ReadOnly("AuthTicket", &LocalUserVO::m_AuthTicket),
+            Field("AuthTicketAcquiredTime", &LocalUserVO::AuthTicketAcquiredTime),
+            Field("ConfirmedEmailAddress", &LocalUserVO::ConfirmedEmailAddress),
+            WriteOnly("UserType", &LocalUserVO::UserType),
+            WriteOnly("AccountType", &LocalUserVO::m_LegacyAccountType),
+            Field("LastBadgeId", &LocalUserVO::m_LastBadgeId),
+            Field("LastLevelUpSpinLevel", &LocalUserVO::m_LastLevelUpSpinLevel),
+            Field("DidSeeGiftReceivedModal", &LocalUserVO::DidSeeGiftReceivedModal),
+            Field("LastSeenIntro", &LocalUserVO::LastSeenIntro));
+    }
     void SerializeProperties() override;
     void DeserializeProperties() override;
 

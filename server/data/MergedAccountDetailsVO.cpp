@@ -1,19 +1,15 @@
 #include "server/data/MergedAccountDetailsVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void MergedAccountDetailsVO::SerializeProperties() {
-    auto s = Serialization();
-    s->SerializeElement("email", m_strEmail);
-    s->SerializeElement("level", m_nLevel);
-    s->SerializeElement("chipTotal", m_nChipTotal);
+    Tarsil::Data::WriteFields(*this, Fields());
 }
 
 void MergedAccountDetailsVO::DeserializeProperties() {
-    auto s = Serialization();
-    m_strEmail = s->DeserializeElement<std::string>("email");
-    m_nLevel = s->DeserializeElement<int32_t>("level");
-    m_nChipTotal = s->DeserializeElement<int32_t>("chipTotal");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

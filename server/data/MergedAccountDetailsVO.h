@@ -17,6 +17,11 @@ public:
     int32_t m_nLevel = 0;
     int32_t m_nChipTotal = 0;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("email", &MergedAccountDetailsVO::m_strEmail),
+                          Field("level", &MergedAccountDetailsVO::m_nLevel),
+                          Field("chipTotal", &MergedAccountDetailsVO::m_nChipTotal));
+    }
     void SerializeProperties() override;
     void DeserializeProperties() override;
 };

@@ -1,17 +1,15 @@
 #include "server/data/MergedAccountVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void MergedAccountVO::SerializeProperties() {
-    auto s = Serialization();
-    s->SerializeElementVO("deletedAccount", m_voDeletedAccount);
-    s->SerializeElementVO("finalAccount", m_voFinalAccount);
+    Tarsil::Data::WriteFields(*this, Fields());
 }
 
 void MergedAccountVO::DeserializeProperties() {
-    auto s = Serialization();
-    m_voDeletedAccount = s->DeserializeElementVO<MergedAccountDetailsVO>("deletedAccount");
-    m_voFinalAccount = s->DeserializeElementVO<MergedAccountDetailsVO>("finalAccount");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -13,6 +13,10 @@ public:
     std::shared_ptr<MergedAccountDetailsVO> m_voDeletedAccount;
     std::shared_ptr<MergedAccountDetailsVO> m_voFinalAccount;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("deletedAccount", &MergedAccountVO::m_voDeletedAccount),
+                          Field("finalAccount", &MergedAccountVO::m_voFinalAccount));
+    }
     void SerializeProperties() override;
     void DeserializeProperties() override;
 };

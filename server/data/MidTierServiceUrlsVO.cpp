@@ -1,5 +1,7 @@
 #include "server/data/MidTierServiceUrlsVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 std::string MidTierServiceUrlsVO::GetURL(const std::string& key) const {
@@ -8,7 +10,7 @@ std::string MidTierServiceUrlsVO::GetURL(const std::string& key) const {
 }
 
 void MidTierServiceUrlsVO::DeserializeProperties() {
-    m_Urls = Serialization()->DeserializeDictionary<std::string>("midtier_urls");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -22,6 +22,9 @@ public:
     // The URL under the key, or the empty text.
     std::string GetURL(const std::string& key) const;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("midtier_urls", &MidTierServiceUrlsVO::m_Urls));
+    }
     void DeserializeProperties() override;
 
 private:

@@ -1,13 +1,15 @@
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void StoredAppsFlyerConversionDataVO::SerializeProperties() {
-    Serialization()->SerializeElement("ENCSSO", ENCSSO);
+    Tarsil::Data::WriteFields(*this, Fields());
 }
 
 void StoredAppsFlyerConversionDataVO::DeserializeProperties() {
-    ENCSSO = Serialization()->DeserializeElement<std::string>("ENCSSO");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -16,6 +16,9 @@ public:
     // The last encrypted sign-on payload of the attribution service that the app handled.
     std::string ENCSSO;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("ENCSSO", &StoredAppsFlyerConversionDataVO::ENCSSO));
+    }
     void SerializeProperties() override;
     void DeserializeProperties() override;
 };

@@ -1,11 +1,11 @@
 #include "server/data/TokenBalanceVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void TokenBalanceVO::DeserializeProperties() {
-    auto s = Serialization();
-    Balance = s->DeserializeElement<uint64_t>("balance");
-    CreditTotal = s->DeserializeElement<uint64_t>("earnedAllTime");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

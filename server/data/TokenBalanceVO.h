@@ -17,6 +17,10 @@ public:
     // Tokens earned over all time.
     uint64_t CreditTotal = 0;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("balance", &TokenBalanceVO::Balance),
+                          Field("earnedAllTime", &TokenBalanceVO::CreditTotal));
+    }
     void DeserializeProperties() override;
 };
 

@@ -5,6 +5,7 @@
 
 #include "assets/services/DateTimeUtil.h"
 #include "engine/core/Log.h"
+#include "framework/data/FieldTableSerialization.h"
 #include "framework/data/SerializationException.h"
 #include "server/data/sTutorialVO.h"
 #include "server/net/ServerConstants.h"
@@ -56,24 +57,17 @@ void UserDataSRVO::DeserializeProperties() {
         return;
     }
 
-    m_User = s->DeserializeElementVO<sUserVO>("user");
-    m_UserData = s->DeserializeElementVO<sUserDataVO>("userData");
+    Tarsil::Data::ReadFields(*this, Fields());
     m_TokenBalance = s->DeserializeElementVO<TokenBalanceVO>("tokenBalance");
-    m_CurrentSegments = s->DeserializeListVO<sCurrentSegmentVO>("currentSegments");
-    m_FullName = ParseFullName(s->DeserializeElement<std::optional<std::string>>("fullName"));
-    m_EmailHash = s->DeserializeElement<std::string>("emailHash");
-    m_IsTestAccount = s->DeserializeElement<bool>("testAccount");
     if (!m_TokenBalance) m_TokenBalance = Make<TokenBalanceVO>();
-    m_Level = s->DeserializeElement<int32_t>("level");
+    m_FullName = ParseFullName(s->DeserializeElement<std::optional<std::string>>("fullName"));
     m_City = OrNotAvailable(s->DeserializeElement<std::string>("city"));
     m_State = OrNotAvailable(s->DeserializeElement<std::string>("state"));
-    m_IsPasswordPresent = s->DeserializeElement<bool>("isPasswordPresent");
     const double lastScratchMs = s->DeserializeElement<double>("lastScratchCardTransaction");
     m_LastScratchCardTransaction = DateTimeUtil::EpochToDateTime(lastScratchMs).Ticks();
     m_Tutorials.clear();
     for (const auto& tutorial : s->DeserializeListVO<sTutorialVO>("tutorials"))
         if (tutorial) m_Tutorials.push_back(tutorial->value);
-    m_ShouldValidateAuth = s->DeserializeElement<bool>("validateAuth");
 
     m_UserBonuses.clear();
     for (const auto& bonus : s->DeserializeListVO<DailyRewardBonusVO>("dailyBonuses")) {

@@ -41,6 +41,17 @@ public:
     const std::string& EmailHash() const { return m_EmailHash; }
     bool IsTestAccount() const { return m_IsTestAccount; }
 
+    // The plain fields of a full answer. The account offers, which end the reading early, and the
+    // fields with a rule of their own are read by hand.
+    static constexpr auto Fields() {
+        return FieldTable(Field("user", &UserDataSRVO::m_User), Field("userData", &UserDataSRVO::m_UserData),
+                          Field("currentSegments", &UserDataSRVO::m_CurrentSegments),
+                          Field("emailHash", &UserDataSRVO::m_EmailHash),
+                          Field("testAccount", &UserDataSRVO::m_IsTestAccount),
+                          Field("level", &UserDataSRVO::m_Level),
+                          Field("isPasswordPresent", &UserDataSRVO::m_IsPasswordPresent),
+                          Field("validateAuth", &UserDataSRVO::m_ShouldValidateAuth));
+    }
     void DeserializeProperties() override;
     void PopulateUser();
     // The empty text for no name, a guest and the server's "null null"; anything else unchanged.

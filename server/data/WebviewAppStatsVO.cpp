@@ -1,13 +1,11 @@
 #include "server/data/WebviewAppStatsVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void WebviewAppStatsVO::SerializeProperties() {
-    auto s = Serialization();
-    s->SerializeElement("platform", Platform);
-    s->SerializeElement("appVersion", AppVersion);
-    s->SerializeElement("deviceModel", DeviceModel);
-    s->SerializeElement("operatingSystem", OperatingSystem);
+    Tarsil::Data::WriteFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -18,6 +18,12 @@ public:
     std::string DeviceModel;
     std::string OperatingSystem;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("platform", &WebviewAppStatsVO::Platform),
+                          Field("appVersion", &WebviewAppStatsVO::AppVersion),
+                          Field("deviceModel", &WebviewAppStatsVO::DeviceModel),
+                          Field("operatingSystem", &WebviewAppStatsVO::OperatingSystem));
+    }
     void SerializeProperties() override;
 };
 

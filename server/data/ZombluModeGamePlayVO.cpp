@@ -1,9 +1,11 @@
 #include "server/data/ZombluModeGamePlayVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void ZombluModeGamePlayVO::DeserializeProperties() {
-    IncentivePacks = Serialization()->DeserializeListVO<IncentivePackVO>("incentives");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

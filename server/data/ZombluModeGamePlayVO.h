@@ -13,6 +13,9 @@ class ZombluModeGamePlayVO : public Tarsil::Data::TAbstractDataVO {
 public:
     std::vector<std::shared_ptr<IncentivePackVO>> IncentivePacks;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("incentives", &ZombluModeGamePlayVO::IncentivePacks));
+    }
     void DeserializeProperties() override;
 };
 

@@ -1,9 +1,11 @@
 #include "server/data/sCurrentSegmentVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void sCurrentSegmentVO::DeserializeProperties() {
-    Code = Serialization()->DeserializeElement<std::string>("code");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

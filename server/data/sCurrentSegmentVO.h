@@ -15,6 +15,7 @@ class sCurrentSegmentVO : public Tarsil::Data::TAbstractDataVO {
 public:
     std::string Code;
 
+    static constexpr auto Fields() { return FieldTable(Field("code", &sCurrentSegmentVO::Code)); }
     void DeserializeProperties() override;
 };
 

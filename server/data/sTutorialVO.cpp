@@ -1,9 +1,11 @@
 #include "server/data/sTutorialVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void sTutorialVO::DeserializeProperties() {
-    value = Serialization()->DeserializeElement<std::string>("value");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

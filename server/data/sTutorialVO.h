@@ -16,6 +16,7 @@ public:
     // The key of a tutorial flag the player has passed.
     std::string value;
 
+    static constexpr auto Fields() { return FieldTable(Field("value", &sTutorialVO::value)); }
     void DeserializeProperties() override;
 };
 

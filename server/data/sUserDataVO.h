@@ -34,6 +34,24 @@ public:
     std::string facebookId;
     std::string addressId;
 
+    // "addressId" has a default of its own and is read by hand.
+    static constexpr auto Fields() {
+        return FieldTable(Field("id", &sUserDataVO::id), Field("tokens", &sUserDataVO::tokens),
+                          Field("isSFXMuted", &sUserDataVO::isSFXMuted),
+                          Field("isMusicMuted", &sUserDataVO::isMusicMuted),
+                          Field("isTutorialModeEnabled", &sUserDataVO::isTutorialModeEnabled),
+                          Field("hasCollectedVexloBonus", &sUserDataVO::hasCollectedVexloBonus),
+                          Field("hasCollectedFacebookBonus", &sUserDataVO::hasCollectedFacebookBonus),
+                          Field("facebookLiked", &sUserDataVO::facebookLiked),
+                          Field("facebookFriendCount", &sUserDataVO::facebookFriendCount),
+                          Field("facebookSuperFan", &sUserDataVO::facebookSuperFan),
+                          Field("isFullRegistered", &sUserDataVO::isFullRegistered),
+                          Field("consecutiveDays", &sUserDataVO::consecutiveDays),
+                          Field("hasCollectedDailyBonus", &sUserDataVO::hasCollectedDailyBonus),
+                          Field("hasCollectedDailyShare", &sUserDataVO::hasCollectedDailyShare),
+                          Field("vevazEdedePick", &sUserDataVO::vevazEdedePick),
+                          Field("facebookId", &sUserDataVO::facebookId));
+    }
     void DeserializeProperties() override;
 };
 

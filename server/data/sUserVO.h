@@ -19,6 +19,10 @@ public:
     std::string oat;
     int32_t userType = 0;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("id", &sUserVO::id), Field("gmt", &sUserVO::gmt), Field("oat", &sUserVO::oat),
+                          Field("userType", &sUserVO::userType));
+    }
     void DeserializeProperties() override;
 };
 

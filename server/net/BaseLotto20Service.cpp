@@ -1,6 +1,7 @@
 #include "server/net/BaseLotto20Service.h"
 
 #include "engine/core/Log.h"
+#include "framework/data/SerializationHelper.h"
 #include "framework/net/RESTResponseData.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/GenericErrorDataVOExtensions.h"

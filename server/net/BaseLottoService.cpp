@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/Uri.h"
+#include "framework/data/SerializationHelper.h"
 #include "framework/net/RESTResponseData.h"
 #include "framework/util/MD5Util.h"
 #include "server/data/UserDataVO.h"

@@ -1,11 +1,11 @@
 #include "server/net/BaseServer20DataVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void BaseServer20DataVO::DeserializeProperties() {
-    auto s = Serialization();
-    ErrorCode = s->DeserializeElement<int32_t>("errorCode");
-    ErrorDescription = s->DeserializeElement<std::string>("errorDescription");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -14,6 +14,10 @@ public:
     int32_t ErrorCode = 0;
     std::string ErrorDescription;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("errorCode", &BaseServer20DataVO::ErrorCode),
+                          Field("errorDescription", &BaseServer20DataVO::ErrorDescription));
+    }
     void DeserializeProperties() override;
 };
 

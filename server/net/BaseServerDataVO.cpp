@@ -1,5 +1,6 @@
 #include "server/net/BaseServerDataVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
 #include "server/net/ServerConstants.h"
 
 namespace Vexlo::Lotto::Data {
@@ -9,10 +10,10 @@ bool BaseServerDataVO::IsStatusOk() const {
 }
 
 void BaseServerDataVO::DeserializeProperties() {
-    auto s = Serialization();
-    Status = s->DeserializeElement<std::string>("status");
+    Tarsil::Data::ReadFields(*this, Fields());
     Errors.reset();
-    if (Status == ServerConstants::STATUS_BAD) Errors = s->DeserializeListVO<ServerErrorVO>("errors");
+    if (Status == ServerConstants::STATUS_BAD)
+        Errors = Serialization()->DeserializeListVO<ServerErrorVO>("errors");
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -20,6 +20,7 @@ public:
 
     bool IsStatusOk() const;
 
+    static constexpr auto Fields() { return FieldTable(Field("status", &BaseServerDataVO::Status)); }
     void DeserializeProperties() override;
 };
 

@@ -1,5 +1,6 @@
 #include "server/net/InternetConnectionManager.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
@@ -10,13 +11,10 @@ namespace Vexlo::Lotto::Net {
 
 std::shared_ptr<InternetConnectionManager> InternetConnectionManager::sz_instance;
 
-const bool InternetConnectionManager::sz_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] {
-        if (sz_instance) sz_instance->Dispose();
-        sz_instance.reset();
-    });
-    return true;
-}();
+const Engine::OnEngineReset InternetConnectionManager::sz_Reset{[] {
+    if (sz_instance) sz_instance->Dispose();
+    sz_instance.reset();
+}};
 
 std::shared_ptr<InternetConnectionManager> InternetConnectionManager::Instance() {
     if (!sz_instance) sz_instance = Make<InternetConnectionManager>();

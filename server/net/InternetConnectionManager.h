@@ -5,6 +5,10 @@
 #include "engine/core/Event.h"
 #include "framework/core/TAbstractDisposable.h"
 
+namespace Engine {
+class OnEngineReset;
+}
+
 namespace Tarsil::DelayedExecution {
 class UpdateHandle;
 }
@@ -39,7 +43,7 @@ private:
     void HandleOnUpdate();
 
     static std::shared_ptr<InternetConnectionManager> sz_instance;
-    static const bool sz_ResetRegistered;
+    static const Engine::OnEngineReset sz_Reset;
 
     bool m_IsConnectedToInternet = false;
     bool m_IsMonitoring = false;

@@ -1,11 +1,11 @@
 #include "server/net/ServerErrorVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void ServerErrorVO::DeserializeProperties() {
-    auto s = Serialization();
-    Message = s->DeserializeElement<std::string>("message");
-    Name = s->DeserializeElement<std::string>("name");
+    Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -12,6 +12,9 @@ public:
     std::string Message;
     std::string Name;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("message", &ServerErrorVO::Message), Field("name", &ServerErrorVO::Name));
+    }
     void DeserializeProperties() override;
 };
 

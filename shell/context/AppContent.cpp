@@ -1,9 +1,11 @@
 #include "shell/context/AppContent.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
 #include "framework/system/Culture.h"
 #include "server/data/AppDataVO.h"
@@ -23,12 +25,9 @@ namespace Vexlo::Lotto {
 std::shared_ptr<AppContent> AppContent::SZ_INSTANCE;
 
 namespace {
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] {
-        if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
-    });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] {
+    if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
+}};
 
 bool IsNullOrEmpty(const std::optional<std::string>& text) {
     return !text || text->empty();
@@ -47,6 +46,20 @@ bool AppContent::InstanceExists() {
 void AppContent::Log(const std::string& text) {
     Engine::Log::Info("<color=#00FF00>[AppContent] - " + text + "</color>");
 }
+
+template <typename T>
+T AppContent::ChangeType(const Tarsil::Data::Value& value) {
+    return Tarsil::Data::SerializationUtil::ChangeType<T>(value);
+}
+template bool AppContent::ChangeType<bool>(const Tarsil::Data::Value&);
+template int32_t AppContent::ChangeType<int32_t>(const Tarsil::Data::Value&);
+template int64_t AppContent::ChangeType<int64_t>(const Tarsil::Data::Value&);
+template uint64_t AppContent::ChangeType<uint64_t>(const Tarsil::Data::Value&);
+template float AppContent::ChangeType<float>(const Tarsil::Data::Value&);
+template double AppContent::ChangeType<double>(const Tarsil::Data::Value&);
+template std::string AppContent::ChangeType<std::string>(const Tarsil::Data::Value&);
+template std::optional<std::string> AppContent::ChangeType<std::optional<std::string>>(
+    const Tarsil::Data::Value&);
 
 AppContent::AppContent()
     : StoredAppsFlyerConversionData(Make<Data::StoredAppsFlyerConversionDataVO>()),

@@ -9,7 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "framework/core/TAbstractDisposable.h"
-#include "framework/data/SerializationUtil.h"
+#include "framework/data/Value.h"
 #include "framework/locale/LocaleManager.h"
 
 namespace Tarsil::Net {
@@ -45,11 +45,11 @@ public:
     static void Log(const std::string& text);
 
     // A loosely typed value of a JSON dictionary (a number or a text) as T; a value that does not
-    // convert throws.
+    // convert throws. T is bool, int32_t, int64_t, uint64_t, float, double, std::string or
+    // std::optional<std::string> (made in AppContent.cpp, so that this header stays free of the
+    // serializer).
     template <typename T>
-    static T ChangeType(const Tarsil::Data::Value& value) {
-        return Tarsil::Data::SerializationUtil::ChangeType<T>(value);
-    }
+    static T ChangeType(const Tarsil::Data::Value& value);
 
     AppContent();
 

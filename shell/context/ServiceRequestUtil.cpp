@@ -1,5 +1,6 @@
 #include "shell/context/ServiceRequestUtil.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 
@@ -8,10 +9,7 @@ namespace Vexlo::Lotto {
 std::optional<int64_t> ServiceRequestUtil::ID;
 
 // An engine reset stands for a new process: the next id starts from a fresh random start.
-const bool ServiceRequestUtil::sz_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { ID.reset(); });
-    return true;
-}();
+const Engine::OnEngineReset ServiceRequestUtil::sz_Reset{[] { ID.reset(); }};
 
 int64_t ServiceRequestUtil::GetNextId() {
     if (!ID) ID = Engine::Random::Range(0, 10000);

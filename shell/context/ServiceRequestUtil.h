@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace Engine {
+class OnEngineReset;
+}
+
 namespace Vexlo::Lotto {
 
 // The process-wide source of the request ids of game-server calls: a counter that starts at a
@@ -13,7 +17,7 @@ public:
 
 private:
     static std::optional<int64_t> ID;
-    static const bool sz_ResetRegistered;
+    static const Engine::OnEngineReset sz_Reset;
 };
 
 }  // namespace Vexlo::Lotto

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "assets/caching/CachingConstants.h"
 #include "assets/caching/tests/CacheTestSupport.h"
@@ -151,4 +154,89 @@ TEST_F(CacheFaultTest, ADeleteBatchThatFailsHalfWayForgetsTheFilesItDidDelete) {
     Settle();
     EXPECT_EQ(loadA->code, CacheErrorEnum::NOT_IN_CACHE_GROUP);
     EXPECT_TRUE(loadB->ok) << loadB->text;
+}
+
+// A save batch stops at its first failing write. What it wrote before is cached, so those requests
+// succeed; the rest fail with the failure's text. Every reply matches what the next run finds.
+TEST_F(CacheFaultTest, ASaveBatchThatFailsPartWayAnswersEachItemByItsOwnFile) {
+    struct Case {
+        const char* name;
+        int items;
+        size_t itemBytes;
+        const char* failure;  // in the text of the failing write
+    };
+    const Case cases[] = {{"a folder in the way of one file", 6, 100, "Is a directory"},
+                          {"a full disk", 12, 7000, "No space left"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::TempDir caseDir;
+        FileSystem::SetPersistentDataPath(caseDir.str());
+        cache->Dispose();
+        cache = Make<CacheManager>();
+        const std::string root = caseDir.str() + "/TarsilCache";
+        std::unique_ptr<ScopedTmpfs> disk;
+        if (std::string(c.name) == "a full disk") {
+            disk = std::make_unique<ScopedTmpfs>(root, 17 * 4096);  // room for eight items and the index
+            if (!disk->mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+        }
+        InitGroup("G");
+        std::vector<std::string> ids, paths;
+        for (int i = 0; i < c.items; ++i) {
+            ids.push_back("item-" + std::to_string(i));
+            paths.push_back(root + "/G/" + Tarsil::Caching::CacheGroupVO::FileNameForItem(ids.back()));
+        }
+        if (!disk) {
+            // The batch writes in path order: the third file cannot replace the folder at its path.
+            auto sorted = paths;
+            std::sort(sorted.begin(), sorted.end());
+            FileSystem::CreateDirectory(sorted[2] + "/in the way");
+        }
+        std::vector<std::shared_ptr<Reply>> replies;
+        std::vector<std::string> hashes;
+        for (int i = 0; i < c.items; ++i) {
+            auto bytes = std::make_shared<const Engine::Bytes>(c.itemBytes, static_cast<uint8_t>(i));
+            hashes.push_back(Tarsil::Util::xxHashUtil::xxHashToHexString(*bytes));
+            replies.push_back(Save("G", ids[i], bytes));
+        }
+        Settle();
+        int succeeded = 0, namedTheFailure = 0;
+        for (int i = 0; i < c.items; ++i) {
+            const auto& r = replies[i];
+            ASSERT_EQ(r->calls, 1) << ids[i];
+            EXPECT_EQ(cache->IsFileInCache("G", ids[i]), r->ok) << ids[i];
+            if (r->ok) {
+                ++succeeded;
+                EXPECT_EQ(r->text, "") << ids[i];
+            } else {
+                EXPECT_EQ(r->code, CacheErrorEnum::EXCEPTION_RAISED) << ids[i];
+                EXPECT_NE(r->text, "") << ids[i];
+                namedTheFailure += r->text.find(c.failure) != std::string::npos;
+                EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem(ids[i])) << ids[i];
+            }
+        }
+        EXPECT_GT(succeeded, 0);
+        EXPECT_LT(succeeded, c.items);
+        EXPECT_GT(namedTheFailure, 0);
+        if (!disk) {
+            EXPECT_EQ(succeeded, 2);
+        }
+
+        // The next run finds exactly the items whose save succeeded, and serves them.
+        Restart();
+        InitGroup("G");
+        const auto listed = nlohmann::json::parse(FileSystem::ReadAllText(root + "/G.dat"))["Items"];
+        std::vector<std::shared_ptr<Reply>> loads;
+        for (int i = 0; i < c.items; ++i) {
+            EXPECT_EQ(listed.contains(ids[i]), replies[i]->ok) << ids[i];
+            loads.push_back(Load("G", ids[i], hashes[i]));
+        }
+        Settle();
+        for (int i = 0; i < c.items; ++i) {
+            EXPECT_EQ(loads[i]->ok, replies[i]->ok) << ids[i] << ": " << loads[i]->text;
+            if (loads[i]->ok) {
+                EXPECT_EQ(loads[i]->bytes->size(), c.itemBytes) << ids[i];
+            }
+        }
+        cache->Dispose();
+    }
 }

@@ -303,22 +303,39 @@ TEST_F(CacheManagerTest, DisposingAnswersWaitingAndRunningRequests) {
     cache.reset();
 }
 
-TEST_F(CacheManagerTest, ATruncatedItemFileIsNotServedAndGoes) {
-    InitGroup("G");
-    Await(Save("G", "big", std::make_shared<const Engine::Bytes>(1000, 7)));
-    const std::string path = cache->GetAbsolutePathToFileInCache("G", "big");
-    fs::resize_file(path, 10);
-    auto r = Load("G", "big");
-    Await(r);
-    EXPECT_FALSE(r->ok);
-    EXPECT_EQ(r->code, CacheErrorEnum::EXCEPTION_RAISED);
-    EXPECT_EQ(r->bytes, nullptr);
-    Settle();
-    EXPECT_FALSE(fs::exists(path));
-    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("big"));
-    Restart();
-    InitGroup("G");
-    EXPECT_FALSE(cache->GetCacheGroup("G")->ContainsItem("big"));
+TEST_F(CacheManagerTest, AnItemFileChangedBehindTheCacheIsNotServedAndGoes) {
+    struct Case {
+        const char* name;
+        bool verify;
+        Engine::Bytes onDisk;  // what the file holds by the time of the load
+        CacheErrorEnum code;
+    };
+    const Case cases[] = {
+        {"cut short", false, Engine::Bytes(10, 7), CacheErrorEnum::EXCEPTION_RAISED},
+        {"cut short, verified", true, Engine::Bytes(10, 7), CacheErrorEnum::EXCEPTION_RAISED},
+        // As a crash between a save batch's writes and its index write leaves it.
+        {"other bytes of the listed size", true, Engine::Bytes(1000, 8), CacheErrorEnum::MD5_DOESNT_MATCH},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string group = "G" + std::to_string(n++);
+        InitGroup(group, c.verify);
+        const auto saved = std::make_shared<const Engine::Bytes>(1000, 7);
+        Await(Save(group, "big", saved));
+        const std::string path = cache->GetAbsolutePathToFileInCache(group, "big");
+        FileSystem::WriteAllBytes(path, c.onDisk);
+        const auto hash = cache->GetCacheGroup(group)->GetItem("big")->MD5;
+        EXPECT_EQ(hash.has_value(), c.verify) << c.name;
+        auto r = Load(group, "big", hash);
+        Await(r);
+        EXPECT_FALSE(r->ok) << c.name;
+        EXPECT_EQ(r->code, c.code) << c.name;
+        EXPECT_EQ(r->bytes, nullptr) << c.name;
+        Settle();
+        EXPECT_FALSE(fs::exists(path)) << c.name;
+        EXPECT_FALSE(cache->GetCacheGroup(group)->ContainsItem("big")) << c.name;
+        EXPECT_FALSE(ReadIndex(group)["Items"].contains("big")) << c.name;
+    }
 }
 
 TEST_F(CacheManagerTest, AListedItemWithoutItsFileFailsAloneAndIsForgotten) {
@@ -564,4 +581,29 @@ TEST_F(CacheManagerTest, ARequestToADisposedCacheIsAnsweredWithAFailure) {
         EXPECT_EQ(r->code, CacheErrorEnum::EXCEPTION_RAISED);
     }
     cache.reset();
+}
+
+// A cache whose last owner lets go without disposing it must never be called again: neither by the
+// next frame's tick nor by the completion of a batch that was still running.
+TEST_F(CacheManagerTest, ACacheReleasedWithoutDisposalIsNeverCalledBack) {
+    struct Case {
+        const char* name;
+        bool batchRunning;
+    };
+    for (const Case& c : {Case{"request waiting", false}, Case{"batch running", true}}) {
+        InitGroup("G");
+        auto save = Save("G", "x", BytesOf("x"));
+        if (c.batchRunning) {
+            Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.lock();
+            Frames(1);  // the save batch starts and waits for the disk
+        }
+        std::weak_ptr<CacheManager> released = cache;
+        cache.reset();
+        EXPECT_TRUE(released.expired()) << c.name;
+        if (c.batchRunning) Tarsil::AssetManagement::AssetManager::sz_FileSystemLock.unlock();
+        RunUntil([] { return Engine::ThreadPool::PendingCount() == 0; }, 1e6);
+        Frames(3);
+        EXPECT_EQ(save->calls, 0) << c.name;
+        cache = Make<CacheManager>();
+    }
 }

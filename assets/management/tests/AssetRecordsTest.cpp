@@ -88,6 +88,19 @@ TEST_F(AssetRecordsTest, AssetModeTextForm) {
     EXPECT_EQ(mode.ToString(), "[AssetModeVO] - AssetMultiplier: 1.5 PackageFallbackOrder: ");
 }
 
+TEST_F(AssetRecordsTest, WholeAssetMultipliersSurviveASaveWrittenWithoutAPoint) {
+    for (const float multiplier :
+         {AssetModeVO::DEFAULT_ASSET_MULTIPLIER_1X, AssetModeVO::DEFAULT_ASSET_MULTIPLIER_2X, 0.0f, 4.0f}) {
+        auto mode = Make<AssetModeVO>();
+        mode->AssetMultiplier = multiplier;
+        const std::string json = SerializationUtil::SerializeToJSONString(mode);
+        SCOPED_TRACE(json);
+        EXPECT_EQ(json.find("\"AssetMultiplier\":" + std::to_string(static_cast<int>(multiplier)) + ","), 1u);
+        EXPECT_EQ(SerializationUtil::DeserializeFromJSONString<AssetModeVO>(json)->AssetMultiplier,
+                  multiplier);
+    }
+}
+
 TEST_F(AssetRecordsTest, BundleFileNames) {
     AssetManager::Instance();
     const std::string ext = RuntimePathConstants::EXTENSION_AssetBundle;

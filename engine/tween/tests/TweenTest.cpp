@@ -436,3 +436,86 @@ TEST_F(TweenTest, AThrowingSetterKillsOnlyItsTween) {
 }
 
 }  // namespace
+
+namespace {
+struct Holder : Object {
+    float x = 0;
+};
+struct FloatComponent : Component {
+    float x = 0;
+};
+}  // namespace
+
+// A tween of a field writes, frame by frame, exactly what the same tween through a getter and a
+// setter writes; the frame step takes a short path for it, which this holds to the full one.
+TEST_F(TweenTest, FieldTweenWritesWhatTheSetterFormWrites) {
+    struct Case {
+        const char* name;
+        std::function<void(FloatTweener&)> setUp;
+    };
+    const std::vector<Case> cases = {
+        {"default ease", [](FloatTweener&) {}},
+        {"yoyo endlessly", [](FloatTweener& t) { t.SetLoops(-1, LoopType::Yoyo); }},
+        {"restarts, delayed", [](FloatTweener& t) { t.SetLoops(3, LoopType::Restart)->SetDelay(0.3f); }},
+        {"elastic with a period", [](FloatTweener& t) { t.SetEase(Ease::OutElastic, 1.5f, 0.4f); }},
+        {"back, relative", [](FloatTweener& t) { t.SetEase(Ease::InOutBack)->SetRelative(); }},
+        {"from a start", [](FloatTweener& t) { t.From(-4); }},
+        {"unscaled, paused and played",
+         [](FloatTweener& t) {
+             t.SetIgnoreTimeScale();
+             t.Pause();
+             t.Play();
+         }},
+    };
+    for (const Case& c : cases) {
+        auto holder = Make<Holder>();
+        holder->x = value = 2;
+        auto viaField = Tweens::To(holder, &holder->x, 7.0f, 1.3f);
+        auto viaSetter = TweenValue(7, 1.3f);
+        c.setUp(*viaField);
+        c.setUp(*viaSetter);
+        Time::SetTimeScale(0.7f);
+        for (int frame = 0; frame < 400; ++frame) {
+            Frames(1, frame % 7 == 0 ? 0.05 : 1.0 / 60.0);
+            ASSERT_EQ(holder->x, value) << c.name << " frame " << frame;
+            ASSERT_EQ(viaField->IsActive(), viaSetter->IsActive()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaField->elapsed(), viaSetter->elapsed()) << c.name << " frame " << frame;
+        }
+        Tweens::KillAll();
+        Time::SetTimeScale(1);
+    }
+}
+
+// The field is written only while its owner lives: a freed owner or a destroyed component stops
+// the tween without touching it, also after the tween was given another target.
+TEST_F(TweenTest, FieldTweenStopsWhenItsOwnerGoes) {
+    auto holder = Make<Holder>();
+    auto held = Tweens::To(holder, &holder->x, 1.0f, 1.0f)->SetLoops(-1);
+    auto other = Make<Holder>();
+    auto retargeted = Tweens::To(other, &other->x, 1.0f, 1.0f)->SetTarget(holder);
+    auto object = SceneObject::Create("o");
+    auto component = object->AddComponent<FloatComponent>();
+    auto onComponent = Tweens::To(component, &component->x, 1.0f, 1.0f);
+    Frames(10);
+    EXPECT_GT(holder->x, 0);
+    EXPECT_GT(component->x, 0);
+    EXPECT_EQ(Tweens::Kill(holder), 2);  // the owner is the target, until another is set
+    auto keeper = Make<Holder>();
+    held = Tweens::To(holder, &holder->x, 1.0f, 1.0f)->SetLoops(-1);
+    retargeted = Tweens::To(other, &other->x, 1.0f, 1.0f)->SetTarget(keeper);
+    Frames(1);
+    std::weak_ptr<Holder> gone = other;
+    other.reset();
+    holder.reset();
+    object->Destroy();
+    Frames(1);  // the component is destroyed at the end of this frame
+    const float left = component->x;
+    Frames(2);
+    EXPECT_TRUE(gone.expired());
+    EXPECT_FALSE(held->IsActive());
+    EXPECT_FALSE(retargeted->IsActive());
+    EXPECT_FALSE(onComponent->IsActive());
+    EXPECT_EQ(component->x, left);
+    EXPECT_THROW(Tweens::To(std::shared_ptr<Holder>(), static_cast<float*>(nullptr), 1.0f, 1.0f),
+                 std::invalid_argument);
+}

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -208,4 +209,147 @@ TEST_F(UpdateHandleTest, CallsWithoutACallbackOrWithAThrowingOneStillEnd) {
         EXPECT_EQ(h->ActiveCallCount(), 0u) << c.name;
         EXPECT_EQ(Engine::Log::Contains("callback failed"), c.throws) << c.name;
     }
+}
+
+// Seconds calls run on the first tick at which the real time since they were scheduled reaches the
+// delay, also for delays that end within a nanosecond of a frame and for handles that had nothing
+// to do for a while.
+TEST_F(UpdateHandleTest, SecondsCallsRunOnTheFirstTickPastTheirDelay) {
+    struct Case {
+        float seconds;
+        uint64_t frame;  // frames of 1/60 s, that is 16,666,667 ns each
+    };
+    for (Case c : {Case{0.0f, 1}, Case{0.01f, 1}, Case{1.0f / 60.0f, 2}, Case{0.1f, 6}, Case{0.5f, 30},
+                   Case{2.0f, 120}}) {
+        Engine::Runtime::Reset();
+        h = UpdateHandle::Create("test");
+        Frames(3, 0.0);  // the handle begins and idles; no time passes
+        uint64_t ranAt = 0;
+        h->CallLaterSeconds(c.seconds, [&] { ranAt = Engine::Time::frameCount() - 3; });
+        Frames(130);
+        EXPECT_EQ(ranAt, c.frame) << c.seconds;
+    }
+}
+
+// A handle with nothing to do picks up whatever it is given next on time.
+TEST_F(UpdateHandleTest, IdleHandleTicksAgainOnTimeWhenGivenWork) {
+    struct Case {
+        const char* name;
+        std::function<void(UpdateHandle&, std::function<void()>)> give;
+        std::vector<uint64_t> expected;  // frames after the work was given
+    };
+    const std::vector<Case> cases = {
+        {"frame call", [](UpdateHandle& u, auto f) { u.CallLaterFrames(2, f); }, {2}},
+        {"repeating frame call", [](UpdateHandle& u, auto f) { u.CallLaterEveryFrames(3, f, 2); }, {3, 6}},
+        {"seconds call", [](UpdateHandle& u, auto f) { u.CallLaterSeconds(0.05f, f); }, {3}},
+        {"update listener",
+         [](UpdateHandle& u, auto f) { u.AddOnUpdateCallback(f); },
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"pre-update listener",
+         [](UpdateHandle& u, auto f) { u.AddOnPreUpdateCallback(f); },
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"after-update listener",
+         [](UpdateHandle& u, auto f) { u.AddOnAfterUpdateCallback(f); },
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"fixed-step listener",
+         [](UpdateHandle& u, auto f) { u.AddOnFixedStepUpdateCallback(f); },
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        Engine::Runtime::Reset();
+        h = UpdateHandle::Create("test");
+        // Busy for a while, then idle for a while: a listener comes and goes, a call runs.
+        auto token = h->OnUpdate.Add([] {});
+        Frames(2);
+        h->OnUpdate.Remove(token);
+        h->CallLaterFrames(1, [] {});
+        Frames(5);
+        std::vector<uint64_t> ran;
+        const uint64_t start = Engine::Time::frameCount();
+        c.give(*h, [&] { ran.push_back(Engine::Time::frameCount() - start); });
+        Frames(8, 0.02);  // one fixed step a frame
+        EXPECT_EQ(ran, c.expected) << c.name;
+    }
+}
+
+// Work given to an idle handle from another handle's tick reaches it in the same frame when its
+// turn in that frame is still to come, as the engine's order of handles has it.
+TEST_F(UpdateHandleTest, HandleWokenDuringTheFrameRunsWhenItsTurnIsStillToCome) {
+    struct Case {
+        const char* name;
+        bool targetFirst;
+        bool listener;  // a listener is added, else a call of one frame scheduled
+        uint64_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"call, target later", false, false, 1},
+        {"call, target earlier", true, false, 2},
+        {"listener, target later", false, true, 1},
+        {"listener, target earlier", true, true, 2},
+    };
+    for (const Case& c : cases) {
+        Engine::Runtime::Reset();
+        h = UpdateHandle::Create("placeholder");
+        std::shared_ptr<UpdateHandle> target, waker;
+        if (c.targetFirst) target = UpdateHandle::Create("target");
+        waker = UpdateHandle::Create("waker");
+        if (!c.targetFirst) target = UpdateHandle::Create("target");
+        Frames(1);
+        const uint64_t start = Engine::Time::frameCount();
+        uint64_t ranAt = 0;
+        auto work = [&] {
+            if (!ranAt) ranAt = Engine::Time::frameCount() - start;
+        };
+        waker->CallLaterFrames(1, [&] {
+            if (c.listener) {
+                target->OnUpdate.Add(work);
+            } else {
+                target->CallLaterFrames(1, work);
+            }
+        });
+        Frames(3);
+        EXPECT_EQ(ranAt, c.expected) << c.name;
+        target->Dispose();
+        waker->Dispose();
+    }
+}
+
+// A handle waiting on a long call still takes frame work, listeners and deactivation as before.
+TEST_F(UpdateHandleTest, HandleWaitingOnALongCallStillTicksForOtherWork) {
+    std::vector<std::string> ran;
+    h->CallLaterSeconds(1.0f, [&] { ran.push_back("long@" + std::to_string(Engine::Time::frameCount())); });
+    Frames(10);
+    h->CallLaterFrames(2, [&] { ran.push_back("frames@" + std::to_string(Engine::Time::frameCount())); });
+    Frames(10);
+    auto object = h->SceneObject();
+    object->SetActive(false);
+    Frames(60);  // the long call is due at frame 60, while the handle is inactive
+    EXPECT_EQ(ran, (std::vector<std::string>{"frames@12"}));
+    object->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"frames@12", "long@81"}));
+}
+
+// Listeners of OnUpdate and calls run in one order: the order in which they were added.
+TEST_F(UpdateHandleTest, UpdateListenersAndCallsRunInTheOrderAdded) {
+    std::vector<std::string> order;
+    h->OnUpdate.Add([&] { order.push_back("listener 1"); });
+    h->CallLaterFrames(1, [&] { order.push_back("call 1"); });
+    h->CallLaterEveryFrames(
+        1, [&] { order.push_back("repeating call"); }, 2);
+    auto token = h->OnUpdate.Add([&] { order.push_back("listener 2"); });
+    h->CallLaterFrames(1, [&] {
+        order.push_back("call 2");
+        h->OnUpdate.Add([&] { order.push_back("listener 3"); });
+        h->CallLaterFrames(1, [&] { order.push_back("call 3"); });
+    });
+    h->OnPreUpdate.Add([&] { order.push_back("pre"); });
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"pre", "listener 1", "call 1", "repeating call", "listener 2",
+                                               "call 2"}));
+    order.clear();
+    h->OnUpdate.Remove(token);
+    Frames(1);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"pre", "listener 1", "repeating call", "listener 3", "call 3"}));
 }

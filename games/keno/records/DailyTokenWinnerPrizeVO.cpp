@@ -1,11 +1,13 @@
 #include "games/keno/records/DailyTokenWinnerPrizeVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void DailyTokenWinnerPrizeVO::DeserializeProperties() {
-    auto s = Serialization();
-    Amount = s->DeserializeElement<int32_t>("amount");
-    Type = s->DeserializeElement<std::string>("type") == "cash" ? PrizeType::Cash : PrizeType::Tokens;
+    Tarsil::Data::ReadFields(*this, Fields());
+    Type = Serialization()->DeserializeElement<std::string>("type") == "cash" ? PrizeType::Cash
+                                                                              : PrizeType::Tokens;
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -14,6 +14,8 @@ public:
     // Cash only for the exact text "cash"; tokens otherwise.
     PrizeType Type = PrizeType::Tokens;
 
+    // "type" is read by hand into Type.
+    static constexpr auto Fields() { return FieldTable(Field("amount", &DailyTokenWinnerPrizeVO::Amount)); }
     void DeserializeProperties() override;
 };
 

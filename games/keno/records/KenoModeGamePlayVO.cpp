@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/data/SerializationException.h"
+#include "framework/data/SerializationUtil.h"
 
 namespace Vexlo::Lotto::Data {
 

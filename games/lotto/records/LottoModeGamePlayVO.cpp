@@ -1,6 +1,7 @@
 #include "games/lotto/records/LottoModeGamePlayVO.h"
 
 #include "framework/data/SerializationException.h"
+#include "framework/data/SerializationUtil.h"
 
 namespace Vexlo::Lotto::Data {
 

@@ -400,6 +400,40 @@ TEST_F(PlayerRecordsTest, AnAuthTicketExpiresAtTheConfiguredAge) {
     }
 }
 
+TEST_F(PlayerRecordsTest, ACorruptOrFutureAcquisitionTimeReadsAsAnExpiredTicket) {
+    auto appData = Make<AppDataVO>();
+    appData->Config = Make<ConfigVO>();
+    appData->Config->AuthTicketExpiration = 60;
+    AppContent::Instance()->AppData = appData;
+    const DateTime now(2024, 3, 1, 12, 0, 0, DateTimeKind::Utc);
+    DateTime::SetUtcNowOverride(now);
+
+    const struct {
+        const char* name;
+        std::string acquiredTime;
+        bool kept;
+    } cases[] = {
+        {"the most negative time", "-9223372036854775808", false},
+        {"a negative time", "-1", false},
+        {"the largest time", "9223372036854775807", false},
+        {"past the last date", std::to_string(DateTime::MaxValue.Ticks() + 1), false},
+        {"a century ahead", std::to_string(now.AddYears(100).Ticks()), false},
+        {"one tick ahead", std::to_string(now.Ticks() + 1), false},
+        {"the first date", "0", false},
+        {"this very moment", std::to_string(now.Ticks()), true},
+        {"a minute ago", std::to_string(now.AddMinutes(-1).Ticks()), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto local = SerializationUtil::DeserializeFromJSONString<LocalUserVO>(
+            R"({"AccountType": -1, "AuthTicket": "ticket", "AuthTicketAcquiredTime": )" + c.acquiredTime +
+            "}");
+        EXPECT_EQ(local->AuthTicket().has_value(), c.kept);
+        auto saved = local->Serialization()->SerializeToDictionary();
+        EXPECT_EQ(saved->Find("AuthTicket")->IsNone(), !c.kept);
+    }
+}
+
 TEST_F(PlayerRecordsTest, ValidationFlagStartsOnAndIsLogged) {
     auto local = Make<LocalUserVO>();
     EXPECT_TRUE(local->ShouldValidateAuth());

@@ -9,6 +9,10 @@ class ClaimDailyBonusSRVO : public BaseServer20DataVO {
 public:
     bool IsBonusClaimed = false;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("bonusClaimed", &ClaimDailyBonusSRVO::IsBonusClaimed));
+    }
+    // The envelope, then the fields when it reports no error.
     void DeserializeProperties() override;
 };
 

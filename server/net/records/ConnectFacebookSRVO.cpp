@@ -1,11 +1,12 @@
 #include "server/net/records/ConnectFacebookSRVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void ConnectFacebookSRVO::DeserializeProperties() {
     BaseServer20DataVO::DeserializeProperties();
-    if (ErrorCode == 0) return;
-    MergeData = Serialization()->DeserializeListVO<AccountMergeSuggestionVO>("mergeData");
+    if (ErrorCode != 0) Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

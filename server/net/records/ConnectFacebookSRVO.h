@@ -13,6 +13,8 @@ class ConnectFacebookSRVO : public BaseServer20DataVO {
 public:
     std::vector<std::shared_ptr<AccountMergeSuggestionVO>> MergeData;
 
+    static constexpr auto Fields() { return FieldTable(Field("mergeData", &ConnectFacebookSRVO::MergeData)); }
+    // The envelope, then the merge offers only when it reports an error.
     void DeserializeProperties() override;
 };
 

@@ -1,11 +1,12 @@
 #include "server/net/records/LoadUserTokenBalanceSRVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Vexlo::Lotto::Data {
 
 void LoadUserTokenBalanceSRVO::DeserializeProperties() {
     BaseServer20DataVO::DeserializeProperties();
-    if (ErrorCode != 0) return;
-    TokenBalance = Serialization()->DeserializeElementVO<TokenBalanceVO>("tokenBalance");
+    if (ErrorCode == 0) Tarsil::Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -12,6 +12,10 @@ class LoadUserTokenBalanceSRVO : public BaseServer20DataVO {
 public:
     std::shared_ptr<TokenBalanceVO> TokenBalance;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("tokenBalance", &LoadUserTokenBalanceSRVO::TokenBalance));
+    }
+    // The envelope, then the fields when it reports no error.
     void DeserializeProperties() override;
 };
 

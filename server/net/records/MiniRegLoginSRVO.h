@@ -16,6 +16,13 @@ public:
     std::string AuthTicket;
     bool ShouldValidateAuth = false;
 
+    static constexpr auto Fields() {
+        return FieldTable(Field("uuid", &MiniRegLoginSRVO::UUID), Field("email", &MiniRegLoginSRVO::Email),
+                          Field("fullName", &MiniRegLoginSRVO::FullName),
+                          Field("fullRegister", &MiniRegLoginSRVO::IsFullRegistered),
+                          Field("authTicket", &MiniRegLoginSRVO::AuthTicket),
+                          Field("validateAuth", &MiniRegLoginSRVO::ShouldValidateAuth));
+    }
     void DeserializeProperties() override;
 };
 

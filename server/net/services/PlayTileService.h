@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lobby/records/PlayTileServiceResponseVO.h"
-#include "path/data/PathDataVO.h"
+#include "path/engine/PathDataVO.h"
 #include "server/net/BaseLotto20Service.h"
 
 namespace Vexlo::Lotto::Net {

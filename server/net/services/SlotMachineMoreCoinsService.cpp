@@ -22,7 +22,7 @@ std::string SlotMachineMoreCoinsService::ToString() const {
 }
 
 bool SlotMachineMoreCoinsService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
-    ResponseVO = Make<Data::SlotMachineMoreCoinsSRVO>();
+    ResponseVO = Make<SlotMachineMoreCoinsSRVO>();
     return DeserializeVO(ResponseVO, data, false, true);
 }
 

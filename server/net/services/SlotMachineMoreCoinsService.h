@@ -16,7 +16,7 @@ class SlotMachineMoreCoinsService : public BaseLotto20Service {
 public:
     SlotMachineMoreCoinsService(int32_t machineId, const std::optional<std::string>& uuid,
                                 const std::optional<std::string>& email);
-    std::shared_ptr<Data::SlotMachineMoreCoinsSRVO> ResponseVO;
+    std::shared_ptr<SlotMachineMoreCoinsSRVO> ResponseVO;
 
     std::string ToString() const override;
 

@@ -21,7 +21,7 @@ std::string SubmitCasualSlotsScoreService::ToString() const {
 }
 
 bool SubmitCasualSlotsScoreService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
-    ResponseVO = Make<Data::SubmitCasualSlotsScoreSRVO>();
+    ResponseVO = Make<SubmitCasualSlotsScoreSRVO>();
     return DeserializeVO(ResponseVO, data, false, true);
 }
 

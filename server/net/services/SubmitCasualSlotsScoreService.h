@@ -15,7 +15,7 @@ namespace Vexlo::Lotto::Net {
 class SubmitCasualSlotsScoreService : public BaseLotto20Service {
 public:
     explicit SubmitCasualSlotsScoreService(int32_t machineId);
-    std::shared_ptr<Data::SubmitCasualSlotsScoreSRVO> ResponseVO;
+    std::shared_ptr<SubmitCasualSlotsScoreSRVO> ResponseVO;
 
     std::string ToString() const override;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "games/keno/records/KenoLiveDrawVO.h"
-#include "path/data/PathDataVO.h"
+#include "path/engine/PathDataVO.h"
 #include "server/net/BaseLotto20Service.h"
 #include "server/net/BaseLottoService.h"
 #include "server/net/tests/GameServerFixture.h"
@@ -95,7 +95,7 @@ Keys V2(Keys own, bool withGmt = true) {
 }
 
 std::shared_ptr<Vexlo::Lotto::Data::PathDataVO> Tile() {
-    return Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", 0, false);
+    return Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", "landscape", false);
 }
 
 std::vector<EndpointCase> Cases() {

@@ -6,7 +6,7 @@
 #include "framework/net/RESTResponseData.h"
 #include "framework/util/Base64.h"
 #include "framework/util/Blowfish.h"
-#include "path/data/PathDataVO.h"
+#include "path/engine/PathDataVO.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/net/GameServerProtocol.h"
@@ -26,7 +26,7 @@ using Vexlo::Lotto::AppContent;
 using Kind = Vexlo::Lotto::AppContent::DialogRequest::Kind;
 
 std::shared_ptr<Vexlo::Lotto::Data::PathDataVO> Tile() {
-    return Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", 0, false);
+    return Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", "landscape", false);
 }
 
 class ProtocolV2Test : public Vexlo::Testing::GameServerFixture {

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> g_Log;
+
+void Note(const std::string& what) {
+    g_Log.push_back(what + "@" + std::to_string(Time::frameCount()));
+}
+
+// Records every per-frame hook with the frame it ran in.
+struct Recorder : Component {
+    void OnBegin() override { Note("begin"); }
+    void OnFixedStep() override { Note("fixed"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+};
+
+enum class Hook { Begin, FixedStep, Frame, LateFrame };
+
+// Runs an action once, in the given hook.
+struct OnceIn : Component {
+    Hook hook = Hook::Frame;
+    std::function<void()> action;
+    void Run(Hook h) {
+        if (h != hook || !action) return;
+        auto a = std::move(action);
+        action = nullptr;
+        a();
+    }
+    void OnBegin() override { Run(Hook::Begin); }
+    void OnFixedStep() override { Run(Hook::FixedStep); }
+    void OnFrame() override { Run(Hook::Frame); }
+    void OnLateFrame() override { Run(Hook::LateFrame); }
+};
+
+// Hooks that reach the engine other than by a public override in the class added.
+struct HooksFromBase : Component {
+    void OnFrame() override { Note("base.frame"); }
+};
+struct InheritsHooks : HooksFromBase {};
+struct PrivateHooks : Component {
+private:
+    void OnFixedStep() override { Note("private.fixed"); }
+    void OnLateFrame() override { Note("private.late"); }
+};
+
+class FrameWalkTest : public Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_Log.clear();
+    }
+};
+
+}  // namespace
+
+// The active state read through the hierarchy after each kind of change that can alter it: on the
+// object, on an ancestor, by moving the object, by destruction.
+TEST_F(FrameWalkTest, ActiveInHierarchyFollowsEveryChangeAboveAnObject) {
+    struct Tree {
+        std::shared_ptr<SceneObject> a, b, c, other;  // a > b > c, and a root of its own
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> change;
+        bool a, b, c;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](Tree&) {}, true, true, true},
+        {"root deactivated", [](Tree& t) { t.a->SetActive(false); }, false, false, false},
+        {"root deactivated and activated again",
+         [](Tree& t) {
+             t.a->SetActive(false);
+             t.a->SetActive(true);
+         },
+         true, true, true},
+        {"middle deactivated", [](Tree& t) { t.b->SetActive(false); }, true, false, false},
+        {"middle stays inactive when the root comes back",
+         [](Tree& t) {
+             t.b->SetActive(false);
+             t.a->SetActive(false);
+             t.a->SetActive(true);
+         },
+         true, false, false},
+        {"leaf deactivated under an inactive root, then the root activated",
+         [](Tree& t) {
+             t.a->SetActive(false);
+             t.c->SetActive(false);
+             t.a->SetActive(true);
+         },
+         true, true, false},
+        {"moved under an inactive root",
+         [](Tree& t) {
+             t.other->SetActive(false);
+             t.b->transform()->SetParent(t.other->transform());
+         },
+         true, false, false},
+        {"moved out from under an inactive root",
+         [](Tree& t) {
+             t.a->SetActive(false);
+             t.c->transform()->SetParent(t.other->transform());
+         },
+         false, false, true},
+        {"made a root while its old root is inactive",
+         [](Tree& t) {
+             t.a->SetActive(false);
+             t.b->transform()->SetParent(nullptr);
+         },
+         false, true, true},
+        {"new parent deactivated after the move, old root toggled",
+         [](Tree& t) {
+             t.c->transform()->SetParent(t.other->transform());
+             t.other->SetActive(false);
+             t.a->SetActive(false);
+             t.a->SetActive(true);
+         },
+         true, true, false},
+        {"refused move into its own subtree", [](Tree& t) { t.a->transform()->SetParent(t.c->transform()); },
+         true, true, true},
+        {"middle destroyed at once", [](Tree& t) { Runtime::DestroyImmediate(t.b); }, true, false, false},
+        {"root destroyed at the end of the frame",
+         [](Tree& t) {
+             t.a->Destroy();
+             Runtime::RunFrames(1);
+         },
+         false, false, false},
+    };
+    for (const Case& k : cases) {
+        Tree t;
+        t.a = SceneObject::Create("a");
+        t.b = SceneObject::Create("b", t.a->transform());
+        t.c = SceneObject::Create("c", t.b->transform());
+        t.other = SceneObject::Create("other");
+        auto probe = t.c->AddComponent<Recorder>();
+        k.change(t);
+        EXPECT_EQ(t.a->activeInHierarchy(), k.a) << k.name;
+        EXPECT_EQ(t.b->activeInHierarchy(), k.b) << k.name;
+        EXPECT_EQ(t.c->activeInHierarchy(), k.c) << k.name;
+        EXPECT_EQ(probe->isActiveAndEnabled(), k.c) << k.name;
+        if (!t.b->IsDestroyed()) {
+            // A new child takes its parent's state.
+            EXPECT_EQ(SceneObject::Create("fresh", t.b->transform())->activeInHierarchy(), k.b) << k.name;
+        }
+        // The frame walk sees the same state.
+        g_Log.clear();
+        Frames(1);
+        EXPECT_EQ(!g_Log.empty(), k.c) << k.name;
+        Runtime::Reset();
+    }
+}
+
+// From the start of an object's destruction its components, and those of its children, read it
+// as inactive.
+TEST_F(FrameWalkTest, ObjectsReadInactiveWhileTheirDestructionRuns) {
+    struct Look : Component {
+        SceneObject* watched = nullptr;
+        bool* seen = nullptr;
+        void OnDestroyed() override { *seen = watched->activeInHierarchy(); }
+    };
+    auto parent = SceneObject::Create("parent");
+    auto child = SceneObject::Create("child", parent->transform());
+    bool parentSeen = true, childSeen = true, parentSeenFromChild = true;
+    auto look = [](const std::shared_ptr<SceneObject>& on, SceneObject* watched, bool* seen) {
+        auto l = on->AddComponent<Look>();
+        l->watched = watched;
+        l->seen = seen;
+    };
+    look(parent, parent.get(), &parentSeen);
+    look(child, child.get(), &childSeen);
+    look(child, parent.get(), &parentSeenFromChild);
+    parent->Destroy();
+    EXPECT_TRUE(child->activeInHierarchy());  // until the end of the frame
+    Frames(1);
+    EXPECT_FALSE(parentSeen);
+    EXPECT_FALSE(childSeen);
+    EXPECT_FALSE(parentSeenFromChild);
+    EXPECT_FALSE(child->activeInHierarchy());
+}
+
+// A change of an ancestor's active state during a phase reaches the components whose turn in that
+// phase has not come yet, and none that have had theirs.
+TEST_F(FrameWalkTest, ActivationDuringAPhaseReachesOnlyComponentsStillToCome) {
+    struct Case {
+        const char* name;
+        bool activate;
+        bool recorderFirst;  // the recorder's turn comes before the switcher's
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"activated, recorder later", true, false, {"frame@2", "late@2"}},
+        {"activated, recorder earlier", true, true, {"late@2"}},
+        {"deactivated, recorder later", false, false, {}},
+        {"deactivated, recorder earlier", false, true, {"frame@2"}},
+    };
+    for (const Case& k : cases) {
+        Time::SetFixedDeltaTime(10);  // no fixed steps
+        auto holder = SceneObject::Create("holder");
+        auto target = SceneObject::Create("target", holder->transform());
+        std::shared_ptr<OnceIn> switcher;
+        if (!k.recorderFirst) switcher = SceneObject::Create("switcher")->AddComponent<OnceIn>();
+        target->AddComponent<Recorder>();
+        if (k.recorderFirst) switcher = SceneObject::Create("switcher")->AddComponent<OnceIn>();
+        Frames(1);  // everything begins
+        holder->SetActive(!k.activate);
+        switcher->action = [holder, k] { holder->SetActive(k.activate); };
+        g_Log.clear();
+        Frames(1);
+        EXPECT_EQ(g_Log, k.expected) << k.name;
+        Runtime::Reset();
+    }
+}
+
+// A component added during any phase begins in the next begin step, which follows the fixed steps
+// of its frame; the phase that added it does not reach it.
+TEST_F(FrameWalkTest, ComponentAddedDuringAPhaseJoinsFromTheNextBeginStep) {
+    struct Case {
+        const char* name;
+        Hook addedIn;
+        std::vector<std::string> expected;
+    };
+    // Two fixed steps a frame. The adder begins in frame 1, after frame 1's fixed steps.
+    const std::vector<std::string> fromFrame2 = {"begin@2", "frame@2", "late@2", "fixed@3",
+                                                 "fixed@3", "frame@3", "late@3"};
+    const std::vector<Case> cases = {
+        {"begin step of frame 1", Hook::Begin, fromFrame2},
+        {"frame phase of frame 1", Hook::Frame, fromFrame2},
+        {"late frame phase of frame 1", Hook::LateFrame, fromFrame2},
+        {"first fixed step of frame 2", Hook::FixedStep, fromFrame2},
+    };
+    for (const Case& k : cases) {
+        auto adder = SceneObject::Create("adder")->AddComponent<OnceIn>();
+        auto object = adder->sceneObject();
+        adder->hook = k.addedIn;
+        adder->action = [object] { object->AddComponent<Recorder>(); };
+        g_Log.clear();
+        Frames(3, 0.04);
+        EXPECT_EQ(g_Log, k.expected) << k.name;
+        Runtime::Reset();
+    }
+}
+
+TEST_F(FrameWalkTest, HooksOverriddenInABaseClassOrPrivatelyAreCalled) {
+    auto o = SceneObject::Create("o");
+    o->AddComponent<InheritsHooks>();
+    o->AddComponent<PrivateHooks>();
+    Frames(1, 0.02);
+    Frames(1, 0.02);
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"base.frame@1", "private.late@1", "private.fixed@2",
+                                               "base.frame@2", "private.late@2"}));
+}

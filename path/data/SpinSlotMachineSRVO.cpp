@@ -1,0 +1,12 @@
+#include "path/data/SpinSlotMachineSRVO.h"
+
+#include "framework/data/FieldTableSerialization.h"
+
+namespace Vexlo::Lotto::Data {
+
+void SpinSlotMachineSRVO::DeserializeProperties() {
+    BaseKenoServerDataVO::DeserializeProperties();
+    if (ErrorCode == 0) Tarsil::Data::ReadFields(*this, Fields());
+}
+
+}  // namespace Vexlo::Lotto::Data
