@@ -1,16 +1,13 @@
 #include "assets/management/AbstractAssetPlatformSwapper.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/EngineReset.h"
 
 namespace Tarsil::AssetManagement {
 
 std::map<std::string, std::shared_ptr<Engine::Shader>> AbstractAssetPlatformSwapper::sz_ShaderLookup;
 
 namespace {
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { AbstractAssetPlatformSwapper::sz_ShaderLookup.clear(); });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] { AbstractAssetPlatformSwapper::sz_ShaderLookup.clear(); }};
 }  // namespace
 
 std::shared_ptr<Engine::Shader> AbstractAssetPlatformSwapper::GetCachedShader(const std::string& shaderName) {

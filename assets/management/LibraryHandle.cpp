@@ -7,8 +7,8 @@
 #include "assets/management/AssetManager.h"
 #include "assets/management/AssetManagerUtil.h"
 #include "assets/management/PackageHandle.h"
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/EventHandlerExtensions.h"
 
@@ -18,10 +18,7 @@ std::shared_ptr<Engine::Transform> LibraryHandle::sz_LibraryHandleCollectionTran
 
 namespace {
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] { LibraryHandle::sz_LibraryHandleCollectionTransform.reset(); });
-    return true;
-}();
+const Engine::RestoredOnReset s_Restored{LibraryHandle::sz_LibraryHandleCollectionTransform};
 
 const char* PackageErrorName(PackageHandleErrorEnum code) {
     switch (code) {

@@ -9,8 +9,8 @@
 #include "assets/caching/CachingConstants.h"
 #include "assets/caching/DownloadFileCommand.h"
 #include "assets/management/AssetManager.h"
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/util/MD5Util.h"
 #include "framework/util/xxHashUtil.h"
@@ -22,13 +22,8 @@ float PackageHandle::REFERENCE_EXPIRATION_SECONDS = 2.0f;
 
 namespace {
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] {
-        PackageHandle::MEMORY_EXPIRATION_SECONDS = 2.0f;
-        PackageHandle::REFERENCE_EXPIRATION_SECONDS = 2.0f;
-    });
-    return true;
-}();
+const Engine::RestoredOnReset s_Restored{PackageHandle::MEMORY_EXPIRATION_SECONDS,
+                                         PackageHandle::REFERENCE_EXPIRATION_SECONDS};
 
 constexpr const char* GROUP = Caching::CachingConstants::CACHE_GROUP_ASSET_BUNDLES;
 

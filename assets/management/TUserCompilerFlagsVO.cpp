@@ -1,13 +1,15 @@
 #include "assets/management/TUserCompilerFlagsVO.h"
 
+#include "framework/data/FieldTableSerialization.h"
+
 namespace Tarsil::AssetManagement {
 
 void TUserCompilerFlagsVO::SerializeProperties() {
-    Serialization()->SerializeDictionary("Flags", Flags);
+    Data::WriteFields(*this, Fields());
 }
 
 void TUserCompilerFlagsVO::DeserializeProperties() {
-    Flags = Serialization()->DeserializeDictionary<bool>("Flags");
+    Data::ReadFields(*this, Fields());
 }
 
 }  // namespace Tarsil::AssetManagement

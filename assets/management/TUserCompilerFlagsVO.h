@@ -12,6 +12,8 @@ class TUserCompilerFlagsVO : public Data::TAbstractDataVO {
 public:
     Data::OrderedMap<std::string, bool> Flags;
 
+    static constexpr auto Fields() { return FieldTable(Field("Flags", &TUserCompilerFlagsVO::Flags)); }
+
     void SerializeProperties() override;
     void DeserializeProperties() override;
 };

@@ -1,6 +1,8 @@
 #include "assets/management/TUserSettingsVO.h"
 
 #include "assets/management/AssetModeVO.h"
+#include "framework/data/FieldTableSerialization.h"
+#include "framework/data/SerializationHelper.h"
 
 namespace Tarsil::AssetManagement {
 
@@ -8,14 +10,7 @@ TUserSettingsVO::TUserSettingsVO()
     : OverrideAssetModePackageFallbackOrder(AssetModeVO::DEFAULT_PACKAGE_FALLBACK_ORDER_2X) {}
 
 void TUserSettingsVO::SerializeProperties() {
-    auto s = Serialization();
-    s->SerializeElement<bool>("ShouldClearEditorLogOnStart", ShouldClearEditorLogOnStart);
-    s->SerializeElement<bool>("ShouldLoadExternalBundlesLocally", ShouldLoadExternalBundlesLocally);
-    s->SerializeElement<bool>("ShouldUseAssetModeOverrides", ShouldUseAssetModeOverrides);
-    s->SerializeElement<float>("OverrideAssetModeAssetMultiplier", OverrideAssetModeAssetMultiplier);
-    s->SerializeList<std::string>("OverrideAssetModePackageFallbackOrder",
-                                  OverrideAssetModePackageFallbackOrder);
-    s->SerializeDictionaryVO("UserCompilerFlags", UserCompilerFlags);
+    Data::WriteFields(*this, Fields());
 }
 
 // Missing keys keep the defaults (a settings file from an older tool may lack them).

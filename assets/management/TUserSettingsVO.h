@@ -23,6 +23,18 @@ public:
     std::vector<std::string> OverrideAssetModePackageFallbackOrder;
     Data::OrderedMap<std::string, std::shared_ptr<TUserCompilerFlagsVO>> UserCompilerFlags;
 
+    // Written in full; read key by key, so a key that a file lacks keeps its default.
+    static constexpr auto Fields() {
+        return FieldTable(
+            Field("ShouldClearEditorLogOnStart", &TUserSettingsVO::ShouldClearEditorLogOnStart),
+            Field("ShouldLoadExternalBundlesLocally", &TUserSettingsVO::ShouldLoadExternalBundlesLocally),
+            Field("ShouldUseAssetModeOverrides", &TUserSettingsVO::ShouldUseAssetModeOverrides),
+            Field("OverrideAssetModeAssetMultiplier", &TUserSettingsVO::OverrideAssetModeAssetMultiplier),
+            Field("OverrideAssetModePackageFallbackOrder",
+                  &TUserSettingsVO::OverrideAssetModePackageFallbackOrder),
+            Field("UserCompilerFlags", &TUserSettingsVO::UserCompilerFlags));
+    }
+
     void SerializeProperties() override;
     void DeserializeProperties() override;
 };

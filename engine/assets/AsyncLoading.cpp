@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -34,15 +35,12 @@ void Tick() {
                    std::make_move_iterator(left.end()));
 }
 
-const bool s_Registered = [] {
-    Runtime::AddSystem(AsyncLoading::SYSTEM_ORDER, Tick);
-    Runtime::AddResetHook([] {
-        auto& s = S();
-        s.steps.clear();
-        s.budget = AsyncLoading::DEFAULT_BYTES_PER_FRAME;
-    });
-    return true;
-}();
+const int s_System = Runtime::AddSystem(FramePhase::AsyncLoads, Tick);
+const OnEngineReset s_Reset{[] {
+    auto& s = S();
+    s.steps.clear();
+    s.budget = AsyncLoading::DEFAULT_BYTES_PER_FRAME;
+}};
 
 }  // namespace
 

@@ -6,12 +6,11 @@
 namespace Engine {
 
 // The engine's background loading. Nothing leaves the main thread: an asynchronous load (a bundle
-// opening, an asset or a resource loading) advances once a frame, after the frame's components and
-// tweens, by at most BytesPerFrame bytes, so a large load reports progress over several frames and a
+// opening, an asset or a resource loading) advances once a frame, in the frame phase AsyncLoads, by at
+// most BytesPerFrame bytes, so a large load reports progress over several frames and a
 // small one ends in the frame it was started in (or the next, when started between frames).
 class AsyncLoading {
 public:
-    static constexpr int SYSTEM_ORDER = 300;
     static constexpr size_t DEFAULT_BYTES_PER_FRAME = 4 * 1024 * 1024;
 
     static size_t BytesPerFrame();

@@ -10,8 +10,8 @@
 #include "engine/assets/AsyncLoading.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/PrefabLoadError.h"
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 
 namespace Engine {
 
@@ -37,16 +37,13 @@ State& S() {
     return s;
 }
 
-const bool s_ResetRegistered = [] {
-    Runtime::AddResetHook([] {
-        auto& s = S();
-        s.unloadCount = 0;
-        s.loaded.clear();
-        s.loading.clear();
-        s.root = DefaultRoot();
-    });
-    return true;
-}();
+const OnEngineReset s_Reset{[] {
+    auto& s = S();
+    s.unloadCount = 0;
+    s.loaded.clear();
+    s.loading.clear();
+    s.root = DefaultRoot();
+}};
 
 // Asset references of built-in documents name other built-in resources.
 class ResourceSource : public AssetSource {

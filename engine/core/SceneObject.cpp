@@ -60,13 +60,7 @@ int SceneObject::sceneHandle() const {
 }
 
 void SceneObject::Attach(const std::shared_ptr<Component>& c) {
-    if (m_Destroyed)
-        throw std::logic_error("[Engine] cannot add a component to destroyed object '" + m_Name + "'");
-    c->m_Owner = SharedAs<SceneObject>();
-    c->m_OwnerObject = this;
-    c->m_ObjectActive = m_ActiveInHierarchy;
-    m_Components.push_back(c);
-    Runtime::Register(c);
+    AttachWithoutCreate(c);
     Runtime::Guarded(("[Engine] OnCreate on '" + m_Name + "'").c_str(), [&] { c->OnCreate(); });
 }
 
@@ -75,6 +69,7 @@ void SceneObject::AttachWithoutCreate(const std::shared_ptr<Component>& c) {
         throw std::logic_error("[Engine] cannot add a component to destroyed object '" + m_Name + "'");
     c->m_Owner = SharedAs<SceneObject>();
     c->m_OwnerObject = this;
+    c->m_ObjectActive = m_ActiveInHierarchy;
     m_Components.push_back(c);
     Runtime::Register(c);
 }

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "engine/core/Runtime.h"
+#include "engine/core/EngineReset.h"
 
 namespace Engine {
 namespace {
@@ -17,7 +17,11 @@ struct Shaders {
 };
 
 Shaders& S() {
-    static Shaders s;
+    static Shaders s = [] {
+        Shaders made;
+        made.known = std::set<std::string>(std::begin(kBuiltIn), std::end(kBuiltIn));
+        return made;
+    }();
     return s;
 }
 
@@ -28,11 +32,7 @@ void Restore() {
     s.finds = 0;
 }
 
-const bool s_ResetRegistered = [] {
-    Restore();
-    Runtime::AddResetHook(Restore);
-    return true;
-}();
+const OnEngineReset s_Reset{[] { Restore(); }};
 
 }  // namespace
 
