@@ -120,7 +120,7 @@ void PackageHandle::NextFrame(std::function<void()> call) {
     auto manager = Manager();
     auto handle = manager ? manager->UpdateHandle() : nullptr;
     if (!Engine::IsAlive(handle) || handle->IsDisposed()) return;
-    handle->CallLaterFrames(1, Engine::Bound(this, std::move(call)));
+    handle->CallLaterFrames(1, std::move(call));
 }
 
 void PackageHandle::Fail(PackageHandleErrorEnum code) {
@@ -134,17 +134,8 @@ void PackageHandle::Fail(PackageHandleErrorEnum code) {
 void PackageHandle::DownloadToDisk() {
     if (m_State == PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
     m_State = PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK;
-    auto finishOnDisk = [this](bool found) {
-        if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
-        if (found) {
-            m_DDProgress = 1;
-            m_DataState = AssetPackageDataStateEnum::ON_DISK;
-        }
-        m_State = PackageHandleStateEnum::IDLE;
-        ::Dispatch(OnDownloadToDiskComplete, this);
-    };
     if (m_DataState != AssetPackageDataStateEnum::NONE) {
-        NextFrame([finishOnDisk] { finishOnDisk(false); });
+        NextFrame(Engine::Bound(this, [this] { FinishDownloadOnDisk(false); }));
         return;
     }
     auto manager = Manager();
@@ -158,7 +149,7 @@ void PackageHandle::DownloadToDisk() {
         Engine::Log::Info(
             fmt::format("<color=#ff954f>[PackageHandle] - DownloadToDisk File Cached:{0}</color>",
                         m_AssetBundleCachedFileName));
-        NextFrame([finishOnDisk] { finishOnDisk(true); });
+        NextFrame(Engine::Bound(this, [this] { FinishDownloadOnDisk(true); }));
         return;
     }
     Engine::Log::Info(
@@ -176,6 +167,16 @@ void PackageHandle::DownloadToDisk() {
     m_DownloadFileCommand->OnProgress.Add(this, &PackageHandle::HandleDownloadProgress);
     m_DownloadFileCommand->OnComplete().Add(this, &PackageHandle::HandleDownloadComplete);
     m_DownloadFileCommand->Execute();
+}
+
+void PackageHandle::FinishDownloadOnDisk(bool found) {
+    if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
+    if (found) {
+        m_DDProgress = 1;
+        m_DataState = AssetPackageDataStateEnum::ON_DISK;
+    }
+    m_State = PackageHandleStateEnum::IDLE;
+    ::Dispatch(OnDownloadToDiskComplete, this);
 }
 
 void PackageHandle::HandleDownloadProgress() {
@@ -217,21 +218,21 @@ void PackageHandle::HandleDownloadComplete() {
                 Engine::Log::Info(
                     fmt::format("<color=#ff954f>[PackageHandle] - File Cached Successfully: {0}</color>",
                                 m_AssetBundleCachedFileName));
-                NextFrame([this] {
+                NextFrame(Engine::Bound(this, [this] {
                     if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
                     m_DDProgress = 1;
                     m_DataState = AssetPackageDataStateEnum::ON_DISK;
                     m_State = PackageHandleStateEnum::IDLE;
                     ::Dispatch(OnDownloadToDiskComplete, this);
-                });
+                }));
             } else {
                 m_ErrorReason = fmt::format("Saving File to Cache Failed: {0}", CacheErrorName(code));
                 Engine::Log::Info(fmt::format("<color=#ff954f>[PackageHandle] - File Not Cached: {0}</color>",
                                               m_AssetBundleCachedFileName));
-                NextFrame([this] {
+                NextFrame(Engine::Bound(this, [this] {
                     if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
                     Fail(PackageHandleErrorEnum::DOWNLOAD_TO_DISK);
-                });
+                }));
             }
         }));
 }
@@ -276,10 +277,10 @@ void PackageHandle::LoadIntoMemory(GlobalAssetLookupMergeRuleEnum mergeRule) {
                         "memory but it doesn't exist! Did you download the file?",
                         m_PackageVO->PackageLookupID, DataStateName(m_DataState)));
     }
-    NextFrame([this] {
+    NextFrame(Engine::Bound(this, [this] {
         m_State = PackageHandleStateEnum::IDLE;
         ::Dispatch(OnLoadIntoMemoryComplete, this);
-    });
+    }));
 }
 
 void PackageHandle::StopOpenCheck() {
@@ -456,10 +457,10 @@ void PackageHandle::DeleteFromDisk() {
     auto cache = manager ? manager->CacheManager() : nullptr;
     if (m_PackageVO->Type != AssetPackageTypeEnum::EXTERNAL || !cache ||
         !cache->IsFileInCache(GROUP, m_AssetBundleCachedFileName)) {
-        NextFrame([this] {
+        NextFrame(Engine::Bound(this, [this] {
             m_State = PackageHandleStateEnum::IDLE;
             ::Dispatch(OnDeleteFromDiskComplete, this);
-        });
+        }));
         return;
     }
     cache->DeleteFileFromCache(
@@ -467,15 +468,15 @@ void PackageHandle::DeleteFromDisk() {
         Engine::Bound(this, [this](bool deleted, CacheErrorEnum code, const std::string&) {
             if (deleted) {
                 m_ErrorReason.clear();
-                NextFrame([this] {
+                NextFrame(Engine::Bound(this, [this] {
                     m_DDProgress = 0;
                     m_DataState = AssetPackageDataStateEnum::NONE;
                     m_State = PackageHandleStateEnum::IDLE;
                     ::Dispatch(OnDeleteFromDiskComplete, this);
-                });
+                }));
             } else {
                 m_ErrorReason = fmt::format("Delete File from Cache Failed: {0}", CacheErrorName(code));
-                NextFrame([this] { Fail(PackageHandleErrorEnum::DELETE_FROM_DISK); });
+                NextFrame(Engine::Bound(this, [this] { Fail(PackageHandleErrorEnum::DELETE_FROM_DISK); }));
             }
         }));
 }

@@ -130,10 +130,11 @@ private:
     std::shared_ptr<Engine::SceneObject> CreateUnmanagedSceneObject(const AssetVO& asset);
     bool IsBundlePackage() const;
     std::string LibraryKey() const;
-    // One frame later on the asset manager's update handle, bound to this handle.
+    // One frame later on the asset manager's update handle (the caller binds the call).
     void NextFrame(std::function<void()> call);
     void Fail(PackageHandleErrorEnum code);
 
+    void FinishDownloadOnDisk(bool found);
     void HandleDownloadProgress();
     void HandleDownloadComplete();
     void HandleOpenCheck();
