@@ -43,6 +43,13 @@ TEST_F(AssetRegistryTest, TheAssetModeIsSetOnceWithTheBuiltInPackageLastAndTheBu
     EXPECT_EQ(internal.PackageLookupID, "LibraryProcessedPrefabs_PackageTInternal");
     EXPECT_TRUE(internal.Assets.Empty());
 
+    // The bundles' cache group: no size limit, no expiry, hashes verified.
+    auto group = manager->CacheManager()->GetCacheGroup("CG_AssetBundles");
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->MaxBytesTotal, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED);
+    EXPECT_EQ(group->DefaultExpiry, Tarsil::System::TimeSpan::MaxValue);
+    EXPECT_TRUE(group->ExpectsMD5Verification);
+
     EXPECT_EQ(
         ThrownText([&] { manager->InitAssetMode(Make<AssetModeVO>()); }),
         "[Asset Manager] - Asset Manager is already initialized. You can override the Asset Mode in your "

@@ -190,7 +190,8 @@ TEST_F(PackageLifetimeTest, LoadFailuresCarryTheirTexts) {
         ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "[Tarsil - Package Handle] - Package with Lookup ID LibraryMore_PackageCommon and State NONE is trying "
+                  "[Tarsil - Package Handle] - Package with Lookup ID LibraryMore_PackageCommon and State "
+                  "NONE is trying "
                   "to load from disk into memory but it doesn't exist! Did you download the file?");
     }
     EXPECT_EQ(package->State(), PackageHandleStateEnum::IDLE);
@@ -205,13 +206,15 @@ TEST_F(PackageLifetimeTest, LoadFailuresCarryTheirTexts) {
     ASSERT_TRUE(Download(handle));
     EXPECT_FALSE(Load(handle));
     EXPECT_EQ(handle->ErrorCode(), LibraryHandleErrorEnum::LOAD_INTO_MEMORY);
-    const std::string path =
-        manager->CacheManager()->GetAbsolutePathToFileInCache(GROUP, "LibraryMore_PackageCommon_ANDROID.bundle");
+    const std::string path = manager->CacheManager()->GetAbsolutePathToFileInCache(
+        GROUP, "LibraryMore_PackageCommon_ANDROID.bundle");
     EXPECT_EQ(handle->ErrorReason(),
-              "Package with Lookup ID LibraryMore_PackageCommon and State ON_DISK tried to create an AssetBundle at "
+              "Package with Lookup ID LibraryMore_PackageCommon and State ON_DISK tried to create an "
+              "AssetBundle at "
               "file path " +
                   path +
-                  " but there was an error. You might have the wrong file path or the file is not actually an asset "
+                  " but there was an error. You might have the wrong file path or the file is not actually "
+                  "an asset "
                   "bundle.");
     EXPECT_EQ(package->State(), PackageHandleStateEnum::IDLE);
     EXPECT_EQ(package->InMemoryCount(), 0);  // the handle let its hold go
