@@ -1,14 +1,14 @@
 // 1,000 queued 2.0 game-server calls (the play-tile call, plain and with encrypted answers) against
-// the local game server, beside plain libcurl fetching the same answers. The ratio of their items
-// per second is the cost of the protocol layer on top of the REST service: the common parameters,
-// decryption, parsing the answer into its record and judging its code.
+// the local game server, beside bare libcurl multi fetching the same answers in the same run. The
+// ratio is the cost of the service layers on top of the transfer: frames, the REST service, the
+// common parameters, decryption, parsing the answer into its record and judging its code.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include <memory>
 #include <random>
 #include <string>
 
+#include "bench/BareMulti.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -69,15 +69,34 @@ void PrepareApp(const std::string& baseURL, bool encrypted) {
     app->AppData->Launch->ResponseEncryption = encrypted;
 }
 
+std::string PlainURL(const std::string& base, int cb, int gameId, int requestId) {
+    return base + "api/2.0/lotto/play-tile?cb=" + std::to_string(cb) +
+           "&gmt=G-1&emh=E-1&tileId=12&gameId=" + std::to_string(gameId) +
+           "&loadDate=06%2F15%2F2020%2013%3A00%3A00&requestId=" + std::to_string(requestId);
+}
+
+// Each run makes 1,000 queued calls through the service and the same 1,000 requests bare, in turns,
+// so both see the same load; the benchmark's time is the services'.
 void BM_QueuedPlayTileCalls(benchmark::State& state) {
     const bool encrypted = state.range(0) != 0;
     auto& server = BenchServer(Key());
     server.SetOptions({encrypted, false, true});
     Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
     auto tile = Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", "landscape", false);
-    int valid = 0;
+    BenchSupport::BareMulti bare;
+    int valid = 0, bareFailed = 0, cb = 0, requestId = 0;
+    BenchSupport::Stopwatch serviceTime, bareTime;
+    bool bareFirst = false;
+    auto runBare = [&] {
+        bareTime.Start();
+        for (int i = 0; i < kCalls; ++i)
+            bareFailed += !bare.Get(PlainURL(server.BaseURL(), cb++, i, ++requestId));
+        bareTime.Stop();
+    };
     for (auto _ : state) {
         PrepareApp(server.BaseURL(), encrypted);
+        if (bareFirst) runBare();
+        serviceTime.Start();
         int done = 0;
         for (int i = 0; i < kCalls; ++i) {
             auto svc = Make<Vexlo::Lotto::Net::PlayTileService>(tile, i, "06/15/2020 13:00:00");
@@ -92,10 +111,14 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
             Engine::WebRequest::WaitForNetwork(0.01);
             Engine::Runtime::Step(0);
         }
+        state.SetIterationTime(serviceTime.Stop());
+        if (!bareFirst) runBare();
+        bareFirst = !bareFirst;
         server.Http().ClearReceived();
     }
     if (valid != static_cast<int>(state.iterations()) * kCalls) state.SkipWithError("a call was not valid");
-    state.SetItemsProcessed(state.iterations() * kCalls);
+    if (bareFailed != 0) state.SkipWithError("a bare request failed");
+    BenchSupport::ReportAgainstBaseline(state, serviceTime, bareTime, kCalls);
     Engine::Runtime::Reset();
 }
 BENCHMARK(BM_QueuedPlayTileCalls)
@@ -103,42 +126,6 @@ BENCHMARK(BM_QueuedPlayTileCalls)
     ->Arg(1)
     ->ArgName("encrypted")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-size_t Discard(char*, size_t size, size_t n, void* sink) {
-    static_cast<std::string*>(sink)->append(size * n, ' ');
-    return size * n;
-}
-
-void BM_PlainCurlPlayTile(benchmark::State& state) {
-    auto& server = BenchServer(Key());
-    server.SetOptions({state.range(0) != 0, false, true});
-    CURL* easy = curl_easy_init();
-    std::string body;
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Discard);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1");
-    int requestId = 0, cb = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kCalls; ++i) {
-            body.clear();
-            const std::string url =
-                server.BaseURL() + "api/2.0/lotto/play-tile?cb=" + std::to_string(cb++) +
-                "&gmt=G-1&emh=E-1&tileId=12&gameId=" + std::to_string(i) +
-                "&loadDate=06%2F15%2F2020%2013%3A00%3A00&requestId=" + std::to_string(++requestId);
-            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-            curl_easy_perform(easy);
-        }
-        server.Http().ClearReceived();
-    }
-    curl_easy_cleanup(easy);
-    state.SetItemsProcessed(state.iterations() * kCalls);
-}
-BENCHMARK(BM_PlainCurlPlayTile)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("encrypted")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 }  // namespace

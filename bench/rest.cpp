@@ -1,13 +1,12 @@
-// Queued REST calls against the loopback server, beside plain libcurl making the same requests.
-// Both run sequentially over one kept-alive connection; the ratio of their items per second is the
-// cost of the service layer: frames, update handles, URL building, judging and events.
+// Queued REST calls against the loopback server, beside bare libcurl multi making the same requests
+// in the same run. Both run sequentially over one kept-alive connection; the ratio is the cost of the
+// service layer: frames, update handles, URL building, judging and events.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "bench/BareMulti.h"
 #include "devserver/Server.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -52,55 +51,52 @@ std::string PlainURL(const std::string& base, int cb, int i, int requestId) {
            "&gmt=player-1&emh=abc123&tileId=" + std::to_string(i) + "&requestId=" + std::to_string(requestId);
 }
 
-size_t Discard(char*, size_t size, size_t n, void* sink) {
-    static_cast<std::string*>(sink)->append(size * n, ' ');
-    return size * n;
-}
-
+// Each run makes 1,000 queued calls through the service and the same 1,000 requests bare, in turns,
+// so both see the same load; the benchmark's time is the services'.
 void BM_QueuedRESTCalls(benchmark::State& state) {
     auto& server = BenchServer();
     Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
+    BenchSupport::BareMulti bare;
+    int bareFailed = 0, failed = 0, cb = 0, requestId = 0;
+    BenchSupport::Stopwatch serviceTime, bareTime;
+    bool bareFirst = false;
+    auto runBare = [&] {
+        bareTime.Start();
+        for (int i = 0; i < kCalls; ++i) {
+            // The hook rebuilds the URL, so each call takes two cache-buster numbers.
+            bareFailed += !bare.Get(PlainURL(server.BaseURL(), cb + 1, i, ++requestId));
+            cb += 2;
+        }
+        bareTime.Stop();
+    };
     for (auto _ : state) {
         Engine::Runtime::Reset();
         Engine::Log::Clear();
+        if (bareFirst) runBare();
+        serviceTime.Start();
         int done = 0;
         for (int i = 0; i < kCalls; ++i) {
             auto svc = Make<BenchService>(server.BaseURL(), i);
             svc->Call([&](Engine::Object*, const auto&) { ++done; },
-                      [&](Engine::Object*, const auto&) { ++done; });
+                      [&](Engine::Object*, const auto&) {
+                          ++done;
+                          ++failed;
+                      });
         }
         while (done < kCalls) {
             Engine::WebRequest::WaitForNetwork(0.01);
             Engine::Runtime::Step(0);
         }
+        state.SetIterationTime(serviceTime.Stop());
+        if (!bareFirst) runBare();
+        bareFirst = !bareFirst;
         server.ClearReceived();
     }
-    state.SetItemsProcessed(state.iterations() * kCalls);
+    if (failed != 0) state.SkipWithError("a call failed");
+    if (bareFailed != 0) state.SkipWithError("a bare request failed");
+    BenchSupport::ReportAgainstBaseline(state, serviceTime, bareTime, kCalls);
     Engine::Runtime::Reset();
 }
-BENCHMARK(BM_QueuedRESTCalls)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_PlainCurlSameRequests(benchmark::State& state) {
-    auto& server = BenchServer();
-    CURL* easy = curl_easy_init();
-    std::string body;
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Discard);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1");
-    int requestId = 0, cb = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kCalls; ++i) {
-            body.clear();
-            const std::string url = PlainURL(server.BaseURL(), cb, i, ++requestId);
-            cb += 2;
-            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-            curl_easy_perform(easy);
-        }
-        server.ClearReceived();
-    }
-    curl_easy_cleanup(easy);
-    state.SetItemsProcessed(state.iterations() * kCalls);
-}
-BENCHMARK(BM_PlainCurlSameRequests)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QueuedRESTCalls)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -48,7 +48,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 std::string Server::DefaultFixtureFolder() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return (std::filesystem::path(VEXLO_DEVSERVER_DIR) / "fixtures").string();
 }
 
 Server::Server() : m_Http(std::make_unique<httplib::Server>()), m_FixtureFolder(DefaultFixtureFolder()) {}

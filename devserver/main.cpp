@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     using Vexlo::DevServer::GameServer;
     using Vexlo::Lotto::Data::ServerConstants;
 
-    const auto localSettings = std::filesystem::path(__FILE__).parent_path() / "local.settings.json";
+    const auto localSettings = std::filesystem::path(VEXLO_DEVSERVER_DIR) / "local.settings.json";
     if (std::filesystem::exists(localSettings)) Tarsil::Core::Settings::LoadFile(localSettings.string());
 
     GameServer::Options options;

@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <future>
 
@@ -91,6 +92,14 @@ TEST_F(ServerTest, FixtureRoutesAnswerTheChosenCase) {
     EXPECT_EQ(Get("/api/1.0/app/config")->status, 500);
     server.SetCase("/api/1.0/app/config", "");
     EXPECT_EQ(Get("/api/1.0/app/config")->body, R"({"case":"default"})");
+}
+
+// The local game server runs from any folder (scripts/devserver starts it from the source tree's root),
+// so its fixtures must not be found relative to the working folder.
+TEST(ServerFixtureFolderTest, IsAnAbsolutePathToTheSourceTreesFixtures) {
+    const std::filesystem::path folder = Server::DefaultFixtureFolder();
+    EXPECT_TRUE(folder.is_absolute()) << folder;
+    EXPECT_TRUE(std::filesystem::exists(folder / "login.json")) << folder;
 }
 
 TEST_F(ServerTest, TheAnswerFilterSeesEveryAnswer) {

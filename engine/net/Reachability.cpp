@@ -1,5 +1,6 @@
 #include "engine/net/Reachability.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -10,10 +11,7 @@ NetworkReachability& State() {
     return state;
 }
 
-const bool s_ResetRegistered = [] {
-    Runtime::AddResetHook([] { State() = NetworkReachability::ReachableViaLocalAreaNetwork; });
-    return true;
-}();
+const OnEngineReset s_Reset{[] { State() = NetworkReachability::ReachableViaLocalAreaNetwork; }};
 
 }  // namespace
 

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/audio/AudioClip.h"
@@ -14,18 +17,41 @@
 
 namespace Engine {
 
-// The one multi handle of the process and the requests in flight on it. Requests hold it through a
-// shared pointer, so whichever goes last at exit cleans up.
+// The one multi handle of the process, the requests in flight on it and the easy handles of finished
+// requests, kept for the next ones. Requests hold it through a shared pointer, so whichever goes last
+// at exit cleans up. Connections live in the multi handle's cache, so a reused easy handle and a new
+// one both find the kept-alive connection; reuse saves building and tearing down the handle.
 struct NetState {
+    static constexpr size_t kMaxIdleHandles = 8;
+
     CURLM* multi = nullptr;
     std::set<WebRequest*> active;
+    std::vector<CURL*> idle;
 
     NetState() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
     }
     ~NetState() {
+        for (CURL* easy : idle)
+            curl_easy_cleanup(easy);
         if (multi) curl_multi_cleanup(multi);
+    }
+
+    CURL* Acquire() {
+        if (idle.empty()) return curl_easy_init();
+        CURL* easy = idle.back();
+        idle.pop_back();
+        return easy;
+    }
+    void Recycle(CURL* easy) {
+        if (!easy) return;
+        if (idle.size() >= kMaxIdleHandles) {
+            curl_easy_cleanup(easy);
+            return;
+        }
+        curl_easy_reset(easy);
+        idle.push_back(easy);
     }
 };
 
@@ -54,7 +80,7 @@ void EnsureSystem() {
     Runtime::AddResetHook([] { WebRequestAccess::ResetAll(); });
 }
 
-std::string Trim(const std::string& s) {
+std::string_view Trim(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
         ++b;
@@ -100,7 +126,7 @@ size_t WebRequestAccess::WriteBody(char* data, size_t size, size_t n, void* user
 }
 
 size_t WebRequestAccess::WriteHeader(char* data, size_t size, size_t n, void* user) {
-    static_cast<WebRequest*>(user)->OnHeaderLine(std::string(data, size * n));
+    static_cast<WebRequest*>(user)->OnHeaderLine(std::string_view(data, size * n));
     return size * n;
 }
 
@@ -134,6 +160,7 @@ void WebRequestAccess::ResetAll() {
     auto active = net->active;
     for (WebRequest* r : active) {
         r->Detach();
+        r->ReleaseHandles();
         r->m_Done = true;
         r->m_Error = "Request aborted";
     }
@@ -155,7 +182,7 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url,
     auto r = Make<WebRequest>(Token{}, url, body ? "POST" : "GET", headers, priority);
     auto& net = Net();
     r->m_Net = net;
-    CURL* easy = curl_easy_init();
+    CURL* easy = net->Acquire();
     r->m_Easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
@@ -208,8 +235,7 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url,
 
 WebRequest::~WebRequest() {
     Detach();
-    if (m_Easy) curl_easy_cleanup(static_cast<CURL*>(m_Easy));
-    if (m_HeaderList) curl_slist_free_all(static_cast<curl_slist*>(m_HeaderList));
+    ReleaseHandles();
 }
 
 void WebRequest::Detach() {
@@ -218,42 +244,52 @@ void WebRequest::Detach() {
     curl_multi_remove_handle(net->multi, static_cast<CURL*>(m_Easy));
 }
 
-void WebRequest::OnHeaderLine(const std::string& raw) {
-    const std::string line = Trim(raw);
+void WebRequest::ReleaseHandles() {
+    if (m_HeaderList) curl_slist_free_all(static_cast<curl_slist*>(m_HeaderList));
+    m_HeaderList = nullptr;
+    if (!m_Easy) return;
+    auto* net = static_cast<NetState*>(m_Net.get());
+    if (net) {
+        net->Recycle(static_cast<CURL*>(m_Easy));
+    } else {
+        curl_easy_cleanup(static_cast<CURL*>(m_Easy));
+    }
+    m_Easy = nullptr;
+}
+
+void WebRequest::OnHeaderLine(std::string_view raw) {
+    const std::string_view line = Trim(raw);
     if (line.empty()) return;
     if (line.rfind("HTTP/", 0) == 0) {
         // A new response (after a redirect or an interim status) replaces the headers.
         m_ResponseHeaders.clear();
-        m_ResponseHeaders[STATUS_HEADER] = line;
+        m_ResponseHeaders.emplace(STATUS_HEADER, line);
         m_ResponseCode = 0;
         m_StatusReason.clear();
-        auto sp = line.find(' ');
-        if (sp != std::string::npos) {
-            auto rest = line.substr(sp + 1);
-            auto sp2 = rest.find(' ');
-            try {
-                m_ResponseCode = std::stoi(rest.substr(0, sp2));
-            } catch (...) {
-                m_ResponseCode = 0;
-            }
-            m_StatusReason = sp2 == std::string::npos ? "" : Trim(rest.substr(sp2 + 1));
+        const size_t sp = line.find(' ');
+        if (sp != std::string_view::npos) {
+            const std::string_view rest = line.substr(sp + 1);
+            const size_t sp2 = rest.find(' ');
+            const std::string_view code = rest.substr(0, sp2);
+            int32_t value = 0;
+            const auto parsed = std::from_chars(code.data(), code.data() + code.size(), value);
+            m_ResponseCode = parsed.ec == std::errc() ? value : 0;
+            if (sp2 != std::string_view::npos) m_StatusReason = Trim(rest.substr(sp2 + 1));
         }
         return;
     }
-    auto colon = line.find(':');
-    if (colon == std::string::npos) return;
-    const std::string key = Trim(line.substr(0, colon));
-    const std::string value = Trim(line.substr(colon + 1));
-    auto it = m_ResponseHeaders.find(key);
-    if (it == m_ResponseHeaders.end()) {
-        m_ResponseHeaders.emplace(key, value);
-    } else {
-        it->second += ", " + value;
-    }
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return;
+    const std::string_view key = Trim(line.substr(0, colon));
+    const std::string_view value = Trim(line.substr(colon + 1));
+    auto [it, added] = m_ResponseHeaders.try_emplace(std::string(key), value);
+    if (!added) it->second.append(", ").append(value);
 }
 
 void WebRequest::Finish(int curlCode) {
     Detach();
+    // Everything the request answers with is copied out by now; the handle serves the next request.
+    ReleaseHandles();
     m_Done = true;
     if (curlCode != CURLE_OK) {
         m_Error = m_ErrorBuffer[0] ? std::string(m_ErrorBuffer)
@@ -324,6 +360,7 @@ void WebRequest::Dispose() {
     if (m_Disposed) return;
     m_Disposed = true;
     Detach();
+    ReleaseHandles();
 }
 
 size_t WebRequest::ActiveCount() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioType.h"
@@ -26,8 +27,6 @@ class WebRequest : public Object {
 public:
     using Headers = std::map<std::string, std::string>;
 
-    // The frame-system order of the polling: after the tweens (100).
-    static constexpr int SYSTEM_ORDER = 200;
     // The response header that holds the status line ("HTTP/1.1 200 OK").
     static constexpr const char* STATUS_HEADER = "STATUS";
 
@@ -97,8 +96,10 @@ private:
     friend struct WebRequestAccess;
 
     void Finish(int curlCode);
-    void OnHeaderLine(const std::string& line);
+    void OnHeaderLine(std::string_view line);
     void Detach();
+    // Hands the easy handle back for reuse and frees the header list.
+    void ReleaseHandles();
 
     std::string m_URL;
     std::string m_Method;

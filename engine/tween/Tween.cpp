@@ -40,18 +40,21 @@ void CheckTimingOpen(bool nested) {
 
 std::shared_ptr<Tween> Tween::SetDelay(float seconds) {
     CheckTimingOpen(m_Nested);
+    Unbatch();
     m_DelayNs = SecondsToNs(seconds);
     return SharedAs<Tween>();
 }
 
 std::shared_ptr<Tween> Tween::SetLoops(int loops, LoopType type) {
     CheckTimingOpen(m_Nested);
+    Unbatch();
     m_Loops = loops < 0 ? -1 : std::max(1, loops);
     m_LoopType = type;
     return SharedAs<Tween>();
 }
 
 std::shared_ptr<Tween> Tween::SetEase(Ease ease) {
+    Unbatch();
     m_Ease = ease;
     m_EaseParam1 = Easing::DefaultParameter(ease);
     m_EaseParam2 = 0;
@@ -59,6 +62,7 @@ std::shared_ptr<Tween> Tween::SetEase(Ease ease) {
 }
 
 std::shared_ptr<Tween> Tween::SetEase(Ease ease, float overshootOrAmplitude) {
+    Unbatch();
     m_Ease = ease;
     m_EaseParam1 = overshootOrAmplitude;
     m_EaseParam2 = 0;
@@ -66,6 +70,7 @@ std::shared_ptr<Tween> Tween::SetEase(Ease ease, float overshootOrAmplitude) {
 }
 
 std::shared_ptr<Tween> Tween::SetEase(Ease ease, float amplitude, float period) {
+    Unbatch();
     m_Ease = ease;
     m_EaseParam1 = amplitude;
     m_EaseParam2 = period;
@@ -83,6 +88,7 @@ std::shared_ptr<Tween> Tween::SetId(int64_t id) {
 }
 
 std::shared_ptr<Tween> Tween::SetTarget(const std::shared_ptr<Object>& target) {
+    Unbatch();
     m_TargetKey = target.get();
     m_Target = target;
     m_Guarded = m_GuardKey && m_GuardKey != m_TargetKey;
@@ -93,6 +99,7 @@ std::shared_ptr<Tween> Tween::SetTarget(const std::shared_ptr<Object>& target) {
 
 std::shared_ptr<Tween> Tween::SetIgnoreTimeScale(bool ignore) {
     if (ignore != m_IgnoreTimeScale) {
+        Unbatch();
         // Re-read the clock the tween now follows, so the switch neither skips nor repeats time.
         m_IgnoreTimeScale = ignore;
         m_ClockNs = Tweens::ClockNs(ignore);
@@ -106,6 +113,7 @@ std::shared_ptr<Tween> Tween::OnStart(Callback callback) {
 }
 
 std::shared_ptr<Tween> Tween::OnUpdate(Callback callback) {
+    Unbatch();
     m_OnUpdate = std::move(callback);
     m_HasOnUpdate = static_cast<bool>(m_OnUpdate);
     return SharedAs<Tween>();
@@ -129,6 +137,7 @@ void Tween::Complete() {
     // A callback fired on the way (OnUpdate, say) may ask again; the first call finishes the job.
     if (m_Killed || m_Nested || m_Completing) return;
     m_Completing = true;
+    Unbatch();
     auto keep = SharedAs<Tween>();
     Tweens::Busy busy;
     if (m_Loops < 0) {
@@ -141,6 +150,7 @@ void Tween::Complete() {
 }
 
 void Tween::Pause() {
+    Unbatch();
     m_Paused = true;
 }
 
@@ -162,7 +172,7 @@ float Tween::fullDuration() const {
     return full < 0 ? -1.0f : ToSeconds(full);
 }
 float Tween::elapsed() const {
-    return ToSeconds(m_PositionNs);
+    return ToSeconds(m_Batched ? Tweens::BatchedPositionNs(*this) : m_PositionNs);
 }
 
 void Tween::Release() {
@@ -174,14 +184,20 @@ void Tween::Release() {
 
 void Tween::Drop() {
     if (m_Killed) return;
+    Unbatch();
     m_Killed = true;
     Tweens::NoteEnded();
     OnKilled();
 }
 
 void Tween::MarkNested() {
+    Unbatch();
     m_Nested = true;
     Tweens::NoteEnded();  // it leaves the list of tweens that run on their own
+}
+
+void Tween::LeaveBatch() {
+    Tweens::Unbatch(*this);
 }
 
 void Tween::Fire(const Callback& callback, const char* tag) {
@@ -191,6 +207,7 @@ void Tween::Fire(const Callback& callback, const char* tag) {
 }
 
 void Tween::Rewind() {
+    Unbatch();
     m_PositionNs = 0;
     m_Completed = false;
     if (m_Started && !m_Killed && TargetAlive()) Render(0);
@@ -198,6 +215,7 @@ void Tween::Rewind() {
 
 void Tween::Goto(int64_t position) {
     if (m_Killed) return;
+    Unbatch();
     if (!TargetAlive()) {
         Drop();
         return;

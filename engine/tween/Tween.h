@@ -165,6 +165,13 @@ private:
 
     void Drop();
     void MarkNested();
+    // A float field tween that Tweens steps in its batch keeps its running state there; anything
+    // that reads or changes that state takes it back first (see Tweens::Unbatch).
+    void Unbatch() {
+        if (m_Batched) [[unlikely]]
+            LeaveBatch();
+    }
+    void LeaveBatch();
 
     // What every step reads comes first, so that it shares cache lines.
     int64_t m_PositionNs = 0;
@@ -189,8 +196,11 @@ private:
     bool m_HasOnUpdate = false;   // read every step, unlike the callback itself
     bool m_Completing = false;    // inside Complete
     bool m_IsTweener = false;     // a Tweener, whose plain steps take a short path
+    bool m_IsFloat = false;       // a float ValueTweener
     bool m_IsFloatField = false;  // a float tween that writes a field in place
     bool m_Guarded = false;
+    bool m_Batched = false;               // stepped in Tweens' batch, which holds its position meanwhile
+    int32_t m_ListIndex = -1;             // where it sits in Tweens' list of tweens that run on their own
     const Object* m_TargetKey = nullptr;  // identity only, never dereferenced
     const Object* m_GuardKey = nullptr;   // identity only, never dereferenced
     std::weak_ptr<const Object> m_Guard;

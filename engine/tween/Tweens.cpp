@@ -2,25 +2,121 @@
 
 #include <cmath>
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Easing.h"
 
 namespace Engine::Tweening {
 namespace {
+
+// A batched tween's step, from what it keeps here: what every step reads, then (in Cold) what
+// only a new loop or an ease other than OutQuad reads. Its loop position is `clock + within0` (the
+// clock of its kind), its place after the delay that plus `loopStart`.
+struct Slot {
+    float* field = nullptr;
+    int64_t within0 = 0;
+    int64_t duration = 0;
+    float from = 0;
+    float change = 0;  // end - from, as the lerp works it out
+    int32_t owner = 0;
+    uint8_t ease = 0;
+    uint8_t flags = 0;
+};
+
+struct Cold {
+    int64_t loopStart = 0;
+    int64_t span = 0;  // every loop; INT64_MAX when endless
+    float param1 = 0;
+    float param2 = 0;
+};
+
+constexpr uint8_t kUnscaled = 1;
+constexpr uint8_t kYoyo = 2;
+constexpr uint8_t kMirror = 4;  // an odd loop of a yoyo: runs backwards
+
+// The object whose field batched tweens write, checked once for all of them until tween code may
+// have run app code (a new epoch). Its state beside it: the epoch it was checked in, shifted up
+// one bit, and whether it was alive then.
+struct Owner {
+    std::weak_ptr<Object> ref;
+    const Component* component = nullptr;      // read only while ref is alive
+    const SceneObject* sceneObject = nullptr;  // read only while ref is alive
+    int refs = 0;
+};
 
 struct State {
     bool hooked = false;
     int busy = 0;
     bool stale = false;  // the list holds tweens that ended or went into sequences
     std::vector<std::shared_ptr<Tween>> active;
+    // Beside active, index for index: whether the tween is batched, and if so its record.
+    std::vector<uint8_t> batched;
+    std::vector<Slot> slots;
+    std::vector<Cold> cold;
+    std::vector<Owner> owners;
+    std::vector<uint64_t> ownerStates;
+    std::vector<int32_t> freeOwners;
+    std::unordered_map<const Object*, int32_t> ownerOf;
+    uint64_t epoch = 1;
+    // The clocks (scaled, unscaled) of this step and of the one before. During a step, batched
+    // tweens before `cursor` have been advanced to `now`, the others stand at `before`.
+    int64_t now[2] = {0, 0};
+    int64_t before[2] = {0, 0};
+    bool ticking = false;
+    size_t cursor = 0;
 };
 
 State& S() {
     static State s;
     return s;
+}
+
+bool Alive(const Owner& o) {
+    if (o.ref.expired()) return false;
+    if (o.component && o.component->IsDestroyed()) return false;
+    if (o.sceneObject && o.sceneObject->IsDestroyed()) return false;
+    return true;
+}
+
+// The plain step of a batched tween; false, having changed nothing, when it needs the full step
+// (its owner gone, the end reached, time run backwards).
+inline bool StepSlot(Slot& p, Cold& c, uint64_t* ownerStates, Owner* owners, uint64_t epoch,
+                     const int64_t* now) {
+    uint64_t& state = ownerStates[p.owner];
+    if (state != (epoch << 1 | 1)) [[unlikely]] {
+        if (state >> 1 != epoch) state = epoch << 1 | (Alive(owners[p.owner]) ? 1 : 0);
+        if (!(state & 1)) return false;
+    }
+    const int64_t d = p.duration;
+    int64_t within = now[p.flags & kUnscaled] + p.within0;
+    if (static_cast<uint64_t>(within) >= static_cast<uint64_t>(d)) [[unlikely]] {
+        // Another loop, or out of the running part.
+        const int64_t local = within + c.loopStart;
+        if (local < 0 || local >= c.span) return false;
+        const int64_t loop = local / d;
+        within = local % d;
+        const int64_t start = local - within;
+        p.within0 -= start - c.loopStart;
+        c.loopStart = start;
+        p.flags =
+            static_cast<uint8_t>((p.flags & ~kMirror) | ((p.flags & kYoyo) && loop % 2 == 1 ? kMirror : 0));
+    }
+    if (p.flags & kMirror) within = d - within;
+    const float t = static_cast<float>(static_cast<double>(within) / static_cast<double>(d));
+    // t lies in [0, 1] here, where OutQuad needs none of the clamping Evaluate does.
+    float eased;
+    if (p.ease == static_cast<uint8_t>(Ease::OutQuad)) [[likely]] {
+        const double x = t;
+        eased = static_cast<float>(-x * (x - 2));
+    } else {
+        eased = Easing::Evaluate(static_cast<Ease>(p.ease), t, c.param1, c.param2);
+    }
+    *p.field = p.from + p.change * eased;
+    return true;
 }
 
 }  // namespace
@@ -39,12 +135,30 @@ void Tweens::Compact() {
     if (s.busy > 0 || !s.stale) return;
     s.stale = false;
     std::vector<std::shared_ptr<Tween>> ended;
-    std::erase_if(s.active, [&ended](const auto& t) {
-        if (t->IsNested()) return true;
-        if (t->IsActive()) return false;
-        ended.push_back(t);
-        return true;
-    });
+    size_t kept = 0;
+    for (size_t i = 0; i < s.active.size(); ++i) {
+        // A batched tween runs, so it stays; it is touched only when it moves.
+        if (!s.batched[i]) {
+            Tween& t = *s.active[i];
+            if (t.IsNested() || !t.IsActive()) {
+                t.m_ListIndex = -1;
+                if (!t.IsNested()) ended.push_back(std::move(s.active[i]));
+                continue;
+            }
+        }
+        if (kept != i) {
+            s.active[kept] = std::move(s.active[i]);
+            s.batched[kept] = s.batched[i];
+            s.slots[kept] = s.slots[i];
+            s.cold[kept] = s.cold[i];
+            s.active[kept]->m_ListIndex = static_cast<int32_t>(kept);
+        }
+        ++kept;
+    }
+    s.active.resize(kept);
+    s.batched.resize(kept);
+    s.slots.resize(kept);
+    s.cold.resize(kept);
     for (auto& t : ended)
         t->Release();
 }
@@ -72,11 +186,108 @@ int64_t Tweens::ClockNs(bool unscaled) {
 
 void Tweens::Add(const std::shared_ptr<Tween>& tween) {
     Init();
-    S().active.push_back(tween);
+    auto& s = S();
+    tween->m_ListIndex = static_cast<int32_t>(s.active.size());
+    s.active.push_back(tween);
+    s.batched.push_back(0);
+    s.slots.emplace_back();
+    s.cold.emplace_back();
 }
 
-// Tweener::StepWithin for a float tween that writes a field, worked out in one piece: the most
-// common tween, and the one whose step is cheapest.
+void Tweens::Batch(size_t i) {
+    auto& s = S();
+    Tween& t = *s.active[i];
+    if (!t.m_IsFloatField || t.m_Batched || t.m_Killed || t.m_Nested || t.m_Paused || !t.m_Started ||
+        t.m_HasOnUpdate || t.m_Completed || t.m_Completing || t.m_Guarded || !t.m_TargetKey)
+        return;
+    const int64_t d = t.m_DurationNs;
+    const int64_t local = t.m_PositionNs - t.m_DelayNs;
+    const int64_t span = t.m_Loops >= 0 ? d * t.m_Loops : INT64_MAX;
+    if (d <= 0 || local < 0 || local >= span) return;
+    auto& v = static_cast<FloatTweener&>(t);
+
+    // The owner's record: the one kept for this object, unless that object has gone and another
+    // one took its place.
+    int32_t owner = -1;
+    if (auto it = s.ownerOf.find(t.m_TargetKey); it != s.ownerOf.end()) {
+        const Owner& o = s.owners[static_cast<size_t>(it->second)];
+        if (!o.ref.owner_before(t.m_Target) && !t.m_Target.owner_before(o.ref)) owner = it->second;
+    }
+    if (owner < 0) {
+        if (s.freeOwners.empty()) {
+            owner = static_cast<int32_t>(s.owners.size());
+            s.owners.emplace_back();
+            s.ownerStates.push_back(0);
+        } else {
+            owner = s.freeOwners.back();
+            s.freeOwners.pop_back();
+        }
+        Owner& o = s.owners[static_cast<size_t>(owner)];
+        o.ref = t.m_Target;
+        o.component = t.m_TargetComponent;
+        o.sceneObject = t.m_TargetSceneObject;
+        s.ownerStates[static_cast<size_t>(owner)] = 0;
+        s.ownerOf[t.m_TargetKey] = owner;
+    }
+    ++s.owners[static_cast<size_t>(owner)].refs;
+
+    Slot& p = s.slots[i];
+    Cold& c = s.cold[i];
+    const int64_t loop = local / d;
+    c.loopStart = local - local % d;
+    c.span = span;
+    c.param1 = t.m_EaseParam1;
+    c.param2 = t.m_EaseParam2;
+    p.within0 = local - c.loopStart - t.m_ClockNs;
+    p.duration = d;
+    p.from = v.m_From;
+    p.change = v.m_End - v.m_From;
+    p.owner = owner;
+    p.ease = static_cast<uint8_t>(t.m_Ease);
+    p.flags = static_cast<uint8_t>((t.m_IgnoreTimeScale ? kUnscaled : 0) |
+                                   (t.m_LoopType == LoopType::Yoyo ? kYoyo : 0) |
+                                   (t.m_LoopType == LoopType::Yoyo && loop % 2 == 1 ? kMirror : 0));
+    p.field = v.m_Field;
+    s.batched[i] = 1;
+    t.m_Batched = true;
+}
+
+namespace {
+// Where a batched tween stands: the clock it was last advanced to.
+int64_t SlotClock(const State& s, size_t i) {
+    const int kind = s.slots[i].flags & kUnscaled;
+    return s.ticking && i < s.cursor ? s.now[kind] : s.before[kind];
+}
+}  // namespace
+
+int64_t Tweens::BatchedPositionNs(const Tween& t) {
+    const auto& s = S();
+    const auto i = static_cast<size_t>(t.m_ListIndex);
+    return SlotClock(s, i) + s.slots[i].within0 + s.cold[i].loopStart + t.m_DelayNs;
+}
+
+void Tweens::Unbatch(Tween& t) {
+    auto& s = S();
+    const auto i = static_cast<size_t>(t.m_ListIndex);
+    Slot& p = s.slots[i];
+    const int64_t clock = SlotClock(s, i);
+    const int64_t loopStart = s.cold[i].loopStart;
+    t.m_PositionNs = clock + p.within0 + loopStart + t.m_DelayNs;
+    t.m_ClockNs = clock;
+    t.m_LoopStartNs = loopStart;
+    t.m_LoopIndex = static_cast<int>(loopStart / p.duration);
+    Owner& o = s.owners[static_cast<size_t>(p.owner)];
+    if (--o.refs == 0) {
+        if (auto it = s.ownerOf.find(t.m_TargetKey); it != s.ownerOf.end() && it->second == p.owner)
+            s.ownerOf.erase(it);
+        o = Owner{};
+        s.freeOwners.push_back(p.owner);
+    }
+    s.batched[i] = 0;
+    t.m_Batched = false;
+}
+
+// Tweener::StepWithin for a float tween, worked out in one piece: the most common tween.
 inline bool Tweens::StepFloatField(FloatTweener& v, int64_t position) {
     const int64_t d = v.m_DurationNs;
     const int64_t local = position - v.m_DelayNs;
@@ -98,14 +309,20 @@ inline bool Tweens::StepFloatField(FloatTweener& v, int64_t position) {
         v.m_LoopStartNs = local - within;
     }
     if (v.m_LoopType == LoopType::Yoyo && loop % 2 == 1) within = d - within;
-    *v.m_Field =
+    const float value =
         FloatTweener::Lerp(v.m_From, v.m_End, v.Eased(static_cast<double>(within) / static_cast<double>(d)));
+    if (v.m_Field) {
+        *v.m_Field = value;
+    } else {
+        v.m_Setter(value);  // which may end the tween
+        if (v.m_Killed) return true;
+    }
     v.m_Completed = false;
     return true;
 }
 
 inline bool Tweens::StepWithin(Tween& tween, int64_t position) {
-    if (tween.m_IsFloatField) return StepFloatField(static_cast<FloatTweener&>(tween), position);
+    if (tween.m_IsFloat) return StepFloatField(static_cast<FloatTweener&>(tween), position);
     if (!tween.m_IsTweener) return false;
     auto& w = static_cast<Tweener&>(tween);
     return w.StepWithin(position, [&w](float eased) { w.Apply(eased); });
@@ -113,31 +330,37 @@ inline bool Tweens::StepWithin(Tween& tween, int64_t position) {
 
 void Tweens::Tick() {
     auto& s = S();
-    const int64_t scaled = ClockNs(false);
-    const int64_t unscaled = ClockNs(true);
+    s.now[0] = ClockNs(false);
+    s.now[1] = ClockNs(true);
+    const int64_t scaled = s.now[0];
+    const int64_t unscaled = s.now[1];
+    ++s.epoch;
+    s.cursor = 0;
+    s.ticking = true;
     {
         Busy busy;
         // By index: tweens made by callbacks join the end of the list and take their first step (of
         // no time) in this same pass, so a tween of no duration ends on the frame it starts.
         for (size_t i = 0; i < s.active.size(); ++i) {
-            {
-                // A run of float field steps on the short path runs no code of the app, so the
-                // list stays as it is meanwhile.
-                const std::shared_ptr<Tween>* items = s.active.data();
-                const size_t n = s.active.size();
-                for (; i < n; ++i) {
-                    Tween* t = items[i].get();
-                    if (!t->m_IsFloatField || t->m_Killed || t->m_Nested || t->m_Paused) break;
-                    const int64_t now = t->m_IgnoreTimeScale ? unscaled : scaled;
-                    if (!StepFloatField(static_cast<FloatTweener&>(*t),
-                                        t->m_PositionNs + (now - t->m_ClockNs)))
-                        break;
-                    t->m_ClockNs = now;
-                }
+            if (s.batched[i]) {
+                // A run of batched steps runs no code of the app, so the list stays as it is
+                // meanwhile.
+                const uint8_t* batched = s.batched.data();
+                Slot* slots = s.slots.data();
+                Cold* cold = s.cold.data();
+                Owner* owners = s.owners.data();
+                uint64_t* ownerStates = s.ownerStates.data();
+                const uint64_t epoch = s.epoch;
+                const int64_t now[2] = {s.now[0], s.now[1]};
+                const size_t n = s.slots.size();
+                for (; i < n; ++i)
+                    if (!batched[i] || !StepSlot(slots[i], cold[i], ownerStates, owners, epoch, now)) break;
                 if (i == n) break;
             }
+            s.cursor = i;
             // The list owns the tween until the pass ends; nothing is removed from it meanwhile.
             Tween* t = s.active[i].get();
+            t->Unbatch();
             if (!t->IsActive() || t->IsNested()) continue;
             const int64_t now = t->m_IgnoreTimeScale ? unscaled : scaled;
             const int64_t delta = now - t->m_ClockNs;
@@ -154,7 +377,14 @@ void Tweens::Tick() {
                 t->Drop();
             }
             if (t->m_Completed) t->Drop();
+            // The step may have run code of the app, which may have destroyed an owner.
+            ++s.epoch;
+            s.cursor = i + 1;
+            if (t->m_IsFloatField) Batch(i);
         }
+        s.ticking = false;
+        s.before[0] = scaled;
+        s.before[1] = unscaled;
     }
     Compact();
 }

@@ -93,6 +93,13 @@ private:
     static bool StepWithin(Tween& tween, int64_t position);
     static bool StepFloatField(FloatTweener& tween, int64_t position);
     static void Compact();
+    // The batch: float field tweens in their plain run (started, before their end, no update
+    // callback, not paused, guarded by their target alone) step from a dense record kept beside
+    // the list, without touching the tween. Batch moves the tween at list index i in when it
+    // qualifies; Unbatch writes its state back into the tween, which takes the full step again.
+    static void Batch(size_t i);
+    static void Unbatch(Tween& tween);
+    static int64_t BatchedPositionNs(const Tween& tween);
     // A tween has ended or gone into a sequence: the list has something to drop.
     static void NoteEnded();
     static int KillMatching(const std::function<bool(const Tween&)>& match, bool complete);

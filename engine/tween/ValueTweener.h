@@ -28,11 +28,15 @@ public:
     ValueTweener(Getter getter, Setter setter, T end, float duration)
         : m_End(end), m_Getter(std::move(getter)), m_Setter(std::move(setter)) {
         this->SetDurationNs(Tween::SecondsToNs(duration));
+        if constexpr (std::is_same_v<T, float>) this->m_IsFloat = true;
     }
     // Reads and writes `*field`, which must stay valid while the tween's target check passes.
     ValueTweener(T* field, T end, float duration) : m_Field(field), m_End(end) {
         this->SetDurationNs(Tween::SecondsToNs(duration));
-        if constexpr (std::is_same_v<T, float>) this->m_IsFloatField = field != nullptr;
+        if constexpr (std::is_same_v<T, float>) {
+            this->m_IsFloat = true;
+            this->m_IsFloatField = field != nullptr;
+        }
     }
 
     // From mode: the given end becomes the start, and the present value the end; the value jumps to

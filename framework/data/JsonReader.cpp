@@ -256,7 +256,7 @@ private:
 
     static TreePtr BuildTree(simdjson::dom::object object, size_t depth) {
         if (depth > MaxDepth) throw TooDeep();
-        auto tree = std::make_shared<Tree>();
+        auto tree = std::allocate_shared<Tree>(NodeAllocator<Tree>());
         tree->Reserve(object.size());
         for (const simdjson::dom::key_value_pair field : object) {
             Dispatch(field.value, depth, [&](auto&& payload) {
@@ -268,8 +268,8 @@ private:
 
     static ValueListPtr BuildList(simdjson::dom::array array, size_t depth) {
         if (depth > MaxDepth) throw TooDeep();
-        auto list = std::make_shared<ValueList>();
-        std::vector<Value>& items = list->m_Items;
+        auto list = std::allocate_shared<ValueList>(NodeAllocator<ValueList>());
+        auto& items = list->m_Items;
         items.reserve(array.size());
         for (const simdjson::dom::element item : array)
             Dispatch(item, depth,
@@ -315,7 +315,9 @@ size_t FirstContainerLength(std::string_view text) {
 
 bool ParseWith(simdjson::dom::parser& parser, std::string_view text, Value& out) {
     simdjson::dom::element root;
-    auto error = parser.parse(text.data(), text.size()).get(root);
+    // simdjson reads past a text's end, so it parses a padded copy: the caller's text may end on
+    // the last byte of its allocation.
+    auto error = parser.parse(text.data(), text.size(), true).get(root);
     std::optional<std::string> replaced;
     if (error == simdjson::UTF8_ERROR) {
         // The general reader reads the repaired bytes; so does this one.

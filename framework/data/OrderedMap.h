@@ -12,10 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "framework/data/NodePool.h"
+
 namespace Tarsil::Data {
 
 namespace Detail {
 class JsonTreeBuilder;
+struct OrderedMapAccess;
 
 // A quick hash of short texts (keys): eight bytes per multiply, the last eight (or fewer) read
 // in one go.
@@ -153,6 +156,7 @@ public:
 
 private:
     friend class Detail::JsonTreeBuilder;
+    friend struct Detail::OrderedMapAccess;
 
     // Set with the key and the value made in place from the arguments.
     template <typename KeyArg, typename... ValueArgs>
@@ -249,8 +253,24 @@ private:
             Insert(hash, m_Entries.size() - 1);
     }
 
-    std::vector<Entry> m_Entries;
-    mutable std::vector<uint64_t> m_Slots;
+    std::vector<Entry, Detail::NodeAllocator<Entry>> m_Entries;
+    mutable std::vector<uint64_t, Detail::NodeAllocator<uint64_t>> m_Slots;
 };
+
+namespace Detail {
+
+struct OrderedMapAccess {
+    // Fills the empty `out` with the keys of `source` in order, each with convert(its value), and
+    // takes over the index of `source`: the keys and their positions are the same.
+    template <typename K, typename V, typename W, typename Convert>
+    static void CopyKeys(OrderedMap<K, V>& out, const OrderedMap<K, W>& source, Convert&& convert) {
+        out.m_Entries.reserve(source.m_Entries.size());
+        for (const auto& e : source.m_Entries)
+            out.m_Entries.emplace_back(e.first, convert(e.second));
+        out.m_Slots = source.m_Slots;
+    }
+};
+
+}  // namespace Detail
 
 }  // namespace Tarsil::Data

@@ -167,10 +167,9 @@ public:
         const Value* v = tree->Find(key);
         const TreePtr& map = v ? v->AsTree() : Value().AsTree();
         if (!map || !map->IsGeneric()) return out;
-        out.Reserve(map->Count());
         try {
-            for (const auto& [k, item] : *map)
-                out.Set(k, ChangeType<T>(item));
+            Detail::OrderedMapAccess::CopyKeys(out, *map,
+                                               [](const Value& item) { return ChangeType<T>(item); });
         } catch (const SerializationException& e) {
             Detail::FailAtKey(key, e);
         }
@@ -210,11 +209,10 @@ public:
         const Value* v = tree->Find(key);
         const TreePtr& map = v ? v->AsTree() : Value().AsTree();
         if (!map || !map->IsGeneric()) return out;
-        out.Reserve(map->Count());
-        for (const auto& [k, item] : *map) {
+        Detail::OrderedMapAccess::CopyKeys(out, *map, [](const Value& item) {
             const TreePtr& sub = item.AsTree();
-            out.Set(k, sub && sub->IsGeneric() ? SafeDeserializeVO<T>(sub) : nullptr);
-        }
+            return sub && sub->IsGeneric() ? SafeDeserializeVO<T>(sub) : nullptr;
+        });
         return out;
     }
 
@@ -232,7 +230,8 @@ public:
     template <typename T>
     static std::shared_ptr<T> DeserializeFromDictionary(const TreePtr& tree) {
         static_assert(std::is_base_of_v<TAbstractDataVO, T>, "records derive from TAbstractDataVO");
-        auto record = Make<T>();
+        // Records read from trees come and go with them, in bursts: their blocks are pooled alike.
+        auto record = std::allocate_shared<T>(Detail::NodeAllocator<T>());
         record->Serialization()->DeserializeFromDictionary(tree);
         return record;
     }
@@ -260,9 +259,10 @@ public:
             return Detail::ToFloat(v);
         else if constexpr (std::is_same_v<T, double>)
             return Detail::ToDouble(v);
-        else if constexpr (std::is_same_v<T, std::string>)
+        else if constexpr (std::is_same_v<T, std::string>) {
+            if (const auto* s = v.TryGet<std::string>()) return *s;
             return Detail::ToText(v).value_or(std::string());
-        else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>)
             return Detail::ToText(v);
         else if constexpr (std::is_same_v<T, System::DateTime>)
             return Detail::ToDateTime(v);

@@ -11,7 +11,9 @@ TAbstractDataVO::~TAbstractDataVO() {
 }
 
 std::shared_ptr<SerializationHelper> TAbstractDataVO::Serialization() {
-    if (!m_Serialization && !m_HelpersReleased) m_Serialization = Make<SerializationHelper>(this);
+    if (!m_Serialization && !m_HelpersReleased)
+        m_Serialization =
+            std::allocate_shared<SerializationHelper>(Detail::NodeAllocator<SerializationHelper>(), this);
     return m_Serialization;
 }
 

@@ -59,8 +59,8 @@ public:
     Value(float v) : m_V(v) {}
     Value(double v) : m_V(v) {}
     Value(std::string v) : m_V(std::move(v)) {}
-    Value(std::string_view v) : m_V(std::string(v)) {}
-    Value(const char* v) : m_V(std::string(v)) {}
+    Value(std::string_view v) : m_V(std::in_place_type<std::string>, v) {}
+    Value(const char* v) : m_V(std::in_place_type<std::string>, v) {}
     Value(System::DateTime v) : m_V(v) {}
     // A none pointer makes a none value.
     Value(ValueListPtr v);

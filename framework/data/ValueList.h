@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "framework/data/NodePool.h"
 #include "framework/data/Value.h"
 
 namespace Tarsil::Data {
@@ -34,7 +35,7 @@ public:
 private:
     friend class Detail::JsonTreeBuilder;
 
-    std::vector<Value> m_Items;
+    std::vector<Value, Detail::NodeAllocator<Value>> m_Items;
     bool m_Generic;
 };
 

@@ -1,11 +1,11 @@
 #include "framework/net/RESTQueueLifeCycle.h"
 
-#include "framework/net/RESTService.h"
+#include "framework/net/RESTQueue.h"
 
 namespace Tarsil::Net {
 
 void RESTQueueLifeCycle::DisposeSelf() {
-    RESTService::DisposeQueue();
+    RESTQueue::DisposeQueue();
     TBehaviour::DisposeSelf();
 }
 

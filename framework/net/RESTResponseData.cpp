@@ -42,9 +42,10 @@ void RESTResponseData::SetError(std::optional<std::string> value) {
     if (!m_IsSeeded) m_FakedError = std::move(value);
 }
 
-RESTResponseData::Headers RESTResponseData::responseHeaders() const {
-    if (m_IsSeeded) return m_SeedRequest ? m_SeedRequest->responseHeaders() : Headers{};
-    return m_FakedResponseHeaders.value_or(Headers{});
+const RESTResponseData::Headers& RESTResponseData::responseHeaders() const {
+    static const Headers kNone;
+    if (m_IsSeeded) return m_SeedRequest ? m_SeedRequest->responseHeaders() : kNone;
+    return m_FakedResponseHeaders ? *m_FakedResponseHeaders : kNone;
 }
 void RESTResponseData::SetResponseHeaders(Headers value) {
     if (!m_IsSeeded) m_FakedResponseHeaders = std::move(value);

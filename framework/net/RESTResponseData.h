@@ -38,7 +38,8 @@ public:
     // None while the request is fine or still running.
     std::optional<std::string> error() const;
     void SetError(std::optional<std::string> value);
-    Headers responseHeaders() const;
+    // A view of the request's headers (or of the forced ones), valid while this view holds them.
+    const Headers& responseHeaders() const;
     void SetResponseHeaders(Headers value);
     int32_t size() const;
     void SetSize(int32_t value);

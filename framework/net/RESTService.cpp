@@ -2,14 +2,13 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
 #include <typeinfo>
 
 #include <fmt/format.h>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -19,7 +18,7 @@
 #include "engine/net/WebRequest.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/UpdateHandle.h"
-#include "framework/net/RESTQueueLifeCycle.h"
+#include "framework/net/RESTQueue.h"
 #include "framework/net/RESTResponseData.h"
 #include "framework/net/URLUtil.h"
 #include "framework/util/Base64.h"
@@ -30,30 +29,43 @@ RESTResponseOverrideBehaviour RESTService::GLOBAL_OVERRIDE_BEHAVIOUR = RESTRespo
 int32_t RESTService::GLOBAL_MAX_RETRIES = 3;
 float RESTService::GLOBAL_RETRY_TIMEOUT_SECONDS = 0.5f;
 float RESTService::GLOBAL_TIMEOUT_SECONDS = 20.0f;
-std::optional<std::deque<std::shared_ptr<RESTService>>> RESTService::sz_PendingServices;
-std::shared_ptr<RESTService> RESTService::sz_ActiveQueuedService;
-std::shared_ptr<RESTQueueLifeCycle> RESTService::sz_RESTQueueLifeCycle;
 uint32_t RESTService::CACHE_BUSTER = 0;
 
 namespace {
 
 constexpr const char* kMasked = "***";
 
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] {
-        RESTService::GLOBAL_OVERRIDE_BEHAVIOUR = RESTResponseOverrideBehaviour::NORMAL;
-        RESTService::GLOBAL_MAX_RETRIES = 3;
-        RESTService::GLOBAL_RETRY_TIMEOUT_SECONDS = 0.5f;
-        RESTService::GLOBAL_TIMEOUT_SECONDS = 20.0f;
-        RESTService::DisposeQueue();
-        RESTService::CACHE_BUSTER = 0;
-    });
-    return true;
-}();
+const Engine::RestoredOnReset s_Restored{RESTService::GLOBAL_OVERRIDE_BEHAVIOUR,
+                                         RESTService::GLOBAL_MAX_RETRIES,
+                                         RESTService::GLOBAL_RETRY_TIMEOUT_SECONDS,
+                                         RESTService::GLOBAL_TIMEOUT_SECONDS, RESTService::CACHE_BUSTER};
+const Engine::OnEngineReset s_Reset{[] { RESTQueue::DisposeQueue(); }};
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
+char LowerASCII(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the text equals the lower-case word, ignoring ASCII case.
+bool EqualsWord(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (LowerASCII(text[i]) != word[i]) return false;
+    return true;
+}
+
+// Whether the text holds the lower-case word, ignoring ASCII case.
+bool ContainsWord(std::string_view text, std::string_view word) {
+    if (word.size() > text.size()) return false;
+    for (size_t at = 0; at + word.size() <= text.size(); ++at)
+        if (EqualsWord(text.substr(at, word.size()), word)) return true;
+    return false;
+}
+
+bool SameHeaderName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerASCII(a[i]) != LowerASCII(b[i])) return false;
+    return true;
 }
 
 }  // namespace
@@ -70,12 +82,17 @@ RESTService::RESTService()
 RESTService::~RESTService() = default;
 
 std::string RESTService::ToString() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string out = (status == 0 && demangled) ? demangled : mangled;
-    std::free(demangled);
-    return out;
+    // The dynamic type changes while the object is built, so the name is kept per type seen.
+    const std::type_info& type = typeid(*this);
+    if (m_TypeNameOf != &type) {
+        const char* mangled = type.name();
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+        m_TypeName = (status == 0 && demangled) ? demangled : mangled;
+        std::free(demangled);
+        m_TypeNameOf = &type;
+    }
+    return m_TypeName;
 }
 
 // ---- Configuration ----
@@ -175,35 +192,48 @@ float RESTService::UploadProgress() const {
 
 // ---- Secrets ----
 
-bool RESTService::IsSecretKey(const std::string& key) {
-    const std::string k = Lower(key);
-    if (k == Lower(REQUEST_HEADER_AUTHORIZATION)) return true;
-    for (const char* word : {"password", "passwd", "ticket", "secret"})
-        if (k.find(word) != std::string::npos) return true;
+bool RESTService::IsSecretKey(std::string_view key) {
+    if (EqualsWord(key, "authorization")) return true;
+    for (std::string_view word : {"password", "passwd", "ticket", "secret"})
+        if (ContainsWord(key, word)) return true;
     // The game server's name for the Facebook token for business.
-    if (k == "fbbusinessid") return true;
-    return k.size() >= 5 && k.compare(k.size() - 5, 5, "token") == 0;
+    if (EqualsWord(key, "fbbusinessid")) return true;
+    return key.size() >= 5 && EqualsWord(key.substr(key.size() - 5), "token");
 }
 
 std::string RESTService::RedactURL(const std::string& url) {
     const size_t q = url.find('?');
     if (q == std::string::npos) return url;
     const size_t hash = url.find('#', q);
-    const std::string query = url.substr(q + 1, hash == std::string::npos ? std::string::npos : hash - q - 1);
-    std::string out = url.substr(0, q + 1);
-    size_t start = 0;
+    const size_t queryEnd = hash == std::string::npos ? url.size() : hash;
+    std::string out;
+    out.reserve(url.size());
+    out.append(url, 0, q + 1);
+    const std::string_view all(url);
+    size_t start = q + 1;
     while (true) {
-        size_t end = query.find('&', start);
-        std::string piece = query.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        size_t end = url.find('&', start);
+        if (end == std::string::npos || end > queryEnd) end = queryEnd;
+        const std::string_view piece = all.substr(start, end - start);
         const size_t eq = piece.find('=');
-        if (eq != std::string::npos && IsSecretKey(Engine::Uri::UnescapeDataString(piece.substr(0, eq))))
-            piece = piece.substr(0, eq + 1) + kMasked;
-        out += piece;
-        if (end == std::string::npos) break;
+        bool secret = false;
+        if (eq != std::string_view::npos) {
+            const std::string_view key = piece.substr(0, eq);
+            // Keys are sent as they are; only an escaped one needs decoding before it is judged.
+            secret = key.find('%') == std::string_view::npos
+                         ? IsSecretKey(key)
+                         : IsSecretKey(Engine::Uri::UnescapeDataString(std::string(key)));
+        }
+        if (secret) {
+            out.append(piece.substr(0, eq + 1)).append(kMasked);
+        } else {
+            out.append(piece);
+        }
+        if (end == queryEnd) break;
         out += '&';
         start = end + 1;
     }
-    if (hash != std::string::npos) out += url.substr(hash);
+    if (hash != std::string::npos) out.append(url, hash, std::string::npos);
     return out;
 }
 
@@ -212,7 +242,15 @@ std::string RESTService::RedactedText(const std::string& key, const std::string&
 }
 
 std::string RESTService::CalledURL() const {
-    return RedactURL(m_InternalURL);
+    return ShownURL();
+}
+
+const std::string& RESTService::ShownURL() const {
+    if (!m_ShownURL || m_ShownURLSource != m_InternalURL) {
+        m_ShownURL = RedactURL(m_InternalURL);
+        m_ShownURLSource = m_InternalURL;
+    }
+    return *m_ShownURL;
 }
 
 // ---- Starting ----
@@ -232,7 +270,7 @@ std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure,
     if (m_UpdateHandle)
         if (auto object = m_UpdateHandle->SceneObject()) object->SetName("[UH] - " + ToString());
     if (shouldUseQueue && self) {
-        QueueCall(self);
+        RESTQueue::QueueCall(self);
     } else {
         ActualCall();
     }
@@ -302,7 +340,7 @@ void RESTService::ActualCall() {
         for (const auto& [key, value] : formHeaders) {
             bool named = false;
             for (const auto& [own, ownValue] : m_RequestHeaders)
-                named = named || Lower(own) == Lower(key);
+                named = named || SameHeaderName(own, key);
             if (!named) headers[key] = value;
         }
         m_WebRequest =
@@ -328,10 +366,8 @@ void RESTService::ActualCall() {
         }
         if (m_UpdateHandle) {
             m_UpdateHandle->CancelCall(m_OverrideDelayID);
-            std::weak_ptr<Engine::Object> weak = weak_from_this();
-            m_OverrideDelayID = m_UpdateHandle->CallLaterSeconds(0.25f, [this, weak] {
-                if (weak.lock()) HandleResponse();
-            });
+            m_OverrideDelayID =
+                m_UpdateHandle->CallLaterSeconds(0.25f, Engine::Bound(this, [this] { HandleResponse(); }));
         }
     }
 }
@@ -361,8 +397,10 @@ void RESTService::HandleOnMonitorRequestProgress(Engine::Object*, const Engine::
         HandleResponse();
         return;
     }
-    Dispatch(OnProgress, this, RESTServiceEventArgs(SharedAs<RESTService>()));
-    if (IsDisposed() || !m_WebRequest) return;
+    if (OnProgress.HasListeners()) {
+        Dispatch(OnProgress, this, RESTServiceEventArgs(keep));
+        if (IsDisposed() || !m_WebRequest) return;
+    }
     const double now = Engine::Time::realtimeSinceStartup();
     if (!CheckDownloadTimeoutReset(now, m_WebRequest->progress()))
         CheckUploadTimeoutReset(now, m_WebRequest->uploadProgress());
@@ -376,19 +414,16 @@ void RESTService::HandleOnMonitorRequestProgress(Engine::Object*, const Engine::
 void RESTService::ReadStatusCode(const std::map<std::string, std::string>& headers) {
     auto it = headers.find(RESPONSE_HEADER_STATUS);
     if (it == headers.end()) return;
-    std::vector<std::string> fields;
-    size_t start = 0;
-    const std::string& line = it->second;
-    while (true) {
-        size_t end = line.find(RESPONSE_HEADER_STATUS_SPLIT_CHAR[0], start);
-        fields.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    // A status line without a numeric second field leaves the code as it was.
-    if (fields.size() < 2 || fields[1].empty()) return;
+    // The second blank-separated field; a status line without a numeric one leaves the code as it was.
+    const std::string_view line = it->second;
+    const size_t first = line.find(RESPONSE_HEADER_STATUS_SPLIT_CHAR[0]);
+    if (first == std::string_view::npos) return;
+    const size_t end = line.find(RESPONSE_HEADER_STATUS_SPLIT_CHAR[0], first + 1);
+    const std::string_view field =
+        line.substr(first + 1, end == std::string_view::npos ? std::string_view::npos : end - first - 1);
+    if (field.empty()) return;
     int32_t code = 0;
-    for (char c : fields[1]) {
+    for (char c : field) {
         if (c < '0' || c > '9' || code > 100000) return;
         code = code * 10 + (c - '0');
     }
@@ -432,10 +467,8 @@ void RESTService::HandleResponse() {
             ++m_Attempts;
             if (m_UpdateHandle) {
                 m_UpdateHandle->CancelCall(m_RetryDelayID);
-                std::weak_ptr<Engine::Object> weak = weak_from_this();
-                m_RetryDelayID = m_UpdateHandle->CallLaterSeconds(m_RetryTimeoutSeconds, [this, weak] {
-                    if (weak.lock()) ActualCall();
-                });
+                m_RetryDelayID = m_UpdateHandle->CallLaterSeconds(
+                    m_RetryTimeoutSeconds, Engine::Bound(this, [this] { ActualCall(); }));
             }
         } else {
             HandleFailure();
@@ -473,120 +506,65 @@ void RESTService::HandleFailure() {
 
 // ---- Diagnostics ----
 
+std::string RESTService::LogPrefix() const {
+    const std::string type = ToString();
+    std::string text;
+    text.reserve(type.size() + ShownURL().size() + 64);
+    text.append("[RESTService ").append(type).append("] - ");
+    return text;
+}
+
 void RESTService::LogCallSend() {
-    std::string text = "[RESTService " + ToString() + "] - CALLING " + CalledURL();
+    std::string text = LogPrefix();
+    text.append("CALLING ").append(ShownURL());
     if (m_RequestMethod == RESTRequestMethod::POST) {
         if (!m_Params.Empty()) {
             text += "\nParams:\n";
             for (const auto& [key, value] : m_Params)
-                text += key + "=" + RedactedText(key, value) + "\n";
+                text.append(key).append("=").append(RedactedText(key, value)).append("\n");
         }
         if (!m_BinaryData.Empty()) {
             text += "\nBinary Data:\n";
             for (const auto& entry : m_BinaryData)
-                text += entry.first + "\n";
+                text.append(entry.first).append("\n");
         }
     }
     if (!m_RequestHeaders.Empty()) {
         text += "\nHeaders:\n";
         for (const auto& [key, value] : m_RequestHeaders) {
             if (key == REQUEST_HEADER_AUTHORIZATION) {
-                text += key + "=\n";
+                text.append(key).append("=\n");
             } else {
-                text += key + "=" + RedactedText(key, value) + "\n";
+                text.append(key).append("=").append(RedactedText(key, value)).append("\n");
             }
         }
     }
-    m_DebugLog = text;
+    m_DebugLog = std::move(text);
     Engine::Log::Info(m_DebugLog);
 }
 
 void RESTService::LogResponseReceived() {
-    m_DebugLog = "[RESTService " + ToString() + "] - RESPONSE RECEIVED on " + CalledURL() +
-                 " Status Code: " + std::to_string(m_StatusCode);
+    std::string text = LogPrefix();
+    text.append("RESPONSE RECEIVED on ").append(ShownURL()).append(" Status Code: ");
+    text.append(std::to_string(m_StatusCode));
+    m_DebugLog = std::move(text);
     Engine::Log::Info(m_DebugLog);
 }
 
 void RESTService::LogTimeout() {
-    m_DebugLog = "[RESTService " + ToString() + "] - TIMEOUT on " + CalledURL() + " This was attempt " +
-                 std::to_string(m_Attempts) + " out of " + std::to_string(m_MaxAttempts);
+    std::string text = LogPrefix();
+    text.append("TIMEOUT on ").append(ShownURL()).append(" This was attempt ");
+    text.append(std::to_string(m_Attempts)).append(" out of ").append(std::to_string(m_MaxAttempts));
+    m_DebugLog = std::move(text);
     Engine::Log::Warning(m_DebugLog);
 }
 
 void RESTService::LogError() {
-    m_DebugLog = "[RESTService " + ToString() + "] - ERROR on " + CalledURL() +
-                 " Status Code: " + std::to_string(m_StatusCode) +
-                 " WWW Error: " + m_ResponseData->error().value_or("");
+    std::string text = LogPrefix();
+    text.append("ERROR on ").append(ShownURL()).append(" Status Code: ").append(std::to_string(m_StatusCode));
+    text.append(" WWW Error: ").append(m_ResponseData->error().value_or(""));
+    m_DebugLog = std::move(text);
     Engine::Log::Warning(m_DebugLog);
-}
-
-// ---- The queue ----
-
-void RESTService::QueueCall(const std::shared_ptr<RESTService>& service) {
-    CreateQueue();
-    service->m_QueueSuccessToken = service->OnSuccess.Add(&RESTService::HandleServiceOnSuccess);
-    service->m_QueueFailureToken = service->OnFailure.Add(&RESTService::HandleServiceOnFailure);
-    sz_PendingServices->push_back(service);
-    CheckPendingQueue();
-}
-
-void RESTService::CreateQueue() {
-    if (Engine::IsAlive(sz_RESTQueueLifeCycle) && !sz_RESTQueueLifeCycle->IsDisposed()) return;
-    auto object = Engine::SceneObject::Create("[REST Queue]");
-    object->KeepAcrossSceneLoads();
-    sz_RESTQueueLifeCycle = object->AddComponent<RESTQueueLifeCycle>();
-    sz_PendingServices.emplace();
-}
-
-void RESTService::CheckPendingQueue() {
-    if (!sz_PendingServices || sz_ActiveQueuedService || sz_PendingServices->empty()) return;
-    sz_ActiveQueuedService = sz_PendingServices->front();
-    sz_PendingServices->pop_front();
-    sz_ActiveQueuedService->ActualCall();
-}
-
-void RESTService::HandleServiceOnSuccess(Engine::Object*, const RESTServiceEventArgs& args) {
-    auto service = args.Service();
-    if (!service) return;
-    service->OnSuccess.Remove(service->m_QueueSuccessToken);
-    // Only the call that holds the slot frees it: a disposed call has already left the queue.
-    if (sz_ActiveQueuedService != service) return;
-    sz_ActiveQueuedService.reset();
-    CheckPendingQueue();
-}
-
-void RESTService::HandleServiceOnFailure(Engine::Object*, const RESTServiceEventArgs& args) {
-    auto service = args.Service();
-    if (!service) return;
-    service->OnFailure.Remove(service->m_QueueFailureToken);
-    if (sz_ActiveQueuedService != service) return;
-    sz_ActiveQueuedService.reset();
-    CheckPendingQueue();
-}
-
-void RESTService::DisposeQueue() {
-    // Forget the queue first, so that the disposals below find nothing to leave or to start.
-    auto active = std::move(sz_ActiveQueuedService);
-    auto pending = std::move(sz_PendingServices);
-    sz_ActiveQueuedService.reset();
-    sz_PendingServices.reset();
-    sz_RESTQueueLifeCycle.reset();
-    if (active) active->Dispose();
-    if (pending)
-        for (auto& service : *pending)
-            service->Dispose();
-}
-
-void RESTService::LeaveQueue() {
-    if (sz_PendingServices) {
-        auto& q = *sz_PendingServices;
-        q.erase(std::remove_if(q.begin(), q.end(), [this](const auto& s) { return s.get() == this; }),
-                q.end());
-    }
-    if (sz_ActiveQueuedService.get() == this) {
-        sz_ActiveQueuedService.reset();
-        CheckPendingQueue();
-    }
 }
 
 // ---- Disposal ----
@@ -594,7 +572,7 @@ void RESTService::LeaveQueue() {
 void RESTService::DisposeSelf() {
     // A queued call that its owner disposes gives up its place (waiting) or its slot (active), so
     // the calls behind it still run.
-    LeaveQueue();
+    RESTQueue::LeaveQueue(*this);
     if (m_UpdateHandle) {
         m_UpdateHandle->Dispose();
         m_UpdateHandle.reset();
@@ -617,6 +595,8 @@ void RESTService::DisposeSelf() {
     m_BinaryData.Clear();
     m_URL.clear();
     m_InternalURL.clear();
+    m_ShownURL.reset();
+    m_ShownURLSource.clear();
     m_IsCalling = false;
     Core::ReleaseRunning(this);
     TAbstractDisposable::DisposeSelf();

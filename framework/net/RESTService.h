@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -17,6 +18,7 @@
 #include "framework/net/RESTAuthenticationType.h"
 #include "framework/net/RESTAuthenticationVO.h"
 #include "framework/net/RESTBinaryDataVO.h"
+#include "framework/net/RESTQueue.h"
 #include "framework/net/RESTRequestMethod.h"
 #include "framework/net/RESTResponseOverrideBehaviour.h"
 #include "framework/net/RESTServiceEventArgs.h"
@@ -30,7 +32,6 @@ class UpdateHandle;
 
 namespace Tarsil::Net {
 
-class RESTQueueLifeCycle;
 class RESTResponseData;
 
 // One HTTP call. A derived service sets its URL, method and parameters in its constructor and
@@ -54,9 +55,12 @@ public:
     // Only services built afterwards see a new value.
     static float GLOBAL_TIMEOUT_SECONDS;
 
-    static std::optional<std::deque<std::shared_ptr<RESTService>>> sz_PendingServices;
-    static std::shared_ptr<RESTService> sz_ActiveQueuedService;
-    static std::shared_ptr<RESTQueueLifeCycle> sz_RESTQueueLifeCycle;
+    // The queue's state, kept by RESTQueue.
+    static inline std::optional<std::deque<std::shared_ptr<RESTService>>>& sz_PendingServices =
+        RESTQueue::sz_PendingServices;
+    static inline std::shared_ptr<RESTService>& sz_ActiveQueuedService = RESTQueue::sz_ActiveQueuedService;
+    static inline std::shared_ptr<RESTQueueLifeCycle>& sz_RESTQueueLifeCycle =
+        RESTQueue::sz_RESTQueueLifeCycle;
     // Shared by every service; every build of a called URL with cache busting takes the next number.
     static uint32_t CACHE_BUSTER;
 
@@ -128,16 +132,20 @@ public:
     // Rebuilds the called URL; a PreSendHook that adds query parameters calls it again.
     void ConstructInternalURL();
 
-    // The queue.
-    static void QueueCall(const std::shared_ptr<RESTService>& service);
-    static void CreateQueue();
-    static void CheckPendingQueue();
-    static void HandleServiceOnSuccess(Engine::Object* sender, const RESTServiceEventArgs& args);
-    static void HandleServiceOnFailure(Engine::Object* sender, const RESTServiceEventArgs& args);
-    static void DisposeQueue();
+    // The queue (RESTQueue).
+    static void QueueCall(const std::shared_ptr<RESTService>& service) { RESTQueue::QueueCall(service); }
+    static void CreateQueue() { RESTQueue::CreateQueue(); }
+    static void CheckPendingQueue() { RESTQueue::CheckPendingQueue(); }
+    static void HandleServiceOnSuccess(Engine::Object* sender, const RESTServiceEventArgs& args) {
+        RESTQueue::HandleServiceOnSuccess(sender, args);
+    }
+    static void HandleServiceOnFailure(Engine::Object* sender, const RESTServiceEventArgs& args) {
+        RESTQueue::HandleServiceOnFailure(sender, args);
+    }
+    static void DisposeQueue() { RESTQueue::DisposeQueue(); }
 
     // Whether a parameter or header of this name holds a secret that is never shown.
-    static bool IsSecretKey(const std::string& key);
+    static bool IsSecretKey(std::string_view key);
     // The URL with the values of secret query parameters masked.
     static std::string RedactURL(const std::string& url);
 
@@ -194,6 +202,8 @@ protected:
     bool m_DidReceiveResponse = false;
 
 private:
+    friend class RESTQueue;
+
     static std::string ToParamText(const std::string& v) { return v; }
     static std::string ToParamText(const char* v) { return v ? v : ""; }
     static std::string ToParamText(std::string_view v) { return std::string(v); }
@@ -218,7 +228,16 @@ private:
     void RefuseWhileCalling(const char* words) const;
     void ReadStatusCode(const std::map<std::string, std::string>& headers);
     std::string RedactedText(const std::string& key, const std::string& value) const;
-    void LeaveQueue();
+    // The called URL with secrets masked, built again only when the called URL has changed.
+    const std::string& ShownURL() const;
+    // "[RESTService " + the type + "] - ", with room for the rest of a log line.
+    std::string LogPrefix() const;
+
+    mutable const std::type_info* m_TypeNameOf = nullptr;
+    mutable std::string m_TypeName;
+    mutable std::optional<std::string> m_ShownURL;
+    mutable std::string m_ShownURLSource;
+    bool m_IsWaitingInQueue = false;
 
     Engine::ListenerToken m_QueueSuccessToken = 0;
     Engine::ListenerToken m_QueueFailureToken = 0;

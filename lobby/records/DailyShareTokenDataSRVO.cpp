@@ -5,6 +5,7 @@
 namespace Vexlo::Lotto::Data {
 
 void DailyShareTokenDataSRVO::DeserializeProperties() {
+    BaseServer20DataVO::DeserializeProperties();
     Tarsil::Data::ReadFields(*this, Fields());
 }
 

@@ -1,18 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "framework/data/TAbstractDataVO.h"
+#include "server/net/BaseServer20DataVO.h"
 
 namespace Vexlo::Lotto::Data {
 
-// The tokens a daily share earned.
-class DailyShareTokenDataSRVO : public Tarsil::Data::TAbstractDataVO {
+// The tokens a daily share earned, under the claim answer's "tokenData". It reads an envelope of its
+// own, which the object does not carry (so 0 and empty), and its fields whatever that says.
+class DailyShareTokenDataSRVO : public BaseServer20DataVO {
 public:
+    std::string Name;
+    std::string Copy;
     uint64_t TokenAward = 0;
 
     static constexpr auto Fields() {
-        return FieldTable(Field("tokenAward", &DailyShareTokenDataSRVO::TokenAward));
+        return FieldTable(Field("name", &DailyShareTokenDataSRVO::Name),
+                          Field("copy", &DailyShareTokenDataSRVO::Copy),
+                          Field("tokenAward", &DailyShareTokenDataSRVO::TokenAward));
     }
     void DeserializeProperties() override;
 };

@@ -1,5 +1,6 @@
 #include "server/net/BaseLotto20Service.h"
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "framework/data/SerializationHelper.h"
 #include "framework/net/RESTResponseData.h"
@@ -18,6 +19,11 @@ using Data::GenericErrorDataVOExtensions;
 using Data::ServerConstants;
 
 float BaseLotto20Service::GLOBAL_TIMEOUT_SECONDS = 10.0f;
+
+namespace {
+// The time-out belongs to the process; only the engine reset (tests) puts the default back.
+const Engine::RestoredOnReset s_Restored{BaseLotto20Service::GLOBAL_TIMEOUT_SECONDS};
+}  // namespace
 
 BaseLotto20Service::BaseLotto20Service(const std::optional<std::string>& gmt)
     : m_ErrorCodes(

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/net/Uri.h"
 #include "framework/data/SerializationHelper.h"
@@ -20,6 +21,11 @@ namespace Vexlo::Lotto::Net {
 using Data::ServerConstants;
 
 float BaseLottoService::GLOBAL_TIMEOUT_SECONDS = 10.0f;
+
+namespace {
+// The time-out belongs to the process; only the engine reset (tests) puts the default back.
+const Engine::RestoredOnReset s_Restored{BaseLottoService::GLOBAL_TIMEOUT_SECONDS};
+}  // namespace
 
 BaseLottoService::BaseLottoService(std::optional<std::string> gmt, std::optional<std::string> email)
     : m_GMT(std::move(gmt)), m_Email(std::move(email)) {

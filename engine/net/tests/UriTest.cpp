@@ -7,9 +7,14 @@ using Engine::Uri;
 namespace {
 
 struct EscapeCase {
+    const char* name;
     std::string text;
     std::string escaped;
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.escaped << ")";
+}
 
 class UriEscapeTest : public ::testing::TestWithParam<EscapeCase> {};
 
@@ -20,12 +25,15 @@ TEST_P(UriEscapeTest, EscapesAndUnescapesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rfc3986, UriEscapeTest,
-                         ::testing::Values(EscapeCase{"", ""}, EscapeCase{"AZaz09-_.~", "AZaz09-_.~"},
-                                           EscapeCase{"a b", "a%20b"},
-                                           EscapeCase{"a+b&c=d/e?", "a%2Bb%26c%3Dd%2Fe%3F"},
-                                           EscapeCase{"100%", "100%25"}, EscapeCase{"\xC3\xA9", "%C3%A9"},
-                                           EscapeCase{"*'()!", "%2A%27%28%29%21"},
-                                           EscapeCase{std::string("\0\n", 2), "%00%0A"}));
+                         ::testing::Values(EscapeCase{"Empty", "", ""},
+                                           EscapeCase{"Unreserved", "AZaz09-_.~", "AZaz09-_.~"},
+                                           EscapeCase{"Space", "a b", "a%20b"},
+                                           EscapeCase{"Reserved", "a+b&c=d/e?", "a%2Bb%26c%3Dd%2Fe%3F"},
+                                           EscapeCase{"Percent", "100%", "100%25"},
+                                           EscapeCase{"Utf8", "\xC3\xA9", "%C3%A9"},
+                                           EscapeCase{"SubDelimiters", "*'()!", "%2A%27%28%29%21"},
+                                           EscapeCase{"ControlBytes", std::string("\0\n", 2), "%00%0A"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UriTest, UnescapeLeavesMalformedEscapesAlone) {
     EXPECT_EQ(Uri::UnescapeDataString("%zz%4"), "%zz%4");

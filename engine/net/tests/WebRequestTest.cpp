@@ -93,6 +93,11 @@ struct StatusCase {
     std::string error;
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << "status " << c.status;
+    if (!c.error.empty()) *os << ", error " << c.error;
+}
+
 class WebRequestStatusTest : public WebRequestTest, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(WebRequestStatusTest, StatusesFrom400OnAreErrorsWithTheStatusLineKept) {
@@ -257,6 +262,37 @@ TEST_F(WebRequestTest, DisposeAndResetAbortTransfers) {
     EXPECT_FALSE(a->isDone());
     EXPECT_TRUE(b->isDone());
     EXPECT_EQ(b->error(), "Request aborted");
+}
+
+// Finished and aborted requests hand their transfer handles to the next ones: nothing of an earlier
+// request may travel with a later one.
+TEST_F(WebRequestTest, ALaterRequestCarriesNothingOfTheEarlierOnes) {
+    server.Route("g", [](const auto&) { return Answer::Json("{}"); });
+    server.ScriptNext("/held", Answer::Json("{}").Stall());
+    auto aborted = WebRequest::Start(server.URL("held"), Bytes("a=1"), {{"X-Aborted", "1"}});
+    RunUntilNetwork([&] { return server.CountOn("/held") == 1; });
+    aborted->Dispose();
+    auto posted = WebRequest::Start(server.URL("p"), Bytes("b=2"), {{"X-Posted", "1"}});
+    RunUntilNetwork([&] { return posted->isDone(); });
+    server.ReleaseStalled();
+
+    for (int i = 0; i < 3; ++i) {
+        auto plain = GetDone("/g?i=" + std::to_string(i));
+        EXPECT_FALSE(plain->error().has_value());
+        EXPECT_EQ(plain->responseCode(), 200);
+        EXPECT_EQ(plain->responseHeaders().at("STATUS"), "HTTP/1.1 200 OK");
+    }
+    auto got = server.ReceivedOn("/g");
+    ASSERT_EQ(got.size(), 3u);
+    for (const auto& r : got) {
+        EXPECT_EQ(r.method, "GET");
+        EXPECT_TRUE(r.body.empty());
+        EXPECT_FALSE(r.Header("X-Aborted").has_value());
+        EXPECT_FALSE(r.Header("X-Posted").has_value());
+        EXPECT_FALSE(r.Header("Content-Type").has_value());
+    }
+    ASSERT_EQ(server.ReceivedOn("/p").size(), 1u);
+    EXPECT_EQ(server.ReceivedOn("/p")[0].body, "b=2");
 }
 
 TEST_F(WebRequestTest, UrlEncodedFormRoundTrips) {

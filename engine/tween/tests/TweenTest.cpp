@@ -519,3 +519,150 @@ TEST_F(TweenTest, FieldTweenStopsWhenItsOwnerGoes) {
     EXPECT_THROW(Tweens::To(std::shared_ptr<Holder>(), static_cast<float*>(nullptr), 1.0f, 1.0f),
                  std::invalid_argument);
 }
+
+// A field tween handled in the middle of its run (paused, given callbacks, eased, timed anew,
+// completed, killed) goes on exactly as the setter form does: same values, times and callbacks.
+TEST_F(TweenTest, FieldTweenHandledMidRunStaysWithTheSetterForm) {
+    struct Case {
+        const char* name;
+        std::function<void(FloatTweener&, std::vector<std::string>&, int frame)> onFrame;
+    };
+    const std::vector<Case> cases = {
+        {"paused, then played",
+         [](FloatTweener& t, auto&, int f) {
+             if (f == 60) t.Pause();
+             if (f == 90) t.Play();
+         }},
+        {"given an update callback",
+         [](FloatTweener& t, auto& calls, int f) {
+             if (f == 60) t.OnUpdate([&calls] { calls.push_back("update"); });
+         }},
+        {"given another ease",
+         [](FloatTweener& t, auto&, int f) {
+             if (f == 60) t.SetEase(Ease::InOutBack);
+         }},
+        {"switched to unscaled time",
+         [](FloatTweener& t, auto&, int f) {
+             if (f == 60) t.SetIgnoreTimeScale();
+         }},
+        {"under another time scale",
+         [](FloatTweener&, auto&, int f) {
+             if (f == 60) Time::SetTimeScale(2.5f);
+         }},
+        {"given loops and a delay",
+         [](FloatTweener& t, auto&, int f) {
+             if (f == 60) t.SetLoops(3, LoopType::Yoyo)->SetDelay(0.2f);
+         }},
+        {"completed",
+         [](FloatTweener& t, auto&, int f) {
+             if (f == 100) t.Complete();
+         }},
+        {"killed with complete",
+         [](FloatTweener& t, auto&, int f) {
+             if (f == 100) t.Kill(true);
+         }},
+        {"killed",
+         [](FloatTweener& t, auto&, int f) {
+             if (f == 100) t.Kill();
+         }},
+    };
+    for (const Case& c : cases) {
+        auto holder = Make<Holder>();
+        holder->x = value = 2;
+        std::vector<std::string> fieldCalls, setterCalls;
+        auto viaField = Tweens::To(holder, &holder->x, 7.0f, 1.3f)->SetLoops(-1, LoopType::Yoyo);
+        auto viaSetter = TweenValue(7, 1.3f)->SetLoops(-1, LoopType::Yoyo);
+        viaField->OnComplete([&fieldCalls] { fieldCalls.push_back("complete"); });
+        viaSetter->OnComplete([&setterCalls] { setterCalls.push_back("complete"); });
+        Time::SetTimeScale(0.7f);
+        for (int frame = 0; frame < 400; ++frame) {
+            c.onFrame(*viaField, fieldCalls, frame);
+            c.onFrame(*viaSetter, setterCalls, frame);
+            ASSERT_EQ(viaField->elapsed(), viaSetter->elapsed()) << c.name << " frame " << frame;
+            Frames(1, frame % 7 == 0 ? 0.05 : 1.0 / 60.0);
+            ASSERT_EQ(holder->x, value) << c.name << " frame " << frame;
+            ASSERT_EQ(viaField->IsActive(), viaSetter->IsActive()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaField->IsPlaying(), viaSetter->IsPlaying()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaField->elapsed(), viaSetter->elapsed()) << c.name << " frame " << frame;
+            ASSERT_EQ(fieldCalls, setterCalls) << c.name << " frame " << frame;
+        }
+        Tweens::KillAll();
+        Time::SetTimeScale(1);
+    }
+}
+
+// Within a frame, tweens step in the order they were made, field tweens too: a tween made before
+// a field tween sees its value and time of the frame before, one made after those of this frame,
+// and destroying the field's owner from a tween before it stops it before it writes.
+TEST_F(TweenTest, FieldTweensStepInTheirPlaceAmongTheOthers) {
+    auto object = SceneObject::Create("o");
+    auto component = object->AddComponent<FloatComponent>();
+    std::shared_ptr<FloatTweener> field;
+    std::vector<std::pair<float, float>> seenBefore, seenAfter;  // value and elapsed time
+    bool freeBefore = false, killBefore = false;
+    std::shared_ptr<Holder> owner;
+    auto before = TweenValue(1, 100)->OnUpdate([&] {
+        seenBefore.emplace_back(component->x, field->elapsed());
+        if (freeBefore) owner.reset();
+        if (killBefore) field->Kill();
+    });
+    field = Tweens::To(component, &component->x, 1.0f, 1.0f)->SetLoops(-1, LoopType::Yoyo);
+    float other = 0;
+    auto after = Tweens::To<float>([&other] { return other; }, [&other](float v) { other = v; }, 1, 100)
+                     ->OnUpdate([&] { seenAfter.emplace_back(component->x, field->elapsed()); });
+    Frames(90);
+    ASSERT_EQ(seenBefore.size(), 90u);
+    ASSERT_EQ(seenAfter.size(), 90u);
+    for (size_t i = 0; i + 1 < seenAfter.size(); ++i) {
+        EXPECT_EQ(seenBefore[i + 1], seenAfter[i]) << i;
+        EXPECT_NE(seenAfter[i].first, seenAfter[i + 1].first) << i;
+        EXPECT_GT(seenAfter[i + 1].second, seenAfter[i].second) << i;
+    }
+
+    // Killed from a tween before it: this frame's value is never written.
+    killBefore = true;
+    float left = component->x;
+    Frames(1);
+    EXPECT_FALSE(field->IsActive());
+    EXPECT_EQ(component->x, left);
+
+    // The owner freed by a tween before it: the same.
+    killBefore = false;
+    float x = 0;
+    owner = Make<Holder>();
+    field = Tweens::To(owner, &x, 1.0f, 1.0f)->SetLoops(-1, LoopType::Yoyo);
+    Frames(30);
+    EXPECT_TRUE(field->IsActive());
+    EXPECT_GT(x, 0);
+    freeBefore = true;
+    left = x;
+    Frames(1);
+    EXPECT_FALSE(field->IsActive());
+    EXPECT_EQ(x, left);
+}
+
+// A setter may end its own tween mid-run: completed from it, the tween reads as complete and
+// called back once; killed from it, it stops where it was.
+TEST_F(TweenTest, SetterEndingItsOwnTween) {
+    for (const bool complete : {true, false}) {
+        std::shared_ptr<FloatTweener> tween;
+        int completions = 0, writes = 0;
+        tween = Tweens::To<float>([this] { return value; },
+                                  [&, complete](float v) {
+                                      value = v;
+                                      if (++writes == 10) tween->Kill(complete);
+                                  },
+                                  5, 1)
+                    ->SetLoops(-1)
+                    ->OnComplete([&completions] { ++completions; });
+        Frames(30);
+        EXPECT_FALSE(tween->IsActive());
+        EXPECT_EQ(tween->IsComplete(), complete);
+        EXPECT_EQ(completions, complete ? 1 : 0);
+        EXPECT_EQ(writes, complete ? 11 : 10);  // completing writes the end
+        if (complete) {
+            EXPECT_EQ(value, 5.0f);
+        }
+        tween.reset();
+    }
+}

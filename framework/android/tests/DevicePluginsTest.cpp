@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct CompareCase {
     int expected;
 };
 
+void PrintTo(const CompareCase& c, std::ostream* os) {
+    *os << c.current << " vs " << c.reference;
+}
+
 class CompareBuildNumbersTest : public ::testing::TestWithParam<CompareCase> {};
 
 TEST_P(CompareBuildNumbersTest, ComparesComponentsAsNumbers) {
@@ -37,7 +42,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompareBuildNumbersTest,
                                            CompareCase{"3.9.0", "3.9", 0}, CompareCase{"3.9", "3.9.0", 0},
                                            CompareCase{"2.1", "2.1", 0}, CompareCase{"2.1.1", "2.1", 1},
                                            CompareCase{"2", "2.0.1", -1}, CompareCase{"10.0", "9.99", 1},
-                                           CompareCase{"1.2.3", "1.3", -1}));
+                                           CompareCase{"1.2.3", "1.3", -1}),
+                         [](const auto& info) {
+                             std::string name =
+                                 std::string(info.param.current) + "_vs_" + info.param.reference;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 // The device's Java side, installed fresh for each test.
 std::shared_ptr<AndroidBridgeStandIn> InstallBridge() {
@@ -68,6 +79,10 @@ struct DeviceIdCase {
     std::string id;
 };
 
+void PrintTo(const DeviceIdCase& c, std::ostream* os) {
+    *os << (c.answer.empty() ? std::string("empty answer") : "answer " + c.answer);
+}
+
 class DeviceIDAnswerTest : public Engine::Testing::EngineTest,
                            public ::testing::WithParamInterface<DeviceIdCase> {};
 
@@ -97,7 +112,11 @@ TEST_P(DeviceIDAnswerTest, AnswerReachesTheCallbackAndTheRequestCleansUp) {
 INSTANTIATE_TEST_SUITE_P(Answers, DeviceIDAnswerTest,
                          ::testing::Values(DeviceIdCase{"DISABLED", false, "DISABLED"},
                                            DeviceIdCase{"", false, "DISABLED"},
-                                           DeviceIdCase{"a1b2c3d4", true, "a1b2c3d4"}));
+                                           DeviceIdCase{"a1b2c3d4", true, "a1b2c3d4"}),
+                         [](const auto& info) {
+                             return info.param.answer.empty() ? std::string("EmptyAnswer")
+                                                              : info.param.answer;
+                         });
 
 TEST_F(DevicePluginsTest, SilentDeviceNeverCallsBackAndKeepsTheObject) {
     auto bridge = InstallBridge();

@@ -16,6 +16,10 @@ struct ParseCase {
     std::string expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ParseVarsTest : public ::testing::TestWithParam<ParseCase> {};
 
 }  // namespace

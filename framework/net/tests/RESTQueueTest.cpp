@@ -75,6 +75,36 @@ TEST_F(RESTQueueTest, QueuedCallsRunInOrderEachStartingInsideThePreviousOnesEven
     EXPECT_EQ(RESTService::sz_ActiveQueuedService, nullptr);
 }
 
+// Each call owns one update handle, and only a call in flight listens to it every frame: a waiting
+// call costs nothing per frame, and a finished one lets its handle go.
+TEST_F(RESTQueueTest, OnlyTheCallInFlightTicksItsHandle) {
+    using Tarsil::DelayedExecution::UpdateHandle;
+    server.ScriptNext("a", Answer::Json("{}").Stall());
+    auto a = Probe("a");
+    auto b = Probe("b");
+    ASSERT_NE(UpdateHandle::sz_UpdateHandleCollectionTransform, nullptr);
+    EXPECT_EQ(UpdateHandle::sz_UpdateHandleCollectionTransform->childCount(), 2u);
+    auto handleA = a->Handle();
+    auto handleB = b->Handle();
+    a->Call();
+    b->Call();
+    EXPECT_EQ(UpdateHandle::sz_UpdateHandleCollectionTransform->childCount(), 2u) << "calling makes none";
+    RunUntilNetwork([&] { return server.CountOn("a") == 1; });
+    Frames(3);
+    EXPECT_TRUE(handleA->OnUpdate.HasListeners());
+    EXPECT_FALSE(handleB->OnUpdate.HasListeners()) << "the waiting call";
+    EXPECT_EQ(handleB->ActiveCallCount(), 0u);
+
+    server.ReleaseStalled();
+    RunUntilNetwork([&] { return b->IsDisposed(); });
+    Frames(1);
+    for (const auto& handle : {handleA, handleB}) {
+        EXPECT_TRUE(handle->IsDisposed());
+        EXPECT_FALSE(handle->OnUpdate.HasListeners());
+    }
+    EXPECT_EQ(UpdateHandle::sz_UpdateHandleCollectionTransform->childCount(), 0u);
+}
+
 TEST_F(RESTQueueTest, AFailedQueuedCallFreesItsSlotToo) {
     server.ScriptNext("a", Answer::Status(500));
     auto a = Probe("a");
@@ -105,6 +135,10 @@ struct ThrowCase {
     std::string name;
     ThrowingHook hook;
 };
+
+void PrintTo(const ThrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ThrowingHookTest : public RESTQueueTest, public ::testing::WithParamInterface<ThrowCase> {};
 
@@ -165,6 +199,10 @@ struct DisposeCase {
     bool disposeActive;  // else the waiting one
 };
 
+void PrintTo(const DisposeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class QueueDisposalTest : public RESTQueueTest, public ::testing::WithParamInterface<DisposeCase> {};
 
 TEST_P(QueueDisposalTest, ADisposedCallLeavesTheQueueAndFreesItsSlot) {
@@ -209,6 +247,10 @@ struct SelfDisposeCase {
     std::string name;
     DisposingStep step;
 };
+
+void PrintTo(const SelfDisposeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SelfDisposalTest : public RESTQueueTest, public ::testing::WithParamInterface<SelfDisposeCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "engine/net/WebRequest.h"
 #include "framework/net/RESTQueueLifeCycle.h"
 #include "framework/net/tests/RESTTestSupport.h"
@@ -24,6 +26,10 @@ struct UrlCase {
     bool withParams;
     std::string expectedTail;  // after the base URL; {N} is the counter before the call
 };
+
+void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CalledURLTest : public RESTTest, public ::testing::WithParamInterface<UrlCase> {};
 
@@ -269,7 +275,8 @@ TEST_P(TimeoutTest, OnlyTimeoutsResendUntilTheAttemptsRunOut) {
     server.ReleaseStalled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Attempts, TimeoutTest, ::testing::Values(1, 3));
+INSTANTIATE_TEST_SUITE_P(Attempts, TimeoutTest, ::testing::Values(1, 3),
+                         [](const auto& info) { return "MaxAttempts" + std::to_string(info.param); });
 
 TEST_F(RESTTest, ADownloadThatKeepsProgressingNeverTimesOut) {
     server.ScriptNext("trickle", Answer::Text(std::string(80, 'z')).Trickle(10));
@@ -301,6 +308,10 @@ struct ForcedCase {
     bool valid;
     bool succeeds;
 };
+
+void PrintTo(const ForcedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ForcedTest : public RESTTest, public ::testing::WithParamInterface<ForcedCase> {};
 
@@ -351,6 +362,10 @@ struct StatusLineCase {
     int32_t expected;
 };
 
+void PrintTo(const StatusLineCase& c, std::ostream* os) {
+    *os << (c.statusLine ? '"' + *c.statusLine + '"' : std::string("no status line"));
+}
+
 class StatusLineTest : public RESTTest, public ::testing::WithParamInterface<StatusLineCase> {};
 
 TEST_P(StatusLineTest, TheStatusCodeIsTheSecondFieldOfTheStatusLine) {
@@ -371,7 +386,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, StatusLineTest,
                                            StatusLineCase{"HTTP/1.0 200", 200}, StatusLineCase{"HTTP/1.1", 0},
                                            StatusLineCase{"HTTP/1.1 abc OK", 0},
                                            StatusLineCase{"HTTP/1.1  200 OK", 0},
-                                           StatusLineCase{std::nullopt, 0}));
+                                           StatusLineCase{std::nullopt, 0}),
+                         [](const auto& info) {
+                             if (!info.param.statusLine) return std::string("NoStatusLine");
+                             std::string name = *info.param.statusLine;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 // ---- Configuration while calling ----
 
@@ -458,6 +480,46 @@ TEST_F(RESTTest, ADisposedCallStopsSilently) {
     EXPECT_FALSE(out.Ended());
     EXPECT_EQ(out.progresses, progressSoFar);
 }
+
+enum class PendingStep { Resend, ForcedJudging };
+
+class PendingStepDisposalTest : public RESTTest, public ::testing::WithParamInterface<PendingStep> {};
+
+// The re-send and the judging of a forced answer wait on the service's timer; disposing the service
+// meanwhile drops them.
+TEST_P(PendingStepDisposalTest, ADisposalDuringTheWaitDropsTheScheduledStep) {
+    auto svc = Probe("slow");
+    int hooks = 0;
+    svc->validate = [&](RESTResponseData&) { return ++hooks > 0; };
+    svc->onFailureHook = [&](ProbeService&, RESTResponseData&) { ++hooks; };
+    Outcome out;
+    if (GetParam() == PendingStep::Resend) {
+        server.ScriptNext("slow", Answer::Json("{}").Stall());
+        svc->SetTimeoutSeconds(1);
+        svc->Call(out.Success(), out.Failure());
+        RunUntilNetwork([&] { return server.CountOn("slow") == 1; });
+        Advance(1.1);
+        ASSERT_FALSE(svc->IsCalling()) << "timed out, waiting to send again";
+        EXPECT_EQ(svc->preSends, 1);
+    } else {
+        svc->SetOverrideBehaviour(RESTResponseOverrideBehaviour::FORCE_SUCCESS);
+        svc->Call(out.Success(), out.Failure());
+        Advance(0.1);
+    }
+    svc->Dispose();
+    server.ReleaseStalled();
+    Advance(5);
+    EXPECT_EQ(svc->preSends, 1);
+    EXPECT_EQ(hooks, 0);
+    EXPECT_FALSE(out.Ended());
+    EXPECT_EQ(server.CountOn("slow"), GetParam() == PendingStep::Resend ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PendingStepDisposalTest,
+                         ::testing::Values(PendingStep::Resend, PendingStep::ForcedJudging),
+                         [](const auto& info) {
+                             return info.param == PendingStep::Resend ? "Resend" : "ForcedJudging";
+                         });
 
 // ---- Safety ----
 

@@ -7,6 +7,7 @@
 #include "devserver/testing/LoopbackServerTest.h"
 #include "engine/net/WebRequest.h"
 #include "engine/testing/EngineTest.h"
+#include "framework/core/UpdateHandle.h"
 #include "framework/net/RESTResponseData.h"
 #include "framework/net/RESTService.h"
 
@@ -21,6 +22,7 @@ public:
     int32_t Attempts() const { return m_Attempts; }
     const Tarsil::Net::RESTService::ParamMap& Params() const { return m_Params; }
     std::shared_ptr<Engine::WebRequest> Request() const { return m_WebRequest; }
+    const std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle>& Handle() const { return m_UpdateHandle; }
 
     int preSends = 0;
     bool addRequestId = false;

@@ -4,7 +4,11 @@
 
 namespace Vexlo::Lotto::Data {
 
-// The answer of the lotto path load.
-class LoadLottoPathSRVO : public Vexlo::Lotto::Data::LoadPathSRVO {};
+// The answer of the older lotto path load; read as every path load.
+class LoadLottoPathSRVO : public LoadPathSRVO {
+public:
+    // The lotto maintenance code.
+    bool HadMaintenanceError() const;
+};
 
 }  // namespace Vexlo::Lotto::Data

@@ -3,6 +3,7 @@
 #include "framework/net/RESTResponseData.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
+#include "server/net/services/SignInAnswer.h"
 #include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Net {
@@ -32,24 +33,13 @@ std::string LoadFacebookUserDataService::ToString() const {
 
 bool LoadFacebookUserDataService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ServerResponseVO = Make<Data::UserDataSRVO>();
-    if (DeserializeVO(ServerResponseVO, data, false, true)) {
-        if (ServerResponseVO->User) AppContent::Instance()->SetUserData(ServerResponseVO->User);
-        if (ServerResponseVO->User) ShouldValidateAuth = ServerResponseVO->User->ShouldValidateAuth;
-        return true;
-    }
-    // An existing account or an account offer: the success handler leads the player on.
-    switch (ServerResponseVO->ErrorCode) {
-        case ServerConstants::IL_20_USER_RECOGNIZED:
-        case ServerConstants::IL_20_EMAIL_ACCOUNT_EXISTS:
-        case ServerConstants::IL_20_EMAIL_ACCOUNT_EXISTS_20:
-        case ServerConstants::IL_20_SILVER_EMAIL_ACCOUNT_EXISTS:
-        case ServerConstants::IL_20_ACCOUNT_SUGGESTION:
-        case ServerConstants::IL_20_ACCOUNT_MERGE:
-            m_IsValidResponse = false;
-            return true;
-        default:
-            return false;
-    }
+    // A recognised user, an existing account, an account suggestion or accounts to merge.
+    return SignInAnswer::ReadPlayer(
+        *this, ServerResponseVO, data,
+        {ServerConstants::IL_20_USER_RECOGNIZED, ServerConstants::IL_20_EMAIL_ACCOUNT_EXISTS,
+         ServerConstants::IL_20_EMAIL_ACCOUNT_EXISTS_20, ServerConstants::IL_20_SILVER_EMAIL_ACCOUNT_EXISTS,
+         ServerConstants::IL_20_ACCOUNT_SUGGESTION, ServerConstants::IL_20_ACCOUNT_MERGE},
+        &ShouldValidateAuth);
 }
 
 }  // namespace Vexlo::Lotto::Net

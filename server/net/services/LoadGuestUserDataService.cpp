@@ -3,6 +3,7 @@
 #include "framework/net/RESTResponseData.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
+#include "server/net/services/SignInAnswer.h"
 #include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Net {
@@ -21,12 +22,7 @@ std::string LoadGuestUserDataService::ToString() const {
 
 bool LoadGuestUserDataService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ServerResponseVO = Make<Data::UserDataSRVO>();
-    const bool valid = DeserializeVO(ServerResponseVO, data, false, true);
-    if (valid && ServerResponseVO->User) {
-        AppContent::Instance()->SetUserData(ServerResponseVO->User);
-        ShouldValidateAuth = ServerResponseVO->User->ShouldValidateAuth;
-    }
-    return valid;
+    return SignInAnswer::ReadPlayer(*this, ServerResponseVO, data, {}, &ShouldValidateAuth);
 }
 
 }  // namespace Vexlo::Lotto::Net

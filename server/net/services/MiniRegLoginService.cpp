@@ -2,6 +2,7 @@
 
 #include "framework/net/RESTResponseData.h"
 #include "server/net/ServerConstants.h"
+#include "server/net/services/SignInAnswer.h"
 #include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Net {
@@ -22,15 +23,6 @@ std::string MiniRegLoginService::ToString() const {
     return "Vexlo.Lotto.Net.MiniRegLoginService";
 }
 
-void MiniRegLoginService::CopyLogin(const Data::MiniRegLoginSRVO& record) {
-    UUID = record.UUID;
-    Email = record.Email;
-    FullName = record.FullName;
-    IsFullRegistered = record.IsFullRegistered;
-    AuthTicket = record.AuthTicket;
-    ShouldValidateAuth = record.ShouldValidateAuth;
-}
-
 bool MiniRegLoginService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     auto record = Make<Data::MiniRegLoginSRVO>();
     if (!DeserializeVO(record, data, false, true)) return false;
@@ -39,9 +31,12 @@ bool MiniRegLoginService::ValidateResponseData(Tarsil::Net::RESTResponseData& da
          {ServerConstants::IL_EMAIL_ACCOUNT_EXISTS, ServerConstants::IL_SILVER_EMAIL_ACCOUNT_EXISTS,
           ServerConstants::IL_INVALID_EMAIL, "email", "userPassword"})
         listedError = listedError || HasInvalidMessageKey(key);
-    // Any other error, or an "ok" without an account, signs nobody in either.
-    IsValidLogin = !listedError && record->Status == ServerConstants::STATUS_OK && !record->UUID.empty();
-    if (IsValidLogin) CopyLogin(*record);
+    if (listedError) {
+        IsValidLogin = false;
+    } else {
+        // Any other error, or an "ok" without an account, signs nobody in either.
+        SignInAnswer::SignIn(*this, *record);
+    }
     return true;
 }
 

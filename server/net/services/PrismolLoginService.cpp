@@ -2,6 +2,7 @@
 
 #include "framework/net/RESTResponseData.h"
 #include "server/net/ServerConstants.h"
+#include "server/net/services/SignInAnswer.h"
 #include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Net {
@@ -19,15 +20,6 @@ std::string PrismolLoginService::ToString() const {
     return "Vexlo.Lotto.Net.PrismolLoginService";
 }
 
-void PrismolLoginService::CopyLogin(const Data::PrismolLoginSRVO& record) {
-    UUID = record.UUID;
-    Email = record.Email;
-    FullName = record.FullName;
-    IsFullRegistered = record.IsFullRegistered;
-    AuthTicket = record.AuthTicket;
-    ShouldValidateAuth = record.ShouldValidateAuth;
-}
-
 bool PrismolLoginService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     auto record = Make<Data::PrismolLoginSRVO>();
     if (!DeserializeVO(record, data, false, true)) return false;
@@ -36,13 +28,9 @@ bool PrismolLoginService::ValidateResponseData(Tarsil::Net::RESTResponseData& da
     } else if (HasInvalidMessageKey("accountLocked")) {
         AccountLocked = true;
         IsValidLogin = false;
-    } else if (record->Status == ServerConstants::STATUS_OK && !record->UUID.empty()) {
-        CopyLogin(*record);
-        IsValidLogin = true;
-        AccountLocked = false;
-    } else {
+    } else if (SignInAnswer::SignIn(*this, *record)) {
         // Any other error, or an "ok" without an account, signs nobody in.
-        IsValidLogin = false;
+        AccountLocked = false;
     }
     return true;
 }

@@ -27,9 +27,6 @@ public:
 
 protected:
     bool ValidateResponseData(Tarsil::Net::RESTResponseData& data) override;
-
-private:
-    void CopyLogin(const Data::PrismolLoginSRVO& record);
 };
 
 }  // namespace Vexlo::Lotto::Net

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "server/data/LocalUserVO.h"
@@ -7,6 +9,7 @@
 #include "server/net/services/ConnectFacebookService.h"
 #include "server/net/services/LoadEmailUserDataService.h"
 #include "server/net/services/LoadFacebookUserDataService.h"
+#include "server/net/services/LoadGuestUserDataService.h"
 #include "server/net/services/MiniRegLoginService.h"
 #include "server/net/services/PlayTileService.h"
 #include "server/net/services/PrismolLoginService.h"
@@ -96,6 +99,81 @@ TEST_F(SignInTest, EmailUserLoadCodes) {
     auto sent = server->Http().Received().back();
     EXPECT_FALSE(sent.Query("previousGmt")) << "the old id equals the new one";
     EXPECT_EQ(sent.Query("mergeAccounts"), "False");
+}
+
+// The three player loads read their answers alike; only their offer codes and whether they keep
+// ShouldValidateAuth differ.
+TEST_F(SignInTest, PlayerLoadsInstallThePlayerOrLeadOnOrFail) {
+    enum class Load { Guest, Email, Facebook };
+    struct Case {
+        const char* name;
+        Load load;
+        const char* answer;
+        bool succeeds;
+        bool valid;
+        bool replacesPlayer;
+        bool validateAuth;
+    };
+    const char* player =
+        R"({"errorCode":0,"errorDescription":"OK","validateAuth":true,
+            "user":{"id":7,"gmt":"G-NEW","oat":"new@b.c","userType":1},
+            "userData":{"id":7,"facebookId":"","isFullRegistered":true,"addressId":"1"}})";
+    const char* silverAccount = R"({"errorCode":205,"errorDescription":"exists"})";
+    const char* recognised = R"({"errorCode":203,"errorDescription":"recognised"})";
+    const char* serverError = R"({"errorCode":500,"errorDescription":"broken"})";
+    const Case cases[] = {
+        {"guest player", Load::Guest, player, true, true, true, true},
+        {"guest offer", Load::Guest, silverAccount, false, false, false, false},
+        {"guest error", Load::Guest, serverError, false, false, false, false},
+        {"email player", Load::Email, player, true, true, true, false},
+        {"email offer", Load::Email, silverAccount, true, false, false, false},
+        {"email recognised", Load::Email, recognised, false, false, false, false},
+        {"email error", Load::Email, serverError, false, false, false, false},
+        {"facebook player", Load::Facebook, player, true, true, true, true},
+        {"facebook offer", Load::Facebook, silverAccount, true, false, false, false},
+        {"facebook recognised", Load::Facebook, recognised, true, false, false, false},
+        {"facebook error", Load::Facebook, serverError, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SignIn();
+        const auto before = AppContent::Instance()->UserData();
+        std::shared_ptr<BaseLotto20Service> service;
+        std::function<bool()> validateAuth = [] { return false; };
+        const char* path = "";
+        switch (c.load) {
+            case Load::Guest: {
+                auto guest = Make<LoadGuestUserDataService>("G-1");
+                validateAuth = [guest] { return guest->ShouldValidateAuth; };
+                service = guest;
+                path = "/api/1.0/auth/load-guest-user";
+                break;
+            }
+            case Load::Email:
+                service = Make<LoadEmailUserDataService>("G-1", "ann@b.c", std::nullopt, false, std::nullopt,
+                                                         std::nullopt, false, false);
+                path = "/api/1.0/auth/load-email-user";
+                break;
+            case Load::Facebook: {
+                auto facebook =
+                    Make<LoadFacebookUserDataService>("G-1", "ann@b.c", std::nullopt, std::nullopt,
+                                                      std::nullopt, std::nullopt, std::nullopt, false);
+                validateAuth = [facebook] { return facebook->ShouldValidateAuth; };
+                service = facebook;
+                path = "/api/1.0/auth/load-facebook-user";
+                break;
+            }
+        }
+        server->Http().ScriptNext(path, Vexlo::DevServer::Answer::Json(c.answer));
+        const auto outcome = CallAndWait(service);
+        EXPECT_EQ(outcome.succeeded, c.succeeds);
+        EXPECT_EQ(service->IsValidResponse(), c.valid);
+        EXPECT_EQ(AppContent::Instance()->UserData() != before, c.replacesPlayer);
+        if (c.replacesPlayer) {
+            EXPECT_EQ(AppContent::Instance()->UserData()->GMT(), "G-NEW");
+        }
+        EXPECT_EQ(validateAuth(), c.validateAuth);
+    }
 }
 
 TEST_F(SignInTest, FacebookUserLoadAcceptsARecognisedUserAndSendsThePendingEmail) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/data/TAbstractDataVO.h"
+
+namespace Vexlo::Lotto::Data {
+
+// One of the player's keno cards in a drawing, for the live drawing.
+class KenoDrawingCardResultVO : public Tarsil::Data::TAbstractDataVO {
+public:
+    static constexpr char STATUS_COMPLETED[] = "completed";
+    static constexpr char STATUS_DID_NOT_PLAY[] = "didNotPlay";
+    static constexpr char STATUS_TO_BE_DRAWN[] = "toBeDrawn";
+    static constexpr char STATUS_FAILED[] = "failed";
+
+    int32_t GameID = 0;
+    // 0-based; screens show it plus 1.
+    int32_t CardIndex = 0;
+    // The numbers picked on the card.
+    std::vector<int32_t> UserNumbers;
+    int32_t NumberOfMatches = 0;
+    std::string Status;
+
+    static constexpr auto Fields() {
+        return FieldTable(Field("gameId", &KenoDrawingCardResultVO::GameID),
+                          Field("cardIndex", &KenoDrawingCardResultVO::CardIndex),
+                          Field("userNumbers", &KenoDrawingCardResultVO::UserNumbers),
+                          Field("numberOfMatches", &KenoDrawingCardResultVO::NumberOfMatches),
+                          Field("status", &KenoDrawingCardResultVO::Status));
+    }
+    void DeserializeProperties() override;
+};
+
+}  // namespace Vexlo::Lotto::Data

@@ -1,0 +1,41 @@
+#include "lobby/records/PlayTileServiceResponseVO.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "framework/data/FieldTableSerialization.h"
+
+namespace Vexlo::Lotto::Data {
+
+bool PlayTileServiceResponseVO::IsSuccessStatus() const {
+    return Status == PathStatus::GameComplete || Status == PathStatus::LoopComplete ||
+           Status == PathStatus::TileComplete;
+}
+
+PlayTileServiceResponseVO::PathStatus PlayTileServiceResponseVO::ParseStatus(std::string_view text) {
+    if (text == "played") return PathStatus::GameComplete;
+    if (text == "loopFinished") return PathStatus::LoopComplete;
+    if (text == "tileFinished") return PathStatus::TileComplete;
+    if (text == "staleGame") return PathStatus::StaleGame;
+    if (text == "invalidGame") return PathStatus::InvalidGame;
+    if (text == "invalidTime") return PathStatus::InvalidTime;
+    return PathStatus::Unsupported;
+}
+
+void PlayTileServiceResponseVO::DeserializeProperties() {
+    BaseServer20DataVO::DeserializeProperties();
+    if (ErrorCode == 0) {
+        Tarsil::Data::ReadFields(*this, Fields());
+        if (const auto dropped = std::erase(UnlockProgress, nullptr); dropped > 0)
+            Engine::Log::Warning("[PlayTileServiceResponseVO] - left out " + std::to_string(dropped) +
+                                 " entries of unlockProgress that are no object");
+    }
+    SetDefaults();
+}
+
+void PlayTileServiceResponseVO::SetDefaults() {
+    if (!Contest) Contest = Make<AppLobby::ContestVO>();
+    if (!TokenBonus) TokenBonus = Make<TokenBonusVO>();
+}
+
+}  // namespace Vexlo::Lotto::Data
