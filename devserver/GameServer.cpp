@@ -1,5 +1,7 @@
 #include "devserver/GameServer.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 
@@ -49,9 +51,21 @@ std::string RandomHex(size_t digits) {
 
 }  // namespace
 
-GameServer::GameServer() : m_CookieValue(RandomHex(32)) {
+GameServer::GameServer() : m_CookieValue(RandomHex(32)), m_BundleFolder(DefaultBundleFolder()) {
     for (const auto& e : Endpoints())
         m_Server.RouteFixture(e.path, e.path);
+    m_Server.RoutePrefix(BUNDLE_PATH, [this](const ReceivedRequest& request) {
+        const std::string prefix = std::string("/") + BUNDLE_PATH;
+        const std::string rest = request.path.substr(prefix.size());
+        if (rest.empty() || rest.find("..") != std::string::npos || rest.find('\\') != std::string::npos)
+            return Answer::Status(404, "no bundle " + rest);
+        const auto file = std::filesystem::path(BundleFolder()) / rest;
+        std::ifstream in(file, std::ios::binary);
+        if (!in || !std::filesystem::is_regular_file(file)) return Answer::Status(404, "no bundle " + rest);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        return Answer::Bytes(bytes, "application/octet-stream");
+    });
     m_Server.SetAnswerFilter(
         [this](const ReceivedRequest& request, Answer& answer) { Filter(request, answer); });
 }
@@ -93,6 +107,24 @@ void GameServer::SetSharedKey(const std::string& sharedKey, const std::string& s
     m_SharedKey = sharedKey;
     m_Cipher = std::make_unique<Tarsil::Security::Crypto::Blowfish>(
         Tarsil::Security::Crypto::Blowfish::FromHexKey(sharedKeyHex));
+}
+
+std::string GameServer::DefaultBundleFolder() {
+#ifdef VEXLO_BUNDLE_FOLDER
+    return VEXLO_BUNDLE_FOLDER;
+#else
+    return "bundles";
+#endif
+}
+
+void GameServer::SetBundleFolder(const std::string& folder) {
+    std::lock_guard lock(m_Mutex);
+    m_BundleFolder = folder;
+}
+
+std::string GameServer::BundleFolder() const {
+    std::lock_guard lock(m_Mutex);
+    return m_BundleFolder;
 }
 
 std::string GameServer::CookiePair() const {

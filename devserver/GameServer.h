@@ -49,6 +49,13 @@ public:
     // The cookie value the server hands out: COOKIE_NAME "=" a value fixed for the server's life.
     std::string CookiePair() const;
 
+    // The asset-bundle server: GET BundlePath + <platform>/<file> answers with that file of the bundle
+    // folder (the bundles the build packed from gamedata/, by default), 404 when there is none.
+    static constexpr const char* BUNDLE_PATH = "bundles/";
+    static std::string DefaultBundleFolder();
+    void SetBundleFolder(const std::string& folder);
+    std::string BundleFolder() const;
+
 private:
     void Filter(const ReceivedRequest& request, Answer& answer);
 
@@ -58,6 +65,7 @@ private:
     std::string m_SharedKey;
     std::unique_ptr<Tarsil::Security::Crypto::Blowfish> m_Cipher;
     std::string m_CookieValue;
+    std::string m_BundleFolder;
 };
 
 }  // namespace Vexlo::DevServer

@@ -161,6 +161,11 @@ void Server::Route(const std::string& path, Handler handler) {
     m_Routes[NormalPath(path)] = std::move(handler);
 }
 
+void Server::RoutePrefix(const std::string& prefix, Handler handler) {
+    std::lock_guard lock(m_Mutex);
+    m_PrefixRoutes[NormalPath(prefix)] = std::move(handler);
+}
+
 void Server::RouteFixture(const std::string& path, const std::string& fixtureName) {
     const std::string key = NormalPath(path);
     Route(key, [this, key, fixtureName](const ReceivedRequest&) {
@@ -260,7 +265,17 @@ Answer Server::AnswerFor(const ReceivedRequest& request, uint64_t& stallGenerati
             scripted = true;
         } else {
             auto r = m_Routes.find(request.path);
-            if (r != m_Routes.end()) handler = r->second;
+            if (r != m_Routes.end()) {
+                handler = r->second;
+            } else {
+                size_t longest = 0;
+                for (const auto& [prefix, h] : m_PrefixRoutes) {
+                    if (request.path.compare(0, prefix.size(), prefix) == 0 && prefix.size() >= longest) {
+                        longest = prefix.size();
+                        handler = h;
+                    }
+                }
+            }
         }
     }
     if (!scripted) answer = handler ? handler(request) : Answer::Status(404, "no route " + request.path);

@@ -49,6 +49,9 @@ public:
 
     // Routes: one per path (the query is not part of it); adding a path again replaces its route.
     void Route(const std::string& path, Handler handler);
+    // A route for every path that begins with the prefix and has no route of its own; the longest
+    // matching prefix answers.
+    void RoutePrefix(const std::string& prefix, Handler handler);
     // Answers the path with the JSON of a fixture file: <folder>/<name>.json, or
     // <folder>/<name>.<case>.json once SetCase chose a case for the path.
     void RouteFixture(const std::string& path, const std::string& fixtureName);
@@ -91,6 +94,7 @@ private:
 
     mutable std::mutex m_Mutex;  // routes, scripts, cases, record
     std::map<std::string, Handler> m_Routes;
+    std::map<std::string, Handler> m_PrefixRoutes;
     std::map<std::string, std::deque<Answer>> m_Scripts;
     std::map<std::string, std::string> m_Cases;
     std::vector<ReceivedRequest> m_Received;

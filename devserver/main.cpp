@@ -1,8 +1,11 @@
 // vexlo-devserver: the local game server on 127.0.0.1.
-//   vexlo-devserver [port] [--settings FILE] [--response-encryption] [--request-encryption] [--no-cookie]
+//   vexlo-devserver [port] [--settings FILE] [--bundles FOLDER] [--response-encryption]
+//   [--request-encryption]
+//                   [--no-cookie]
 // The port defaults to the one of the local environment's base URL; 0 picks a free one. The shared
 // key comes from the settings: devserver/local.settings.json of the source tree, then any
-// --settings file, then the environment.
+// --settings file, then the environment. Bundles are served under "bundles/" from the build's packed
+// bundles, or from the --bundles folder.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
 
     GameServer::Options options;
     int port = -1;
+    std::string bundles;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--settings" && i + 1 < argc) {
@@ -38,6 +42,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vexlo-devserver: %s\n", error.c_str());
                 return 2;
             }
+        } else if (arg == "--bundles" && i + 1 < argc) {
+            bundles = argv[++i];
         } else if (arg == "--response-encryption") {
             options.responseEncryption = true;
         } else if (arg == "--request-encryption") {
@@ -47,9 +53,10 @@ int main(int argc, char** argv) {
         } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
             port = std::atoi(arg.c_str());
         } else {
-            std::fprintf(stderr,
-                         "usage: vexlo-devserver [port] [--settings FILE] [--response-encryption] "
-                         "[--request-encryption] [--no-cookie]\n");
+            std::fprintf(
+                stderr,
+                "usage: vexlo-devserver [port] [--settings FILE] [--bundles FOLDER] [--response-encryption] "
+                "[--request-encryption] [--no-cookie]\n");
             return 2;
         }
     }
@@ -69,6 +76,7 @@ int main(int argc, char** argv) {
 
     GameServer server;
     server.SetOptions(options);
+    if (!bundles.empty()) server.SetBundleFolder(bundles);
     if (!server.Start(port)) {
         std::fprintf(stderr, "vexlo-devserver: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

@@ -17,6 +17,7 @@ enum class FramePhase {
     NativeMessages,  // messages from the native side, delivered to their objects
     Tweens,          // the tween step
     WebRequests,     // completion of web requests
+    AsyncLoads,      // the asynchronous loads of bundles, assets and resources (AsyncLoading)
 };
 
 // The frame loop. One frame: pending scene loads, fixed steps, OnBegin of new components, OnFrame,

@@ -60,6 +60,11 @@ int SceneObject::sceneHandle() const {
 }
 
 void SceneObject::Attach(const std::shared_ptr<Component>& c) {
+    AttachWithoutCreate(c);
+    Runtime::Guarded(("[Engine] OnCreate on '" + m_Name + "'").c_str(), [&] { c->OnCreate(); });
+}
+
+void SceneObject::AttachWithoutCreate(const std::shared_ptr<Component>& c) {
     if (m_Destroyed)
         throw std::logic_error("[Engine] cannot add a component to destroyed object '" + m_Name + "'");
     c->m_Owner = SharedAs<SceneObject>();
@@ -67,7 +72,6 @@ void SceneObject::Attach(const std::shared_ptr<Component>& c) {
     c->m_ObjectActive = m_ActiveInHierarchy;
     m_Components.push_back(c);
     Runtime::Register(c);
-    Runtime::Guarded(("[Engine] OnCreate on '" + m_Name + "'").c_str(), [&] { c->OnCreate(); });
 }
 
 void SceneObject::Destroy() {

@@ -106,11 +106,15 @@ public:
 private:
     friend class Runtime;
     friend class Transform;
+    friend class PrefabDocument;
 
     static std::shared_ptr<SceneObject> CreateWith(const std::string& name,
                                                    const std::shared_ptr<Transform>& parent,
                                                    std::shared_ptr<Transform> transform);
     void Attach(const std::shared_ptr<Component>& c);
+    // Adds a component without running OnCreate: a document's builder runs it once every field of
+    // the document is bound.
+    void AttachWithoutCreate(const std::shared_ptr<Component>& c);
     template <typename F>
     void Visit(bool includeInactive, F&& f) const;
     bool VisitImpl(bool includeInactive, const std::function<bool(const SceneObject&)>& f) const;

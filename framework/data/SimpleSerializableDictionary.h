@@ -22,7 +22,7 @@ public:
     virtual ~SimpleSerializableDictionary() = default;
 
     // Engine callback before storing: the lists become the map's contents in map order.
-    void OnBeforeSerialize() {
+    virtual void OnBeforeSerialize() {
         std::lock_guard lock(m_Sync);
         m_Keys.clear();
         m_Values.clear();
@@ -34,7 +34,7 @@ public:
 
     // Engine callback after restoring: the map becomes m_Keys[i] -> m_Values[i]. Stored lists of
     // different lengths or with a repeated key are corrupt data and fail with a clear error.
-    void OnAfterDeserialize() {
+    virtual void OnAfterDeserialize() {
         std::lock_guard lock(m_Sync);
         if (m_Values.size() < m_Keys.size())
             throw std::runtime_error("SimpleSerializableDictionary: the stored data has " +

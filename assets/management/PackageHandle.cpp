@@ -1,0 +1,540 @@
+#include "assets/management/PackageHandle.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "assets/caching/CacheManager.h"
+#include "assets/caching/CachingConstants.h"
+#include "assets/caching/DownloadFileCommand.h"
+#include "assets/management/AssetManager.h"
+#include "engine/core/EngineReset.h"
+#include "engine/core/Log.h"
+#include "framework/core/EventHandlerExtensions.h"
+#include "framework/util/MD5Util.h"
+#include "framework/util/xxHashUtil.h"
+
+namespace Tarsil::AssetManagement {
+
+float PackageHandle::MEMORY_EXPIRATION_SECONDS = 2.0f;
+float PackageHandle::REFERENCE_EXPIRATION_SECONDS = 2.0f;
+
+namespace {
+
+const Engine::RestoredOnReset s_Restored{PackageHandle::MEMORY_EXPIRATION_SECONDS,
+                                         PackageHandle::REFERENCE_EXPIRATION_SECONDS};
+
+constexpr const char* GROUP = Caching::CachingConstants::CACHE_GROUP_ASSET_BUNDLES;
+
+const char* CacheErrorName(CacheErrorEnum code) {
+    switch (code) {
+        case CacheErrorEnum::NONE:
+            return "NONE";
+        case CacheErrorEnum::NOT_IN_CACHE_GROUP:
+            return "NOT_IN_CACHE_GROUP";
+        case CacheErrorEnum::MD5_DOESNT_MATCH:
+            return "MD5_DOESNT_MATCH";
+        case CacheErrorEnum::FILE_HAS_NO_BYTES:
+            return "FILE_HAS_NO_BYTES";
+        case CacheErrorEnum::EXCEPTION_RAISED:
+            return "EXCEPTION_RAISED";
+    }
+    return "UNKNOWN";
+}
+
+const char* DataStateName(AssetPackageDataStateEnum state) {
+    switch (state) {
+        case AssetPackageDataStateEnum::NONE:
+            return "NONE";
+        case AssetPackageDataStateEnum::ON_DISK:
+            return "ON_DISK";
+        case AssetPackageDataStateEnum::IN_MEMORY:
+            return "IN_MEMORY";
+    }
+    return "UNKNOWN";
+}
+
+template <typename P>
+bool AllOf(const std::string& s, P test) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [&](unsigned char c) { return test(c); });
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+// Checks downloaded bytes against a record's hash in the record's own form: xxHash64 in decimal
+// (what the packer writes and the disk cache keeps) or MD5 as 32 hexadecimal digits. A form it
+// does not know (none included) is not held against the bytes. Empty when they pass, else the
+// reason.
+std::string HashMismatch(const std::optional<std::string>& expected, const Engine::Bytes& bytes) {
+    if (!expected) return "";
+    const std::string& want = *expected;
+    std::string got;
+    if (want.size() <= 20 && AllOf(want, [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        got = Util::xxHashUtil::xxHashToHexString(bytes);
+        if (got == want) return "";
+    } else if (want.size() == 32 && AllOf(want, [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+        got = Util::MD5Util::MD5HashToHexString(bytes);
+        if (Lower(got) == Lower(want)) return "";
+    } else {
+        return "";
+    }
+    return "Downloaded File Hash Mismatch: expected " + want + " but the bytes hash to " + got;
+}
+
+}  // namespace
+
+PackageHandle::PackageHandle(std::shared_ptr<::Tarsil::AssetManagement::PackageVO> package,
+                             const std::shared_ptr<Engine::Transform>& parent)
+    : m_PackageVO(std::move(package)), m_AssetManager(AssetManager::Instance()) {
+    const auto& p = *m_PackageVO;
+    m_DataState = p.Type == AssetPackageTypeEnum::INTERNAL || p.IsPrimedForDeletion
+                      ? AssetPackageDataStateEnum::ON_DISK
+                      : AssetPackageDataStateEnum::NONE;
+    m_AssetBundleCachedFileName = AssetManagerUtil::GetAssetBundleCachedFileName(p);
+    if (p.Type == AssetPackageTypeEnum::EXTERNAL)
+        m_AssetBundleServerFileName = AssetManagerUtil::GetAssetBundleServerFileName(p);
+    auto node = Engine::SceneObject::Create("[Package Handle - " + p.PackageLookupID + "]",
+                                            Engine::IsAlive(parent) ? parent : nullptr);
+    m_PackageHandleTransform = node->transform();
+}
+
+bool PackageHandle::IsBundlePackage() const {
+    return m_PackageVO && m_PackageVO->Type != AssetPackageTypeEnum::INTERNAL;
+}
+
+std::string PackageHandle::LibraryKey() const {
+    if (auto library = m_PackageVO->LibraryVO.lock()) return library->Key;
+    // The lookup id is the library key, "_" and the package key.
+    const std::string& id = m_PackageVO->PackageLookupID;
+    const std::string suffix = "_" + m_PackageVO->Key;
+    if (id.size() > suffix.size() && id.compare(id.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return id.substr(0, id.size() - suffix.size());
+    return id;
+}
+
+void PackageHandle::NextFrame(std::function<void()> call) {
+    auto manager = Manager();
+    auto handle = manager ? manager->UpdateHandle() : nullptr;
+    if (!Engine::IsAlive(handle) || handle->IsDisposed()) return;
+    handle->CallLaterFrames(1, std::move(call));
+}
+
+void PackageHandle::Fail(PackageHandleErrorEnum code) {
+    m_State = PackageHandleStateEnum::IDLE;
+    m_ErrorCode = code;
+    ::Dispatch(OnError, this);
+}
+
+// ---- Download ----
+
+void PackageHandle::DownloadToDisk() {
+    if (m_State == PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
+    m_State = PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK;
+    if (m_DataState != AssetPackageDataStateEnum::NONE) {
+        NextFrame(Engine::Bound(this, [this] { FinishDownloadOnDisk(false); }));
+        return;
+    }
+    auto manager = Manager();
+    auto cache = manager ? manager->CacheManager() : nullptr;
+    if (!cache) {
+        m_State = PackageHandleStateEnum::IDLE;
+        return;
+    }
+    const auto& md5 = m_PackageVO->AssetBundle ? m_PackageVO->AssetBundle->MD5 : std::nullopt;
+    if (cache->IsFileInCache(GROUP, m_AssetBundleCachedFileName, true, md5)) {
+        Engine::Log::Info(
+            fmt::format("<color=#ff954f>[PackageHandle] - DownloadToDisk File Cached:{0}</color>",
+                        m_AssetBundleCachedFileName));
+        NextFrame(Engine::Bound(this, [this] { FinishDownloadOnDisk(true); }));
+        return;
+    }
+    Engine::Log::Info(
+        fmt::format("<color=#ff954f>[PackageHandle] - DownloadToDisk File Not Cached:{0}</color>",
+                    m_AssetBundleCachedFileName));
+    std::string url;
+    try {
+        url = manager->GetLibraryAssetBundlesURL(LibraryKey()) + m_AssetBundleServerFileName;
+    } catch (...) {
+        m_State = PackageHandleStateEnum::IDLE;
+        throw;
+    }
+    m_DownloadFileCommand = Make<DownloadFileCommand>(url);
+    m_DownloadFileCommand->SetWillDisposeOnComplete(false);
+    m_DownloadFileCommand->OnProgress.Add(this, &PackageHandle::HandleDownloadProgress);
+    m_DownloadFileCommand->OnComplete().Add(this, &PackageHandle::HandleDownloadComplete);
+    m_DownloadFileCommand->Execute();
+}
+
+void PackageHandle::FinishDownloadOnDisk(bool found) {
+    if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
+    if (found) {
+        m_DDProgress = 1;
+        m_DataState = AssetPackageDataStateEnum::ON_DISK;
+    }
+    m_State = PackageHandleStateEnum::IDLE;
+    ::Dispatch(OnDownloadToDiskComplete, this);
+}
+
+void PackageHandle::HandleDownloadProgress() {
+    if (m_DownloadFileCommand) m_DDProgress = m_DownloadFileCommand->Progress();
+}
+
+void PackageHandle::HandleDownloadComplete() {
+    auto command = std::move(m_DownloadFileCommand);
+    m_DownloadFileCommand.reset();
+    if (!command) return;
+    const bool success = command->WasDownloadedSuccessfully();
+    auto bytes = command->DownloadedBytes();
+    const std::string reason = command->ErrorReason();
+    command->Dispose();
+
+    if (!success) {
+        m_ErrorReason = fmt::format("Download File Command Failed: {0}", reason);
+        if (m_State == PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK)
+            Fail(PackageHandleErrorEnum::DOWNLOAD_TO_DISK);
+        return;
+    }
+    // Bytes that are not the record's bundle are neither cached nor opened.
+    const auto& md5 = m_PackageVO->AssetBundle ? m_PackageVO->AssetBundle->MD5 : std::nullopt;
+    if (std::string mismatch = HashMismatch(md5, bytes ? *bytes : Engine::Bytes{}); !mismatch.empty()) {
+        m_ErrorReason = mismatch;
+        if (m_State == PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK)
+            Fail(PackageHandleErrorEnum::DOWNLOAD_TO_DISK);
+        return;
+    }
+    auto manager = Manager();
+    auto cache = manager ? manager->CacheManager() : nullptr;
+    if (!cache) return;
+    cache->SaveFileToCache(
+        GROUP, m_AssetBundleCachedFileName, bytes,
+        Engine::Bound(this, [this](bool saved, CacheErrorEnum code, const std::string&) {
+            if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
+            if (saved) {
+                m_ErrorReason.clear();
+                Engine::Log::Info(
+                    fmt::format("<color=#ff954f>[PackageHandle] - File Cached Successfully: {0}</color>",
+                                m_AssetBundleCachedFileName));
+                NextFrame(Engine::Bound(this, [this] {
+                    if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
+                    m_DDProgress = 1;
+                    m_DataState = AssetPackageDataStateEnum::ON_DISK;
+                    m_State = PackageHandleStateEnum::IDLE;
+                    ::Dispatch(OnDownloadToDiskComplete, this);
+                }));
+            } else {
+                m_ErrorReason = fmt::format("Saving File to Cache Failed: {0}", CacheErrorName(code));
+                Engine::Log::Info(fmt::format("<color=#ff954f>[PackageHandle] - File Not Cached: {0}</color>",
+                                              m_AssetBundleCachedFileName));
+                NextFrame(Engine::Bound(this, [this] {
+                    if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
+                    Fail(PackageHandleErrorEnum::DOWNLOAD_TO_DISK);
+                }));
+            }
+        }));
+}
+
+void PackageHandle::CancelDownloadToDisk() {
+    m_State = PackageHandleStateEnum::IDLE;
+    if (m_DownloadFileCommand) {
+        auto command = std::move(m_DownloadFileCommand);
+        m_DownloadFileCommand.reset();
+        command->Dispose();
+    }
+}
+
+// ---- Load and unload ----
+
+void PackageHandle::LoadIntoMemory(GlobalAssetLookupMergeRuleEnum mergeRule) {
+    m_GlobalAssetLookupMergeRule = mergeRule;
+    ++m_InMemoryCount;
+    if (m_IsMemoryExpiring) CancelMemoryExpiration();
+    if (m_State == PackageHandleStateEnum::IS_LOADING_INTO_MEMORY) return;
+    m_State = PackageHandleStateEnum::IS_LOADING_INTO_MEMORY;
+
+    if (m_InMemoryCount == 1 && m_DataState != AssetPackageDataStateEnum::IN_MEMORY && IsBundlePackage()) {
+        if (m_DataState == AssetPackageDataStateEnum::ON_DISK) {
+            auto manager = Manager();
+            auto cache = manager ? manager->CacheManager() : nullptr;
+            auto handle = manager ? manager->UpdateHandle() : nullptr;
+            if (!cache || !Engine::IsAlive(handle)) {
+                m_State = PackageHandleStateEnum::IDLE;
+                return;
+            }
+            m_LMProgress = 0;
+            m_AssetBundleFilePath = cache->GetAbsolutePathToFileInCache(GROUP, m_AssetBundleCachedFileName);
+            m_OpenCheckToken = handle->OnUpdate.Add(this, &PackageHandle::HandleOpenCheck);
+            m_AssetBundleCreateRequest = Engine::AssetBundle::LoadFromFileAsync(m_AssetBundleFilePath);
+            return;
+        }
+        m_State = PackageHandleStateEnum::IDLE;
+        throw std::runtime_error(
+            fmt::format("[Tarsil - Package Handle] - Package with Lookup ID {0} and State {1} is trying to "
+                        "load from disk into "
+                        "memory but it doesn't exist! Did you download the file?",
+                        m_PackageVO->PackageLookupID, DataStateName(m_DataState)));
+    }
+    NextFrame(Engine::Bound(this, [this] {
+        m_State = PackageHandleStateEnum::IDLE;
+        ::Dispatch(OnLoadIntoMemoryComplete, this);
+    }));
+}
+
+void PackageHandle::StopOpenCheck() {
+    if (m_OpenCheckToken) {
+        auto manager = Manager();
+        if (auto handle = manager ? manager->UpdateHandle() : nullptr)
+            handle->OnUpdate.Remove(m_OpenCheckToken);
+    }
+    m_OpenCheckToken = 0;
+}
+
+void PackageHandle::HandleOpenCheck() {
+    if (!m_AssetBundleCreateRequest) {
+        StopOpenCheck();
+        return;
+    }
+    if (!m_AssetBundleCreateRequest->isDone()) {
+        m_LMProgress = m_AssetBundleCreateRequest->progress();
+        return;
+    }
+    StopOpenCheck();
+    auto bundle = m_AssetBundleCreateRequest->assetBundle();
+    m_AssetBundleCreateRequest.reset();
+    const bool loading = m_State == PackageHandleStateEnum::IS_LOADING_INTO_MEMORY;
+    m_State = PackageHandleStateEnum::IDLE;
+    if (!bundle) {
+        m_ErrorReason = fmt::format(
+            "Package with Lookup ID {0} and State {1} tried to create an AssetBundle at file path {2} but "
+            "there was "
+            "an error. You might have the wrong file path or the file is not actually an asset bundle.",
+            m_PackageVO->PackageLookupID, DataStateName(m_DataState), m_AssetBundleFilePath);
+        if (loading) Fail(PackageHandleErrorEnum::LOAD_INTO_MEMORY);
+        ResumeDeferredDisposal();
+        return;
+    }
+    if (m_InMemoryCount < 1) {
+        // Every holder let go while it opened: it is closed at once and never registered.
+        bundle->Unload(true);
+        ResumeDeferredDisposal();
+        return;
+    }
+    if (auto manager = Manager()) manager->RegisterAssetBundle(m_PackageVO->PackageLookupID, bundle);
+    m_AssetBundle = std::move(bundle);
+    m_LMProgress = 1;
+    m_DataState = AssetPackageDataStateEnum::IN_MEMORY;
+    ::Dispatch(OnLoadIntoMemoryComplete, this);
+}
+
+void PackageHandle::UnloadFromMemory() {
+    if (m_InMemoryCount == 1) {
+        StartMemoryExpiration();
+        m_InMemoryCount = 0;
+    } else {
+        m_InMemoryCount = std::max(m_InMemoryCount - 1, 0);
+    }
+}
+
+void PackageHandle::StartMemoryExpiration() {
+    m_IsMemoryExpiring = true;
+    auto manager = Manager();
+    auto handle = manager ? manager->UpdateHandle() : nullptr;
+    if (!Engine::IsAlive(handle) || handle->IsDisposed()) {
+        HandleMemoryExpiration();
+        return;
+    }
+    m_MemoryExpirationUpdateCallID = handle->CallLaterSeconds(
+        MEMORY_EXPIRATION_SECONDS, Engine::Bound(this, [this] { HandleMemoryExpiration(); }));
+}
+
+void PackageHandle::CancelMemoryExpiration() {
+    m_IsMemoryExpiring = false;
+    auto manager = Manager();
+    if (auto handle = manager ? manager->UpdateHandle() : nullptr)
+        handle->CancelCall(m_MemoryExpirationUpdateCallID);
+    m_MemoryExpirationUpdateCallID = 0;
+}
+
+void PackageHandle::HandleMemoryExpiration() {
+    if (!m_IsMemoryExpiring) return;
+    m_MemoryExpirationUpdateCallID = 0;
+    ClearManagedCaches();
+    auto manager = Manager();
+    if (m_AssetBundle) {
+        if (manager && manager->GetAssetBundle(m_PackageVO->PackageLookupID) == m_AssetBundle)
+            manager->UnloadAssetBundle(m_PackageVO->PackageLookupID);
+        else
+            m_AssetBundle->Unload(false);
+        m_AssetBundle.reset();
+    }
+    if (manager) manager->RequestUnloadUnusedResources();
+    m_DataState = AssetPackageDataStateEnum::ON_DISK;
+    m_IsMemoryExpiring = false;
+    ::Dispatch(OnUnloadFromMemoryComplete, this);
+    ResumeDeferredDisposal();
+}
+
+void PackageHandle::ClearManagedCaches() {
+    m_AssetCache.clear();
+    for (auto& [path, component] : m_ComponentCache) {
+        if (!Engine::IsAlive(component)) continue;
+        if (auto o = component->sceneObject()) o->Destroy();
+    }
+    m_ComponentCache.clear();
+}
+
+// ---- References ----
+
+void PackageHandle::IncrementReferenceCount() {
+    ++m_ReferenceCount;
+    m_IsDisposalDeferred = false;
+    if (m_IsReferenceExpiring) CancelReferenceExpiration();
+}
+
+void PackageHandle::DecrementReferenceCount() {
+    if (m_ReferenceCount == 1) {
+        StartReferenceExpiration();
+        m_ReferenceCount = 0;
+    } else {
+        m_ReferenceCount = std::max(m_ReferenceCount - 1, 0);
+    }
+}
+
+void PackageHandle::StartReferenceExpiration() {
+    m_IsReferenceExpiring = true;
+    auto manager = Manager();
+    auto handle = manager ? manager->UpdateHandle() : nullptr;
+    if (!Engine::IsAlive(handle) || handle->IsDisposed()) {
+        HandleReferenceExpiration();
+        return;
+    }
+    m_ReferenceExpirationUpdateCallID = handle->CallLaterSeconds(
+        REFERENCE_EXPIRATION_SECONDS, Engine::Bound(this, [this] { HandleReferenceExpiration(); }));
+}
+
+void PackageHandle::CancelReferenceExpiration() {
+    m_IsReferenceExpiring = false;
+    auto manager = Manager();
+    if (auto handle = manager ? manager->UpdateHandle() : nullptr)
+        handle->CancelCall(m_ReferenceExpirationUpdateCallID);
+    m_ReferenceExpirationUpdateCallID = 0;
+}
+
+bool PackageHandle::IsHeldInMemory() const {
+    return m_InMemoryCount > 0 || m_DataState == AssetPackageDataStateEnum::IN_MEMORY ||
+           m_State == PackageHandleStateEnum::IS_LOADING_INTO_MEMORY || m_AssetBundleCreateRequest != nullptr;
+}
+
+void PackageHandle::HandleReferenceExpiration() {
+    if (!m_IsReferenceExpiring) return;
+    m_IsReferenceExpiring = false;
+    m_ReferenceExpirationUpdateCallID = 0;
+    // A package in memory keeps its handle: disposing it would leave its assets in the global lookup
+    // and its bundle without an owner. Disposal waits until the package has left memory.
+    if (IsHeldInMemory()) {
+        m_IsDisposalDeferred = true;
+        return;
+    }
+    if (auto manager = Manager()) manager->RequestUnloadUnusedResources();
+    ::Dispatch(OnRequestDispose, this);
+}
+
+void PackageHandle::ResumeDeferredDisposal() {
+    if (!m_IsDisposalDeferred || m_ReferenceCount > 0 || IsHeldInMemory()) return;
+    m_IsDisposalDeferred = false;
+    StartReferenceExpiration();
+}
+
+// ---- Delete ----
+
+void PackageHandle::DeleteFromDisk() {
+    if (m_State == PackageHandleStateEnum::IS_DELETING_FROM_DISK) return;
+    m_State = PackageHandleStateEnum::IS_DELETING_FROM_DISK;
+    auto manager = Manager();
+    auto cache = manager ? manager->CacheManager() : nullptr;
+    if (m_PackageVO->Type != AssetPackageTypeEnum::EXTERNAL || !cache ||
+        !cache->IsFileInCache(GROUP, m_AssetBundleCachedFileName)) {
+        NextFrame(Engine::Bound(this, [this] {
+            m_State = PackageHandleStateEnum::IDLE;
+            ::Dispatch(OnDeleteFromDiskComplete, this);
+        }));
+        return;
+    }
+    cache->DeleteFileFromCache(
+        GROUP, m_AssetBundleCachedFileName,
+        Engine::Bound(this, [this](bool deleted, CacheErrorEnum code, const std::string&) {
+            if (deleted) {
+                m_ErrorReason.clear();
+                NextFrame(Engine::Bound(this, [this] {
+                    m_DDProgress = 0;
+                    m_DataState = AssetPackageDataStateEnum::NONE;
+                    m_State = PackageHandleStateEnum::IDLE;
+                    ::Dispatch(OnDeleteFromDiskComplete, this);
+                }));
+            } else {
+                m_ErrorReason = fmt::format("Delete File from Cache Failed: {0}", CacheErrorName(code));
+                NextFrame(Engine::Bound(this, [this] { Fail(PackageHandleErrorEnum::DELETE_FROM_DISK); }));
+            }
+        }));
+}
+
+// ---- Assets ----
+
+std::shared_ptr<Engine::Object> PackageHandle::CreateUnmanagedAssetObject(const AssetVO& asset,
+                                                                          Engine::AssetKind kind) {
+    if (!IsBundlePackage()) return Engine::Resources::Load(asset.RelativePath, kind);
+    return m_AssetBundle ? m_AssetBundle->LoadAsset(asset.RelativePath, kind) : nullptr;
+}
+
+std::shared_ptr<Engine::SceneObject> PackageHandle::CreateUnmanagedSceneObject(const AssetVO& asset) {
+    auto prefab = std::dynamic_pointer_cast<Engine::Prefab>(
+        CreateUnmanagedAssetObject(asset, Engine::AssetKind::Prefab));
+    if (!prefab)
+        throw std::runtime_error("[Tarsil - Package Handle] - Asset " + asset.Key + " at " +
+                                 asset.RelativePath + " of Package " + m_PackageVO->PackageLookupID +
+                                 " is not a layout asset");
+    auto o = prefab->Instantiate();
+    o->SetName(AssetManagerUtil::SanitizeLoadedSceneObjectName(o->name()));
+    return o;
+}
+
+// ---- Disposal ----
+
+void PackageHandle::DisposeSelf() {
+    auto manager = Manager();
+    if (m_AssetBundle) {
+        if (manager && manager->GetAssetBundle(m_PackageVO->PackageLookupID) == m_AssetBundle)
+            manager->UnloadAssetBundle(m_PackageVO->PackageLookupID);
+        m_AssetBundle.reset();
+    }
+    StopOpenCheck();
+    m_AssetBundleCreateRequest.reset();
+    if (m_DownloadFileCommand) {
+        auto command = std::move(m_DownloadFileCommand);
+        m_DownloadFileCommand.reset();
+        command->Dispose();
+    }
+    if (auto handle = manager ? manager->UpdateHandle() : nullptr) {
+        handle->CancelCall(m_MemoryExpirationUpdateCallID);
+        handle->CancelCall(m_ReferenceExpirationUpdateCallID);
+    }
+    ClearManagedCaches();
+    if (Engine::IsAlive(m_PackageHandleTransform)) {
+        if (auto o = m_PackageHandleTransform->sceneObject()) o->Destroy();
+    }
+    m_PackageHandleTransform.reset();
+    OnLoadIntoMemoryComplete.Clear();
+    OnUnloadFromMemoryComplete.Clear();
+    OnDownloadToDiskComplete.Clear();
+    OnDeleteFromDiskComplete.Clear();
+    OnRequestDispose.Clear();
+    OnError.Clear();
+    // The record stays: holders that still have the handle may read it.
+    m_AssetManager.reset();
+    TAbstractDisposable::DisposeSelf();
+}
+
+}  // namespace Tarsil::AssetManagement

@@ -1,0 +1,478 @@
+#include <gtest/gtest.h>
+
+#include "assets/management/DownloadLibraryHandleToDiskCommand.h"
+#include "assets/management/LoadLibraryHandleIntoMemoryCommand.h"
+#include "assets/management/tests/AssetLibraryTestSupport.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+using namespace AssetLibraryTesting;
+using Vexlo::DevServer::Answer;
+
+namespace {
+
+constexpr const char* GROUP = Tarsil::Caching::CachingConstants::CACHE_GROUP_ASSET_BUNDLES;
+
+class LibraryHandleTest : public AssetLibraryTest {
+protected:
+    std::shared_ptr<LibraryHandle> Handle(const std::string& id,
+                                          std::vector<std::string> keys = {"LibraryDemo"}) {
+        return LibraryHandle::Create(id, keys);
+    }
+    size_t Fetches(const std::string& lookupID, int version) {
+        return server.Http().CountOn(BundlePath(lookupID, version));
+    }
+    bool Cached(const std::string& lookupID) {
+        return AssetManager::Instance()->CacheManager()->IsFileInCache(GROUP, lookupID + "_ANDROID.bundle");
+    }
+};
+
+}  // namespace
+
+TEST_F(LibraryHandleTest, ABundleIsFetchedOnceAndFoundInTheCacheOnTheNextRun) {
+    {
+        auto manager = Manager(2.0f);
+        auto handle = Handle("Screen");
+        EXPECT_EQ(handle->SceneObject()->name(), "[LH] - Screen");
+        EXPECT_EQ(handle->SceneObject()->transform()->parent()->sceneObject()->name(), "[Library Handles]");
+        ASSERT_TRUE(Download(handle));
+        const auto got = server.Http().ReceivedOn(BundlePath("LibraryDemo_Package2X", 3));
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].method, "GET");
+        EXPECT_EQ(got[0].queryString, "");
+        EXPECT_EQ(Fetches("LibraryDemo_PackageCommon", 1), 1u);
+        EXPECT_EQ(Fetches("LibraryDemo_Package1X", 3), 0u);
+        EXPECT_EQ(Fetches("LibraryDemo_PackageOther", 1), 0u);
+        EXPECT_FLOAT_EQ(handle->ProgressDownloadToDisk(), 1.0f);
+        EXPECT_EQ(handle->State(), LibraryHandleStateEnum::IDLE);
+        // Cached under a name without the version.
+        EXPECT_TRUE(Cached("LibraryDemo_Package2X"));
+        EXPECT_TRUE(Cached("LibraryDemo_PackageCommon"));
+
+        ASSERT_TRUE(Load(handle));
+        EXPECT_FLOAT_EQ(handle->ProgressLoadIntoMemory(), 1.0f);
+        auto image = manager->CreateUnmanagedComponent<Engine::UI::Image>("View_TProc.prefab");
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->sceneObject()->name(), "View");
+        ASSERT_TRUE(image->sprite());
+        EXPECT_EQ(image->sprite()->rect().width, 4);  // the 2X art
+        EXPECT_EQ(manager->CreateUnmanagedAsset<Engine::TextAsset>("Shared.txt")->text(), "demo");
+        auto local = manager->CreateUnmanagedComponent<Engine::UI::Image>("Local_TProc.prefab");
+        ASSERT_TRUE(local);
+        EXPECT_EQ(local->sceneObject()->name(), "Local");
+        EXPECT_TRUE(local->sprite());
+        SettleDisk();
+    }
+    // The next run over the same data folder.
+    Engine::Runtime::Reset();
+    Engine::FileSystem::SetPersistentDataPath(dir.str() + "/data");
+    Engine::Resources::SetRootPath(dir.str() + "/out/Resources");
+    auto manager = Manager(2.0f);
+    auto handle = Handle("Screen");
+    ASSERT_TRUE(Download(handle));
+    EXPECT_EQ(Fetches("LibraryDemo_Package2X", 3), 1u);
+    EXPECT_EQ(Fetches("LibraryDemo_PackageCommon", 1), 1u);
+    EXPECT_TRUE(
+        Engine::Log::Contains("<color=#ff954f>[PackageHandle] - DownloadToDisk File "
+                              "Cached:LibraryDemo_Package2X_ANDROID.bundle</color>"));
+    ASSERT_TRUE(Load(handle));
+    EXPECT_TRUE(manager->CreateUnmanagedComponent<Engine::UI::Image>("View_TProc.prefab"));
+}
+
+TEST_F(LibraryHandleTest,
+       TheBundleClosesTwoSecondsAfterTheLastHoldAndTheHandleGoesTwoSecondsAfterItsLastReference) {
+    auto manager = Manager();
+    auto handle = Handle("Screen");
+    ASSERT_TRUE(Download(handle));
+    ASSERT_TRUE(Load(handle));
+    auto package = Package("LibraryDemo_Package2X");
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->DataState(), AssetPackageDataStateEnum::IN_MEMORY);
+    auto bundle = manager->GetAssetBundle("LibraryDemo_Package2X");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(package->InMemoryCount(), 1);
+    EXPECT_EQ(package->ReferenceCount(), 1);
+    int unloads = 0;
+    package->OnUnloadFromMemoryComplete.Add([&] { ++unloads; });
+
+    handle->Dispose();
+    EXPECT_EQ(package->InMemoryCount(), 0);
+    EXPECT_EQ(package->ReferenceCount(), 0);
+    Advance(1.9);
+    EXPECT_TRUE(bundle->isLoaded());
+    EXPECT_TRUE(manager->HasAssetVO("View_TProc.prefab"));
+    EXPECT_EQ(Package("LibraryDemo_Package2X"), package);
+    Advance(0.2);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(bundle->isLoaded());
+    EXPECT_EQ(manager->GetAssetBundle("LibraryDemo_Package2X"), nullptr);
+    EXPECT_FALSE(manager->HasAssetVO("View_TProc.prefab"));
+    EXPECT_FALSE(manager->HasAssetVO("Shared.txt"));
+    EXPECT_EQ(Package("LibraryDemo_Package2X"), nullptr);
+    EXPECT_TRUE(package->IsDisposed());
+    EXPECT_FALSE(Engine::SceneObject::Find("[Package Handle - LibraryDemo_Package2X]"));
+    EXPECT_EQ(manager->PackageHandleCount(), 0u);
+}
+
+TEST_F(LibraryHandleTest, ANewHoldWithinTwoSecondsKeepsTheBundleOpenAndLoadsOneFrameLater) {
+    auto manager = Manager();
+    auto first = Handle("First");
+    ASSERT_TRUE(Download(first));
+    ASSERT_TRUE(Load(first));
+    auto bundle = manager->GetAssetBundle("LibraryDemo_Package2X");
+    first->Dispose();
+    Advance(1.5);
+    auto second = Handle("Second");
+    ASSERT_TRUE(Download(second));
+    bool loaded = false;
+    second->OnLoadIntoMemoryComplete.Add([&] { loaded = true; });
+    second->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+    EXPECT_FALSE(loaded);
+    Frames(1, 0);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(manager->GetAssetBundle("LibraryDemo_Package2X"), bundle);
+    Advance(3);
+    EXPECT_TRUE(bundle->isLoaded());
+    EXPECT_TRUE(manager->HasAssetVO("View_TProc.prefab"));
+}
+
+TEST_F(LibraryHandleTest, ANewHoldAfterTwoSecondsOpensTheFileAgain) {
+    auto manager = Manager();
+    auto first = Handle("First");
+    ASSERT_TRUE(Download(first));
+    ASSERT_TRUE(Load(first));
+    auto bundle = manager->GetAssetBundle("LibraryDemo_Package2X");
+    first->Dispose();
+    Advance(2.1);
+    EXPECT_FALSE(manager->HasAssetVO("View_TProc.prefab"));
+    EXPECT_FALSE(bundle->isLoaded());
+    auto second = Handle("Second");
+    ASSERT_TRUE(Download(second));
+    EXPECT_EQ(Fetches("LibraryDemo_Package2X", 3), 1u);
+    ASSERT_TRUE(Load(second));
+    auto reopened = manager->GetAssetBundle("LibraryDemo_Package2X");
+    ASSERT_TRUE(reopened);
+    EXPECT_NE(reopened, bundle);
+    EXPECT_TRUE(manager->HasAssetVO("View_TProc.prefab"));
+}
+
+TEST_F(LibraryHandleTest, ASecondLoadWhileOpeningReturnsAndBothHearTheOneCompletion) {
+    auto manager = Manager();
+    auto handle = Handle("Screen", {"LibraryMore"});
+    ASSERT_TRUE(Download(handle));
+    auto package = Package("LibraryMore_PackageCommon");
+    Engine::AsyncLoading::SetBytesPerFrame(64);
+    int a = 0, b = 0;
+    package->OnLoadIntoMemoryComplete.Add([&] { ++a; });
+    package->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+    package->OnLoadIntoMemoryComplete.Add([&] { ++b; });
+    package->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+    EXPECT_EQ(package->InMemoryCount(), 2);
+    float last = 0;
+    int frames = 0;
+    while (package->State() == PackageHandleStateEnum::IS_LOADING_INTO_MEMORY && frames < 1000) {
+        Frames(1, 0);
+        ++frames;
+        EXPECT_GE(package->ProgressLoadIntoMemory(), last);
+        last = package->ProgressLoadIntoMemory();
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(package->DataState(), AssetPackageDataStateEnum::IN_MEMORY);
+    EXPECT_EQ(manager->CreateUnmanagedAsset<Engine::TextAsset>("More.txt")->text(), "more only");
+}
+
+TEST_F(LibraryHandleTest, ABuiltInPackageIsNeverFetchedAndLoadsOneFrameLater) {
+    auto manager = Manager();
+    auto demo = manager->GetLibraryVO("LibraryDemo");
+    auto internal = manager->GetOrCreatePackageHandle(demo->Packages.At("PackageTInternal"));
+    EXPECT_EQ(internal->DataState(), AssetPackageDataStateEnum::ON_DISK);
+    bool downloaded = false, loaded = false, deleted = false;
+    internal->OnDownloadToDiskComplete.Add([&] { downloaded = true; });
+    internal->OnLoadIntoMemoryComplete.Add([&] { loaded = true; });
+    internal->OnDeleteFromDiskComplete.Add([&] { deleted = true; });
+    internal->DownloadToDisk();
+    EXPECT_FALSE(downloaded);
+    Frames(1, 0);
+    EXPECT_TRUE(downloaded);
+    internal->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+    Frames(1, 0);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(internal->DataState(), AssetPackageDataStateEnum::ON_DISK);
+    internal->DeleteFromDisk();
+    Frames(1, 0);
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(internal->DataState(), AssetPackageDataStateEnum::ON_DISK);
+    EXPECT_EQ(server.Http().Received().size(), 0u);
+    EXPECT_TRUE(manager->CreateUnmanagedComponent<Engine::UI::Image>("Local_TProc.prefab"));
+}
+
+TEST_F(LibraryHandleTest, ACachedCopyWithAnotherHashIsFetchedAgainAndReplaced) {
+    auto manager = Manager();
+    auto cache = manager->CacheManager();
+    bool saved = false;
+    cache->SaveFileToCache(GROUP, "LibraryDemo_Package2X_ANDROID.bundle",
+                           std::make_shared<const Engine::Bytes>(BytesOf("an older bundle")),
+                           [&](bool ok, CacheErrorEnum, const std::string&) { saved = ok; });
+    Wait([&] { return saved; });
+    auto handle = Handle("Screen");
+    ASSERT_TRUE(Download(handle));
+    EXPECT_EQ(Fetches("LibraryDemo_Package2X", 3), 1u);
+    const auto expected = manager->GetLibraryVO("LibraryDemo")->Packages.At("Package2X")->AssetBundle->MD5;
+    EXPECT_TRUE(cache->IsFileInCache(GROUP, "LibraryDemo_Package2X_ANDROID.bundle", true, expected));
+    ASSERT_TRUE(Load(handle));
+}
+
+TEST_F(LibraryHandleTest, DeletingFromDiskOnlyTouchesCachedBundles) {
+    auto manager = Manager();
+    auto handle = Handle("Screen");
+    ASSERT_TRUE(Download(handle));
+    auto common = Package("LibraryDemo_PackageCommon");
+    EXPECT_EQ(common->DataState(), AssetPackageDataStateEnum::ON_DISK);
+    bool deleted = false;
+    handle->OnDeleteFromDiskComplete.Add([&] { deleted = true; });
+    handle->DeleteFromDisk();
+    Wait([&] { return deleted; });
+    EXPECT_FALSE(Cached("LibraryDemo_Package2X"));
+    EXPECT_FALSE(Cached("LibraryDemo_PackageCommon"));
+    EXPECT_EQ(common->DataState(), AssetPackageDataStateEnum::NONE);
+    EXPECT_EQ(Package("LibraryDemo_PackageTInternal")->DataState(), AssetPackageDataStateEnum::ON_DISK);
+
+    // Not cached: done one frame later, data state left alone.
+    auto other =
+        manager->GetOrCreatePackageHandle(manager->GetLibraryVO("LibraryDemo")->Packages.At("PackageOther"));
+    bool done = false;
+    other->OnDeleteFromDiskComplete.Add([&] { done = true; });
+    other->DeleteFromDisk();
+    EXPECT_FALSE(done);
+    Frames(1, 0);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(other->DataState(), AssetPackageDataStateEnum::NONE);
+
+    // The boot's wipe: a primed record deletes the cached bundles of the live packages.
+    auto again = Handle("Again");
+    ASSERT_TRUE(Download(again));
+    EXPECT_TRUE(Cached("LibraryDemo_Package2X"));
+    manager->AddLibraryVO(AssetManagerUtil::PrimeLibraryVOForDeletion("LibraryDemo"));
+    auto wipe = LibraryHandle::Create(
+        "Cache Clear", std::vector{AssetManagerUtil::PrimeLibraryVOForDeletion("LibraryDemo")});
+    bool wiped = false;
+    wipe->OnDeleteFromDiskComplete.Add([&] { wiped = true; });
+    wipe->DeleteFromDisk();
+    Wait([&] { return wiped; });
+    EXPECT_FALSE(Cached("LibraryDemo_Package2X"));
+    EXPECT_FALSE(Cached("LibraryDemo_PackageCommon"));
+}
+
+TEST_F(LibraryHandleTest, AManagedComponentIsSharedAndGoesWithThePackage) {
+    auto manager = Manager();
+    auto handle = Handle("Screen");
+    ASSERT_TRUE(Download(handle));
+    ASSERT_TRUE(Load(handle));
+    auto a = manager->GetManagedComponent<Engine::UI::Image>("View_TProc.prefab");
+    auto b = manager->GetManagedComponent<Engine::UI::Image>("View_TProc.prefab");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a->transform()->parent()->sceneObject()->name(), "[Package Handle - LibraryDemo_Package2X]");
+    auto text = manager->GetManagedAsset<Engine::TextAsset>("Shared.txt");
+    EXPECT_EQ(manager->GetManagedAsset<Engine::TextAsset>("Shared.txt"), text);
+    handle->Dispose();
+    Advance(2.1);
+    EXPECT_FALSE(Engine::IsAlive(a));
+}
+
+TEST_F(LibraryHandleTest, AFailedDownloadReportsItsReasonAndCancelsTheOthers) {
+    auto manager = Manager();
+    std::shared_ptr<LibraryHandle> relayed;
+    manager->OnLibraryError.Add([&](Engine::Object* sender, const LibraryHandleErrorEventArgs& args) {
+        EXPECT_EQ(sender, manager.get());
+        relayed = args.LibraryHandle;
+    });
+    server.Http().ScriptNext(BundlePath("LibraryDemo_Package2X", 3), Answer::Status(404, "gone"));
+    server.Http().ScriptNext(BundlePath("LibraryDemo_PackageCommon", 1), Answer::Bytes({1}, "x").Stall());
+    auto handle = Handle("Screen");
+    ASSERT_FALSE(Download(handle));
+    EXPECT_EQ(handle->ErrorCode(), LibraryHandleErrorEnum::DOWNLOAD_TO_DISK);
+    EXPECT_EQ(handle->ErrorReason().rfind("Download File Command Failed: ", 0), 0u) << handle->ErrorReason();
+    EXPECT_NE(handle->ErrorReason().find("404"), std::string::npos) << handle->ErrorReason();
+    EXPECT_EQ(handle->State(), LibraryHandleStateEnum::IDLE);
+    auto common = Package("LibraryDemo_PackageCommon");
+    EXPECT_EQ(common->State(), PackageHandleStateEnum::IDLE);
+    EXPECT_EQ(common->DataState(), AssetPackageDataStateEnum::NONE);
+    EXPECT_EQ(relayed, handle);
+    server.Http().ReleaseStalled();
+}
+
+TEST_F(LibraryHandleTest, ALibraryErrorThatNobodyHearsIsReported) {
+    auto manager = Manager();
+    server.Http().ScriptNext(BundlePath("LibraryMore_PackageCommon", 5), Answer::Status(404, "gone"));
+    auto handle = Handle("More", {"LibraryMore"});
+    handle->DownloadToDisk();
+    Wait([&] { return handle->ErrorCode() != LibraryHandleErrorEnum::NONE; });
+    Frames(1, 0);
+    EXPECT_TRUE(Engine::Log::Contains(
+        "[Asset Manager] - Library Handle errored with Download File Command Failed: "));
+    EXPECT_TRUE(
+        Engine::Log::Contains(" and the application wasn't trying to handle it. Please listen to "
+                              "OnLibraryError and handle accordingly."));
+}
+
+TEST_F(LibraryHandleTest, OperationsWithNothingToDoCompleteOneFrameLater) {
+    auto manager = Manager();
+    auto handle = Handle("Screen");
+    ASSERT_TRUE(Download(handle));
+    server.Http().ClearReceived();
+    bool downloaded = false;
+    handle->OnDownloadToDiskComplete.Add([&] { downloaded = true; });
+    handle->DownloadToDisk();
+    EXPECT_FALSE(downloaded);
+    Frames(1, 0);
+    EXPECT_TRUE(downloaded);
+    EXPECT_FLOAT_EQ(handle->ProgressDownloadToDisk(), 1.0f);
+    EXPECT_EQ(server.Http().Received().size(), 0u);
+
+    auto empty = LibraryHandle::Create("Empty", std::vector<std::shared_ptr<LibraryVO>>{});
+    int events = 0;
+    empty->OnDownloadToDiskComplete.Add([&] { ++events; });
+    empty->OnLoadIntoMemoryComplete.Add([&] { ++events; });
+    empty->OnDeleteFromDiskComplete.Add([&] { ++events; });
+    empty->DownloadToDisk();
+    Frames(1, 0);
+    empty->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+    Frames(1, 0);
+    empty->DeleteFromDisk();
+    EXPECT_EQ(events, 2);
+    Frames(1, 0);
+    EXPECT_EQ(events, 3);
+}
+
+TEST_F(LibraryHandleTest, ARequestWhileBusyIsRefusedWithAWarning) {
+    auto manager = Manager();
+    auto handle = Handle("Screen");
+    ASSERT_TRUE(Download(handle));
+    handle->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+    Engine::Log::Clear();
+    handle->DownloadToDisk();
+    EXPECT_TRUE(
+        Engine::Log::Contains("[Library Handle Screen] - Will not download packages to disk because  we're "
+                              "already loading into memory."));
+    handle->DeleteFromDisk();
+    EXPECT_TRUE(
+        Engine::Log::Contains("[Library Handle Screen] - Will not delete packages from disk because  we're "
+                              "already loading into memory."));
+    EXPECT_EQ(handle->State(), LibraryHandleStateEnum::IS_LOADING_INTO_MEMORY);
+    server.Http().ClearReceived();
+    Wait([&] { return handle->State() == LibraryHandleStateEnum::IDLE; });
+    EXPECT_EQ(server.Http().Received().size(), 0u);
+
+    server.Http().ScriptNext(BundlePath("LibraryMore_PackageCommon", 5), Answer::Bytes({1}, "x").Stall());
+    auto more = Handle("More", {"LibraryMore"});
+    more->DownloadToDisk();
+    more->UnloadFromMemory();
+    EXPECT_TRUE(
+        Engine::Log::Contains("[Library Handle More] - Will not unload packages from memory because  we're "
+                              "already downloading to disk."));
+    more->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+    EXPECT_TRUE(
+        Engine::Log::Contains("[Library Handle More] - Will not load packages into memory because  we're "
+                              "already downloading to disk."));
+    server.Http().ReleaseStalled();
+}
+
+TEST_F(LibraryHandleTest, TwoHandlesDownloadingAPackageAtOnceShareOneFetch) {
+    auto manager = Manager();
+    auto a = Handle("A");
+    auto b = Handle("B", {"LibraryDemo", "LibraryMore"});
+    bool doneA = false, doneB = false;
+    a->OnDownloadToDiskComplete.Add([&] { doneA = true; });
+    b->OnDownloadToDiskComplete.Add([&] { doneB = true; });
+    a->DownloadToDisk();
+    b->DownloadToDisk();
+    Wait([&] { return doneA && doneB; });
+    EXPECT_EQ(Fetches("LibraryDemo_Package2X", 3), 1u);
+    EXPECT_EQ(Fetches("LibraryDemo_PackageCommon", 1), 1u);
+    EXPECT_EQ(Fetches("LibraryMore_PackageCommon", 5), 1u);
+    EXPECT_EQ(Package("LibraryDemo_Package2X")->ReferenceCount(), 2);
+}
+
+TEST_F(LibraryHandleTest, LoadingBeforeAnyDownloadFoundTheFileFails) {
+    auto manager = Manager();
+    auto first = Handle("First");
+    ASSERT_TRUE(Download(first));
+    first->Dispose();
+    Advance(2.1);  // the package handles are gone; the files stay cached
+    EXPECT_TRUE(Cached("LibraryDemo_Package2X"));
+    auto handle = Handle("Screen");
+    try {
+        handle->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "[Library Handle Screen] - Trying to load packages into Memory but one or more of them are "
+                  "not on "
+                  "disk! Did you call DownloadToDisk first?");
+    }
+    EXPECT_EQ(handle->State(), LibraryHandleStateEnum::IDLE);
+}
+
+TEST_F(LibraryHandleTest, DisposingWhileDownloadingStopsTheDownloadsAndReleasesTheReferences) {
+    auto manager = Manager();
+    server.Http().ScriptNext(BundlePath("LibraryDemo_Package2X", 3), Answer::Bytes({1}, "x").Stall());
+    auto handle = Handle("Screen");
+    handle->DownloadToDisk();
+    Wait([&] { return server.Http().CountOn(BundlePath("LibraryDemo_Package2X", 3)) == 1; });
+    auto package = Package("LibraryDemo_Package2X");
+    EXPECT_EQ(package->State(), PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK);
+    handle->Dispose();
+    EXPECT_EQ(package->State(), PackageHandleStateEnum::IDLE);
+    EXPECT_EQ(package->ReferenceCount(), 0);
+    server.Http().ReleaseStalled();
+    Advance(2.1);
+    EXPECT_TRUE(package->IsDisposed());
+    EXPECT_EQ(manager->PackageHandleCount(), 0u);
+}
+
+TEST_F(LibraryHandleTest, TheCommandsCompleteWithTheHandleOrRaiseItsError) {
+    auto manager = Manager();
+    manager->OnLibraryError.Add([] {});
+    auto handle = Handle("Screen");
+    auto download = Make<DownloadLibraryHandleToDiskCommand>(handle);
+    download->SetWillDisposeOnComplete(false);
+    download->Execute();
+    Wait([&] { return download->State() == Tarsil::Command::CommandStateEnum::COMPLETE; });
+    auto load = Make<LoadLibraryHandleIntoMemoryCommand>(handle);
+    load->SetWillDisposeOnComplete(false);
+    load->Execute();
+    Wait([&] { return load->State() == Tarsil::Command::CommandStateEnum::COMPLETE; });
+    EXPECT_TRUE(manager->HasAssetVO("View_TProc.prefab"));
+    download->Dispose();
+    load->Dispose();
+
+    server.Http().ScriptNext(BundlePath("LibraryMore_PackageCommon", 5), Answer::Status(500, "down"));
+    auto failing = Make<DownloadLibraryHandleToDiskCommand>(Handle("More", {"LibraryMore"}));
+    bool errored = false;
+    failing->OnError.Add([&] { errored = true; });
+    failing->Execute();
+    Wait([&] { return errored; });
+    EXPECT_EQ(failing->State(), Tarsil::Command::CommandStateEnum::EXECUTING);
+    failing->Dispose();
+}
+
+TEST_F(LibraryHandleTest, ABundleDownloadGivesUpWaitingAfterTenSecondsWithoutProgress) {
+    auto manager = Manager();
+    manager->OnLibraryError.Add([] {});
+    const std::string path = BundlePath("LibraryMore_PackageCommon", 5);
+    for (int i = 0; i < 3; ++i)
+        server.Http().ScriptNext(path, Answer::Bytes({1}, "x").Stall());
+    auto handle = Handle("More", {"LibraryMore"});
+    handle->DownloadToDisk();
+    Wait([&] { return server.Http().CountOn(path) == 1; });
+    Advance(9.9);
+    EXPECT_EQ(server.Http().CountOn(path), 1u);
+    Advance(0.7);  // the time-out, then the next send half a second later
+    Wait([&] { return server.Http().CountOn(path) == 2; });
+    EXPECT_EQ(handle->State(), LibraryHandleStateEnum::IS_DOWNLOADING_TO_DISK);
+    server.Http().ReleaseStalled();
+}
