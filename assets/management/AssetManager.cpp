@@ -13,6 +13,7 @@
 #include "assets/management/RuntimePathConstants.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -25,12 +26,9 @@ std::mutex AssetManager::sz_FileSystemLock;
 std::shared_ptr<AssetManager> AssetManager::sz_instance;
 
 namespace {
-const bool s_ResetRegistered = [] {
-    Engine::Runtime::AddResetHook([] {
-        if (auto instance = AssetManager::ExistingInstance()) instance->Dispose();
-    });
-    return true;
-}();
+const Engine::OnEngineReset s_Reset{[] {
+    if (auto instance = AssetManager::ExistingInstance()) instance->Dispose();
+}};
 }  // namespace
 
 AssetManager::AssetManager() = default;
