@@ -34,6 +34,7 @@ void AppLobbySRVO::SetDefaults() {
     if (!TokenBalance) TokenBalance = Make<TokenBalanceVO>();
     if (!VIPStatus) VIPStatus = Make<Common::VIP::Data::VIPStatusDataVO>();
     if (!WelcomeTokens) WelcomeTokens = Make<WelcomeTokensVO>();
+    if (!RewardsDetails) RewardsDetails = Make<RewardsDetailsVO>();
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -180,15 +180,20 @@ TEST_F(LobbyLayoutAndTileRecordsTest, TheLobbyAnswerReadsOnlyWithoutAnErrorAndIs
         ASSERT_NE(vo->VIPStatus, nullptr);
         ASSERT_NE(vo->WelcomeTokens, nullptr);
         EXPECT_EQ(vo->WelcomeTokens->Tokens, c.welcome);
+        ASSERT_NE(vo->RewardsDetails, nullptr);
+        ASSERT_NE(vo->RewardsDetails->LevelDetails, nullptr);
     }
     auto full = SerializationUtil::DeserializeFromJSONString<AppLobbySRVO>(
         R"({"lobbyCompleteData": {"actions": [{"name": "keno", "tileId": 3}],
-            "doubleTokenAward": {"copy": "Doubled!", "doubleTokensAwarded": 500}}, "vipStatus": {"level": 2}})");
+            "doubleTokenAward": {"copy": "Doubled!", "doubleTokensAwarded": 500}}, "vipStatus": {"level": 2},
+            "rewardsDetails": {"level_name": "Ruby", "has_rewards_spin": true}})");
     EXPECT_EQ(full->LobbyCompletion->Actions[0]->Name, "keno");
     EXPECT_EQ(full->LobbyCompletion->Actions[0]->TileID, 3);
     EXPECT_EQ(full->LobbyCompletion->DoubleTokenAward->Copy, "Doubled!");
     EXPECT_EQ(full->LobbyCompletion->DoubleTokenAward->TokensAwarded, 500);
     EXPECT_EQ(full->VIPStatus->Level(), 2);
+    EXPECT_EQ(full->RewardsDetails->LevelName, "Ruby");
+    EXPECT_TRUE(full->RewardsDetails->HasRewardsSpin);
 }
 
 TEST_F(LobbyLayoutAndTileRecordsTest, TileEntriesThatAreNoObjectAreLeftOutWithAWarning) {
