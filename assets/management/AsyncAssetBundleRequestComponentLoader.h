@@ -3,113 +3,41 @@
 #include <functional>
 #include <memory>
 
-#include "assets/management/AssetManager.h"
-#include "assets/management/AssetManagerUtil.h"
-#include "assets/management/AssetVO.h"
-#include "assets/management/IAsyncAssetLoader.h"
+#include "assets/management/AsyncRequestLoader.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleRequest.h"
-#include "engine/assets/Prefab.h"
-#include "engine/core/Log.h"
-#include "framework/core/TAbstractDisposable.h"
 
 namespace Tarsil::AssetManagement {
 
 // Loads a layout asset of an open bundle, makes a new scene object of it (named without "_TProc" and
 // "(Clone)") and hands its component T to the callback (none when it has none).
-// Progress is reported every frame while the request runs; the completion callback runs once, at
-// a later frame's check, and then the loader disposes itself. It keeps itself alive meanwhile.
 template <typename T>
-class AsyncAssetBundleRequestComponentLoader : public Core::TAbstractDisposable, public IAsyncAssetLoader {
+class AsyncAssetBundleRequestComponentLoader : public AsyncRequestLoader<T, Engine::AssetBundleRequest> {
 public:
     AsyncAssetBundleRequestComponentLoader(std::shared_ptr<AssetVO> assetVO,
                                            std::shared_ptr<Engine::AssetBundle> assetBundle,
                                            std::function<void(std::shared_ptr<T>)> completeCallback,
                                            std::function<void(float)> progressCallback)
-        : m_AssetVO(std::move(assetVO)),
-          m_AssetBundle(std::move(assetBundle)),
-          m_CompleteCallback(std::move(completeCallback)),
-          m_ProgressCallback(std::move(progressCallback)),
-          m_AssetManager(AssetManager::Instance()) {}
-
-    void Load() override {
-        if (m_Started || IsDisposed()) return;
-        m_Started = true;
-        Core::HoldWhileRunning(shared_from_this());
-        m_AssetBundleRequest =
-            m_AssetBundle && m_AssetVO
-                ? m_AssetBundle->template LoadAssetAsync<Engine::Prefab>(m_AssetVO->RelativePath)
-                : nullptr;
-        auto handle = m_AssetManager ? m_AssetManager->UpdateHandle() : nullptr;
-        if (!Engine::IsAlive(handle) || handle->IsDisposed()) {
-            Finish();
-            return;
-        }
-        m_UpdateHandle = handle;
-        m_UpdateToken = handle->OnUpdate.Add(this, &AsyncAssetBundleRequestComponentLoader::HandleOnUpdate);
-    }
-
-    // The result, once finished (until the loader is disposed, right after the callback).
-    const std::shared_ptr<T>& Component() const { return m_Component; }
+        : AsyncRequestLoader<T, Engine::AssetBundleRequest>(std::move(assetVO), std::move(completeCallback),
+                                                            std::move(progressCallback)),
+          m_AssetBundle(std::move(assetBundle)) {}
 
 protected:
+    std::shared_ptr<Engine::AssetBundleRequest> StartRequest(const AssetVO& assetVO) override {
+        return m_AssetBundle ? m_AssetBundle->template LoadAssetAsync<Engine::Prefab>(assetVO.RelativePath)
+                             : nullptr;
+    }
+    std::shared_ptr<T> MakeResult(const std::shared_ptr<Engine::Object>& asset) override {
+        return Detail::InstantiatedComponent<T>(asset);
+    }
+
     void DisposeSelf() override {
-        Unhook();
-        m_AssetVO.reset();
         m_AssetBundle.reset();
-        m_AssetBundleRequest.reset();
-        m_CompleteCallback = nullptr;
-        m_ProgressCallback = nullptr;
-        m_AssetManager.reset();
-        Core::ReleaseRunning(this);
-        TAbstractDisposable::DisposeSelf();
+        AsyncRequestLoader<T, Engine::AssetBundleRequest>::DisposeSelf();
     }
 
 private:
-    void HandleOnUpdate() {
-        if (m_ProgressCallback)
-            m_ProgressCallback(m_AssetBundleRequest ? m_AssetBundleRequest->progress() : 1.0f);
-        if (!m_AssetBundleRequest || m_AssetBundleRequest->isDone()) Finish();
-    }
-
-    void Unhook() {
-        if (m_UpdateToken) {
-            if (auto h = m_UpdateHandle.lock()) h->OnUpdate.Remove(m_UpdateToken);
-        }
-        m_UpdateToken = 0;
-    }
-
-    void Finish() {
-        Unhook();
-        auto prefab = m_AssetBundleRequest
-                          ? std::dynamic_pointer_cast<Engine::Prefab>(m_AssetBundleRequest->asset())
-                          : nullptr;
-        if (prefab) {
-            try {
-                auto instance = prefab->Instantiate();
-                instance->SetName(AssetManagerUtil::SanitizeLoadedSceneObjectName(instance->name()));
-                m_Component = instance->template GetComponent<T>();
-            } catch (const std::exception& e) {
-                Engine::Log::Error(e.what());
-            }
-        }
-        if (m_CompleteCallback) {
-            auto callback = m_CompleteCallback;
-            callback(m_Component);
-        }
-        Dispose();
-    }
-
-    std::shared_ptr<AssetVO> m_AssetVO;
     std::shared_ptr<Engine::AssetBundle> m_AssetBundle;
-    std::function<void(std::shared_ptr<T>)> m_CompleteCallback;
-    std::function<void(float)> m_ProgressCallback;
-    std::shared_ptr<AssetManager> m_AssetManager;
-    std::shared_ptr<Engine::AssetBundleRequest> m_AssetBundleRequest;
-    std::shared_ptr<T> m_Component;
-    std::weak_ptr<DelayedExecution::UpdateHandle> m_UpdateHandle;
-    Engine::ListenerToken m_UpdateToken = 0;
-    bool m_Started = false;
 };
 
 }  // namespace Tarsil::AssetManagement
