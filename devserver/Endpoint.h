@@ -13,6 +13,8 @@ struct Endpoint {
     Protocol protocol;
     // The 2.0 answer is always encrypted (the configuration call), whatever the options say.
     bool alwaysEncrypted = false;
+    // The plain answer is made by the server (the keno contest schedule), not read from a file.
+    bool live = false;
 };
 
 // Every endpoint of the game server and of the slots service that the client calls.

@@ -1,5 +1,7 @@
 #include "devserver/GameServer.h"
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/Endpoint.h"
+#include "devserver/KenoSchedule.h"
 #include "devserver/ProtocolCodec.h"
 #include "engine/net/Uri.h"
 #include "framework/util/Blowfish.h"
@@ -66,6 +69,11 @@ GameServer::GameServer() : m_CookieValue(RandomHex(32)), m_BundleFolder(DefaultB
                                          std::istreambuf_iterator<char>());
         return Answer::Bytes(bytes, "application/octet-stream");
     });
+    // The keno check answers from the contest schedule, unless a test picked a fixture case.
+    m_Server.RouteFixture(ServerConstants::URL_CHECK_KENO_PATH, ServerConstants::URL_CHECK_KENO_PATH,
+                          [this](const ReceivedRequest&) {
+                              return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
+                          });
     m_Server.SetAnswerFilter(
         [this](const ReceivedRequest& request, Answer& answer) { Filter(request, answer); });
 }
@@ -125,6 +133,26 @@ void GameServer::SetBundleFolder(const std::string& folder) {
 std::string GameServer::BundleFolder() const {
     std::lock_guard lock(m_Mutex);
     return m_BundleFolder;
+}
+
+void GameServer::SetClock(Clock clock) {
+    std::lock_guard lock(m_Mutex);
+    m_Clock = std::move(clock);
+}
+
+int64_t GameServer::ServerTimeMilliseconds() const {
+    Clock clock;
+    double ahead = 0;
+    {
+        std::lock_guard lock(m_Mutex);
+        clock = m_Clock;
+        ahead = m_Options.clockAheadSeconds;
+    }
+    const int64_t now = clock ? clock()
+                              : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+    return now + static_cast<int64_t>(std::llround(ahead * 1000.0));
 }
 
 std::string GameServer::CookiePair() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,7 +26,16 @@ public:
         bool responseEncryption = false;
         bool requestEncryption = false;
         bool loadBalancerCookie = true;
+        // How far the server's clock runs ahead of the clock it reads (negative: behind).
+        double clockAheadSeconds = 0;
     };
+
+    // The clock the server reads, in epoch milliseconds: the system clock unless a test gives its
+    // own (called on the server's threads).
+    using Clock = std::function<int64_t()>;
+    void SetClock(Clock clock);
+    // The server's own time: the clock plus clockAheadSeconds.
+    int64_t ServerTimeMilliseconds() const;
 
     // The load-balancer cookie's name.
     static constexpr const char* COOKIE_NAME = "AWSELB";
@@ -66,6 +76,7 @@ private:
     std::unique_ptr<Tarsil::Security::Crypto::Blowfish> m_Cipher;
     std::string m_CookieValue;
     std::string m_BundleFolder;
+    Clock m_Clock;
 };
 
 }  // namespace Vexlo::DevServer

@@ -167,8 +167,12 @@ void Server::RoutePrefix(const std::string& prefix, Handler handler) {
 }
 
 void Server::RouteFixture(const std::string& path, const std::string& fixtureName) {
+    RouteFixture(path, fixtureName, nullptr);
+}
+
+void Server::RouteFixture(const std::string& path, const std::string& fixtureName, Handler plainAnswer) {
     const std::string key = NormalPath(path);
-    Route(key, [this, key, fixtureName](const ReceivedRequest&) {
+    Route(key, [this, key, fixtureName, plainAnswer](const ReceivedRequest& request) {
         std::string folder, caseName;
         {
             std::lock_guard lock(m_Mutex);
@@ -176,6 +180,7 @@ void Server::RouteFixture(const std::string& path, const std::string& fixtureNam
             auto it = m_Cases.find(key);
             if (it != m_Cases.end()) caseName = it->second;
         }
+        if (caseName.empty() && plainAnswer) return plainAnswer(request);
         const std::string file =
             caseName.empty() ? fixtureName + ".json" : fixtureName + "." + caseName + ".json";
         auto text = ReadFile(std::filesystem::path(folder) / file);

@@ -29,6 +29,7 @@ TEST(GameServerFixturesTest, EveryEndpointHasAPlainAnswerInItsEnvelope) {
     for (const auto& e : Endpoints()) {
         SCOPED_TRACE(e.path);
         EXPECT_TRUE(paths.insert(e.path).second) << "listed twice";
+        if (e.live) continue;
         auto doc = Read(root / (e.path + ".json"));
         ASSERT_TRUE(doc.is_object());
         if (e.protocol == Protocol::V1) {

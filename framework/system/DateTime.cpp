@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "framework/system/Culture.h"
 
 namespace Tarsil::System {
@@ -18,7 +19,12 @@ constexpr int64_t DaysPer100Years = 36524;
 constexpr int64_t DaysPer4Years = 1461;
 
 std::optional<DateTime> g_UtcNowOverride;
-const Engine::OnEngineReset s_Reset{[] { g_UtcNowOverride.reset(); }};
+// With FollowEngineClockFrom: the engine's real time when the override was set.
+std::optional<double> g_OverrideSetAtRealtime;
+const Engine::OnEngineReset s_Reset{[] {
+    g_UtcNowOverride.reset();
+    g_OverrideSetAtRealtime.reset();
+}};
 
 int64_t DateToTicks(int32_t year, int32_t month, int32_t day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12)
@@ -98,7 +104,14 @@ DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32
           kind) {}
 
 DateTime DateTime::UtcNow() {
-    if (g_UtcNowOverride) return SpecifyKind(*g_UtcNowOverride, DateTimeKind::Utc);
+    if (g_UtcNowOverride) {
+        DateTime now = SpecifyKind(*g_UtcNowOverride, DateTimeKind::Utc);
+        if (g_OverrideSetAtRealtime) {
+            const double elapsed = Engine::Time::realtimeSinceStartup() - *g_OverrideSetAtRealtime;
+            now = now.AddTicks(static_cast<int64_t>(std::llround(elapsed * TimeSpan::TicksPerSecond)));
+        }
+        return now;
+    }
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
     return DateTime(UnixEpochTicks + ticks, DateTimeKind::Utc);
@@ -113,6 +126,12 @@ DateTime DateTime::Today() {
 
 void DateTime::SetUtcNowOverride(std::optional<DateTime> utcNow) {
     g_UtcNowOverride = utcNow;
+    g_OverrideSetAtRealtime.reset();
+}
+
+void DateTime::FollowEngineClockFrom(DateTime utcNow) {
+    g_UtcNowOverride = utcNow;
+    g_OverrideSetAtRealtime = Engine::Time::realtimeSinceStartup();
 }
 
 bool DateTime::IsLeapYear(int32_t year) {

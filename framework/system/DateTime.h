@@ -48,11 +48,14 @@ public:
     DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
              int32_t millisecond, DateTimeKind kind = DateTimeKind::Unspecified);
 
-    // The device clock. Tests may pin it with SetUtcNowOverride; the engine's reset unpins it.
+    // The device clock. Tests may pin it with SetUtcNowOverride, or start it at a date and let it
+    // move with the engine's real-time clock (FollowEngineClockFrom), so that stepped frames move
+    // the device clock too; the engine's reset unpins it. Main thread only.
     static DateTime UtcNow();
     static DateTime Now();
     static DateTime Today();
     static void SetUtcNowOverride(std::optional<DateTime> utcNow);
+    static void FollowEngineClockFrom(DateTime utcNow);
 
     static bool IsLeapYear(int32_t year);
     static int32_t DaysInMonth(int32_t year, int32_t month);
