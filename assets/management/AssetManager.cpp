@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/data/SerializationUtil.h"
 
@@ -29,6 +30,14 @@ namespace {
 const Engine::OnEngineReset s_Reset{[] {
     if (auto instance = AssetManager::ExistingInstance()) instance->Dispose();
 }};
+
+// The audio manager plays clips by asset key: they are the managed clips of the loaded libraries.
+[[maybe_unused]] const bool s_AudioClipsByKey = [] {
+    Audio::AudioManager::SetClipLookup([](const std::string& clipKey) {
+        return AssetManager::Instance()->GetManagedAsset<Engine::AudioClip>(clipKey);
+    });
+    return true;
+}();
 }  // namespace
 
 AssetManager::AssetManager() = default;

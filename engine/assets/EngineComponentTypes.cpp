@@ -1,6 +1,7 @@
 #include "engine/assets/EngineComponentTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -38,6 +39,13 @@ void EngineComponentTypes::Register() {
     });
     R::Register<UI::CanvasScaler>("Engine.UI.CanvasScaler", [](FieldTable<UI::CanvasScaler>& f) {
         f.Field("referencePixelsPerUnit", &UI::CanvasScaler::SetReferencePixelsPerUnit);
+    });
+    R::Register<AudioSource>("Engine.AudioSource", [](FieldTable<AudioSource>& f) {
+        f.Field("clip", &AudioSource::SetClip);
+        f.Field("volume", &AudioSource::SetVolume);
+        f.Field("mute", &AudioSource::SetMute);
+        f.Field("loop", &AudioSource::SetLoop);
+        f.Field("playOnAwake", &AudioSource::SetPlayOnAwake);
     });
 }
 

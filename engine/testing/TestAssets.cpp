@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -28,6 +29,33 @@ std::vector<uint8_t> SolidPng(int width, int height, uint32_t rgba) {
             o->insert(o->end(), b, b + size);
         },
         &out, width, height, 4, pixels.data(), width * 4);
+    return out;
+}
+
+std::vector<uint8_t> SilentWav(double seconds, int sampleRate, int channels, int bitsPerSample) {
+    const uint32_t blockAlign = static_cast<uint32_t>(channels * bitsPerSample / 8);
+    const auto frames = static_cast<uint32_t>(std::llround(seconds * sampleRate));
+    const uint32_t dataBytes = frames * blockAlign;
+    std::vector<uint8_t> out;
+    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto le = [&](uint32_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    tag("RIFF");
+    le(36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    le(16, 4);
+    le(1, 2);  // PCM
+    le(static_cast<uint32_t>(channels), 2);
+    le(static_cast<uint32_t>(sampleRate), 4);
+    le(static_cast<uint32_t>(sampleRate) * blockAlign, 4);
+    le(blockAlign, 2);
+    le(static_cast<uint32_t>(bitsPerSample), 2);
+    tag("data");
+    le(dataBytes, 4);
+    out.resize(out.size() + dataBytes, 0);
     return out;
 }
 

@@ -10,6 +10,10 @@ namespace Engine::Testing {
 // A PNG picture of one colour (0xRRGGBBAA), made in memory.
 std::vector<uint8_t> SolidPng(int width, int height, uint32_t rgba);
 
+// A WAV file of silence (PCM), made in memory: round(seconds x sampleRate) frames.
+std::vector<uint8_t> SilentWav(double seconds, int sampleRate = 8000, int channels = 1,
+                               int bitsPerSample = 16);
+
 // A zip archive of the entries, made in memory (a bundle's bytes).
 std::vector<uint8_t> ZipArchive(const std::map<std::string, std::vector<uint8_t>>& entries);
 
