@@ -6,6 +6,8 @@
 
 #include "assets/management/AssetManager.h"
 #include "assets/management/AssetModeVO.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/PrefabDocument.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -42,6 +44,9 @@ protected:
         persistentAssetsAtInit = assets->HasAssetVO("Persistent.txt") && assets->HasAssetVO("Internal.txt");
     }
 };
+
+const bool s_Registered =
+    Engine::ComponentRegistry::Register<DemoApplication, TApplication>("Tests.Application.DemoApplication");
 
 class TApplicationTest : public Engine::Testing::EngineTest {
 protected:
@@ -115,13 +120,25 @@ TEST_F(TApplicationTest, InitRunsOnceThePersistentLibrariesAreInMemory) {
     EXPECT_TRUE(
         Engine::Log::Contains("[APP STARTUP] - Current Asset Mode is [AssetModeVO] - AssetMultiplier: 1"));
     EXPECT_TRUE(Engine::Log::Contains("[APP STARTUP] - Init"));
+}
 
-    // The application object outlives scene loads.
+TEST_F(TApplicationTest, TheFirstScenesKeptObjectsOutliveSceneLoads) {
+    auto scene = Engine::PrefabDocument::Parse("SceneFirst", R"({"roots": [
+        {"name": "Application", "components": [{"type": "Tests.Application.DemoApplication",
+                                                "fields": {"KeepAliveSceneObjects": ["Cameras"]}}]},
+        {"name": "Cameras"}, {"name": "Loose"}]})",
+                                               Engine::PrefabDocument::Kind::Scene, nullptr);
+    auto roots = scene->Build(nullptr, "");
+    ASSERT_EQ(roots.size(), 3u);
+    app = roots[0]->GetComponent<DemoApplication>();
+    ASSERT_NE(app, nullptr);
     Engine::SceneManager::Register("SceneOther", [] {});
     Engine::SceneManager::LoadSceneAsync("SceneOther");
     Frames(2);
-    EXPECT_FALSE(app->IsDestroyed());
-    EXPECT_EQ(app->initCount, 1);
+    EXPECT_FALSE(roots[0]->IsDestroyed());
+    EXPECT_FALSE(roots[1]->IsDestroyed());
+    EXPECT_TRUE(roots[2]->IsDestroyed());
+    roots[1]->Destroy();
 }
 
 TEST_F(TApplicationTest, EngineCallbacksRaiseTheFiveEventsOnceEach) {
