@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
+#include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
@@ -224,6 +225,7 @@ void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
 void AppContent::DisposeSelf() {
     OnUserChanged.Clear();
     m_DialogRequests.clear();
+    if (auto manager = std::move(ContentManager)) manager->Dispose();
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
     TAbstractDisposable::DisposeSelf();
 }

@@ -15,6 +15,9 @@
 namespace Tarsil::Net {
 class RESTService;
 }
+namespace Tarsil::Content {
+class ContentManager;
+}
 
 namespace Vexlo::Lotto::Data {
 class AppDataVO;
@@ -68,6 +71,8 @@ public:
     std::optional<std::string> SetCookieResponseHeader;
     std::shared_ptr<Data::AppDataVO> AppData;
     std::shared_ptr<Tarsil::Locale::LocaleManager> LocaleManager;
+    // The app's one content manager: every screen is shown through it. Disposed with the context.
+    std::shared_ptr<Tarsil::Content::ContentManager> ContentManager;
     // The app statistics as hexadecimal JSON bytes, sent to web pages as "appinfo".
     std::string AppStatsHex;
     std::shared_ptr<Data::StoredAppsFlyerConversionDataVO> StoredAppsFlyerConversionData;
