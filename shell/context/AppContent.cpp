@@ -1,5 +1,8 @@
 #include "shell/context/AppContent.h"
 
+#include "assets/caching/MemoryCacheManager.h"
+#include "assets/caching/TextureManager.h"
+
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -67,6 +70,8 @@ AppContent::AppContent()
       PendingLocalLoadUserData(Make<Data::LocalUserVO>()) {}
 
 void AppContent::Init() {
+    m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
+    m_TextureManager = Make<Lotto::TextureManager>();
     SetUserData(Make<Data::UserDataVO>(true));
 }
 
@@ -226,6 +231,10 @@ void AppContent::DisposeSelf() {
     OnUserChanged.Clear();
     m_DialogRequests.clear();
     if (auto manager = std::move(ContentManager)) manager->Dispose();
+    if (m_TextureManager) m_TextureManager->Dispose();
+    if (m_MemoryCacheManager) m_MemoryCacheManager->Dispose();
+    m_TextureManager.reset();
+    m_MemoryCacheManager.reset();
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
     TAbstractDisposable::DisposeSelf();
 }

@@ -28,7 +28,13 @@ class StoredAppsFlyerConversionDataVO;
 class UserDataVO;
 }  // namespace Vexlo::Lotto::Data
 
+namespace Vexlo::Lotto::Manager {
+class MemoryCacheManager;
+}
+
 namespace Vexlo::Lotto {
+
+class TextureManager;
 
 // The app context: the one object of the run that holds the player's records, the server's app
 // data and the long-lived services, reached from everywhere through Instance().
@@ -84,6 +90,13 @@ public:
     // The signed-in player. Replacing it disposes the previous record and raises OnUserChanged.
     const std::shared_ptr<Data::UserDataVO>& UserData() const { return m_UserData; }
     void SetUserData(const std::shared_ptr<Data::UserDataVO>& value);
+
+    // The app's in-memory caches of fetched images and frame maps, and its shared image records by
+    // URL; made by Init, none before.
+    const std::shared_ptr<Manager::MemoryCacheManager>& MemoryCacheManager() const {
+        return m_MemoryCacheManager;
+    }
+    const std::shared_ptr<Lotto::TextureManager>& TextureManager() const { return m_TextureManager; }
 
     // Developer switch read by the keno path load; nothing in the app sets it.
     bool IsFakeEndKenoPath() const { return m_IsFakeEndKenoPath; }
@@ -163,6 +176,8 @@ private:
     static std::shared_ptr<AppContent> SZ_INSTANCE;
 
     std::shared_ptr<Data::UserDataVO> m_UserData;
+    std::shared_ptr<Manager::MemoryCacheManager> m_MemoryCacheManager;
+    std::shared_ptr<Lotto::TextureManager> m_TextureManager;
     bool m_IsFakeEndKenoPath = false;
     std::map<int32_t, Engine::Color> m_TileColorsByTileId;
     std::vector<DialogRequest> m_DialogRequests;
