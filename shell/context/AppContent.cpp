@@ -1,5 +1,6 @@
 #include "shell/context/AppContent.h"
 
+#include "assets/services/TutorialManager.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -19,6 +20,10 @@
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
+#include "server/tracking/AppsFlyerManager.h"
+#include "server/tracking/LeanplumManager.h"
+#include "server/tracking/TRUSTeSDK.h"
+#include "server/tracking/TrackingManager.h"
 
 namespace Vexlo::Lotto {
 
@@ -66,6 +71,7 @@ AppContent::AppContent()
       PendingLocalLoadUserData(Make<Data::LocalUserVO>()) {}
 
 void AppContent::Init() {
+    if (!TutorialManager) TutorialManager = Make<Manager::TutorialManager>();
     SetUserData(Make<Data::UserDataVO>(true));
 }
 
@@ -222,6 +228,14 @@ void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
 }
 
 void AppContent::DisposeSelf() {
+    if (AppsFlyerManager) AppsFlyerManager->Dispose();
+    if (TRUSTeSDK) TRUSTeSDK->Dispose();
+    if (TutorialManager) TutorialManager->Dispose();
+    AppsFlyerManager.reset();
+    TRUSTeSDK.reset();
+    TutorialManager.reset();
+    LeanplumManager.reset();
+    TrackingManager.reset();
     OnUserChanged.Clear();
     m_DialogRequests.clear();
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
