@@ -30,9 +30,17 @@ void AppsFlyerManager::Init(const std::string& /*iOSDevKey*/, const std::string&
     m_ConversionData.reset();
 
     if (IsEnabled() && Platform::RuntimePlatform::Current().IsMobile()) {
-        m_CallbackObject = Engine::SceneObject::Create(CALLBACK_OBJECT_NAME);
-        m_CallbackObject->KeepAcrossSceneLoads();
-        m_AppsFlyerListener = m_CallbackObject->AddComponent<AppsFlyerTrackerCallbacks>();
+        // The SDK answers the first object of the name. One left alive by an earlier manager of this
+        // process (it survives the in-app restart) is taken over, or the answer would reach only the
+        // old manager and this start would wait for ever.
+        m_CallbackObject = Engine::SceneObject::Find(CALLBACK_OBJECT_NAME);
+        if (m_CallbackObject)
+            m_AppsFlyerListener = m_CallbackObject->GetComponent<AppsFlyerTrackerCallbacks>();
+        if (!m_AppsFlyerListener) {
+            m_CallbackObject = Engine::SceneObject::Create(CALLBACK_OBJECT_NAME);
+            m_CallbackObject->KeepAcrossSceneLoads();
+            m_AppsFlyerListener = m_CallbackObject->AddComponent<AppsFlyerTrackerCallbacks>();
+        }
         m_AppsFlyerListener->OnConversionDataReceivedSuccess =
             Engine::Bound(this, [this](const std::string& data) { HandleConversionDataSuccess(data); });
         m_AppsFlyerListener->OnConversionDataReceivedFailed =
