@@ -48,7 +48,7 @@ void TutorialManager::SaveFlag(const std::string& flag, bool status) {
                                     Dispatch(OnSaveFlagComplete, this);
                                 }),
                   Engine::Bound(this, [](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs& args) {
-                      auto vo = Make<Data::GenericErrorDataVO>();
+                      auto vo = Data::GenericErrorDataVO::Create();
                       GenericErrorDataVOExtensions::AddHeader(vo, CopyConstants::CP_FE_HEADER, true);
                       GenericErrorDataVOExtensions::AddMessage(vo, CopyConstants::CP_FE_UNABLE_TO_SYNC, true);
                       const auto& failed = args.Service();
