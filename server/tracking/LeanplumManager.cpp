@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/Settings.h"
@@ -130,6 +131,11 @@ void LeanplumManager::Init(const std::string& appVersion, const std::string& app
     Engine::Log::Info("Leanplum Set Device Id:");
 
     if (m_CustomMessageManager) m_CustomMessageManager->Dispose();
+    // The bridge calls the first object of the name. One left by an earlier manager of this process
+    // (kept across the in-app restart, or still waiting for its end of frame) would take this
+    // manager's messages: the newest manager owns the one object.
+    if (auto earlier = Engine::SceneObject::Find(LeanplumCustomMessageManager::OBJECT_NAME))
+        Engine::Runtime::DestroyImmediate(earlier);
     m_CustomMessageGO = Engine::SceneObject::Create(LeanplumCustomMessageManager::OBJECT_NAME);
     m_CustomMessageManager = m_CustomMessageGO->AddComponent<LeanplumCustomMessageManager>();
     m_CustomMessageManager->OnCustomMessageReceived.Add(

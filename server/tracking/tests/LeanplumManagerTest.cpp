@@ -226,6 +226,13 @@ TEST_F(LeanplumManagerTest, ASecondManagerOfTheProcessSkipsAStartThatSucceeded) 
     EXPECT_TRUE(manager->IsAvailable());
     EXPECT_EQ(sdk->CountOf("Start"), 1);
     EXPECT_EQ(sdk->CountOf("SetAppVersion"), 1);
+
+    // A message triggered now reaches the new manager.
+    int received = 0;
+    manager->OnCustomMessageReceived.Add([&] { ++received; });
+    bridge->CustomMessaging().Trigger("Fullscreen LP Dialog");
+    Frames(1);
+    EXPECT_EQ(received, 1);
 }
 
 TEST_F(LeanplumManagerTest, AfterAFailedStartASecondManagerStartsAgain) {
