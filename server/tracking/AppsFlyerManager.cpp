@@ -1,6 +1,7 @@
 #include "server/tracking/AppsFlyerManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/UpdateHandle.h"
@@ -36,7 +37,9 @@ void AppsFlyerManager::Init(const std::string& /*iOSDevKey*/, const std::string&
         m_CallbackObject = Engine::SceneObject::Find(CALLBACK_OBJECT_NAME);
         if (m_CallbackObject)
             m_AppsFlyerListener = m_CallbackObject->GetComponent<AppsFlyerTrackerCallbacks>();
-        if (!m_AppsFlyerListener) {
+        if (!m_AppsFlyerListener || m_AppsFlyerListener->IsDisposed()) {
+            if (m_CallbackObject) Engine::Runtime::DestroyImmediate(m_CallbackObject);
+            m_AppsFlyerListener.reset();
             m_CallbackObject = Engine::SceneObject::Create(CALLBACK_OBJECT_NAME);
             m_CallbackObject->KeepAcrossSceneLoads();
             m_AppsFlyerListener = m_CallbackObject->AddComponent<AppsFlyerTrackerCallbacks>();
