@@ -2,7 +2,7 @@
 
 #include "assets/caching/MemoryCacheManager.h"
 #include "assets/caching/TextureManager.h"
-
+#include "assets/services/TutorialManager.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -23,6 +23,10 @@
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
+#include "server/tracking/AppsFlyerManager.h"
+#include "server/tracking/LeanplumManager.h"
+#include "server/tracking/TRUSTeSDK.h"
+#include "server/tracking/TrackingManager.h"
 
 namespace Vexlo::Lotto {
 
@@ -72,6 +76,7 @@ AppContent::AppContent()
 void AppContent::Init() {
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
     m_TextureManager = Make<Lotto::TextureManager>();
+    if (!TutorialManager) TutorialManager = Make<Manager::TutorialManager>();
     SetUserData(Make<Data::UserDataVO>(true));
 }
 
@@ -228,6 +233,14 @@ void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
 }
 
 void AppContent::DisposeSelf() {
+    if (AppsFlyerManager) AppsFlyerManager->Dispose();
+    if (TRUSTeSDK) TRUSTeSDK->Dispose();
+    if (TutorialManager) TutorialManager->Dispose();
+    AppsFlyerManager.reset();
+    TRUSTeSDK.reset();
+    TutorialManager.reset();
+    LeanplumManager.reset();
+    TrackingManager.reset();
     OnUserChanged.Clear();
     m_DialogRequests.clear();
     if (auto manager = std::move(ContentManager)) manager->Dispose();

@@ -28,9 +28,20 @@ class StoredAppsFlyerConversionDataVO;
 class UserDataVO;
 }  // namespace Vexlo::Lotto::Data
 
+namespace Vexlo::Common::Tracking {
+class TrackingManager;
+}
+namespace Vexlo::Common::SDK {
+class AppsFlyerManager;
+class LeanplumManager;
+}  // namespace Vexlo::Common::SDK
+namespace Vexlo::Common::TRUSTe {
+class TRUSTeSDK;
+}
 namespace Vexlo::Lotto::Manager {
 class MemoryCacheManager;
-}
+class TutorialManager;
+}  // namespace Vexlo::Lotto::Manager
 
 namespace Vexlo::Lotto {
 
@@ -86,6 +97,15 @@ public:
     std::shared_ptr<Data::LocalUserVO> PendingLocalLoadUserData;
     // The "mainMenu" daily bonus of the last user load, or none.
     std::shared_ptr<Data::DailyRewardBonusVO> DailyRewardMainMenu;
+
+    // The outside services, set by the boot's service starts. The tracking manager is not disposed
+    // by this context; the attribution manager, the consent service and the tutorial flags are.
+    std::shared_ptr<::Vexlo::Common::Tracking::TrackingManager> TrackingManager;
+    std::shared_ptr<::Vexlo::Common::SDK::LeanplumManager> LeanplumManager;
+    std::shared_ptr<::Vexlo::Common::SDK::AppsFlyerManager> AppsFlyerManager;
+    std::shared_ptr<::Vexlo::Common::TRUSTe::TRUSTeSDK> TRUSTeSDK;
+    // Made by Init.
+    std::shared_ptr<Manager::TutorialManager> TutorialManager;
 
     // The signed-in player. Replacing it disposes the previous record and raises OnUserChanged.
     const std::shared_ptr<Data::UserDataVO>& UserData() const { return m_UserData; }
