@@ -221,7 +221,7 @@ void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
                 answer.body = doc.dump();
             }
         }
-        const bool encrypt = endpoint->alwaysEncrypted || m_Options.responseEncryption;
+        const bool encrypt = endpoint->alwaysEncrypted || (m_Options.responseEncryption && !endpoint->plain);
         if (encrypt && m_Cipher && answer.status == 200) {
             if (endpoint->protocol == Protocol::V2) {
                 std::string text = ProtocolCodec::Encrypt20(answer.body, *m_Cipher);

@@ -21,9 +21,11 @@
 #include "server/data/LocalUserVO.h"
 #include "server/data/MatchKeyColorLookup.h"
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
+#include "server/data/TrackingConstants.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
 #include "server/tracking/AppsFlyerManager.h"
+#include "server/tracking/ITrackableSDK.h"
 #include "server/tracking/LeanplumManager.h"
 #include "server/tracking/TRUSTeSDK.h"
 #include "server/tracking/TrackingManager.h"
@@ -224,6 +226,39 @@ void AppContent::Logout() {
     ++m_LogoutCount;
     Log("Logout: the saved player is wiped");
     PendingLocalLoadUserData = Make<Data::LocalUserVO>();
+}
+
+void AppContent::TrackPromoSuccess(const TrackingParamsPtr& parameters) {
+    if (TrackingManager)
+        TrackingManager->TrackEvent("PROMO_SUCCESS", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
+}
+
+void AppContent::TrackPromoFail(const TrackingParamsPtr& parameters) {
+    if (TrackingManager)
+        TrackingManager->TrackEvent("PROMO_FAIL", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
+}
+
+void AppContent::TrackPromoSuccess(const std::string& promoKey) {
+    auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
+    (*parameters)["Promo-Key"] = promoKey;
+    (*parameters)["Media-Source"] = std::string();
+    (*parameters)["Campaign"] = std::string();
+    (*parameters)["User State"] = UserStateForTracking();
+    TrackPromoSuccess(parameters);
+}
+
+void AppContent::TrackPromoFail(const std::string& promoKey, const std::string& errorDescription) {
+    auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
+    (*parameters)["Error Description"] = errorDescription;
+    (*parameters)["Promo-Key"] = promoKey;
+    (*parameters)["Media-Source"] = std::string();
+    (*parameters)["Campaign"] = std::string();
+    (*parameters)["User State"] = UserStateForTracking();
+    TrackPromoFail(parameters);
+}
+
+std::string AppContent::UserStateForTracking() const {
+    return m_UserData && m_UserData->UserType() != 0 ? "Recognized" : "Unrecognized";
 }
 
 void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {

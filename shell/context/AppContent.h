@@ -31,6 +31,11 @@ class UserDataVO;
 namespace Vexlo::Common::Tracking {
 class TrackingManager;
 }
+namespace Tarsil::Data {
+template <typename K, typename V>
+class OrderedMap;
+class Value;
+}  // namespace Tarsil::Data
 namespace Vexlo::Common::SDK {
 class AppsFlyerManager;
 class LeanplumManager;
@@ -185,6 +190,16 @@ public:
     // the in-app restart come with the application shell.
     void Logout();
     int32_t LogoutCount() const { return m_LogoutCount; }
+
+    // Promo tracking, to the marketing service: with the caller's table unchanged (the promo
+    // utility), or built from the key (the launch-activity command) with the player's state.
+    using TrackingParamsPtr = std::shared_ptr<Tarsil::Data::OrderedMap<std::string, Tarsil::Data::Value>>;
+    void TrackPromoSuccess(const TrackingParamsPtr& parameters);
+    void TrackPromoFail(const TrackingParamsPtr& parameters);
+    void TrackPromoSuccess(const std::string& promoKey);
+    void TrackPromoFail(const std::string& promoKey, const std::string& errorDescription);
+    // "Recognized" for every player but a guest, "Unrecognized" for a guest.
+    std::string UserStateForTracking() const;
 
     // For the one call that still sends the e-mail: logs it and adds the saved player's e-mail.
     void AddEmailParamAndLogService(Tarsil::Net::RESTService& service);
