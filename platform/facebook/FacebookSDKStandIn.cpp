@@ -15,18 +15,24 @@ std::string Quote(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static const char* hex = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[(c >> 4) & 0xF];
-                out += hex[c & 0xF];
-            } else {
-                out += c;
-            }
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    static const char* hex = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[(c >> 4) & 0xF];
+                    out += hex[c & 0xF];
+                } else {
+                    out += c;
+                }
         }
     }
     return out + "\"";
@@ -63,9 +69,12 @@ std::string Join(const std::vector<std::string>& items) {
 
 const char* MethodName(HttpMethod method) {
     switch (method) {
-    case HttpMethod::GET: return "GET";
-    case HttpMethod::POST: return "POST";
-    case HttpMethod::DELETE: return "DELETE";
+        case HttpMethod::GET:
+            return "GET";
+        case HttpMethod::POST:
+            return "POST";
+        case HttpMethod::DELETE:
+            return "DELETE";
     }
     return "GET";
 }
@@ -107,10 +116,12 @@ void FacebookSDKStandIn::Init(std::function<void()> onInitComplete) {
     m_Calls.push_back({"Init", {}});
     if (m_InitReply == InitReply::Never) return;
     const bool initialize = m_InitReply == InitReply::Initialize;
-    Answer(m_InitDelaySeconds, [this, initialize, cb = std::move(onInitComplete)] {  // lifetime: runs from this stand-in's own tick
-        if (initialize) m_IsInitialized = true;
-        if (cb) cb();
-    });
+    Answer(
+        m_InitDelaySeconds,
+        [this, initialize, cb = std::move(onInitComplete)] {  // lifetime: runs from this stand-in's own tick
+            if (initialize) m_IsInitialized = true;
+            if (cb) cb();
+        });
 }
 
 void FacebookSDKStandIn::SetLoggedIn(bool value, const std::vector<std::string>& granted) {
@@ -125,21 +136,27 @@ void FacebookSDKStandIn::LogInWithReadPermissions(const std::vector<std::string>
     m_Calls.push_back({"LogInWithReadPermissions", scope});
     const LogInReply reply = m_LogInReply;
     if (reply == LogInReply::Never) return;
-    Answer(0, [this, reply, scope, cb = std::move(callback)] {  // lifetime: runs from this stand-in's own tick
-        FacebookResult result;
-        switch (reply) {
-        case LogInReply::Grant:
-            m_IsLoggedIn = true;
-            for (const auto& name : scope)
-                m_Permissions[name] = m_Declined.count(name) ? "declined" : "granted";
-            result.RawResult = "{\"access_token\":\"(stand-in)\",\"granted_permissions\":[]}";
-            break;
-        case LogInReply::Cancel: result.RawResult = "{\"cancelled\":true}"; break;
-        case LogInReply::Error: result.Error = "The log-in failed"; break;
-        case LogInReply::Never: break;
-        }
-        if (cb) cb(result);
-    });
+    Answer(0,
+           [this, reply, scope, cb = std::move(callback)] {  // lifetime: runs from this stand-in's own tick
+               FacebookResult result;
+               switch (reply) {
+                   case LogInReply::Grant:
+                       m_IsLoggedIn = true;
+                       for (const auto& name : scope)
+                           m_Permissions[name] = m_Declined.count(name) ? "declined" : "granted";
+                       result.RawResult = "{\"access_token\":\"(stand-in)\",\"granted_permissions\":[]}";
+                       break;
+                   case LogInReply::Cancel:
+                       result.RawResult = "{\"cancelled\":true}";
+                       break;
+                   case LogInReply::Error:
+                       result.Error = "The log-in failed";
+                       break;
+                   case LogInReply::Never:
+                       break;
+               }
+               if (cb) cb(result);
+           });
 }
 
 void FacebookSDKStandIn::LogOut() {
@@ -217,19 +234,22 @@ std::string FacebookSDKStandIn::FriendsJson(size_t limit) const {
         entries.push_back("{\"first_name\":" + Quote(f.FirstName) + ",\"last_name\":" + Quote(f.LastName) +
                           ",\"id\":" + Quote(f.ID) + "}");
     }
-    return "{\"data\":[" + Join(entries) + "],\"paging\":{\"cursors\":{\"before\":\"QVFIUj\",\"after\":\"QVFIUk\"}}," +
+    return "{\"data\":[" + Join(entries) +
+           "],\"paging\":{\"cursors\":{\"before\":\"QVFIUj\",\"after\":\"QVFIUk\"}}," +
            "\"summary\":{\"total_count\":" + std::to_string(m_Friends.size()) + "}}";
 }
 
 std::string FacebookSDKStandIn::AppRequestsJson() const {
-    return "{\"data\":[" + Join(m_AppRequests) + "],\"paging\":{\"cursors\":{\"before\":\"MTA\",\"after\":\"MTA\"}}}";
+    return "{\"data\":[" + Join(m_AppRequests) +
+           "],\"paging\":{\"cursors\":{\"before\":\"MTA\",\"after\":\"MTA\"}}}";
 }
 
 void FacebookSDKStandIn::AppRequest(const std::string& message, const std::vector<std::string>& to,
                                     const std::string& data, const std::string& title,
                                     std::optional<int> maxRecipients, FacebookResultCallback callback) {
-    m_Calls.push_back({"AppRequest",
-                       {message, Join(to), data, title, maxRecipients ? std::to_string(*maxRecipients) : ""}});
+    m_Calls.push_back(
+        {"AppRequest",
+         {message, Join(to), data, title, maxRecipients ? std::to_string(*maxRecipients) : ""}});
     Answer(0, [to, cb = std::move(callback)] {
         FacebookResult result;
         result.RawResult = "{\"request\":\"1001\",\"to\":[" + Join(to) + "]}";

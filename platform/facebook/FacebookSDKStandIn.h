@@ -55,7 +55,8 @@ public:
     void Init(std::function<void()> onInitComplete) override;
     bool IsInitialized() const override { return m_IsInitialized; }
     bool IsLoggedIn() const override { return m_IsLoggedIn; }
-    void LogInWithReadPermissions(const std::vector<std::string>& scope, FacebookResultCallback callback) override;
+    void LogInWithReadPermissions(const std::vector<std::string>& scope,
+                                  FacebookResultCallback callback) override;
     void LogOut() override;
     void API(const std::string& query, HttpMethod method, FacebookResultCallback callback) override;
     void AppRequest(const std::string& message, const std::vector<std::string>& to, const std::string& data,
