@@ -1,9 +1,14 @@
 #include "shell/context/AppContent.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "accounts/facebook/FacebookManager.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
+#include "framework/command/SequentialCommand.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
@@ -183,6 +188,13 @@ void AppContent::ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO
     m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
 }
 
+void AppContent::ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                                 const std::optional<std::string>& overrideGroup) {
+    if (!vo) return;
+    Log("Reward dialog requested (its screen is not built yet): " + vo->HeaderKey);
+    m_DialogRequests.push_back({DialogRequest::Kind::Reward, vo, overrideGroup, "", "", ""});
+}
+
 void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                                 const std::string& errorDetail, const std::string& errorURL,
                                 const std::string& errorContext, bool shouldShowRestartAppBtn,
@@ -215,6 +227,66 @@ void AppContent::Logout() {
     PendingLocalLoadUserData = Make<Data::LocalUserVO>();
 }
 
+void AppContent::ShowViewLottoLoader(std::function<void()> handleLoaderShown,
+                                     std::function<float()> handleLoaderUpdate) {
+    if (!m_IsLoaderShown) {
+        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : SHOWING LOADER</color>");
+        m_IsLoaderShown = true;
+        m_LoaderRequests.push_back(LoaderRequest::Show);
+    } else {
+        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : LOADER ALREADY SHOWN</color>");
+    }
+    if (handleLoaderShown) handleLoaderShown();
+}
+
+void AppContent::HideViewLottoLoader() {
+    if (m_IsLoaderShown) {
+        Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : HIDING LOADER</color>");
+        m_IsLoaderShown = false;
+        m_LoaderRequests.push_back(LoaderRequest::Hide);
+    } else {
+        Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : LOADER ALREADY HIDING</color>");
+    }
+}
+
+std::shared_ptr<Tarsil::Command::SequentialCommand> AppContent::AppResumeSequence() {
+    if (!m_AppResumeSequence) m_AppResumeSequence = Make<Tarsil::Command::SequentialCommand>();
+    return m_AppResumeSequence;
+}
+
+void AppContent::WipeLocalData() {
+    const std::string path = GetLocalUserDataFilePath();
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+        auto vo = Data::GenericErrorDataVO::Create();
+        Data::GenericErrorDataVOExtensions::AddHeader(vo, Data::CopyConstants::CP_FE_HEADER, true);
+        Data::GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_FE_UNABLE_TO_LOGOUT, true);
+        ShowFatalError(vo, error.message(), path, "WipeLocalDataFailed", true, false);
+        return;
+    }
+    Lotto::Facebook::FacebookManager::Instance()->Logout();
+    auto& user = PendingLocalLoadUserData;
+    if (!user) return;
+    user->EmailAddress.clear();
+    user->SetEmailHash("");
+    user->ConfirmedEmailAddress.clear();
+    user->FacebookFriendCount = 0;
+    user->FacebookID.clear();
+    user->FacebookTokenForBusiness.clear();
+    user->IsFacebookConnected = false;
+    user->IsFirstTimeUser = false;
+    user->SetAuthTicket(std::nullopt);
+    user->AuthTicketAcquiredTime = 0;
+    user->ClearFullName();
+    user->IsFullRegistered = false;
+}
+
+void AppContent::HandlePostLogin() {
+    ++m_PostLoginCount;
+    Log("Handle Post Login (the post-login work comes with the application shell)");
+}
+
 void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
     Engine::Log::Error("Service Still Requires Email: " + service.ToString());
     if (PendingLocalLoadUserData && !PendingLocalLoadUserData->EmailAddress.empty())
@@ -224,6 +296,8 @@ void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
 void AppContent::DisposeSelf() {
     OnUserChanged.Clear();
     m_DialogRequests.clear();
+    if (m_AppResumeSequence) m_AppResumeSequence->Dispose();
+    m_AppResumeSequence.reset();
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
     TAbstractDisposable::DisposeSelf();
 }
