@@ -521,7 +521,7 @@ void ZombluUserLoginUtil::LoadFacebookUserDataFromServer() {
     const auto& user = App()->UserData();
     if (user && user->UserType() == ServerConstants::USER_TYPE_GUEST) {
         sz_OldUUID = user->GMT();
-        sz_OldEmail = pending->EmailAddress;
+        sz_OldEmail = NoneIfEmpty(pending->EmailAddress);
         pending->GMT = facebook->Email;
         pending->EmailAddress = facebook->Email;
         pending->SetFullName(facebookName);
