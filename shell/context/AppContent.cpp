@@ -287,6 +287,12 @@ void AppContent::HandlePostLogin() {
     Log("Handle Post Login (the post-login work comes with the application shell)");
 }
 
+void AppContent::HandleEnterIntoAppCommandComplete() {
+    ++m_EnterIntoAppCompleteCount;
+    Log("Handle Enter Into App Command Complete (the start-up after sign-in comes with the application "
+        "shell)");
+}
+
 void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
     Engine::Log::Error("Service Still Requires Email: " + service.ToString());
     if (PendingLocalLoadUserData && !PendingLocalLoadUserData->EmailAddress.empty())

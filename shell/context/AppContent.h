@@ -172,6 +172,10 @@ public:
     // application shell; until then a call is logged and counted.
     void HandlePostLogin();
     int32_t PostLoginCount() const { return m_PostLoginCount; }
+    // The start-up after the boot's sign-in (blocker, keno clock, app menu, ad networks, then the
+    // post-login sequence) comes with the application shell; until then a call is logged and counted.
+    void HandleEnterIntoAppCommandComplete();
+    int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
     // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
     // the in-app restart come with the application shell.
@@ -196,6 +200,7 @@ private:
     std::vector<LoaderRequest> m_LoaderRequests;
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_AppResumeSequence;
     int32_t m_PostLoginCount = 0;
+    int32_t m_EnterIntoAppCompleteCount = 0;
 };
 
 }  // namespace Vexlo::Lotto
