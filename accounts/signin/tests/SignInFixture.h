@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,17 @@ protected:
 private:
     std::shared_ptr<Script> m_Script;
 };
+
+// The local game server's guest answer, for another player id.
+inline std::string GuestAnswer(const std::string& gmt) {
+    std::ifstream in(std::string(VEXLO_SOURCE_DIR) + "/devserver/fixtures/api/1.0/auth/load-guest-user.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string json = text.str();
+    const std::string fixtureId = "G-LOCAL-GUEST";
+    json.replace(json.find(fixtureId), fixtureId.size(), gmt);
+    return json;
+}
 
 // What the sign-in tests share: the default copy, a scripted save, and the machine's events counted.
 struct SignInWatch {

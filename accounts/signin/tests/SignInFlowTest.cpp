@@ -155,8 +155,7 @@ TEST_F(SignInFlowTest, FailedNewGuestHidesTheLoaderBeforeTheFatalError) {
 
 TEST_F(SignInFlowTest, AnOlderFlowsLateAnswerCannotAdvanceANewerFlow) {
     SavedPlayer("G-SAVED", 0);
-    server->Http().ScriptNext(
-        GUEST, Answer::Json(R"({"errorCode":0,"user":{"gmt":"G-STALE","userType":0}})").Stall());
+    server->Http().ScriptNext(GUEST, Answer::Json(Vexlo::Testing::GuestAnswer("G-STALE")).Stall());
     M::StoredLoginViaGuest("api/1.0/lotto/");
     RunUntilNetwork([this] { return server->Http().ReceivedOn(GUEST).size() == 1; });
     watch.save->waits = true;
@@ -240,21 +239,16 @@ TEST_F(SignInFlowTest, PreviousIdAndEmailGoOnlyWhenTheyDiffer) {
     };
     for (const Case& c : cases) {
         SavedPlayer("saved-address", 1);
-        M::StoredLoginViaVexlo("api/1.0/lotto/");  // sends before this test's request is set...
+        M::SetMergeRequest(c.oldUUID, c.oldEmail, false);
+        M::StoredLoginViaVexlo("api/1.0/lotto/");
         RunFlow();
-        watch.failures = 0;
-        M::SetMergeRequest(c.oldUUID, c.oldEmail, false);
-        RunStepsOnPath(&M::StoredLoginViaVexlo, {});
-        M::SetMergeRequest(c.oldUUID, c.oldEmail, false);
-        M::QueueLoginAction({"LoadEmailUserDataFromServer", &M::LoadEmailUserDataFromServer});
-        M::QueueLoginAction(Reached("after"));
-        M::TriggerNextLoginAction();
-        RunUntilNetwork([this] { return !reached.empty(); });
         const auto sent = server->Http().ReceivedOn(EMAIL).back();
+        EXPECT_EQ(sent.Query("gmt"), "saved-address");
         EXPECT_EQ(sent.Query("previousGmt"), c.previousGmt);
         EXPECT_EQ(sent.Query("previousEmail"), c.previousEmail);
         EXPECT_FALSE(M::OldUUID()) << "a valid answer clears the previous player";
-        reached.clear();
+        EXPECT_FALSE(M::OldEmail());
+        watch.failures = 0;
     }
 }
 
