@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "accounts/facebook/FacebookManager.h"
+#include "accounts/signin/ZombluUserLoginUtil.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -207,11 +208,7 @@ void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>&
     };
     if (shouldShowRestartAppBtn)
         Data::GenericErrorDataVOExtensions::AddButton(
-            vo, serverCopy("CP_ErrorRestartBtn", "Restart!"),
-            [] {
-                Log("Restart requested from the fatal error (the in-app restart comes with the application "
-                    "shell)");
-            },
+            vo, serverCopy("CP_ErrorRestartBtn", "Restart!"), [] { AppContent::Instance()->HandleRestart(); },
             false, true);
     if (shouldShowCloseAppBtn)
         Data::GenericErrorDataVOExtensions::AddButton(
@@ -291,6 +288,21 @@ void AppContent::HandleEnterIntoAppCommandComplete() {
     ++m_EnterIntoAppCompleteCount;
     Log("Handle Enter Into App Command Complete (the start-up after sign-in comes with the application "
         "shell)");
+}
+
+void AppContent::HandleRestart() {
+    ++m_RestartCount;
+    Log("Handle Restart (the overlay and the scene reload come with the application shell)");
+    Login::ZombluUserLoginUtil::ResetForRestart();
+}
+
+void AppContent::ShowNativeWebView(const std::string& url, bool showControls) {
+    if (url.empty()) {
+        Log("Show Native Web View: no address");
+        return;
+    }
+    Log("Show Native Web View");
+    m_NativeWebViewRequests.push_back(url);
 }
 
 void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {

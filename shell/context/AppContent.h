@@ -175,6 +175,17 @@ public:
     // The start-up after the boot's sign-in (blocker, keno clock, app menu, ad networks, then the
     // post-login sequence) comes with the application shell; until then a call is logged and counted.
     void HandleEnterIntoAppCommandComplete();
+
+    // Restarts the app. Until the application shell brings the black overlay, the half-second wait
+    // and the reload of the start scene, this resets what the sign-in machine keeps across a
+    // restart (its state and its listeners), logs and counts.
+    void HandleRestart();
+    int32_t RestartCount() const { return m_RestartCount; }
+
+    // Opens the address in the platform's native web view; an empty address is only logged. The
+    // web view stand-in comes with the platform services: until then each address is logged and kept.
+    void ShowNativeWebView(const std::string& url, bool showControls);
+    const std::vector<std::string>& NativeWebViewRequests() const { return m_NativeWebViewRequests; }
     int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
     // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
@@ -201,6 +212,8 @@ private:
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_AppResumeSequence;
     int32_t m_PostLoginCount = 0;
     int32_t m_EnterIntoAppCompleteCount = 0;
+    int32_t m_RestartCount = 0;
+    std::vector<std::string> m_NativeWebViewRequests;
 };
 
 }  // namespace Vexlo::Lotto
