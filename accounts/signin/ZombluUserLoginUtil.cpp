@@ -27,6 +27,7 @@
 #include "server/data/UserDataSRVO.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
+#include "server/net/services/ConnectFacebookService.h"
 #include "server/net/services/LoadEmailUserDataService.h"
 #include "server/net/services/LoadFacebookUserDataService.h"
 #include "server/net/services/LoadGuestUserDataService.h"
@@ -120,6 +121,7 @@ std::shared_ptr<ZombluUserLoginUtil::Flow> ZombluUserLoginUtil::CurrentFlow() {
 }
 
 void ZombluUserLoginUtil::EndFlow() {
+    StopWaitingForFacebook();
     if (sz_Flow) sz_Flow->Dispose();
     sz_Flow.reset();
 }
@@ -454,14 +456,20 @@ void ZombluUserLoginUtil::NoteRefusal(const RESTServiceEventArgs& args) {
     // Read answers carry their code in the answer record; a time-out, a lost connection or an HTTP
     // error leave none, and an unreadable answer only the parse error.
     std::shared_ptr<Data::UserDataSRVO> answer;
+    std::shared_ptr<Data::BaseServer20DataVO> connect;
     if (auto guest = std::dynamic_pointer_cast<Net::LoadGuestUserDataService>(args.Service()))
         answer = guest->ServerResponseVO;
+    else if (auto facebookConnect = std::dynamic_pointer_cast<Net::ConnectFacebookService>(args.Service()))
+        connect = facebookConnect->ServerResponseVO;
     else if (auto facebook = std::dynamic_pointer_cast<Net::LoadFacebookUserDataService>(args.Service()))
         answer = facebook->ServerResponseVO;
     else if (auto email = std::dynamic_pointer_cast<Net::LoadEmailUserDataService>(args.Service()))
         answer = email->ServerResponseVO;
-    if (answer && answer->ErrorCode != 0 && answer->ErrorCode != ServerConstants::ERROR_CODE_JSON_PARSE)
-        sz_IdentityRefused = true;
+    const auto refuses = [](const std::shared_ptr<Data::BaseServer20DataVO>& record) {
+        return record && record->ErrorCode != 0 &&
+               record->ErrorCode != ServerConstants::ERROR_CODE_JSON_PARSE;
+    };
+    if (refuses(answer) || refuses(connect)) sz_IdentityRefused = true;
 }
 
 // The guest load.
@@ -793,8 +801,361 @@ void ZombluUserLoginUtil::DisplayRedeemVexloBonusPopup() {
                    InFlow([] { TriggerNextLoginAction(); }));
 }
 
-// Steps whose screens and calls are built with the e-mail account, Facebook connect and account
-// merge flows. Until then each one ends the flow as a plain failure, leaving the saved player alone.
+// Facebook connect.
+
+namespace {
+struct FacebookWait {
+    Engine::Event<Facebook::FacebookEventArgs>* success = nullptr;
+    Engine::Event<Facebook::FacebookEventArgs>* failure = nullptr;
+    Engine::ListenerToken successToken = 0;
+    Engine::ListenerToken failureToken = 0;
+    // The manager the events belong to, held while they are listened to.
+    std::shared_ptr<Facebook::FacebookManager> manager;
+};
+FacebookWait s_FacebookWait;
+
+const std::vector<std::string> FACEBOOK_SCOPE = {"email", "public_profile", "user_friends"};
+constexpr int32_t FACEBOOK_PICTURE_SIZE = 146;
+constexpr int32_t FACEBOOK_FRIENDS_LIMIT = 10;
+
+std::shared_ptr<Facebook::FacebookManager> FacebookManager() {
+    return Facebook::FacebookManager::Instance();
+}
+
+// A dialog text: the copy of the key, its written line breaks ("\\n") made real ones.
+std::string DialogText(const std::string& key) {
+    std::string text = Copy(key);
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+// The restart button's label: the server's copy, else the fatal screen's default.
+std::string RestartLabel() {
+    const std::string text = Copy("CP_ErrorRestartBtn");
+    return text.empty() || text == "CP_ErrorRestartBtn" ? "Restart!" : text;
+}
+}  // namespace
+
+void ZombluUserLoginUtil::WaitForFacebook(Engine::Event<Facebook::FacebookEventArgs>& success,
+                                          Engine::Event<Facebook::FacebookEventArgs>& failure,
+                                          void (*onSuccess)(), void (*onFailure)()) {
+    StopWaitingForFacebook();
+    auto flow = CurrentFlow();
+    s_FacebookWait.manager = FacebookManager();
+    s_FacebookWait.success = &success;
+    s_FacebookWait.failure = &failure;
+    s_FacebookWait.successToken = success.Add(flow.get(), [onSuccess] {
+        StopWaitingForFacebook();
+        onSuccess();
+    });
+    s_FacebookWait.failureToken = failure.Add(flow.get(), [onFailure] {
+        StopWaitingForFacebook();
+        onFailure();
+    });
+}
+
+void ZombluUserLoginUtil::StopWaitingForFacebook() {
+    if (s_FacebookWait.success) s_FacebookWait.success->Remove(s_FacebookWait.successToken);
+    if (s_FacebookWait.failure) s_FacebookWait.failure->Remove(s_FacebookWait.failureToken);
+    s_FacebookWait = {};
+}
+
+void ZombluUserLoginUtil::FacebookLogin() {
+    Log("Facebook Login");
+    auto manager = FacebookManager();
+    WaitForFacebook(manager->OnInitialLoginSuccess, manager->OnInitialLoginFailure,
+                    &HandleFacebookLoginSuccess, &HandleFacebookLoginFailure);
+    manager->InitialLogin(FACEBOOK_SCOPE, FACEBOOK_PICTURE_SIZE, FACEBOOK_PICTURE_SIZE);
+}
+
+void ZombluUserLoginUtil::HandleFacebookLoginSuccess() {
+    Log("Handle Facebook Login Success");
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleFacebookLoginFailure() {
+    Log("Handle Facebook Login Failure");
+    if (IsOnPath({PATH_INITIAL_FACEBOOK, PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK})) {
+        ResetQueueAndFail(
+            {STEP(HideLoader), STEP(DisplayUnableToConnectToFacebookError), STEP(DispatchFailure)});
+    } else if (IsOnPath({PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_VEXLO})) {
+        // The e-mail sign-in drops a Facebook link it cannot renew and still succeeds.
+        std::vector<LoginAction> steps = {STEP(WipeFacebookLocalData),
+                                          STEP(UpdateServerWithLatestFacebookInfo), STEP(SaveLocalData)};
+        if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO) steps.push_back(STEP(RedeemVexloBonus));
+        steps.push_back(STEP(HideLoader));
+        steps.push_back(STEP(DispatchSuccess));
+        ResetQueueAndFail(std::move(steps));
+    } else {
+        TriggerNextLoginAction();
+    }
+}
+
+void ZombluUserLoginUtil::RequestFacebookUserInfo() {
+    Log("Request Facebook User Info");
+    auto manager = FacebookManager();
+    WaitForFacebook(manager->OnUserInfoSuccess, manager->OnUserInfoFailure,
+                    &HandleRequestFacebookUserInfoSuccess, &HandleRequestFacebookUserInfoFailure);
+    manager->RequestUserInfo();
+}
+
+void ZombluUserLoginUtil::HandleRequestFacebookUserInfoFailure() {
+    Log("Handle Request Facebook User Info Failure");
+    std::vector<LoginAction> steps;
+    if (IsOnPath({PATH_INITIAL_FACEBOOK, PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK})) {
+        steps.push_back(STEP(HideLoader));
+        steps.push_back(STEP(DisplayUnableToConnectToFacebookError));
+    }
+    steps.push_back(STEP(DispatchFailure));
+    ResetQueueAndFail(std::move(steps));
+}
+
+void ZombluUserLoginUtil::HandleRequestFacebookUserInfoSuccess() {
+    Log("Handle Request Facebook User Info Success");
+    const auto& facebook = FacebookManager()->PlayerUser();
+    const std::string& email = facebook->Email;
+    const bool facebookSignIn = IsOnPath({PATH_INITIAL_FACEBOOK, PATH_STORED_FACEBOOK});
+    if (email.empty() &&
+        (facebookSignIn || (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK && sz_WasGuest))) {
+        ResetQueueAndFail({STEP(HideLoader), STEP(DisplayFacebookNoEmailError), STEP(DispatchFailure)});
+        return;
+    }
+    auto pending = Pending();
+    if (!email.empty() && facebookSignIn) {
+        pending->EmailAddress = email;
+    } else {
+        const auto& user = App()->UserData();
+        if (user && !user->FacebookID.empty() && user->FacebookID != facebook->ID) {
+            ResetQueueAndFail(
+                {STEP(HideLoader), STEP(DisplayMismatchedFacebookAccountError), STEP(DispatchFailure)});
+            return;
+        }
+    }
+    pending->IsFacebookConnected = true;
+    pending->FacebookID = facebook->ID;
+    pending->FacebookTokenForBusiness = facebook->TokenForBusiness;
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::RequestFacebookAppFriends() {
+    Log("Request Facebook App Friends");
+    auto manager = FacebookManager();
+    WaitForFacebook(manager->OnAppFriendsSuccess, manager->OnAppFriendsFailure,
+                    &HandleRequestFacebookAppFriendsSuccess, &HandleRequestFacebookAppFriendsFailure);
+    manager->RequestAppFriends(FACEBOOK_FRIENDS_LIMIT);
+}
+
+void ZombluUserLoginUtil::FailFacebookRequest(const char* logLine) {
+    std::vector<LoginAction> steps;
+    if (IsOnPath({PATH_INITIAL_FACEBOOK, PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK})) {
+        Engine::Log::Info(logLine);
+        steps.push_back(STEP(HideLoader));
+        steps.push_back(STEP(DisplayUnableToConnectToFacebookError));
+    }
+    steps.push_back(STEP(DispatchFailure));
+    ResetQueueAndFail(std::move(steps));
+}
+
+void ZombluUserLoginUtil::HandleRequestFacebookAppFriendsFailure() {
+    Log("Handle Request Facebook App Friends Failure");
+    FailFacebookRequest("Error due to App Friends Request failure");
+}
+
+void ZombluUserLoginUtil::HandleRequestFacebookAppFriendsSuccess() {
+    Log("Handle Request Facebook App Friends Success");
+    const auto& facebook = FacebookManager()->PlayerUser();
+    auto pending = Pending();
+    pending->FacebookFriendCount = static_cast<int32_t>(facebook->FacebookFriends()->Friends.size());
+    const std::string name = facebook->FirstName + " " + facebook->LastName;
+    if (sz_Path == PATH_INITIAL_FACEBOOK) {
+        pending->GMT = pending->EmailAddress;
+        pending->SetFullName(name);
+        pending->UserType = ServerConstants::USER_TYPE_FB_ONLY;
+    } else if (!pending->FullName()) {
+        pending->SetFullName(name);
+    }
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::CheckFacebookReadRequests() {
+    Log("Check Facebook Read Requests");
+    auto manager = FacebookManager();
+    WaitForFacebook(manager->OnReadRequestsSuccess, manager->OnReadRequestsFailure,
+                    &HandleOnReadRequestsSuccess, &HandleOnReadRequestsFailure);
+    manager->ReadAllRequests();
+}
+
+void ZombluUserLoginUtil::HandleOnReadRequestsFailure() {
+    Log("Handle on Read Requests Failure");
+    FailFacebookRequest("Error due to read requests failure");
+}
+
+void ZombluUserLoginUtil::HandleOnReadRequestsSuccess() {
+    Log("Handle On Read Requests Success");
+    if (sz_Path == PATH_INITIAL_FACEBOOK) {
+        SignInTracking::TrackEvent("CATCHALL_FBACCOUNT");
+        SignInTracking::TrackEvent("CATCHALL_USERREGISTERED");
+    }
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::UpdateServerWithLatestFacebookInfo() {
+    Log("Update Server With Latest Facebook Info");
+    sz_WasFacebook = false;
+    auto pending = Pending();
+    const auto& facebook = FacebookManager()->PlayerUser();
+    const auto& user = App()->UserData();
+    if (user && user->UserType() == ServerConstants::USER_TYPE_GUEST) pending->EmailAddress = facebook->Email;
+    std::optional<std::string> fbEmail;
+    if (facebook) fbEmail = facebook->Email;
+    auto service = Make<Net::ConnectFacebookService>(
+        user ? NoneIfEmpty(user->GMT()) : std::nullopt, NoneIfEmpty(pending->FacebookID),
+        NoneIfEmpty(pending->FacebookTokenForBusiness), fbEmail, pending->FacebookFriendCount,
+        pending->AuthTicket(), sz_ShouldMergeAccounts);
+    sz_ShouldMergeAccounts = false;
+    service->Call(InFlow(&HandleUpdateServerWithLatestFacebookInfoSuccess),
+                  InFlow(&HandleUpdateServerWithLatestFacebookInfoFailure));
+}
+
+void ZombluUserLoginUtil::HandleUpdateServerWithLatestFacebookInfoSuccess(Engine::Object*,
+                                                                          const RESTServiceEventArgs& args) {
+    Log("Handle Update Server With Latest Facebook Info Success");
+    auto service = args.CastService<Net::ConnectFacebookService>();
+    if (!service->IsValidResponse()) {
+        // The server no longer takes the sign-in ticket: the player signs in with the e-mail account again.
+        std::vector<LoginAction> steps;
+        if (IsOnPath({PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_VEXLO}))
+            steps.push_back(STEP(HideLoader));
+        steps.push_back(STEP(HandleNeedReAuth));
+        steps.push_back(STEP(HandleVexloLogin));
+        ResetQueueAndFail(std::move(steps));
+        return;
+    }
+    auto pending = Pending();
+    if (const auto& user = App()->UserData()) {
+        user->SetIsFacebookConnected(pending->IsFacebookConnected);
+        user->FacebookID = pending->FacebookID;
+    }
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleUpdateServerWithLatestFacebookInfoFailure(Engine::Object*,
+                                                                          const RESTServiceEventArgs& args) {
+    Log("Handle Update Server With latest Facebook Info Failure");
+    NoteRefusal(args);
+    ResetLoginActionsQueue();
+    if (IsOnPath({PATH_INITIAL_FACEBOOK, PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK,
+                  PATH_AFTER_LOGIN_DISCONNECT_FROM_FACEBOOK}))
+        QueueLoginAction(STEP(HideLoader));
+    QueueLoginAction(STEP(FatalErrorUpdatingUsersFacebookData));
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::WipeFacebookLocalData() {
+    Log("Wipe Facebook Local Data");
+    auto pending = Pending();
+    pending->FacebookFriendCount = 0;
+    pending->FacebookID.clear();
+    pending->FacebookTokenForBusiness.clear();
+    pending->IsFacebookConnected = false;
+    FacebookManager()->Logout();
+    TriggerNextLoginAction();
+}
+
+// Dialogs.
+
+void ZombluUserLoginUtil::ShowDialog(const std::string& headerKey, const std::string& messageKey,
+                                     std::vector<DialogButton> buttons, void (*closeAction)()) {
+    using Ext = Data::GenericErrorDataVOExtensions;
+    auto vo = Data::GenericErrorDataVO::Create();
+    Ext::AddHeader(vo, DialogText(headerKey), false);
+    Ext::AddMessage(vo, DialogText(messageKey), false);
+    for (const auto& button : buttons) {
+        const std::string label =
+            button.LabelKey == "CP_ErrorRestartBtn" ? RestartLabel() : DialogText(button.LabelKey);
+        Ext::AddButton(vo, label, InFlow([action = button.Action] { action(); }), false, true);
+    }
+    if (closeAction) Ext::AddCloseButton(vo, InFlow([closeAction] { closeAction(); }));
+    App()->ShowGenericError(vo, std::string(Data::UIConstants::LAYER_UGUI_USER_LOGIN));
+}
+
+void ZombluUserLoginUtil::DisplayFacebookNoEmailError() {
+    Log("Display Facebook No Email Error");
+    ShowDialog("CP_GE_SORRY", "CP_GE_FB_UNV_EMAIL", {{"CP_ErrorRestartBtn", &HandleRestart}}, nullptr);
+}
+
+void ZombluUserLoginUtil::DisplayMismatchedFacebookAccountError() {
+    Log("Display Mismatched Facebook Account Error");
+    ShowDialog("CP_GE_FB_ALERT_HEADER", "CP_GE_FB_MM",
+               {{"CP_ErrorRestartBtn", &HandleRestart}, {"CP_ERROR_CONTACT_SUPPORT", &HandleContactSupport}},
+               nullptr);
+}
+
+void ZombluUserLoginUtil::DisplayUnableToConnectToFacebookError() {
+    Log("Display Unable to Connect to Facebook Error");
+    ShowDialog("CP_GE_OOPS", "CP_GE_FB_UNA_SIGNIN", {{"CP_GE_OK", &TriggerNextLoginAction}}, nullptr);
+}
+
+void ZombluUserLoginUtil::HandleFacebookUserShouldBeGoldVexloUser() {
+    Log("Handle Facebook User Should be Gold Vexlo user");
+    sz_WasFacebook = true;
+    ShowDialog("CP_GE_VEXLO_ACC_FOUND_HEADER", "CP_GE_FB_VEXLO_ALREADY_LINKED",
+               {{"CP_GE_VEXLO_SIGNIN", &HandleSwitchToVexloLogin}}, &TriggerNextLoginAction);
+}
+
+void ZombluUserLoginUtil::HandleFacebookUserShouldBeSilverVexloUser() {
+    Log("Handle Facebook user Should be Silver Vexlo user");
+    sz_WasFacebook = true;
+    ShowDialog("CP_GE_VEXLO_ACC_FOUND_HEADER", "CP_GE_FB_VEXLO_ALREADY_LINKED_PASS",
+               {{"CP_GE_CONTINUE", &TriggerNextLoginAction}}, &TriggerNextLoginAction);
+}
+
+void ZombluUserLoginUtil::HandleAlreadyExistingVexloGoldUser() {
+    Log("Handle Already existing Vexlo Gold User");
+    ShowDialog("CP_GE_VEXLO_ACC_FOUND_HEADER", "CP_GE_VEXLO_ACC_ALREADY_LINKED",
+               {{"CP_GE_VEXLO_SIGNIN", &HandleSwitchToVexloLogin}}, &TriggerNextLoginAction);
+}
+
+void ZombluUserLoginUtil::HandleAlreadyExistingVexloSilverUser() {
+    Log("Handle Already Existing Vexlo Silver User");
+    ShowDialog("CP_GE_VEXLO_ACC_FOUND_HEADER", "CP_GE_VEXLO_ACC_ALREADY_LINKED_PASS",
+               {{"CP_GE_CONTINUE", &TriggerNextLoginAction}}, &TriggerNextLoginAction);
+}
+
+void ZombluUserLoginUtil::HandleNeedReAuth() {
+    Log("Handle Need Re Auth");
+    ShowDialog("CP_GE_OOPS", "CP_GE_LOGIN_AUTH", {{"CP_GE_OK", &TriggerNextLoginAction}}, nullptr);
+}
+
+void ZombluUserLoginUtil::HandleRestart() {
+    Log("Handle Restart");
+    ResetLoginActionsQueue();
+    App()->WipeLocalData();
+    App()->HandleRestart();
+}
+
+void ZombluUserLoginUtil::HandleContactSupport() {
+    auto app = App();
+    const std::string url = app->AppData && app->AppData->Config ? app->AppData->Config->SupportURL : "";
+    app->ShowNativeWebView(url, true);
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleSwitchToVexloLogin() {
+    Log("Handle Switch to Vexlo Login");
+    ResetLoginActionsQueue();
+    if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK)
+        sz_Path = PATH_AFTER_LOGIN_CONNECT_TO_VEXLO;
+    else if (sz_Path == PATH_STORED_FACEBOOK)
+        sz_Path = PATH_STORED_VEXLO;
+    else if (sz_Path == PATH_INITIAL_FACEBOOK)
+        sz_Path = PATH_INITIAL_VEXLO;
+    HandleVexloLogin();
+}
+
+// Steps whose screens and calls are built with the e-mail account and account merge flows. Until then each
+// one ends the flow as a plain failure, leaving the saved player alone.
 
 void ZombluUserLoginUtil::NotBuiltYet(const char* step) {
     Engine::Log::Error(std::string("[ZombluUserLoginUtil] - ") + step + " is not built yet: the flow fails");
@@ -822,21 +1183,6 @@ NOT_BUILT_YET(DisplayInvalidVexloLoginError)
 NOT_BUILT_YET(DisplayForgotVexloPasswordError)
 NOT_BUILT_YET(PrepForRecoverPassword)
 NOT_BUILT_YET(DisplayVexloWebviewError)
-NOT_BUILT_YET(HandleSwitchToVexloLogin)
-NOT_BUILT_YET(WipeFacebookLocalData)
-NOT_BUILT_YET(FacebookLogin)
-NOT_BUILT_YET(RequestFacebookUserInfo)
-NOT_BUILT_YET(RequestFacebookAppFriends)
-NOT_BUILT_YET(CheckFacebookReadRequests)
-NOT_BUILT_YET(UpdateServerWithLatestFacebookInfo)
-NOT_BUILT_YET(DisplayFacebookNoEmailError)
-NOT_BUILT_YET(DisplayMismatchedFacebookAccountError)
-NOT_BUILT_YET(DisplayUnableToConnectToFacebookError)
-NOT_BUILT_YET(HandleNeedReAuth)
-NOT_BUILT_YET(HandleFacebookUserShouldBeGoldVexloUser)
-NOT_BUILT_YET(HandleFacebookUserShouldBeSilverVexloUser)
-NOT_BUILT_YET(HandleAlreadyExistingVexloGoldUser)
-NOT_BUILT_YET(HandleAlreadyExistingVexloSilverUser)
 NOT_BUILT_YET(ShowAccountMergeError)
 NOT_BUILT_YET(ShowAccountSuggestionModal)
 NOT_BUILT_YET(ShowEmailConfirmationPrompt)

@@ -16,6 +16,9 @@ class ExecuteActionCommand;
 namespace Tarsil::Net {
 class RESTServiceEventArgs;
 }
+namespace Vexlo::Lotto::Facebook {
+class FacebookEventArgs;
+}
 namespace Vexlo::Lotto::Data {
 class AccountMergeSuggestionVO;
 class AccountSuggestionVO;
@@ -140,6 +143,9 @@ public:
     static void HandleFacebookUserShouldBeSilverVexloUser();
     static void HandleAlreadyExistingVexloGoldUser();
     static void HandleAlreadyExistingVexloSilverUser();
+    // Dialog button actions.
+    static void HandleRestart();
+    static void HandleContactSupport();
     // Account merge and suggestion.
     static void ShowAccountMergeError();
     static void ShowAccountSuggestionModal();
@@ -215,6 +221,32 @@ private:
                                                          const Tarsil::Net::RESTServiceEventArgs&);
     static void HandleLoadEmailUserDataFromServerFailure(Engine::Object*,
                                                          const Tarsil::Net::RESTServiceEventArgs&);
+    // Facebook: the manager's event pair a step waits on; the first of the two to come unhooks both.
+    static void WaitForFacebook(Engine::Event<Facebook::FacebookEventArgs>& success,
+                                Engine::Event<Facebook::FacebookEventArgs>& failure, void (*onSuccess)(),
+                                void (*onFailure)());
+    static void StopWaitingForFacebook();
+    static void HandleFacebookLoginSuccess();
+    static void HandleFacebookLoginFailure();
+    static void HandleRequestFacebookUserInfoSuccess();
+    static void HandleRequestFacebookUserInfoFailure();
+    static void HandleRequestFacebookAppFriendsSuccess();
+    static void HandleRequestFacebookAppFriendsFailure();
+    static void HandleOnReadRequestsSuccess();
+    static void HandleOnReadRequestsFailure();
+    static void FailFacebookRequest(const char* logLine);
+    static void HandleUpdateServerWithLatestFacebookInfoSuccess(Engine::Object*,
+                                                                const Tarsil::Net::RESTServiceEventArgs&);
+    static void HandleUpdateServerWithLatestFacebookInfoFailure(Engine::Object*,
+                                                                const Tarsil::Net::RESTServiceEventArgs&);
+    struct DialogButton {
+        std::string LabelKey;
+        void (*Action)();
+    };
+    // A sign-in dialog of copy texts; its buttons close it and then run their action.
+    static void ShowDialog(const std::string& headerKey, const std::string& messageKey,
+                           std::vector<DialogButton> buttons, void (*closeAction)());
+
     // Notes whether a failed call's answer was read and refused the identity with a code.
     static void NoteRefusal(const Tarsil::Net::RESTServiceEventArgs& args);
 

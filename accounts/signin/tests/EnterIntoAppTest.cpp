@@ -16,6 +16,7 @@
 #include "devserver/GameServer.h"
 #include "engine/io/FileSystem.h"
 #include "engine/net/Reachability.h"
+#include "platform/facebook/FacebookSDKStandIn.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/tests/GameServerFixture.h"
@@ -40,6 +41,11 @@ protected:
         Engine::FileSystem::SetPersistentDataPath(folder.str());
         watch.Install();
         AppContent::Instance()->PendingLocalLoadUserData.reset();  // the boot found no saved player
+        // Facebook is up but the player's session is gone: its requests fail.
+        auto sdk = Make<Platform::Facebook::FacebookSDKStandIn>();
+        sdk->SetInitialized(true);
+        sdk->SetLogInReply(Platform::Facebook::FacebookSDKStandIn::LogInReply::Error);
+        Platform::Facebook::FacebookSDK::SetCurrent(sdk);
     }
 
     void SavedPlayer(const std::string& gmt, int userType) {
@@ -123,7 +129,7 @@ TEST_F(EnterIntoAppTest, FailedSignInShowsTheFatalErrorAndKeepsAPlayerNoAnswerRe
         bool wiped;
     };
     const Case cases[] = {
-        {"social sign-in cannot finish", 4, "", false},
+        {"social sign-in cannot reach the player", 4, "", false},
         {"e-mail account refused", 1, "email-exists", true},
     };
     for (const Case& c : cases) {
@@ -132,7 +138,8 @@ TEST_F(EnterIntoAppTest, FailedSignInShowsTheFatalErrorAndKeepsAPlayerNoAnswerRe
         server->SetCase("/api/1.0/auth/load-email-user", c.emailCase);
         SavedPlayer("P-1", c.userType);
         auto done = Start(Make<EnterIntoAppCommand>());
-        RunUntilNetwork([done] { return *done; });
+        watch.RunClosingDialogs([](std::function<bool()> p) { RunUntilNetwork(p); },
+                                [done] { return *done; });
         const auto fatal = Vexlo::Testing::SignInWatch::Fatals();
         ASSERT_EQ(fatal.size(), 1u);
         EXPECT_EQ(fatal[0]->errorContext, "HandleOnUserLoginFlowFailure");

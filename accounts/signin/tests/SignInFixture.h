@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -88,6 +89,32 @@ struct SignInWatch {
         for (const auto& r : Lotto::AppContent::Instance()->DialogRequests())
             if (r.kind == Lotto::AppContent::DialogRequest::Kind::Fatal) out.push_back(&r);
         return out;
+    }
+
+    // The sign-in dialogs shown, oldest first.
+    static std::vector<const Lotto::AppContent::DialogRequest*> Dialogs() {
+        std::vector<const Lotto::AppContent::DialogRequest*> out;
+        for (const auto& r : Lotto::AppContent::Instance()->DialogRequests())
+            if (r.kind == Lotto::AppContent::DialogRequest::Kind::Generic &&
+                r.overrideGroup == "UGUI USER LOGIN")
+                out.push_back(&r);
+        return out;
+    }
+
+    // Runs (with the given frame runner) until the predicate holds, closing each sign-in dialog that
+    // comes meanwhile as a player would: its close button, else its first button.
+    void RunClosingDialogs(const std::function<void(std::function<bool()>)>& run,
+                           const std::function<bool()>& done) {
+        size_t handled = Dialogs().size();
+        for (;;) {
+            run([&] { return done() || Dialogs().size() > handled; });
+            if (done()) return;
+            auto vo = Dialogs()[handled++]->vo;
+            if (vo->ShouldShowCloseBtn && vo->ActionCallbackClose)
+                vo->ActionCallbackClose();
+            else if (vo->ActionCallbackOne)
+                vo->ActionCallbackOne();
+        }
     }
 
     // The names of the steps the log shows as queued or inserted since the last Log::Clear, in order.

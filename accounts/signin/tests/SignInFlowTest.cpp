@@ -15,6 +15,7 @@
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "platform/facebook/FacebookSDKStandIn.h"
 #include "server/data/AccountMergeSuggestionVO.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
@@ -59,13 +60,20 @@ protected:
     }
 
     bool Ended() const { return watch.successes + watch.failures > 0 || !watch.Fatals().empty(); }
+    // Runs the flow to its end; a sign-in dialog on the way is closed.
     void RunFlow() {
-        RunUntilNetwork([this] { return Ended(); });
+        watch.RunClosingDialogs([](std::function<bool()> p) { RunUntilNetwork(p); },
+                                [this] { return Ended(); });
     }
 
-    // Sets the path with an entry point whose first step is not built (the flow fails at once),
-    // then runs the given steps on that path.
+    // Sets the path with an entry point (an e-mail flow fails at once, its first steps being still to
+    // come; a Facebook flow waits at the log-in, whose dialog stays open), then runs the given steps
+    // on that path.
     void RunStepsOnPath(void (*entry)(const std::string&), std::vector<LoginAction> steps) {
+        auto sdk = Make<Platform::Facebook::FacebookSDKStandIn>();
+        sdk->SetInitialized(true);
+        sdk->SetLogInReply(Platform::Facebook::FacebookSDKStandIn::LogInReply::Never);
+        Platform::Facebook::FacebookSDK::SetCurrent(sdk);
         entry("api/1.0/lotto/");
         watch.failures = 0;
         Engine::Log::Clear();
@@ -299,7 +307,8 @@ TEST_F(SignInFlowTest, FacebookLoadDetoursByPath) {
         server->Http().ScriptNext(FACEBOOK, Answer::Json(c.answer));
         RunStepsOnPath(c.entry, {{"LoadFacebookUserDataFromServer", &M::LoadFacebookUserDataFromServer},
                                  Reached("after")});
-        RunUntilNetwork([this] { return watch.failures > 0; });
+        watch.RunClosingDialogs([](std::function<bool()> p) { RunUntilNetwork(p); },
+                                [this] { return watch.failures > 0; });
         const auto inserts = watch.LoggedLines("InsertLoginAction: ");
         EXPECT_EQ(inserts, c.inserted);
         auto queued = watch.LoggedLines("QueueLoginAction: ");

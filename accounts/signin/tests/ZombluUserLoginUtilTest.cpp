@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/command/SequentialCommand.h"
+#include "platform/facebook/FacebookSDKStandIn.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/UserDataVO.h"
 #include "shell/context/AppContent.h"
@@ -29,6 +30,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         watch.Install();
+        // Facebook is up, and its log-in dialog stays open: a Facebook flow waits at its log-in.
+        auto sdk = Make<Platform::Facebook::FacebookSDKStandIn>();
+        sdk->SetInitialized(true);
+        sdk->SetLogInReply(Platform::Facebook::FacebookSDKStandIn::LogInReply::Never);
+        Platform::Facebook::FacebookSDK::SetCurrent(sdk);
     }
 
     // A step that records its name and continues, or waits when told.
@@ -39,11 +45,11 @@ protected:
                 }};
     }
 
-    // Ends a flow at once where it stands, leaving the path it set: every e-mail and Facebook
-    // entry point's first real step is still to come.
+    // Starts a flow for the path it sets and empties its queue; the e-mail flows have failed at once
+    // (their first steps are still to come), the Facebook ones wait at the log-in.
     static void OnPath(std::function<void()> entry) {
         entry();
-        ASSERT_TRUE(M::QueuedActionNames().empty());
+        M::ResetLoginActionsQueue();
     }
 
     Vexlo::Testing::SignInWatch watch;
@@ -200,13 +206,12 @@ TEST_F(ZombluUserLoginUtilTest, AfterLoginViaVexloKeepsContextAndWhetherThePlaye
 
 TEST_F(ZombluUserLoginUtilTest, StepsNotBuiltYetFailPlainly) {
     AppContent::Instance()->PendingLocalLoadUserData->EmailAddress = "kept";
-    OnPath([] { M::StoredLoginViaFacebook("api/1.0/lotto/"); });
+    M::InitialLoginViaVexlo("api/1.0/lotto/");
     EXPECT_EQ(watch.failures, 1);
     EXPECT_EQ(watch.successes, 0);
-    EXPECT_TRUE(Engine::Log::Contains("FacebookLogin is not built yet"));
+    EXPECT_TRUE(Engine::Log::Contains("VexloLoginOrRegister is not built yet"));
     EXPECT_TRUE(watch.Fatals().empty());
-    EXPECT_EQ(AppContent::Instance()->PendingLocalLoadUserData->EmailAddress, "kept")
-        << "no answer refused the stored player";
+    EXPECT_EQ(AppContent::Instance()->PendingLocalLoadUserData->EmailAddress, "kept");
 }
 
 TEST_F(ZombluUserLoginUtilTest, RegistrationLevelAndFacebookFlag) {
