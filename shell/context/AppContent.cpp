@@ -1,12 +1,18 @@
 #include "shell/context/AppContent.h"
 
+#include <filesystem>
+#include <system_error>
 #include "assets/caching/MemoryCacheManager.h"
 #include "assets/caching/TextureManager.h"
 #include "assets/services/TutorialManager.h"
+
+#include "accounts/facebook/FacebookManager.h"
+#include "accounts/signin/ZombluUserLoginUtil.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
+#include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/data/SerializationUtil.h"
@@ -196,6 +202,13 @@ void AppContent::ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO
     m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
 }
 
+void AppContent::ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                                 const std::optional<std::string>& overrideGroup) {
+    if (!vo) return;
+    Log("Reward dialog requested (its screen is not built yet): " + vo->HeaderKey);
+    m_DialogRequests.push_back({DialogRequest::Kind::Reward, vo, overrideGroup, "", "", ""});
+}
+
 void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                                 const std::string& errorDetail, const std::string& errorURL,
                                 const std::string& errorContext, bool shouldShowRestartAppBtn,
@@ -208,11 +221,7 @@ void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>&
     };
     if (shouldShowRestartAppBtn)
         Data::GenericErrorDataVOExtensions::AddButton(
-            vo, serverCopy("CP_ErrorRestartBtn", "Restart!"),
-            [] {
-                Log("Restart requested from the fatal error (the in-app restart comes with the application "
-                    "shell)");
-            },
+            vo, serverCopy("CP_ErrorRestartBtn", "Restart!"), [] { AppContent::Instance()->HandleRestart(); },
             false, true);
     if (shouldShowCloseAppBtn)
         Data::GenericErrorDataVOExtensions::AddButton(
@@ -261,6 +270,87 @@ std::string AppContent::UserStateForTracking() const {
     return m_UserData && m_UserData->UserType() != 0 ? "Recognized" : "Unrecognized";
 }
 
+void AppContent::ShowViewLottoLoader(std::function<void()> handleLoaderShown,
+                                     std::function<float()> handleLoaderUpdate) {
+    if (!m_IsLoaderShown) {
+        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : SHOWING LOADER</color>");
+        m_IsLoaderShown = true;
+        m_LoaderRequests.push_back(LoaderRequest::Show);
+    } else {
+        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : LOADER ALREADY SHOWN</color>");
+    }
+    if (handleLoaderShown) handleLoaderShown();
+}
+
+void AppContent::HideViewLottoLoader() {
+    if (m_IsLoaderShown) {
+        Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : HIDING LOADER</color>");
+        m_IsLoaderShown = false;
+        m_LoaderRequests.push_back(LoaderRequest::Hide);
+    } else {
+        Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : LOADER ALREADY HIDING</color>");
+    }
+}
+
+std::shared_ptr<Tarsil::Command::SequentialCommand> AppContent::AppResumeSequence() {
+    if (!m_AppResumeSequence) m_AppResumeSequence = Make<Tarsil::Command::SequentialCommand>();
+    return m_AppResumeSequence;
+}
+
+void AppContent::WipeLocalData() {
+    const std::string path = GetLocalUserDataFilePath();
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+        auto vo = Data::GenericErrorDataVO::Create();
+        Data::GenericErrorDataVOExtensions::AddHeader(vo, Data::CopyConstants::CP_FE_HEADER, true);
+        Data::GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_FE_UNABLE_TO_LOGOUT, true);
+        ShowFatalError(vo, error.message(), path, "WipeLocalDataFailed", true, false);
+        return;
+    }
+    Lotto::Facebook::FacebookManager::Instance()->Logout();
+    auto& user = PendingLocalLoadUserData;
+    if (!user) return;
+    user->EmailAddress.clear();
+    user->SetEmailHash("");
+    user->ConfirmedEmailAddress.clear();
+    user->FacebookFriendCount = 0;
+    user->FacebookID.clear();
+    user->FacebookTokenForBusiness.clear();
+    user->IsFacebookConnected = false;
+    user->IsFirstTimeUser = false;
+    user->SetAuthTicket(std::nullopt);
+    user->AuthTicketAcquiredTime = 0;
+    user->ClearFullName();
+    user->IsFullRegistered = false;
+}
+
+void AppContent::HandlePostLogin() {
+    ++m_PostLoginCount;
+    Log("Handle Post Login (the post-login work comes with the application shell)");
+}
+
+void AppContent::HandleEnterIntoAppCommandComplete() {
+    ++m_EnterIntoAppCompleteCount;
+    Log("Handle Enter Into App Command Complete (the start-up after sign-in comes with the application "
+        "shell)");
+}
+
+void AppContent::HandleRestart() {
+    ++m_RestartCount;
+    Log("Handle Restart (the overlay and the scene reload come with the application shell)");
+    Login::ZombluUserLoginUtil::ResetForRestart();
+}
+
+void AppContent::ShowNativeWebView(const std::string& url, bool showControls) {
+    if (url.empty()) {
+        Log("Show Native Web View: no address");
+        return;
+    }
+    Log("Show Native Web View");
+    m_NativeWebViewRequests.push_back(url);
+}
+
 void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
     Engine::Log::Error("Service Still Requires Email: " + service.ToString());
     if (PendingLocalLoadUserData && !PendingLocalLoadUserData->EmailAddress.empty())
@@ -283,6 +373,8 @@ void AppContent::DisposeSelf() {
     if (m_MemoryCacheManager) m_MemoryCacheManager->Dispose();
     m_TextureManager.reset();
     m_MemoryCacheManager.reset();
+    if (m_AppResumeSequence) m_AppResumeSequence->Dispose();
+    m_AppResumeSequence.reset();
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
     TAbstractDisposable::DisposeSelf();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@ class RESTService;
 }
 namespace Tarsil::Content {
 class ContentManager;
+}
+namespace Tarsil::Command {
+class SequentialCommand;
 }
 
 namespace Vexlo::Lotto::Data {
@@ -168,7 +172,7 @@ public:
     // A dialog the app asked for. The dialog screens come with the screen bases; until they exist
     // each request is logged, kept here (newest last) and not shown.
     struct DialogRequest {
-        enum class Kind { Generic, Fatal };
+        enum class Kind { Generic, Fatal, Reward };
         Kind kind = Kind::Generic;
         std::shared_ptr<Data::GenericErrorDataVO> vo;
         std::optional<std::string> overrideGroup;
@@ -180,11 +184,52 @@ public:
     // The generic dialog for the record, in the override group or "UGUI ERROR".
     void ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                           const std::optional<std::string>& overrideGroup);
+    // The reward dialog for a reward record, in the override group or the default one.
+    void ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                         const std::optional<std::string>& overrideGroup);
     // The fatal-error screen; adds the restart and close-app buttons when asked.
     void ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
                         const std::string& errorURL, const std::string& errorContext,
                         bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn);
     const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
+
+    // The single full-screen loader. The loader screen comes with the screen bases; until it exists
+    // each request is logged and kept here, and the loader counts as on screen from the show on, so
+    // handleLoaderShown runs at once.
+    enum class LoaderRequest { Show, Hide };
+    void ShowViewLottoLoader(std::function<void()> handleLoaderShown = nullptr,
+                             std::function<float()> handleLoaderUpdate = nullptr);
+    void HideViewLottoLoader();
+    bool IsViewLottoLoaderShown() const { return m_IsLoaderShown; }
+    const std::vector<LoaderRequest>& LoaderRequests() const { return m_LoaderRequests; }
+
+    // The commands run each time the app returns to the foreground; other code appends and removes
+    // its own. It moves to the application object when that exists.
+    std::shared_ptr<Tarsil::Command::SequentialCommand> AppResumeSequence();
+
+    // Deletes the saved player's file, logs out of Facebook and clears the identity of the pending
+    // player; when the file cannot be deleted it shows the fatal error instead and keeps the fields.
+    void WipeLocalData();
+
+    // The post-login work after a sign-in flow (promo keys, launch activities) comes with the
+    // application shell; until then a call is logged and counted.
+    void HandlePostLogin();
+    int32_t PostLoginCount() const { return m_PostLoginCount; }
+    // The start-up after the boot's sign-in (blocker, keno clock, app menu, ad networks, then the
+    // post-login sequence) comes with the application shell; until then a call is logged and counted.
+    void HandleEnterIntoAppCommandComplete();
+
+    // Restarts the app. Until the application shell brings the black overlay, the half-second wait
+    // and the reload of the start scene, this resets what the sign-in machine keeps across a
+    // restart (its state and its listeners), logs and counts.
+    void HandleRestart();
+    int32_t RestartCount() const { return m_RestartCount; }
+
+    // Opens the address in the platform's native web view; an empty address is only logged. The
+    // web view stand-in comes with the platform services: until then each address is logged and kept.
+    void ShowNativeWebView(const std::string& url, bool showControls);
+    const std::vector<std::string>& NativeWebViewRequests() const { return m_NativeWebViewRequests; }
+    int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
     // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
     // the in-app restart come with the application shell.
@@ -217,6 +262,13 @@ private:
     std::map<int32_t, Engine::Color> m_TileColorsByTileId;
     std::vector<DialogRequest> m_DialogRequests;
     int32_t m_LogoutCount = 0;
+    bool m_IsLoaderShown = false;
+    std::vector<LoaderRequest> m_LoaderRequests;
+    std::shared_ptr<Tarsil::Command::SequentialCommand> m_AppResumeSequence;
+    int32_t m_PostLoginCount = 0;
+    int32_t m_EnterIntoAppCompleteCount = 0;
+    int32_t m_RestartCount = 0;
+    std::vector<std::string> m_NativeWebViewRequests;
 };
 
 }  // namespace Vexlo::Lotto
