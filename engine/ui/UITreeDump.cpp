@@ -13,7 +13,8 @@ bool HasCanvasBelow(const SceneObject& o) {
     return o.GetComponentInChildren<Canvas>() != nullptr;
 }
 
-void Write(const SceneObject& o, int depth, bool underCanvas, const UITreeDump::Annotate& annotate, std::string& out) {
+void Write(const SceneObject& o, int depth, bool underCanvas, const UITreeDump::Annotate& annotate,
+           std::string& out) {
     if (!o.activeInHierarchy()) return;
     for (auto& g : o.GetComponents<CanvasGroup>())
         if (g->enabled() && g->alpha() <= 0) return;

@@ -5,7 +5,8 @@
 namespace Tarsil::UGUI {
 namespace {
 
-const bool s_Registered = Engine::ComponentRegistry::Register<AbstractCanvasElement>("Tarsil.UGUI.AbstractCanvasElement");
+const bool s_Registered =
+    Engine::ComponentRegistry::Register<AbstractCanvasElement>("Tarsil.UGUI.AbstractCanvasElement");
 
 }  // namespace
 

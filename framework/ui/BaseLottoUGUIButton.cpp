@@ -5,8 +5,8 @@
 namespace Tarsil::UGUI {
 namespace {
 
-const bool s_Registered =
-    Engine::ComponentRegistry::Register<BaseLottoUGUIButton, UGUIInteractiveObject>("Tarsil.UGUI.BaseLottoUGUIButton");
+const bool s_Registered = Engine::ComponentRegistry::Register<BaseLottoUGUIButton, UGUIInteractiveObject>(
+    "Tarsil.UGUI.BaseLottoUGUIButton");
 
 }  // namespace
 

@@ -32,18 +32,20 @@ Engine::ListenerToken EventTriggerHelper::AddListener(EventTrigger& trigger, Eve
     return it->callback->Add(Engine::Bound(owner, std::move(handler)));
 }
 
-void EventTriggerHelper::RemoveListener(const std::shared_ptr<Engine::SceneObject>& object, EventTriggerType type,
-                                        Engine::ListenerToken handler, bool cleanUpEmptyEntries) {
+void EventTriggerHelper::RemoveListener(const std::shared_ptr<Engine::SceneObject>& object,
+                                        EventTriggerType type, Engine::ListenerToken handler,
+                                        bool cleanUpEmptyEntries) {
     auto trigger = object->GetComponent<EventTrigger>();
     if (!trigger) {
-        Engine::Log::Warning(fmt::format("Game object {0} does not have an EventTrigger component", object->name()));
+        Engine::Log::Warning(
+            fmt::format("Game object {0} does not have an EventTrigger component", object->name()));
         return;
     }
     RemoveListener(*trigger, type, handler, cleanUpEmptyEntries);
 }
 
-void EventTriggerHelper::RemoveListener(EventTrigger& trigger, EventTriggerType type, Engine::ListenerToken handler,
-                                        bool cleanUpEmptyEntries) {
+void EventTriggerHelper::RemoveListener(EventTrigger& trigger, EventTriggerType type,
+                                        Engine::ListenerToken handler, bool cleanUpEmptyEntries) {
     auto it = std::find_if(trigger.triggers.begin(), trigger.triggers.end(),
                            [type](const EventTrigger::Entry& e) { return e.eventID == type; });
     if (it == trigger.triggers.end()) return;

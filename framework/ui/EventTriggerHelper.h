@@ -18,12 +18,14 @@ public:
     static Engine::ListenerToken AddListener(const std::shared_ptr<Engine::SceneObject>& object,
                                              Engine::UI::EventTriggerType type, const Engine::Object* owner,
                                              Handler handler);
-    static Engine::ListenerToken AddListener(Engine::UI::EventTrigger& trigger, Engine::UI::EventTriggerType type,
-                                             const Engine::Object* owner, Handler handler);
+    static Engine::ListenerToken AddListener(Engine::UI::EventTrigger& trigger,
+                                             Engine::UI::EventTriggerType type, const Engine::Object* owner,
+                                             Handler handler);
     // With cleanUpEmptyEntries, an entry that the layout gave no listeners goes once the listener is
     // removed, even when others were added at run time.
-    static void RemoveListener(const std::shared_ptr<Engine::SceneObject>& object, Engine::UI::EventTriggerType type,
-                               Engine::ListenerToken handler, bool cleanUpEmptyEntries);
+    static void RemoveListener(const std::shared_ptr<Engine::SceneObject>& object,
+                               Engine::UI::EventTriggerType type, Engine::ListenerToken handler,
+                               bool cleanUpEmptyEntries);
     static void RemoveListener(Engine::UI::EventTrigger& trigger, Engine::UI::EventTriggerType type,
                                Engine::ListenerToken handler, bool cleanUpEmptyEntries);
 };

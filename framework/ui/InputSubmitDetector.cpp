@@ -3,11 +3,13 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 
 namespace Tarsil::UGUI {
 namespace {
 
-const bool s_Registered = Engine::ComponentRegistry::Register<InputSubmitDetector>("Tarsil.UGUI.InputSubmitDetector");
+const bool s_Registered =
+    Engine::ComponentRegistry::Register<InputSubmitDetector>("Tarsil.UGUI.InputSubmitDetector");
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void InputSubmitDetector::TrackLinebreakChar() {
         auto previous = field->onValidateInput;
         m_Previous[field.get()] = previous;
         // Bound to the detector: once it is gone the field's own validator alone runs.
-        field->onValidateInput = [weak, previous](const std::string& text, int32_t index, char32_t c) -> char32_t {
+        field->onValidateInput = [weak, previous](const std::string& text, int32_t index,
+                                                  char32_t c) -> char32_t {
             auto self = weak.lock();
             if (self && !self->ListenersCut()) {
                 c = self->ValidateChar(c);
@@ -76,7 +79,8 @@ void InputSubmitDetector::CloseKeyboard() {
 }
 
 void InputSubmitDetector::CheckIfEnterKeyIsPressed() {
-    if (Engine::Input::GetKeyUp(Engine::KeyCode::Return) || Engine::Input::GetKeyUp(Engine::KeyCode::KeypadEnter))
+    if (Engine::Input::GetKeyUp(Engine::KeyCode::Return) ||
+        Engine::Input::GetKeyUp(Engine::KeyCode::KeypadEnter))
         DeferNotifySubmit();
 }
 
@@ -95,10 +99,18 @@ void InputSubmitDetector::OnFrame() {
 
 void InputSubmitDetector::DeferNotifySubmit() {
     if (m_DeferNotifySubmitID != 0 || !m_Update) return;
-    m_DeferNotifySubmitID = m_Update->CallLaterFrames(1, Engine::Bound(this, [this] {
-                                                          m_DeferNotifySubmitID = 0;
-                                                          OnSubmit.Invoke(this);
-                                                      }));
+    // The handle may still tick in this frame: the call waits for a tick of a later frame.
+    const uint64_t requested = Engine::Time::frameCount();
+    m_DeferNotifySubmitID =
+        m_Update->CallLaterEveryFrames(1,
+                                       Engine::Bound(this,
+                                                     [this, requested] {
+                                                         if (Engine::Time::frameCount() == requested) return;
+                                                         m_Update->CancelCall(m_DeferNotifySubmitID);
+                                                         m_DeferNotifySubmitID = 0;
+                                                         OnSubmit.Invoke(this);
+                                                     }),
+                                       0);
 }
 
 void InputSubmitDetector::DisposeSelf() {

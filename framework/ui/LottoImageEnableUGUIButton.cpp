@@ -5,9 +5,11 @@
 namespace Tarsil::UGUI {
 namespace {
 
-const bool s_Registered = Engine::ComponentRegistry::Register<LottoImageEnableUGUIButton, BaseLottoUGUIButton>(
-    "Tarsil.UGUI.LottoImageEnableUGUIButton",
-    [](Engine::FieldTable<LottoImageEnableUGUIButton>& f) { f.Field("ActiveImage", &LottoImageEnableUGUIButton::ActiveImage); });
+const bool s_Registered =
+    Engine::ComponentRegistry::Register<LottoImageEnableUGUIButton, BaseLottoUGUIButton>(
+        "Tarsil.UGUI.LottoImageEnableUGUIButton", [](Engine::FieldTable<LottoImageEnableUGUIButton>& f) {
+            f.Field("ActiveImage", &LottoImageEnableUGUIButton::ActiveImage);
+        });
 
 }  // namespace
 

@@ -5,12 +5,13 @@
 namespace Tarsil::UGUI {
 namespace {
 
-const bool s_Registered = Engine::ComponentRegistry::Register<LottoImageSwapUGUIToggle, LottoImageSwapUGUIButton>(
-    "Tarsil.UGUI.LottoImageSwapUGUIToggle", [](Engine::FieldTable<LottoImageSwapUGUIToggle>& f) {
-        f.Field("Label", &LottoImageSwapUGUIToggle::Label);
-        f.Field("OnColor", &LottoImageSwapUGUIToggle::OnColor);
-        f.Field("OffColor", &LottoImageSwapUGUIToggle::OffColor);
-    });
+const bool s_Registered =
+    Engine::ComponentRegistry::Register<LottoImageSwapUGUIToggle, LottoImageSwapUGUIButton>(
+        "Tarsil.UGUI.LottoImageSwapUGUIToggle", [](Engine::FieldTable<LottoImageSwapUGUIToggle>& f) {
+            f.Field("Label", &LottoImageSwapUGUIToggle::Label);
+            f.Field("OnColor", &LottoImageSwapUGUIToggle::OnColor);
+            f.Field("OffColor", &LottoImageSwapUGUIToggle::OffColor);
+        });
 
 }  // namespace
 

@@ -19,7 +19,8 @@ void UGUIInputField::OnCreate() {
     if (m_TopLevelImage) m_DefaultColor = m_ActiveColor = m_TopLevelImage->color();
     OnSelected.Add(this, &UGUIInputField::HandleSelected);
     OnDeselected.Add(this, &UGUIInputField::HandleDeselected);
-    m_UpdateHandle = DelayedExecution::UpdateHandle::Create("UGUI Text Input " + (object ? object->name() : ""));
+    m_UpdateHandle =
+        DelayedExecution::UpdateHandle::Create("UGUI Text Input " + (object ? object->name() : ""));
 }
 
 void UGUIInputField::SetHasError(bool value) {

@@ -9,7 +9,8 @@ namespace Tarsil::UGUI {
 // pointer events, plain event data for selection and submit), or none when no engine event caused
 // it. The record is the event system's and lives for the call only.
 struct UGUIInteractionEventArgs : Engine::EventArgs {
-    explicit UGUIInteractionEventArgs(Engine::UI::BaseEventData* eventData = nullptr) : EventData(eventData) {}
+    explicit UGUIInteractionEventArgs(Engine::UI::BaseEventData* eventData = nullptr)
+        : EventData(eventData) {}
     Engine::UI::BaseEventData* EventData;  // not owning
 };
 

@@ -7,8 +7,9 @@ namespace Tarsil::UGUI {
 namespace {
 
 const bool s_Registered = Engine::ComponentRegistry::Register<UGUIInteractiveObject>(
-    "Tarsil.UGUI.UGUIInteractiveObject",
-    [](Engine::FieldTable<UGUIInteractiveObject>& f) { f.Field("m_Interactable", &UGUIInteractiveObject::SetInteractable); });
+    "Tarsil.UGUI.UGUIInteractiveObject", [](Engine::FieldTable<UGUIInteractiveObject>& f) {
+        f.Field("m_Interactable", &UGUIInteractiveObject::SetInteractable);
+    });
 
 }  // namespace
 

@@ -19,15 +19,16 @@ const bool s_Registered = Engine::ComponentRegistry::Register<UIParticleRenderTe
 void UIParticleRenderTexture::OnBegin() {
     Engine::Vector2 size = m_RenderTextureSize;
     if (size == Engine::Vector2{} && m_ParticleCamera)
-        size = {static_cast<float>(m_ParticleCamera->pixelWidth()), static_cast<float>(m_ParticleCamera->pixelHeight())};
+        size = {static_cast<float>(m_ParticleCamera->pixelWidth()),
+                static_cast<float>(m_ParticleCamera->pixelHeight())};
     CreateRenderTexture(24, Engine::RenderTextureFormat::ARGB32, size);
     LinkComponenets();
 }
 
 void UIParticleRenderTexture::CreateRenderTexture(int32_t depth, Engine::RenderTextureFormat format,
                                                   Engine::Vector2 size) {
-    m_ParticleRenderTexture = Make<Engine::RenderTexture>(static_cast<int32_t>(std::abs(size.x)),
-                                                          static_cast<int32_t>(std::abs(size.y)), depth, format);
+    m_ParticleRenderTexture = Make<Engine::RenderTexture>(
+        static_cast<int32_t>(std::abs(size.x)), static_cast<int32_t>(std::abs(size.y)), depth, format);
     m_ParticleRenderTexture->Create();
 }
 

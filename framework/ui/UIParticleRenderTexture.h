@@ -19,7 +19,9 @@ public:
     std::shared_ptr<Engine::UI::RawImage> m_RenderTextureBG;
     Engine::Vector2 m_RenderTextureSize;
 
-    const std::shared_ptr<Engine::RenderTexture>& ParticleRenderTexture() const { return m_ParticleRenderTexture; }
+    const std::shared_ptr<Engine::RenderTexture>& ParticleRenderTexture() const {
+        return m_ParticleRenderTexture;
+    }
 
     void OnBegin() override;
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UIDriver.h"
 #include "engine/ui/Button.h"
@@ -200,9 +200,10 @@ TEST_F(UITest, TapGoesToTheTopmostGraphicHonouringGroupsAndFlags) {
     };
     const Case cases[] = {
         {"blocker above", [](SceneObject&) {}, false},
-        {"group lets rays through", [](SceneObject& b) { b.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+        {"group lets rays through",
+         [](SceneObject& b) { b.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, true},
+        {"not a raycast target", [](SceneObject& b) { b.GetComponent<Image>()->SetRaycastTarget(false); },
          true},
-        {"not a raycast target", [](SceneObject& b) { b.GetComponent<Image>()->SetRaycastTarget(false); }, true},
         {"inactive", [](SceneObject& b) { b.SetActive(false); }, true},
         {"faded out still blocks", [](SceneObject& b) { b.AddComponent<CanvasGroup>()->SetAlpha(0); }, false},
         {"moved behind the button", [](SceneObject& b) { b.transform()->SetAsFirstSibling(); }, true},
@@ -264,8 +265,8 @@ TEST_F(UITest, PointerEventsFollowATapAndADrag) {
     rec->log.clear();
     UIDriver::Drag(*target, {60, 0}, 3);
     // The object that handles the drag is the pressed one too, so the release still clicks it.
-    EXPECT_EQ(rec->log, (std::vector<std::string>{"enter", "down", "begin", "drag", "drag", "drag", "up", "click",
-                                                  "end", "exit"}));
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"enter", "down", "begin", "drag", "drag", "drag", "up",
+                                                  "click", "end", "exit"}));
 
     // Inside a parent that takes the drag, the pressed child is released as the drag begins: no click.
     auto child = Make("Child", target, {0, 0}, {100, 100});
@@ -319,12 +320,9 @@ TEST_F(UITest, InputFieldValidatesTypedCharacters) {
         const char* kept;
     };
     const Case cases[] = {
-        {ContentType::Standard, "ab 1\n", "ab 1"},
-        {ContentType::IntegerNumber, "-1-2a3", "-123"},
-        {ContentType::DecimalNumber, "1.2.3", "1.23"},
-        {ContentType::Alphanumeric, "a_b-9", "ab9"},
-        {ContentType::EmailAddress, "a@b@c..d", "a@bc.d"},
-        {ContentType::Pin, "12ab34", "1234"},
+        {ContentType::Standard, "ab 1\n", "ab 1"},         {ContentType::IntegerNumber, "-1-2a3", "-123"},
+        {ContentType::DecimalNumber, "1.2.3", "1.23"},     {ContentType::Alphanumeric, "a_b-9", "ab9"},
+        {ContentType::EmailAddress, "a@b@c..d", "a@bc.d"}, {ContentType::Pin, "12ab34", "1234"},
     };
     auto fieldObject = Make("Field", canvasObject, {0, 0}, {300, 60});
     auto field = fieldObject->AddComponent<InputField>();
@@ -347,7 +345,8 @@ TEST_F(UITest, InputFieldShowsPasswordsAndEndsEditsByTheKeyboard) {
     field->SetContentType(ContentType::Password);
     field->SetCharacterLimit(4);
     std::vector<std::string> ends;
-    field->onEndEdit.Add(canvas.get(), [&](Object*, const InputField::TextArgs& a) { ends.push_back(a.text); });
+    field->onEndEdit.Add(canvas.get(),
+                         [&](Object*, const InputField::TextArgs& a) { ends.push_back(a.text); });
     EXPECT_TRUE(field->placeholder()->enabled());
 
     UIDriver::Type(*fieldObject, "secret");
@@ -378,9 +377,8 @@ TEST_F(UITest, DumpShowsVisibleObjectsLabelsAndButtons) {
     auto gone = Make("Gone", panel, {0, 0}, {100, 40});
     gone->AddComponent<CanvasGroup>()->SetAlpha(0);
     SceneObject::Create("NotUI");
-    const std::string dump = UITreeDump::Dump([](const SceneObject& o) {
-        return o.name() == "Panel" ? std::string("(screen)") : std::string();
-    });
+    const std::string dump = UITreeDump::Dump(
+        [](const SceneObject& o) { return o.name() == "Panel" ? std::string("(screen)") : std::string(); });
     EXPECT_EQ(dump, "Canvas\n  Panel (screen)\n    Title \"<b>Hello</b>\"\n    Ok [button disabled]\n");
 }
 
