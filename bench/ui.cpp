@@ -1,5 +1,7 @@
-// Cost of a frame of a screen with 500 controls in layout groups: the layout pass, a tap's hit
-// test through the event system, and canvas-group fades. Each iteration is one frame.
+// Cost of a frame of a screen with 500 controls (buttons with labels) in 50 rows of a column of
+// layout groups: the layout pass, a tap's hit test through the event system, and canvas-group fades
+// of the rows. BM_Frame500Controls is one whole frame per iteration (fades, a press or a release,
+// the layout pass); the others time the layout pass and the hit test alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,6 +18,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -61,7 +64,7 @@ struct Screen500 {
 void BM_Frame500Controls(benchmark::State& state) {
     Runtime::Reset();
     Screen500 screen;
-    const Vector2 tap{640, 400};
+    const Vector2 tap{645, 405};  // inside a button, off the rows' spacing
     int64_t frame = 0;
     for (auto _ : state) {
         const float alpha = static_cast<float>(frame % 60) / 60.0f;
@@ -84,9 +87,32 @@ void BM_HitTest500Controls(benchmark::State& state) {
     Runtime::Reset();
     Screen500 screen;
     for (auto _ : state)
-        benchmark::DoNotOptimize(EventSystem::ObjectAt({640, 400}));
+        benchmark::DoNotOptimize(EventSystem::ObjectAt({645, 405}));
     Runtime::Reset();
 }
 BENCHMARK(BM_HitTest500Controls)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutPass500Controls(benchmark::State& state) {
+    Runtime::Reset();
+    Screen500 screen;
+    for (auto _ : state)
+        LayoutRebuilder::LayoutAll();
+    Runtime::Reset();
+}
+BENCHMARK(BM_LayoutPass500Controls)->Unit(benchmark::kMicrosecond);
+
+void BM_Fade50Groups(benchmark::State& state) {
+    Runtime::Reset();
+    Screen500 screen;
+    int64_t frame = 0;
+    for (auto _ : state) {
+        const float alpha = static_cast<float>(frame++ % 60) / 60.0f;
+        for (auto& g : screen.fades)
+            g->SetAlpha(alpha);
+        benchmark::DoNotOptimize(CanvasGroup::AlphaOf(*screen.canvas));
+    }
+    Runtime::Reset();
+}
+BENCHMARK(BM_Fade50Groups)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

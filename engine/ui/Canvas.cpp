@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -23,6 +25,11 @@ Vector2 ScreenSize() {
 }
 
 }  // namespace
+
+void Canvas::OnCreate() {
+    EventSystem::EnsureInputPass();
+    LayoutRebuilder::EnsureFramePass();
+}
 
 bool Canvas::isRootCanvas() const {
     return ParentCanvas(*this) == nullptr;

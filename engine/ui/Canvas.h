@@ -52,6 +52,8 @@ public:
     // Applies the scaler and sizes the rectangle to the screen (root canvases in screen space).
     void UpdateRootRect();
 
+    void OnCreate() override;
+
 private:
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
     std::shared_ptr<Camera> m_WorldCamera;

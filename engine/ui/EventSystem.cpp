@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FastCast.h"
 
 #include <algorithm>
 #include <map>
@@ -44,7 +45,7 @@ State& S() {
 }
 
 const OnEngineReset s_Reset{[] { S() = State{}; }};
-const int s_System = Runtime::AddSystem(FramePhase::Input, [] { EventSystem::Process(); });
+const bool s_Registered = (EventSystem::EnsureInputPass(), true);
 
 bool Alive(const std::shared_ptr<SceneObject>& o) {
     return o && !o->IsDestroyed();
@@ -52,9 +53,11 @@ bool Alive(const std::shared_ptr<SceneObject>& o) {
 
 template <typename I>
 bool Handles(const SceneObject& o) {
-    for (auto& c : o.GetComponents<Component>())
-        if (c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return true;
-    return false;
+    bool found = false;
+    o.ForEachComponent([&](const std::shared_ptr<Component>& c) {
+        if (!found && FastCast<I>(c.get()) && c->isActiveAndEnabled()) found = true;
+    });
+    return found;
 }
 
 // The nearest object at or above this one with an enabled handler of the interface.
@@ -134,62 +137,79 @@ void EnterAndExit(PointerEventData& e, const std::shared_ptr<SceneObject>& now) 
     EnterUpTo(e, now, common);
 }
 
-// Walks the UI in hierarchy order, collecting the graphics a point hits.
+// Walks the UI in hierarchy order, collecting the graphics a point hits. The point is carried down
+// the tree in each object's local space, from the root canvas's, so each object costs one step.
 struct Walker {
     Vector2 screen;
     std::vector<RaycastResult> hits;
     uint64_t order = 0;
 
     struct Context {
-        std::shared_ptr<Canvas> root;
-        std::shared_ptr<Canvas> canvas;
+        Canvas* root = nullptr;
+        float rootZ = 0;
+        Canvas* canvas = nullptr;
         bool blocks = true;
-        std::vector<std::shared_ptr<RectTransform>> masks;
     };
 
-    static bool Inside(const RectTransform& rt, const Canvas& root, Vector2 screen) {
-        const Vector2 p = root.ScreenToCanvas(screen);
-        const Vector3 world = root.transform()->TransformPoint({p.x, p.y, 0});
-        const Vector2 local = rt.InverseTransformPoint(world).xy();
+    static Vector3 ToLocal(const Transform& t, Vector3 parentPoint) {
+        const Vector3 r = t.localRotation().Inverse() * (parentPoint - t.localPosition());
+        const Vector3 s = t.localScale();
+        auto inv = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };
+        return {r.x * inv(s.x), r.y * inv(s.y), r.z * inv(s.z)};
+    }
+
+    static bool Inside(const RectTransform& rt, Vector2 local) {
         const Rect r = rt.rect();
         return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
     }
 
-    void Visit(const std::shared_ptr<Transform>& t, Context ctx) {
-        auto o = t->sceneObject();
+    void Visit(Transform& t, Context ctx, Vector3 parentPoint) {
+        auto o = t.sceneObject();
         if (!o || !o->activeInHierarchy()) return;
-        if (auto c = o->GetComponent<Canvas>()) {
-            if (!c->enabled()) return;
-            if (!ctx.root) ctx.root = c;
-            ctx.canvas = c;
-        }
-        for (auto& g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            ctx.blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : ctx.blocks && g->blocksRaycasts();
-        }
-        auto rt = std::dynamic_pointer_cast<RectTransform>(t);
-        const uint64_t mine = order++;
-        if (ctx.root && ctx.blocks && rt) {
-            for (auto& g : o->GetComponents<Graphic>()) {
-                if (!g->enabled() || !g->raycastTarget()) continue;
-                if (!Inside(*rt, *ctx.root, screen)) break;
-                bool masked = false;
-                for (auto& m : ctx.masks)
-                    if (!Inside(*m, *ctx.root, screen)) masked = true;
-                if (masked) break;
-                const Vector2 p = ctx.root->ScreenToCanvas(screen);
-                const Vector2 local =
-                    rt->InverseTransformPoint(ctx.root->transform()->TransformPoint({p.x, p.y, 0})).xy();
-                if (!g->Raycast(local)) continue;
-                hits.push_back(
-                    {o, g, ctx.root->transform()->position().z, ctx.canvas->effectiveSortingOrder(), mine});
-                break;
+        Canvas* canvas = nullptr;
+        Mask* mask = nullptr;
+        bool hasGraphic = false;
+        o->ForEachComponent([&](const std::shared_ptr<Component>& c) {
+            if (auto* cv = FastCast<Canvas>(c.get())) {
+                canvas = cv;
+            } else if (auto* g = FastCast<CanvasGroup>(c.get())) {
+                if (g->enabled())
+                    ctx.blocks =
+                        g->ignoreParentGroups() ? g->blocksRaycasts() : ctx.blocks && g->blocksRaycasts();
+            } else if (auto* m = FastCast<Mask>(c.get())) {
+                if (m->enabled()) mask = m;
+            } else if (FastCast<Graphic>(c.get())) {
+                hasGraphic = true;
             }
+        });
+        Vector3 point = ctx.root ? ToLocal(t, parentPoint) : Vector3{};
+        if (canvas) {
+            if (!canvas->enabled()) return;
+            if (!ctx.root) {
+                ctx.root = canvas;
+                ctx.rootZ = t.position().z;
+                const Vector2 p = canvas->ScreenToCanvas(screen);
+                point = {p.x, p.y, 0};
+            }
+            ctx.canvas = canvas;
         }
-        if (rt && ctx.root)
-            if (auto m = o->GetComponent<Mask>(); m && m->enabled()) ctx.masks.push_back(rt);
-        for (size_t i = 0; i < t->childCount(); ++i)
-            Visit(t->GetChild(i), ctx);
+        const uint64_t mine = order++;
+        auto* rt = ctx.root ? FastCast<RectTransform>(&t) : nullptr;
+        const Vector2 local = point.xy();
+        if (rt && hasGraphic && ctx.blocks && Inside(*rt, local)) {
+            std::shared_ptr<Graphic> hit;
+            o->ForEachComponent([&](const std::shared_ptr<Component>& c) {
+                if (hit) return;
+                auto* g = FastCast<Graphic>(c.get());
+                if (g && g->enabled() && g->raycastTarget() && g->Raycast(local))
+                    hit = std::static_pointer_cast<Graphic>(c);
+            });
+            if (hit) hits.push_back({o, hit, ctx.rootZ, ctx.canvas->effectiveSortingOrder(), mine});
+        }
+        // Under a mask nothing outside its rectangle is hit, so the walk below it can stop.
+        if (rt && mask && !Inside(*rt, local)) return;
+        for (size_t i = 0; i < t.childCount(); ++i)
+            if (auto child = t.GetChild(i)) Visit(*child, ctx, point);
     }
 };
 
@@ -306,7 +326,7 @@ void EventSystem::SetPixelDragThreshold(int32_t pixels) {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     Walker w{screenPoint, {}, 0};
     for (auto& root : Runtime::RootObjects())
-        w.Visit(root->transform(), {});
+        if (auto t = root->transform()) w.Visit(*t, {}, {});
     std::stable_sort(w.hits.begin(), w.hits.end(),
                      [](const RaycastResult& a, const RaycastResult& b) { return a.IsAbove(b); });
     return w.hits;
@@ -347,6 +367,11 @@ void EventSystem::FeedPointerUp(Vector2 screenPoint, int32_t pointerId) {
 
 bool EventSystem::IsPointerDown(int32_t pointerId) {
     return S().pointers.count(pointerId) != 0;
+}
+
+void EventSystem::EnsureInputPass() {
+    static const int system = Runtime::AddSystem(FramePhase::Input, [] { EventSystem::Process(); });
+    (void)system;
 }
 
 void EventSystem::Process() {

@@ -46,6 +46,9 @@ public:
 
     // Handles what was fed since the last frame (the input phase does it).
     static void Process();
+    // Puts Process into the input phase, once; every canvas asks, so a program that links canvases
+    // statically has the pass too.
+    static void EnsureInputPass();
 };
 
 }  // namespace Engine::UI

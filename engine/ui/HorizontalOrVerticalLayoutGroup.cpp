@@ -6,31 +6,33 @@
 
 namespace Engine::UI {
 
-HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child,
-                                                                                   Axis axis) const {
+LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, Axis axis) const {
     const bool h = axis == Axis::Horizontal;
     const bool control = h ? m_ChildControlWidth : m_ChildControlHeight;
     const bool expand = h ? m_ChildForceExpandWidth : m_ChildForceExpandHeight;
-    Sizes s;
-    if (!control) {
+    LayoutSizes s;
+    if (!control)
         s.min = s.preferred = h ? child.rect().width : child.rect().height;
-    } else {
-        s.min = LayoutUtility::GetMinSize(child, axis);
-        s.preferred = LayoutUtility::GetPreferredSize(child, axis);
-        s.flexible = LayoutUtility::GetFlexibleSize(child, axis);
-    }
+    else
+        s = LayoutUtility::GetSizes(child, axis);
     if (expand) s.flexible = std::max(s.flexible, 1.0f);
     return s;
 }
 
-HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(Axis axis) const {
+LayoutSizes HorizontalOrVerticalLayoutGroup::Sizes(Axis axis) const {
+    std::vector<LayoutSizes> sizes;
+    for (auto& c : rectChildren())
+        sizes.push_back(ChildSizes(*c, axis));
+    return Totals(axis, sizes);
+}
+
+LayoutSizes HorizontalOrVerticalLayoutGroup::Totals(Axis axis,
+                                                    const std::vector<LayoutSizes>& children) const {
     const bool h = axis == Axis::Horizontal;
     const float pad = static_cast<float>(h ? padding().horizontal() : padding().vertical());
     const bool across = isVertical() == h;
-    Sizes total{pad, pad, 0};
-    const auto children = rectChildren();
-    for (auto& c : children) {
-        const Sizes s = ChildSizes(*c, axis);
+    LayoutSizes total{pad, pad, 0};
+    for (const LayoutSizes& s : children) {
         if (across) {
             total.min = std::max(total.min, s.min + pad);
             total.preferred = std::max(total.preferred, s.preferred + pad);
@@ -59,11 +61,16 @@ void HorizontalOrVerticalLayoutGroup::SetAlongAxis(Axis axis) {
     const bool across = isVertical() == h;
     auto children = rectChildren();
     if (m_ReverseArrangement) std::reverse(children.begin(), children.end());
+    std::vector<LayoutSizes> sizes;
+    sizes.reserve(children.size());
+    for (auto& c : children)
+        sizes.push_back(ChildSizes(*c, axis));
 
     if (across) {
         const float inner = size - static_cast<float>(h ? padding().horizontal() : padding().vertical());
-        for (auto& c : children) {
-            const Sizes s = ChildSizes(*c, axis);
+        for (size_t i = 0; i < children.size(); ++i) {
+            auto& c = children[i];
+            const LayoutSizes& s = sizes[i];
             const float required =
                 std::clamp(inner, s.min, s.flexible > 0 ? size : std::max(s.min, s.preferred));
             const float start = StartOffset(axis, required);
@@ -77,7 +84,7 @@ void HorizontalOrVerticalLayoutGroup::SetAlongAxis(Axis axis) {
         return;
     }
 
-    const Sizes total = Totals(axis);
+    const LayoutSizes total = Totals(axis, sizes);
     float pos = static_cast<float>(h ? padding().left : padding().top);
     float flexibleMultiplier = 0;
     const float surplus = size - total.preferred;
@@ -91,8 +98,9 @@ void HorizontalOrVerticalLayoutGroup::SetAlongAxis(Axis axis) {
     float lerp = 0;
     if (total.min != total.preferred)
         lerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
-    for (auto& c : children) {
-        const Sizes s = ChildSizes(*c, axis);
+    for (size_t i = 0; i < children.size(); ++i) {
+        auto& c = children[i];
+        const LayoutSizes& s = sizes[i];
         float childSize = s.min + (s.preferred - s.min) * lerp + s.flexible * flexibleMultiplier;
         if (control) {
             SetChildAlongAxis(*c, axis, pos, childSize);

@@ -23,20 +23,18 @@ public:
     bool reverseArrangement() const { return m_ReverseArrangement; }
     void SetReverseArrangement(bool v) { m_ReverseArrangement = v; }
 
-    float MinSize(Axis axis) const override { return Totals(axis).min; }
-    float PreferredSize(Axis axis) const override { return Totals(axis).preferred; }
-    float FlexibleSize(Axis axis) const override { return Totals(axis).flexible; }
+    float MinSize(Axis axis) const override { return Sizes(axis).min; }
+    float PreferredSize(Axis axis) const override { return Sizes(axis).preferred; }
+    float FlexibleSize(Axis axis) const override { return Sizes(axis).flexible; }
+    LayoutSizes Sizes(Axis axis) const override;
     void SetLayout() override;
 
     // A column rather than a row.
     virtual bool isVertical() const = 0;
 
 private:
-    struct Sizes {
-        float min = 0, preferred = 0, flexible = 0;
-    };
-    Sizes ChildSizes(const RectTransform& child, Axis axis) const;
-    Sizes Totals(Axis axis) const;
+    LayoutSizes ChildSizes(const RectTransform& child, Axis axis) const;
+    LayoutSizes Totals(Axis axis, const std::vector<LayoutSizes>& children) const;
     void SetAlongAxis(Axis axis);
 
     float m_Spacing = 0;

@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/FastCast.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutElement.h"
@@ -14,13 +15,16 @@ std::vector<std::shared_ptr<RectTransform>> LayoutGroup::rectChildren() const {
     auto t = transform();
     if (!t) return out;
     for (size_t i = 0; i < t->childCount(); ++i) {
-        auto child = std::dynamic_pointer_cast<RectTransform>(t->GetChild(i));
-        if (!child) continue;
+        auto any = t->GetChild(i);
+        if (!FastCast<RectTransform>(any.get())) continue;
+        auto child = std::static_pointer_cast<RectTransform>(any);
         auto o = child->sceneObject();
         if (!o || !o->activeInHierarchy()) continue;
         bool ignored = false;
-        for (auto& e : o->GetComponents<LayoutElement>())
-            if (e->enabled() && e->ignoreLayout()) ignored = true;
+        o->ForEachComponent([&](const std::shared_ptr<Component>& c) {
+            if (auto* e = FastCast<LayoutElement>(c.get()); e && e->enabled() && e->ignoreLayout())
+                ignored = true;
+        });
         if (!ignored) out.push_back(child);
     }
     return out;
@@ -44,23 +48,7 @@ float LayoutGroup::StartOffset(Axis axis, float requiredWithoutPadding) const {
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float pos, float size) {
     const bool h = axis == Axis::Horizontal;
     if (size < 0) size = h ? child.rect().width : child.rect().height;
-    Vector2 amin = child.anchorMin(), amax = child.anchorMax();
-    if (h) {
-        amin.x = amax.x = 0;
-    } else {
-        amin.y = amax.y = 1;
-    }
-    child.SetAnchorMin(amin);
-    child.SetAnchorMax(amax);
-    Vector2 delta = child.sizeDelta();
-    (h ? delta.x : delta.y) = size;
-    child.SetSizeDelta(delta);
-    Vector2 p = child.anchoredPosition();
-    if (h)
-        p.x = pos + size * child.pivot().x;
-    else
-        p.y = -pos - size * (1 - child.pivot().y);
-    child.SetAnchoredPosition(p);
+    child.SetInsetAndSizeFromParentEdge(h ? Edge::Left : Edge::Top, pos, size);
 }
 
 }  // namespace Engine::UI

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -40,6 +41,10 @@ public:
     virtual float MinSize(Axis axis) const = 0;
     virtual float PreferredSize(Axis axis) const = 0;
     virtual float FlexibleSize(Axis axis) const { return 0; }
+    // The three at once; groups that compute them together say so.
+    virtual LayoutSizes Sizes(Axis axis) const {
+        return {MinSize(axis), PreferredSize(axis), FlexibleSize(axis)};
+    }
     // Places (and, where the group controls them, sizes) the children.
     virtual void SetLayout() = 0;
 

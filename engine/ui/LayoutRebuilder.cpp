@@ -5,27 +5,37 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FastCast.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace Engine::UI {
 namespace {
 
-const int s_System = Runtime::AddSystem(FramePhase::UILayout, [] { LayoutRebuilder::LayoutAll(); });
+const bool s_Registered = (LayoutRebuilder::EnsureFramePass(), true);
 
 void Lay(const Transform& t) {
     auto o = t.sceneObject();
     if (!o || !o->activeInHierarchy()) return;
-    for (auto& c : o->components()) {
-        if (c->IsDestroyed() || !c->enabled()) continue;
-        if (auto canvas = dynamic_cast<Canvas*>(c.get()))
+    // Sizing first (the canvas, the fitters), then the groups place the children.
+    std::shared_ptr<LayoutGroup> group;
+    std::vector<std::shared_ptr<Component>> sizers;
+    o->ForEachComponent([&](const std::shared_ptr<Component>& c) {
+        if (!c->enabled()) return;
+        if (FastCast<Canvas>(c.get()) || FastCast<AspectRatioFitter>(c.get()) ||
+            FastCast<ContentSizeFitter>(c.get()))
+            sizers.push_back(c);
+        else if (!group && FastCast<LayoutGroup>(c.get()))
+            group = std::static_pointer_cast<LayoutGroup>(c);
+    });
+    for (auto& c : sizers) {
+        if (auto canvas = FastCast<Canvas>(c.get()))
             canvas->UpdateRootRect();
-        else if (auto fitter = dynamic_cast<AspectRatioFitter*>(c.get()))
+        else if (auto fitter = FastCast<AspectRatioFitter>(c.get()))
             fitter->SetLayout();
-        else if (auto sizer = dynamic_cast<ContentSizeFitter*>(c.get()))
+        else if (auto sizer = FastCast<ContentSizeFitter>(c.get()))
             sizer->SetLayout();
     }
-    for (auto& g : o->GetComponents<LayoutGroup>())
-        if (g->enabled()) g->SetLayout();
+    if (group) group->SetLayout();
     for (size_t i = 0; i < t.childCount(); ++i)
         Lay(*t.GetChild(i));
 }
@@ -34,6 +44,11 @@ void Lay(const Transform& t) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(const std::shared_ptr<RectTransform>& root) {
     if (root) Lay(*root);
+}
+
+void LayoutRebuilder::EnsureFramePass() {
+    static const int system = Runtime::AddSystem(FramePhase::UILayout, [] { LayoutRebuilder::LayoutAll(); });
+    (void)system;
 }
 
 void LayoutRebuilder::LayoutAll() {

@@ -16,6 +16,8 @@ public:
     static void MarkLayoutForRebuild(const std::shared_ptr<RectTransform>& root) {}
     // The frame's pass over the whole scene (the layout phase runs it).
     static void LayoutAll();
+    // Puts LayoutAll into the layout phase, once; every canvas asks.
+    static void EnsureFramePass();
 };
 
 }  // namespace Engine::UI

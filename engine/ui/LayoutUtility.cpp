@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/FastCast.h"
 
 #include <algorithm>
 
@@ -9,67 +10,56 @@
 #include "engine/ui/LayoutGroup.h"
 
 namespace Engine::UI {
-namespace {
-
-enum class Kind { Min, Preferred, Flexible };
-
-float ElementValue(const LayoutElement& e, Axis axis, Kind kind) {
-    const bool h = axis == Axis::Horizontal;
-    switch (kind) {
-        case Kind::Min:
-            return h ? e.minWidth() : e.minHeight();
-        case Kind::Preferred:
-            return h ? e.preferredWidth() : e.preferredHeight();
-        default:
-            return h ? e.flexibleWidth() : e.flexibleHeight();
-    }
-}
-
-float Compute(const RectTransform& rect, Axis axis, Kind kind) {
+LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, Axis axis) {
+    LayoutSizes out;
     auto o = rect.sceneObject();
-    if (!o) return 0;
-    for (auto& e : o->GetComponents<LayoutElement>()) {
-        if (!e->enabled()) continue;
-        const float v = ElementValue(*e, axis, kind);
-        if (v >= 0) return v;
-    }
-    if (auto g = o->GetComponent<LayoutGroup>(); g && g->enabled()) {
-        switch (kind) {
-            case Kind::Min:
-                return g->MinSize(axis);
-            case Kind::Preferred:
-                return g->PreferredSize(axis);
-            default:
-                return g->FlexibleSize(axis);
-        }
-    }
-    if (kind != Kind::Preferred) return 0;
+    if (!o) return out;
     const bool h = axis == Axis::Horizontal;
-    if (auto img = o->GetComponent<Image>();
-        img && img->enabled() && img->sprite() &&
-        (img->type() == ImageType::Simple || img->type() == ImageType::Filled)) {
-        const Vector2 s = img->nativeSize();
-        return h ? s.x : s.y;
+    float min = -1, preferred = -1, flexible = -1;
+    LayoutGroup* group = nullptr;
+    Image* image = nullptr;
+    Label* label = nullptr;
+    o->ForEachComponent([&](const std::shared_ptr<Component>& c) {
+        if (!c->enabled()) return;
+        if (auto* e = FastCast<LayoutElement>(c.get())) {
+            if (min < 0) min = h ? e->minWidth() : e->minHeight();
+            if (preferred < 0) preferred = h ? e->preferredWidth() : e->preferredHeight();
+            if (flexible < 0) flexible = h ? e->flexibleWidth() : e->flexibleHeight();
+        } else if (auto* g = FastCast<LayoutGroup>(c.get())) {
+            if (!group) group = g;
+        } else if (auto* i = FastCast<Image>(c.get())) {
+            if (!image) image = i;
+        } else if (auto* l = FastCast<Label>(c.get())) {
+            if (!label) label = l;
+        }
+    });
+    LayoutSizes own;
+    if (group) {
+        own = group->Sizes(axis);
+    } else if (image && image->sprite() &&
+               (image->type() == ImageType::Simple || image->type() == ImageType::Filled)) {
+        const Vector2 size = image->nativeSize();
+        own.preferred = h ? size.x : size.y;
+    } else if (label) {
+        const Vector2 size = label->preferredSize();
+        own.preferred = h ? size.x : size.y;
     }
-    if (auto label = o->GetComponent<Label>(); label && label->enabled()) {
-        const Vector2 s = label->preferredSize();
-        return h ? s.x : s.y;
-    }
-    return 0;
+    out.min = min >= 0 ? min : own.min;
+    out.preferred = std::max(out.min, preferred >= 0 ? preferred : own.preferred);
+    out.flexible = flexible >= 0 ? flexible : own.flexible;
+    return out;
 }
-
-}  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
-    return Compute(rect, axis, Kind::Min);
+    return GetSizes(rect, axis).min;
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
-    return std::max(Compute(rect, axis, Kind::Min), Compute(rect, axis, Kind::Preferred));
+    return GetSizes(rect, axis).preferred;
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
-    return Compute(rect, axis, Kind::Flexible);
+    return GetSizes(rect, axis).flexible;
 }
 
 }  // namespace Engine::UI

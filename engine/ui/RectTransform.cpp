@@ -1,4 +1,5 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/FastCast.h"
 
 #include <memory>
 
@@ -12,8 +13,9 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
-    auto p = std::dynamic_pointer_cast<RectTransform>(parent());
-    return p ? p->rect() : Rect{};
+    auto p = parent();
+    auto* rect = FastCast<RectTransform>(p.get());
+    return rect ? rect->rect() : Rect{};
 }
 
 Rect RectTransform::RectIn(Rect parent) const {
@@ -51,7 +53,8 @@ void RectTransform::Change(F f) {
 void RectTransform::Reflow(Rect before, Rect after) {
     if (before == after) return;
     for (size_t i = 0; i < childCount(); ++i) {
-        auto child = std::dynamic_pointer_cast<RectTransform>(GetChild(i));
+        auto any = GetChild(i);
+        auto* child = FastCast<RectTransform>(any.get());
         if (!child) continue;
         const Vector2 anchored = child->localPosition().xy() - child->ReferenceIn(before);
         child->SetLocalXY(anchored + child->ReferenceIn(after));
@@ -93,6 +96,21 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     else
         delta.y = size - parent.height * (m_AnchorMax.y - m_AnchorMin.y);
     SetSizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const Rect parent = ParentRect();
+    const Rect before = RectIn(parent);
+    Vector2 anchored = localPosition().xy() - ReferenceIn(parent);
+    const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
+    const bool far = edge == Edge::Top || edge == Edge::Right;
+    auto at = [vertical](Vector2& v) -> float& { return vertical ? v.y : v.x; };
+    at(m_AnchorMin) = at(m_AnchorMax) = far ? 1.0f : 0.0f;
+    at(m_SizeDelta) = size;
+    const float pivot = at(m_Pivot);
+    at(anchored) = far ? -inset - size * (1 - pivot) : inset + size * pivot;
+    SetLocalXY(anchored + ReferenceIn(parent));
+    Reflow(before, RectIn(parent));
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -9,6 +9,7 @@
 namespace Engine::UI {
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
+enum class Edge { Left, Right, Top, Bottom };
 
 // The transform of a UI object: a rectangle inside its parent's. The anchors (fractions of the
 // parent's rectangle) give the reference the rectangle is placed from and, when they differ, the
@@ -39,6 +40,9 @@ public:
     Vector2 offsetMax() const { return anchoredPosition() + Scale(m_SizeDelta, Vector2::one() - m_Pivot); }
     // Sets the size along one axis keeping the anchors (size delta takes the difference).
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors the rectangle to one edge of the parent's along that edge's axis and places it at an
+    // inset from the edge with a size (what layout groups do to their children).
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     // The rectangle in local space (relative to the pivot).
     Rect rect() const { return RectIn(ParentRect()); }
