@@ -45,6 +45,18 @@ void UIDriver::Release(const SceneObject& control, int32_t pointerId) {
     ReleaseAt(PointOf(control), pointerId);
 }
 
+void UIDriver::Press(const std::string& path, int32_t pointerId) {
+    if (auto o = Find(path)) Press(*o, pointerId);
+}
+
+void UIDriver::Release(const std::string& path, int32_t pointerId) {
+    if (auto o = Find(path)) Release(*o, pointerId);
+}
+
+void UIDriver::Drag(const std::string& path, Vector2 offset, int steps) {
+    if (auto o = Find(path)) Drag(*o, offset, steps);
+}
+
 void UIDriver::TapAt(Vector2 screenPoint) {
     PressAt(screenPoint);
     ReleaseAt(screenPoint);

@@ -23,11 +23,14 @@ public:
     static void Tap(const std::string& path);
     static void Tap(const SceneObject& control);
     static void TapAt(Vector2 screenPoint);
+    static void Press(const std::string& path, int32_t pointerId = 0);
     static void Press(const SceneObject& control, int32_t pointerId = 0);
     static void PressAt(Vector2 screenPoint, int32_t pointerId = 0);
+    static void Release(const std::string& path, int32_t pointerId = 0);
     static void Release(const SceneObject& control, int32_t pointerId = 0);
     static void ReleaseAt(Vector2 screenPoint, int32_t pointerId = 0);
     // Press at the control, move by the offset in the given number of steps, release.
+    static void Drag(const std::string& path, Vector2 offset, int steps = 4);
     static void Drag(const SceneObject& control, Vector2 offset, int steps = 4);
     static void DragAt(Vector2 from, Vector2 offset, int steps = 4);
 

@@ -96,6 +96,11 @@ TEST_F(ControlsTest, InteractiveObjectsRaiseOnlyWhileInteractable) {
     UIDriver::Tap(*o);
     EXPECT_EQ(log.size(), 5u);
 
+    // Disposing clears the events: nothing heard before is heard after.
+    tile->Dispose();
+    EXPECT_FALSE(tile->OnClick.HasListeners());
+    EXPECT_FALSE(tile->OnSelected.HasListeners());
+
     auto g = Make("Gated")->AddComponent<GatedObject>();
     std::vector<std::string> gatedLog;
     Count(*g, gatedLog);
@@ -162,6 +167,12 @@ TEST_F(ControlsTest, InputFieldSubmitsOnceOnTabAndDropsTheErrorLookWhenSelected)
     UIDriver::PressKey(KeyCode::Tab);
     UIDriver::PressKey(KeyCode::Tab);
     EXPECT_EQ(submits, (std::vector<std::string>{"none"}));
+
+    // Deselected, the field takes its default look; the error look does not come back.
+    field->SetHasError(true);
+    UIDriver::TapAt({5, 5});
+    EXPECT_EQ(image->color(), Color::white());
+    EXPECT_TRUE(field->HasError());
 
     // Return on the selected field: the event system's submit and the key watch make one submit.
     UI::EventSystem::SetSelectedGameObject(nullptr);
