@@ -19,6 +19,8 @@ struct State {
     std::vector<KeyEvent> pending;
     std::set<KeyCode> held, down, up;
     bool multiTouch = true;
+    Vector2 pointer;
+    int32_t touches = 0;
     uint64_t begunFrame = 0;
 };
 
@@ -42,6 +44,19 @@ bool Input::GetKeyDown(KeyCode key) {
 
 bool Input::GetKeyUp(KeyCode key) {
     return S().up.count(key) != 0;
+}
+
+Vector2 Input::mousePosition() {
+    return S().pointer;
+}
+
+int32_t Input::touchCount() {
+    return S().touches;
+}
+
+void Input::SetPointerState(Vector2 position, int32_t touches) {
+    S().pointer = position;
+    S().touches = touches;
 }
 
 bool Input::multiTouchEnabled() {

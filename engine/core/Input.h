@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/KeyCode.h"
@@ -16,6 +17,12 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+
+    // Where the pointer was last seen, in screen pixels; and how many touches are down.
+    static Vector2 mousePosition();
+    static int32_t touchCount();
+    // The UI's event system reports the pointers it handles.
+    static void SetPointerState(Vector2 position, int32_t touches);
 
     // Whether more than one touch is followed at once; off, only the first touch counts.
     static bool multiTouchEnabled();

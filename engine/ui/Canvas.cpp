@@ -48,6 +48,14 @@ int32_t Canvas::effectiveSortingOrder() const {
     return p ? p->effectiveSortingOrder() : m_SortingOrder;
 }
 
+Rect Canvas::pixelRect() const {
+    auto root = rootCanvas();
+    if (root->m_RenderMode == RenderMode::ScreenSpaceCamera && root->m_WorldCamera)
+        return {0, 0, static_cast<float>(root->m_WorldCamera->pixelWidth()),
+                static_cast<float>(root->m_WorldCamera->pixelHeight())};
+    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
     return (screen - ScreenSize() * 0.5f) / m_ScaleFactor;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Camera.h"
 
@@ -44,6 +45,9 @@ public:
     // The sorting order this canvas draws with: its own when it is a root or overrides sorting,
     // else its parent canvas's.
     int32_t effectiveSortingOrder() const;
+
+    // The screen pixels the canvas covers (its root's for a nested canvas).
+    Rect pixelRect() const;
 
     // Screen pixels to this canvas's local space and back (root canvases).
     Vector2 ScreenToCanvas(Vector2 screen) const;

@@ -384,6 +384,8 @@ void EventSystem::Process() {
             continue;
         }
         auto it = s.pointers.find(f.id);
+        if (f.id == 0 || s.pointers.empty())
+            Input::SetPointerState(f.point, static_cast<int32_t>(s.pointers.size()));
         switch (f.action) {
             case PointerAction::Down: {
                 if (it != s.pointers.end()) break;  // already down
@@ -410,6 +412,7 @@ void EventSystem::Process() {
                 break;
         }
     }
+    Input::SetPointerState(Input::mousePosition(), static_cast<int32_t>(s.pointers.size()));
     auto selected = currentSelectedGameObject();
     if (selected && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter))) {
         BaseEventData e;

@@ -24,6 +24,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UITreeDump.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -380,6 +381,30 @@ TEST_F(UITest, DumpShowsVisibleObjectsLabelsAndButtons) {
     const std::string dump = UITreeDump::Dump(
         [](const SceneObject& o) { return o.name() == "Panel" ? std::string("(screen)") : std::string(); });
     EXPECT_EQ(dump, "Canvas\n  Panel (screen)\n    Title \"<b>Hello</b>\"\n    Ok [button disabled]\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UITest, ScreenPointsMapThroughTheScaledCanvas) {
+    auto scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->SetScaleFactor(2);
+    Frames(1);
+    auto cell = Make("Cell", canvasObject, {100, 50}, {40, 20});
+    Vector2 p;
+    ASSERT_TRUE(EventSystem::ScreenPointOf(*cell, p));
+    EXPECT_EQ(p, (Vector2{640 + 200, 400 + 100}));
+    EXPECT_TRUE(
+        RectTransformUtility::RectangleContainsScreenPoint(*RectOf(cell), {640 + 200 + 39, 400 + 100}));
+    EXPECT_FALSE(
+        RectTransformUtility::RectangleContainsScreenPoint(*RectOf(cell), {640 + 200 + 41, 400 + 100}));
+    EXPECT_EQ(canvas->pixelRect(), (Rect{0, 0, 1280, 800}));
+    UIDriver::Press(*cell);
+    EXPECT_EQ(Input::mousePosition(), p);
+    EXPECT_EQ(Input::touchCount(), 1);
+    UIDriver::Release(*cell);
+    EXPECT_EQ(Input::touchCount(), 0);
 }
 
 }  // namespace
