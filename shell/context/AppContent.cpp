@@ -8,6 +8,7 @@
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
 #include "framework/system/Culture.h"
+#include "path/engine/AppLobbyTileProgressController.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/CopyConstants.h"
@@ -63,7 +64,8 @@ template std::optional<std::string> AppContent::ChangeType<std::optional<std::st
 
 AppContent::AppContent()
     : StoredAppsFlyerConversionData(Make<Data::StoredAppsFlyerConversionDataVO>()),
-      PendingLocalLoadUserData(Make<Data::LocalUserVO>()) {}
+      PendingLocalLoadUserData(Make<Data::LocalUserVO>()),
+      AppLobbyTileProgressController(Make<Path::AppLobbyTileProgressController>()) {}
 
 void AppContent::Init() {
     SetUserData(Make<Data::UserDataVO>(true));

@@ -25,6 +25,10 @@ class StoredAppsFlyerConversionDataVO;
 class UserDataVO;
 }  // namespace Vexlo::Lotto::Data
 
+namespace Vexlo::Lotto::Path {
+class AppLobbyTileProgressController;
+}
+
 namespace Vexlo::Lotto {
 
 // The app context: the one object of the run that holds the player's records, the server's app
@@ -75,6 +79,9 @@ public:
     std::shared_ptr<Data::LocalUserVO> PendingLocalLoadUserData;
     // The "mainMenu" daily bonus of the last user load, or none.
     std::shared_ptr<Data::DailyRewardBonusVO> DailyRewardMainMenu;
+    // The unlock progress of the lobby's tiles, kept for the app context's life; every tile path
+    // reports to it.
+    std::shared_ptr<Path::AppLobbyTileProgressController> AppLobbyTileProgressController;
 
     // The signed-in player. Replacing it disposes the previous record and raises OnUserChanged.
     const std::shared_ptr<Data::UserDataVO>& UserData() const { return m_UserData; }
