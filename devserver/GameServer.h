@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,6 +20,11 @@ namespace Vexlo::DevServer {
 // answers set the load-balancer cookie. Scripted JSON answers are encoded like the fixtures;
 // answers scripted as plain text or bytes go out exactly as scripted. The shared key is the
 // setting that the client reads too, taken when the server starts (or given to it).
+//
+// The load-tile call walks a tile's path when the fixtures hold one for its "id",
+// api/2.0/lotto/load-tile.path-<id>.json ({"errorCode": 0, "steps": [answer, ...]}): each player
+// gets the steps in order, one per request, and starts over after the last. Other ids, and every
+// id once a fixture case is chosen for the call, get the call's fixture as usual.
 class GameServer {
 public:
     struct Options {
@@ -56,8 +62,11 @@ public:
     void SetBundleFolder(const std::string& folder);
     std::string BundleFolder() const;
 
+    static constexpr const char* LOAD_TILE_PATH = "api/2.0/lotto/load-tile";
+
 private:
     void Filter(const ReceivedRequest& request, Answer& answer);
+    Answer LoadTile(const ReceivedRequest& request);
 
     Server m_Server;
     mutable std::mutex m_Mutex;
@@ -66,6 +75,8 @@ private:
     std::unique_ptr<Tarsil::Security::Crypto::Blowfish> m_Cipher;
     std::string m_CookieValue;
     std::string m_BundleFolder;
+    // The next step of each player's walk through each tile path: "<gmt>/<id>" to the step.
+    std::map<std::string, size_t> m_TileSteps;
 };
 
 }  // namespace Vexlo::DevServer
