@@ -145,7 +145,8 @@ Answer GameServer::LoadTile(const ReceivedRequest& request) {
         if (std::filesystem::is_regular_file(walk)) {
             std::ifstream in(walk);
             const auto doc = nlohmann::json::parse(in, nullptr, false);
-            if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array() || doc["steps"].empty())
+            if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array() ||
+                doc["steps"].empty())
                 return Answer::Status(500, "no steps in " + walk.filename().string());
             const auto gmt = query.find("gmt");
             const std::string player = (gmt == query.end() ? std::string() : gmt->second) + "/" + id->second;

@@ -26,7 +26,8 @@ void AppLobbyTileProgressController::UpdateProgress(
         UpdateProgress(record);
 }
 
-void AppLobbyTileProgressController::SetPreviousProgress(const std::shared_ptr<Data::UnlockProgressVO>& record) {
+void AppLobbyTileProgressController::SetPreviousProgress(
+    const std::shared_ptr<Data::UnlockProgressVO>& record) {
     if (!record) return;
     Log("SetPreviousProgress: " + record->ToString());
     if (auto* stored = m_UnlockProgress.Find(record->Name())) {
@@ -45,7 +46,8 @@ std::vector<std::shared_ptr<Data::UnlockProgressVO>> AppLobbyTileProgressControl
     return out;
 }
 
-std::shared_ptr<Data::UnlockProgressVO> AppLobbyTileProgressController::GetProgress(const std::string& name) const {
+std::shared_ptr<Data::UnlockProgressVO> AppLobbyTileProgressController::GetProgress(
+    const std::string& name) const {
     if (const auto* stored = m_UnlockProgress.Find(name)) return *stored;
     Engine::Log::Error("No Progresss found for name: '" + name + "'");
     return nullptr;

@@ -27,7 +27,8 @@ public:
     virtual void CompleteNode(IPathNode* node) = 0;
     virtual void ExitNode(IPathNode* node) = 0;
     virtual void CompletePath(IPathNode* node) = 0;
-    virtual void UpdateProgress(const std::vector<std::shared_ptr<Data::UnlockProgressVO>>& unlockProgress) = 0;
+    virtual void UpdateProgress(
+        const std::vector<std::shared_ptr<Data::UnlockProgressVO>>& unlockProgress) = 0;
     virtual void AddCompletionBonus(const std::shared_ptr<Data::PrizeDataVO>& bonus) = 0;
 };
 

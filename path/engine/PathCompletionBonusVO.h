@@ -18,7 +18,9 @@ public:
 
     const std::string& Name() const { return m_Name; }
     void SetName(const std::string& name) { m_Name = name; }
-    const std::vector<std::shared_ptr<Data::PrizeDataVO>>& CompletionBonuses() const { return m_CompletionBonuses; }
+    const std::vector<std::shared_ptr<Data::PrizeDataVO>>& CompletionBonuses() const {
+        return m_CompletionBonuses;
+    }
 
     void AddBonus(const std::shared_ptr<Data::PrizeDataVO>& bonus);
     // The sum of every prize's value, whatever its type.

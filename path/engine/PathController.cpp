@@ -63,7 +63,8 @@ void PathController::HandleStartPathOnCheckPathComplete(Engine::Object* sender, 
         return;
     }
     if (!EndPath()) return;
-    Dispatch(m_OnExitPath, this, PathControllerEventArgs(m_PathData, m_PathCompletionBonusBonus, ExitReason::PathInactive, ""));
+    Dispatch(m_OnExitPath, this,
+             PathControllerEventArgs(m_PathData, m_PathCompletionBonusBonus, ExitReason::PathInactive, ""));
     ReleaseWhenDone();
 }
 
@@ -124,12 +125,13 @@ void PathController::HandleLoadPathOnFailure(Engine::Object*, const Engine::Even
 
 const std::shared_ptr<IPathNodeProvider>& PathController::EndPathProvider() {
     if (!m_NodeProviderEndPath)
-        m_NodeProviderEndPath =
-            Make<PathNodeProviderExecuteAction>(Engine::Bound(this, [this] { ExitPath(ExitReason::EndPath); }));
+        m_NodeProviderEndPath = Make<PathNodeProviderExecuteAction>(
+            Engine::Bound(this, [this] { ExitPath(ExitReason::EndPath); }));
     return m_NodeProviderEndPath;
 }
 
-void PathController::UpdateNodeQueue(const std::string& type, const std::shared_ptr<Data::INodeData>& nodeData) {
+void PathController::UpdateNodeQueue(const std::string& type,
+                                     const std::shared_ptr<Data::INodeData>& nodeData) {
     Log("UpdateNodeQueue(); type=" + type);
     std::shared_ptr<IPathNodeProvider> provider;
     if (m_NodeProviderLookup) {
@@ -137,8 +139,8 @@ void PathController::UpdateNodeQueue(const std::string& type, const std::shared_
         if (it != m_NodeProviderLookup->end()) provider = it->second;
     }
     if (!provider) provider = EndPathProvider();
-    auto node = provider->Create(std::static_pointer_cast<IPathController>(SharedAs<PathController>()), m_PathData,
-                                 nodeData);
+    auto node = provider->Create(std::static_pointer_cast<IPathController>(SharedAs<PathController>()),
+                                 m_PathData, nodeData);
     if (!node) return;
     const bool wasEmpty = m_NodeQueue.empty();
     auto* object = dynamic_cast<Engine::Object*>(node.get());
@@ -219,7 +221,8 @@ void PathController::CompletePath(IPathNode* node) {
     ReleaseWhenDone();
 }
 
-void PathController::UpdateProgress(const std::vector<std::shared_ptr<Data::UnlockProgressVO>>& unlockProgress) {
+void PathController::UpdateProgress(
+    const std::vector<std::shared_ptr<Data::UnlockProgressVO>>& unlockProgress) {
     Log("UpdateProgress();");
     if (m_ProgressController) m_ProgressController->UpdateProgress(unlockProgress);
 }
@@ -259,7 +262,8 @@ bool PathController::EndPath() {
 void PathController::ExitPath(ExitReason reason, const std::string& errorImagePath) {
     Log("ExitPath(); exitReason=" + ToString(reason));
     if (!EndPath()) return;
-    Dispatch(m_OnExitPath, this, PathControllerEventArgs(m_PathData, m_PathCompletionBonusBonus, reason, errorImagePath));
+    Dispatch(m_OnExitPath, this,
+             PathControllerEventArgs(m_PathData, m_PathCompletionBonusBonus, reason, errorImagePath));
     ReleaseWhenDone();
 }
 

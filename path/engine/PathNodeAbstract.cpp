@@ -84,7 +84,8 @@ void PathNodeAbstract::DispatchOnExit() {
 std::string PathNodeAbstract::ReplaceTrackingNameToken(const std::string& eventName) const {
     std::string out = eventName;
     const std::string token = TRACKING_NAME_TOKEN;
-    for (size_t at = out.find(token); at != std::string::npos; at = out.find(token, at + m_LeanplumTrackingName.size()))
+    for (size_t at = out.find(token); at != std::string::npos;
+         at = out.find(token, at + m_LeanplumTrackingName.size()))
         out.replace(at, token.size(), m_LeanplumTrackingName);
     return out;
 }

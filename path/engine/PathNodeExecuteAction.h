@@ -44,7 +44,8 @@ class PathNodeProviderExecuteAction : public IPathNodeProvider {
 public:
     explicit PathNodeProviderExecuteAction(std::function<void()> action) : m_Action(std::move(action)) {}
 
-    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>&, const std::shared_ptr<Data::PathDataVO>&,
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>&,
+                                      const std::shared_ptr<Data::PathDataVO>&,
                                       const std::shared_ptr<Data::INodeData>&) override {
         return Make<PathNodeExecuteAction>(m_Action);
     }

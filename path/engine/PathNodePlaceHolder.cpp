@@ -10,7 +10,8 @@ namespace Vexlo::Lotto::Path {
 using Tarsil::DelayedExecution::UpdateHandle;
 
 PathNodePlaceHolder::PathNodePlaceHolder(std::string placeHolderName)
-    : m_PlaceHolderName(std::move(placeHolderName)), m_UpdateHandle(UpdateHandle::Create(m_PlaceHolderName)) {}
+    : m_PlaceHolderName(std::move(placeHolderName)),
+      m_UpdateHandle(UpdateHandle::Create(m_PlaceHolderName)) {}
 
 void PathNodePlaceHolder::Load() {
     // Nothing to load.

@@ -15,10 +15,10 @@ class DefaultErrorModalCommand : public Tarsil::Command::AbstractCommand {
 protected:
     void ExecuteActual() override {
         auto dialog = Data::GenericErrorDataVO::Create();
-        Data::GenericErrorDataVOExtensions::AddCloseButton(dialog, Engine::Bound(this, [this] {
-                                                               if (State() == Tarsil::Command::CommandStateEnum::EXECUTING)
-                                                                   CompleteCommand();
-                                                           }));
+        Data::GenericErrorDataVOExtensions::AddCloseButton(
+            dialog, Engine::Bound(this, [this] {
+                if (State() == Tarsil::Command::CommandStateEnum::EXECUTING) CompleteCommand();
+            }));
         AppContent::Instance()->ShowGenericError(dialog, std::nullopt);
     }
 };
@@ -26,9 +26,8 @@ protected:
 }  // namespace
 
 std::function<std::shared_ptr<IPathScreen>(const std::shared_ptr<Data::UnlockProgressVO>&)>
-    PathScreens::ProgressBanner = [](const std::shared_ptr<Data::UnlockProgressVO>&) {
-        return std::shared_ptr<IPathScreen>();
-    };
+    PathScreens::ProgressBanner =
+        [](const std::shared_ptr<Data::UnlockProgressVO>&) { return std::shared_ptr<IPathScreen>(); };
 
 std::function<std::shared_ptr<ICreatePasswordDialog>(CreatePasswordMode, uint64_t, const std::string&)>
     PathScreens::CreatePasswordDialog = [](CreatePasswordMode, uint64_t, const std::string&) {

@@ -4,7 +4,8 @@
 
 namespace Vexlo::Lotto::Path {
 
-ShowCreatePasswordCommand::ShowCreatePasswordCommand(CreatePasswordMode mode, uint64_t tokens, bool isGiftPack)
+ShowCreatePasswordCommand::ShowCreatePasswordCommand(CreatePasswordMode mode, uint64_t tokens,
+                                                     bool isGiftPack)
     : m_Tokens(tokens), m_Mode(mode), m_IsGiftPack(isGiftPack) {}
 
 ShowCreatePasswordCommand::ShowCreatePasswordCommand(CreatePasswordMode mode, uint64_t tokens,
@@ -36,7 +37,8 @@ void ShowCreatePasswordCommand::HandleDialogClosed() {
 }
 
 void ShowCreatePasswordCommand::DisposeSelf() {
-    if (m_Controller) m_Controller->OnPlayOutComplete().Remove(this, &ShowCreatePasswordCommand::HandleDialogClosed);
+    if (m_Controller)
+        m_Controller->OnPlayOutComplete().Remove(this, &ShowCreatePasswordCommand::HandleDialogClosed);
     m_Controller.reset();
     AbstractCommand::DisposeSelf();
 }

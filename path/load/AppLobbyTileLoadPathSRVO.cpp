@@ -28,7 +28,8 @@ std::shared_ptr<GameDataVO> Read(const Tarsil::Data::SerializationHelper& helper
 
 }  // namespace
 
-const std::map<std::string, AppLobbyTileLoadPathSRVO::GameDataReader>& AppLobbyTileLoadPathSRVO::GameDataTypes() {
+const std::map<std::string, AppLobbyTileLoadPathSRVO::GameDataReader>&
+AppLobbyTileLoadPathSRVO::GameDataTypes() {
     static const std::map<std::string, GameDataReader> types = {
         {"lottoCard", Read<LottoCardGameDataVO>},
         {"multiplierCard", Read<LottoCardGameDataVO>},
@@ -81,7 +82,8 @@ void AppLobbyTileLoadPathSRVO::DeserializeProperties() {
     ErrorImagePath = helper.DeserializeElement<std::optional<std::string>>("errorImagePath");
 }
 
-std::shared_ptr<GameDataVO> AppLobbyTileLoadPathSRVO::DeserializeForGameType(const std::optional<std::string>& type) {
+std::shared_ptr<GameDataVO> AppLobbyTileLoadPathSRVO::DeserializeForGameType(
+    const std::optional<std::string>& type) {
     const auto& types = GameDataTypes();
     const auto it = type ? types.find(*type) : types.end();
     if (it == types.end()) {

@@ -37,7 +37,8 @@ public:
     std::shared_ptr<GameDataVO> DeserializeForGameType(const std::optional<std::string>& type);
 
     // Reads a record of one kind from "gameData"; none when the key is missing or no object.
-    using GameDataReader = std::function<std::shared_ptr<GameDataVO>(const Tarsil::Data::SerializationHelper&)>;
+    using GameDataReader =
+        std::function<std::shared_ptr<GameDataVO>(const Tarsil::Data::SerializationHelper&)>;
     // The types that have a record kind of their own, made on first use.
     static const std::map<std::string, GameDataReader>& GameDataTypes();
 };

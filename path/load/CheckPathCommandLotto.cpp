@@ -13,7 +13,8 @@ void CheckPathCommandLotto::ExecuteActual() {
     auto app = AppContent::Instance();
     const auto& user = app->UserData();
     const auto gmt = user ? std::optional<std::string>(user->GMT()) : std::nullopt;
-    const int32_t pathId = app->AppData && app->AppData->Config ? app->AppData->Config->LottoDestinationOnboardingPathId : 0;
+    const int32_t pathId =
+        app->AppData && app->AppData->Config ? app->AppData->Config->LottoDestinationOnboardingPathId : 0;
     m_Service = Make<Zomblu::Net::CheckLottoPathService>(gmt, pathId);
     m_Service->Call(Engine::Bound(this,
                                   [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {

@@ -10,7 +10,8 @@ using Tarsil::DelayedExecution::UpdateHandle;
 CheckPathCommandNull::CheckPathCommandNull() : m_UpdateHandle(UpdateHandle::Create("CheckPathCommandNull")) {}
 
 void CheckPathCommandNull::ExecuteActual() {
-    m_DelayedComplete = m_UpdateHandle->CallLaterFrames(1, Engine::Bound(this, [this] { HandleDelayedComplete(); }));
+    m_DelayedComplete =
+        m_UpdateHandle->CallLaterFrames(1, Engine::Bound(this, [this] { HandleDelayedComplete(); }));
 }
 
 void CheckPathCommandNull::HandleDelayedComplete() {

@@ -2,15 +2,16 @@
 
 #include <memory>
 
-#include "path/load/LoadPathCommandAppLobbyTile.h"
 #include "path/engine/PathDataVO.h"
+#include "path/load/LoadPathCommandAppLobbyTile.h"
 
 namespace Vexlo::Lotto::Path {
 
 // Makes a gift-pack load for every node of a gift pack's path.
 class GiftPackPathServiceProvider : public ILoadPathServiceProvider {
 public:
-    explicit GiftPackPathServiceProvider(std::shared_ptr<Data::PathDataVO> pathData) : m_PathData(std::move(pathData)) {}
+    explicit GiftPackPathServiceProvider(std::shared_ptr<Data::PathDataVO> pathData)
+        : m_PathData(std::move(pathData)) {}
     std::shared_ptr<ILoadPathCommand> Create() override { return Make<LoadPathCommandGiftPack>(m_PathData); }
 
 private:

@@ -19,7 +19,8 @@ void LoadPathCommandAppLobbyTile::ExecuteActual() {
             response->Serialization()->DeserializeFromJSONString(m_PathData->MockLoadTileResponse);
         } catch (const std::exception& e) {
             // A canned answer that does not read is a failed load, as a broken server answer is.
-            Engine::Log::Error(std::string("[LoadPathCommandAppLobbyTile] - MockLoadTileResponse: ") + e.what());
+            Engine::Log::Error(std::string("[LoadPathCommandAppLobbyTile] - MockLoadTileResponse: ") +
+                               e.what());
             Dispatch(m_OnLoadPathFailure, this);
             CompleteCommand();
             return;
@@ -31,18 +32,19 @@ void LoadPathCommandAppLobbyTile::ExecuteActual() {
     }
     m_Service = Make<Net::AppLobbyTileLoadPathService>(m_PathData);
     m_Service->Call(Engine::Bound(this,
-                                [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-                                    auto& service = static_cast<Net::AppLobbyTileLoadPathService&>(*m_Service);
-                                    PopulateProperties(*service.Response);
-                                    Dispatch(m_OnLoadPathComplete, this);
-                                    CompleteCommand();
-                                }),
-                  Engine::Bound(this,
-                                [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-                                    Dispatch(m_OnLoadPathFailure, this);
-                                    CompleteCommand();
-                                }),
-                  nullptr, true);
+                                  [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+                                      auto& service =
+                                          static_cast<Net::AppLobbyTileLoadPathService&>(*m_Service);
+                                      PopulateProperties(*service.Response);
+                                      Dispatch(m_OnLoadPathComplete, this);
+                                      CompleteCommand();
+                                  }),
+                    Engine::Bound(this,
+                                  [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+                                      Dispatch(m_OnLoadPathFailure, this);
+                                      CompleteCommand();
+                                  }),
+                    nullptr, true);
 }
 
 void LoadPathCommandAppLobbyTile::PopulateProperties(const AppLobby::AppLobbyTileLoadPathSRVO& response) {

@@ -58,15 +58,15 @@ protected:
         lookup = table;
     }
 
-    std::shared_ptr<PathController> MakeController(int32_t pathId,
-                                                   std::shared_ptr<ICheckPathServiceProvider> check = nullptr) {
+    std::shared_ptr<PathController> MakeController(
+        int32_t pathId, std::shared_ptr<ICheckPathServiceProvider> check = nullptr) {
         auto path = Make<PathDataVO>(pathId, std::string("Tile ") + std::to_string(pathId), std::nullopt,
                                      std::nullopt, false);
-        auto controller = Make<PathController>(
-            path, check ? check : std::make_shared<NullCheckPathServiceProvider>(),
-            std::make_shared<AppLobbyTileLoadPathServiceProvider>(path),
-            AppContent::Instance()->AppLobbyTileProgressController, lookup,
-            Vexlo::Lotto::Data::PathControllerTrackingEventVO());
+        auto controller =
+            Make<PathController>(path, check ? check : std::make_shared<NullCheckPathServiceProvider>(),
+                                 std::make_shared<AppLobbyTileLoadPathServiceProvider>(path),
+                                 AppContent::Instance()->AppLobbyTileProgressController, lookup,
+                                 Vexlo::Lotto::Data::PathControllerTrackingEventVO());
         auto ends = this->ends;
         controller->OnExitPath().Add([ends](Engine::Object*, const PathControllerEventArgs& args) {
             ends->exits.push_back(args.ExitReason);
@@ -159,10 +159,10 @@ TEST_F(PathControllerTest, TheLoadStatusChoosesTheExitReason) {
         {"no status", R"({"errorCode": 0})", ExitReason::UnsupportedStatus, "", "Unsupported status: "},
         {"null status", R"({"errorCode": 0, "status": null})", ExitReason::UnsupportedStatus, "",
          "Unsupported status: "},
-        {"code 310 is accepted", R"({"errorCode": 310, "status": "invalidGame"})", ExitReason::InvalidGame, "",
-         nullptr},
-        {"failed call", R"({"errorCode": 104, "status": "active", "type": "lottoCard"})", ExitReason::ExitError,
+        {"code 310 is accepted", R"({"errorCode": 310, "status": "invalidGame"})", ExitReason::InvalidGame,
          "", nullptr},
+        {"failed call", R"({"errorCode": 104, "status": "active", "type": "lottoCard"})",
+         ExitReason::ExitError, "", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -428,7 +428,8 @@ TEST_F(PathControllerTest, AListenerOfTheExitMayStartTheNextPathAtOnce) {
 TEST_F(PathControllerTest, APlaceholderNodeCompletesAndThePathGoesOn) {
     auto table = std::make_shared<PathNodeProviderLookup>(*lookup);
     struct PlaceHolderProvider : IPathNodeProvider {
-        std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>&, const std::shared_ptr<PathDataVO>&,
+        std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>&,
+                                          const std::shared_ptr<PathDataVO>&,
                                           const std::shared_ptr<Vexlo::Lotto::Data::INodeData>&) override {
             return Make<PathNodePlaceHolder>("PartialWins");
         }

@@ -50,8 +50,9 @@ protected:
                                                AppContent::Instance()->AppLobbyTileProgressController, table,
                                                Vexlo::Lotto::Data::PathControllerTrackingEventVO());
         auto exits = this->exits;
-        controller->OnExitPath().Add(
-            [exits](Engine::Object*, const PathControllerEventArgs& args) { exits->push_back(args.ExitReason); });
+        controller->OnExitPath().Add([exits](Engine::Object*, const PathControllerEventArgs& args) {
+            exits->push_back(args.ExitReason);
+        });
         controller->StartPath();
         Frames(2);
         EXPECT_EQ(made->size(), 1u);
@@ -126,7 +127,8 @@ TEST_F(PathNodeTest, BothStandardExitFlowsShowTheErrorDialogThenEndThePath) {
     };
     const Case cases[] = {
         {"error", &TestNode::ErrorExitFlow, "ExecuteErrorExitFlow();"},
-        {"unrecognized status", &TestNode::UnrecognizedStatusExitFlow, "ExecuteUnrecognizedStatusExitFlow();"},
+        {"unrecognized status", &TestNode::UnrecognizedStatusExitFlow,
+         "ExecuteUnrecognizedStatusExitFlow();"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,7 +30,10 @@ class TestNode : public Lotto::Path::PathNodeAbstract {
 public:
     TestNode(const std::shared_ptr<Lotto::Path::IPathController>& controller, std::string type,
              std::shared_ptr<Lotto::Data::INodeData> data, bool manualLoad)
-        : PathNodeAbstract(controller), type(std::move(type)), data(std::move(data)), m_ManualLoad(manualLoad) {}
+        : PathNodeAbstract(controller),
+          type(std::move(type)),
+          data(std::move(data)),
+          m_ManualLoad(manualLoad) {}
 
     std::string type;
     std::shared_ptr<Lotto::Data::INodeData> data;
@@ -71,9 +74,10 @@ public:
                      bool manualLoad = false)
         : m_Type(std::move(type)), m_Made(std::move(made)), m_ManualLoad(manualLoad) {}
 
-    std::shared_ptr<Lotto::Path::IPathNode> Create(const std::shared_ptr<Lotto::Path::IPathController>& controller,
-                                                   const std::shared_ptr<Lotto::Data::PathDataVO>&,
-                                                   const std::shared_ptr<Lotto::Data::INodeData>& data) override {
+    std::shared_ptr<Lotto::Path::IPathNode> Create(
+        const std::shared_ptr<Lotto::Path::IPathController>& controller,
+        const std::shared_ptr<Lotto::Data::PathDataVO>&,
+        const std::shared_ptr<Lotto::Data::INodeData>& data) override {
         auto node = Make<TestNode>(controller, m_Type, data, m_ManualLoad);
         m_Made->push_back(node);
         return node;

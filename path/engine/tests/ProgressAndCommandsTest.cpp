@@ -25,7 +25,9 @@ using Vexlo::Lotto::Data::UnlockProgressVO;
 using namespace Vexlo::Lotto::Path;
 
 // A screen that records its showing and plays out when the test says so.
-class FakeScreen : public Tarsil::Core::TAbstractDisposable, public ICreatePasswordDialog, public IPathGameView {
+class FakeScreen : public Tarsil::Core::TAbstractDisposable,
+                   public ICreatePasswordDialog,
+                   public IPathGameView {
 public:
     Engine::Event<>& OnPlayOutComplete() override { return m_OnPlayOut; }
     void Show() override { ++shows; }
@@ -102,10 +104,16 @@ TEST_F(ProgressAndCommandsTest, TheBonusSumsEveryPrizeTypeAndTellsDoublesAndValu
          150,
          false,
          true},
-        {"a doubled zero", {Make<PrizeDataVO>(0, PrizeType::Tokens, true), Make<PrizeDataVO>(0, PrizeType::None)}, 0,
-         true, false},
-        {"past 32 bits", {Make<PrizeDataVO>(5000000000ull, PrizeType::Tokens), Make<PrizeDataVO>(1, PrizeType::None)},
-         5000000001ull, false, true},
+        {"a doubled zero",
+         {Make<PrizeDataVO>(0, PrizeType::Tokens, true), Make<PrizeDataVO>(0, PrizeType::None)},
+         0,
+         true,
+         false},
+        {"past 32 bits",
+         {Make<PrizeDataVO>(5000000000ull, PrizeType::Tokens), Make<PrizeDataVO>(1, PrizeType::None)},
+         5000000001ull,
+         false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +192,8 @@ TEST_F(ProgressAndCommandsTest, ThePasswordCommandPicksItsLayoutAndReportsTheDia
         std::shared_ptr<FakeScreen> dialog;
     };
     auto asked = std::make_shared<std::vector<Asked>>();
-    PathScreens::CreatePasswordDialog = [asked](CreatePasswordMode mode, uint64_t tokens, const std::string& layout) {
+    PathScreens::CreatePasswordDialog = [asked](CreatePasswordMode mode, uint64_t tokens,
+                                                const std::string& layout) {
         auto dialog = Make<FakeScreen>();
         asked->push_back({mode, tokens, layout, dialog});
         return std::shared_ptr<ICreatePasswordDialog>(dialog);
@@ -229,7 +238,9 @@ TEST_F(ProgressAndCommandsTest, ThePasswordCommandPicksItsLayoutAndReportsTheDia
               "ViewCreatePasswordGiftPack_TProc");
 
     // No dialog to show: it completes at once without a password.
-    PathScreens::CreatePasswordDialog = [](CreatePasswordMode, uint64_t, const std::string&) { return nullptr; };
+    PathScreens::CreatePasswordDialog = [](CreatePasswordMode, uint64_t, const std::string&) {
+        return nullptr;
+    };
     bool done = false;
     auto none = Make<ShowCreatePasswordCommand>(CreatePasswordMode::LottoCard, 1u, false);
     none->OnComplete().Add([&done] { done = true; });
@@ -249,8 +260,13 @@ TEST_F(ProgressAndCommandsTest, CloseGameViewWaitsForThePlayOutAndCompletesAtOnc
     EXPECT_TRUE(done);
     EXPECT_FALSE(screen->OnPlayOutComplete().HasListeners());
 
-    for (auto make : {+[] { return std::shared_ptr<Tarsil::Command::AbstractCommand>(Make<CloseGameViewCommand>(nullptr)); },
-                      +[] { return std::shared_ptr<Tarsil::Command::AbstractCommand>(Make<NullWatchCheckKenoPathCommand>()); }}) {
+    for (auto make :
+         {+[] {
+              return std::shared_ptr<Tarsil::Command::AbstractCommand>(Make<CloseGameViewCommand>(nullptr));
+          },
+          +[] {
+              return std::shared_ptr<Tarsil::Command::AbstractCommand>(Make<NullWatchCheckKenoPathCommand>());
+          }}) {
         bool at = false;
         auto c = make();
         c->OnComplete().Add([&at] { at = true; });
