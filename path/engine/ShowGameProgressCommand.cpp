@@ -12,14 +12,17 @@ void ShowGameProgressCommand::ExecuteActual() {
         CompleteCommand();
         return;
     }
-    m_Banner = PathScreens::ProgressBanner(m_UnlockProgress);
-    m_UnlockProgress->MarkClean();
+    const auto record = m_UnlockProgress;
+    m_Banner = PathScreens::ProgressBanner(record);
     if (!m_Banner) {
+        record->MarkClean();
         CompleteCommand();
         return;
     }
     m_Banner->OnPlayOutComplete().Add(this, &ShowGameProgressCommand::HandleBannerPlayedOut);
-    m_Banner->Show();
+    auto banner = m_Banner;
+    banner->Show();
+    record->MarkClean();
 }
 
 void ShowGameProgressCommand::HandleBannerPlayedOut() {

@@ -14,8 +14,10 @@
 #include "path/engine/NullCheckPathServiceProvider.h"
 #include "path/load/AppLobbyTileLoadPathServiceProvider.h"
 #include "path/load/GiftPackPathServiceProvider.h"
+#include "path/load/KenoLoadPathServiceProvider.h"
 #include "path/load/LoadBonusScratchPathSRVO.h"
 #include "path/load/LottoCheckPathServiceProvider.h"
+#include "path/load/LottoLoadPathServiceProvider.h"
 #include "server/net/tests/GameServerFixture.h"
 
 namespace {
@@ -74,10 +76,11 @@ TEST_F(LoadAndCheckCommandsTest, TheTileLoadUpdatesThePathBeforeItsEventAndTypes
          R"({"errorCode": 0, "status": "active", "type": "scratchCard", "gameData": {"template": "match7of25"},
              "tileData": {"id": 12, "name": "New", "orientation": "landscape"}})",
          "match7of25", "New", "landscape"},
-        {"type without a template", R"({"errorCode": 0, "status": "active", "type": "lottoCard", "gameData": {}})",
-         "lottoCard", "Old", "portrait"},
-        {"tile data without texts", R"({"errorCode": 0, "status": "completed", "tileData": {"name": ""}})", "",
-         "Old", "landscape"},
+        {"type without a template",
+         R"({"errorCode": 0, "status": "active", "type": "lottoCard", "gameData": {}})", "lottoCard", "Old",
+         "portrait"},
+        {"tile data without texts", R"({"errorCode": 0, "status": "completed", "tileData": {"name": ""}})",
+         "", "Old", "landscape"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +101,8 @@ TEST_F(LoadAndCheckCommandsTest, TheTileLoadUpdatesThePathBeforeItsEventAndTypes
 TEST_F(LoadAndCheckCommandsTest, AFailedLoadRaisesOnlyItsFailureAndSetsNothing) {
     auto path = Tile();
     GiftPackPathServiceProvider provider(path);
-    server->Http().ScriptNext(LOAD_TILE, Answer::Json(R"({"errorCode": 5, "status": "active", "type": "lottoCard",
+    server->Http().ScriptNext(LOAD_TILE,
+                              Answer::Json(R"({"errorCode": 5, "status": "active", "type": "lottoCard",
                                                          "tileData": {"name": "New"}})"));
     auto command = provider.Create();
     int completes = 0, failures = 0;
@@ -195,6 +199,38 @@ TEST_F(LoadAndCheckCommandsTest, TheServerCheckReportsAnInactivePathAfterASucces
     EXPECT_EQ(server->Http().CountOn("/api/2.0/lotto/check-lotto-path"), 1u);
 }
 
+TEST_F(LoadAndCheckCommandsTest, TheLottoLoadSetsOnlyItsNodeAndTheKenoLoadRaisesNoEvent) {
+    LottoLoadPathServiceProvider lotto;
+    auto command = lotto.Create();
+    int completes = 0, failures = 0;
+    std::shared_ptr<INodeData> node;
+    std::optional<std::string> status = "unset";
+    command->OnLoadPathComplete().Add([&](Engine::Object* sender, const Engine::EventArgs&) {
+        ++completes;
+        node = dynamic_cast<ILoadPathCommand*>(sender)->Node();
+        status = dynamic_cast<ILoadPathCommand*>(sender)->Status();
+    });
+    command->OnLoadPathFailure().Add([&failures] { ++failures; });
+    EXPECT_EQ(command->Node(), nullptr);
+    command->AsCommand().Execute();
+    RunUntilNetwork([&] { return completes + failures > 0; });
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(failures, 0);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(status, std::nullopt);
+    EXPECT_EQ(server->Http().CountOn("/api/2.0/lotto/load-lotto-path"), 1u);
+
+    KenoLoadPathServiceProvider keno;
+    auto quiet = keno.Create();
+    int heard = 0;
+    quiet->OnLoadPathComplete().Add([&heard] { ++heard; });
+    quiet->OnLoadPathFailure().Add([&heard] { ++heard; });
+    quiet->AsCommand().Execute();
+    RunUntilNetwork([&] { return quiet->AsCommand().State() == CommandStateEnum::DISPOSED; });
+    EXPECT_EQ(heard, 0);
+    EXPECT_NE(quiet->Node(), nullptr);
+}
+
 TEST_F(LoadAndCheckCommandsTest, APathLoadAnswerReadsItsPayloadOnlyOnCodeZero) {
     struct Case {
         const char* name;
@@ -207,10 +243,11 @@ TEST_F(LoadAndCheckCommandsTest, APathLoadAnswerReadsItsPayloadOnlyOnCodeZero) {
         {"code 0", R"({"errorCode": 0, "game": {"name": "G"}, "progressBar": {"type": "Day", "items": [{}]},
                       "partialWin": {}, "bonusPlayAllowed": true})",
          false, false, true, true, "G", 1},
-        {"code 0 without payload", R"({"errorCode": 0, "game": 3, "progressBar": "x"})", false, false, false, false,
-         nullptr, 0},
-        {"code 310", R"({"errorCode": 310, "game": {"name": "G"}, "partialWin": {}, "bonusPlayAllowed": true})",
-         true, false, false, false, nullptr, 0},
+        {"code 0 without payload", R"({"errorCode": 0, "game": 3, "progressBar": "x"})", false, false, false,
+         false, nullptr, 0},
+        {"code 310",
+         R"({"errorCode": 310, "game": {"name": "G"}, "partialWin": {}, "bonusPlayAllowed": true})", true,
+         false, false, false, nullptr, 0},
         {"code 105", R"({"errorCode": 105, "game": {"name": "G"}})", false, true, false, false, nullptr, 0},
     };
     for (const auto& c : cases) {
@@ -233,11 +270,14 @@ TEST_F(LoadAndCheckCommandsTest, APathLoadAnswerReadsItsPayloadOnlyOnCodeZero) {
         int32_t code;
         bool keno, lotto;
     };
-    for (const auto& m : {Maintenance{0, false, false}, Maintenance{102, false, true}, Maintenance{104, true, false}}) {
+    for (const auto& m :
+         {Maintenance{0, false, false}, Maintenance{102, false, true}, Maintenance{104, true, false}}) {
         SCOPED_TRACE(m.code);
         const std::string json = R"({"errorCode": )" + std::to_string(m.code) + "}";
-        std::shared_ptr<LoadPathSRVO> keno = SerializationUtil::DeserializeFromJSONString<LoadKenoPathSRVO>(json);
-        std::shared_ptr<LoadPathSRVO> lotto = SerializationUtil::DeserializeFromJSONString<LoadLottoPathSRVO>(json);
+        std::shared_ptr<LoadPathSRVO> keno =
+            SerializationUtil::DeserializeFromJSONString<LoadKenoPathSRVO>(json);
+        std::shared_ptr<LoadPathSRVO> lotto =
+            SerializationUtil::DeserializeFromJSONString<LoadLottoPathSRVO>(json);
         std::shared_ptr<LoadPathSRVO> bonus =
             SerializationUtil::DeserializeFromJSONString<LoadBonusScratchPathSRVO>(json);
         EXPECT_EQ(keno->HadMaintenanceError(), m.keno);
@@ -246,9 +286,10 @@ TEST_F(LoadAndCheckCommandsTest, APathLoadAnswerReadsItsPayloadOnlyOnCodeZero) {
     }
     EXPECT_EQ(LoadPathSRVO::NullResponse(), LoadPathSRVO::NullResponse());
     EXPECT_FALSE(LoadPathSRVO::NullResponse()->HadMaintenanceError());
-    EXPECT_EQ(SerializationUtil::DeserializeFromJSONString<LoadLottoPathSRVO>(R"({"errorCode": 310})")->ToString(),
-              "[LoadPathSRVO: HadIWEError=True, HadMinipathIWEError=False, Game=" +
-                  Make<PathElementDataVO>()->ToString() + "]");
+    EXPECT_EQ(
+        SerializationUtil::DeserializeFromJSONString<LoadLottoPathSRVO>(R"({"errorCode": 310})")->ToString(),
+        "[LoadPathSRVO: HadIWEError=True, HadMinipathIWEError=False, Game=" +
+            Make<PathElementDataVO>()->ToString() + "]");
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ class LoadTileCallTest : public Vexlo::Testing::GameServerFixture {
 protected:
     std::shared_ptr<AppLobbyTileLoadPathService> Answered(const std::string& body, bool succeeds = true) {
         server->Http().ScriptNext(LOAD_TILE, Answer::Json(body));
-        auto service = Make<AppLobbyTileLoadPathService>(Make<PathDataVO>(12, std::string("T"), std::nullopt,
-                                                                          std::nullopt, false));
+        auto service = Make<AppLobbyTileLoadPathService>(
+            Make<PathDataVO>(12, std::string("T"), std::nullopt, std::nullopt, false));
         const auto outcome = CallAndWait(service);
         EXPECT_EQ(outcome.succeeded, succeeds) << body;
         return service;
@@ -174,7 +174,8 @@ TEST_F(LoadTileCallTest, TheTypeChoosesTheGameDataRecordAndTheTemplateFallsBackT
         auto service = Answered(std::string(R"({"errorCode": 0, "status": "active", "type": ")") + c.type +
                                 R"(", "gameData": )" + c.gameData + "}");
         ASSERT_NE(service->GameData, nullptr);
-        EXPECT_EQ(typeid(*service->GameData), c.kind);
+        const GameDataVO& data = *service->GameData;
+        EXPECT_EQ(typeid(data), c.kind);
         EXPECT_EQ(service->GameData->Type, c.type);
         EXPECT_EQ(service->Template, c.templateText);
         EXPECT_EQ(service->Type, c.type);
@@ -212,7 +213,8 @@ TEST_F(LoadTileCallTest, AnUnknownTypeGivesAnEmptyGameDataRecordAndAnErrorLine) 
         auto service = Answered(std::string(R"({"errorCode": 0, "status": "active", )") + c.typeKey +
                                 R"( "lpTrackingName": "Msg", "gameData": {"gameId": 9, "name": "unread"}})");
         ASSERT_NE(service->GameData, nullptr);
-        EXPECT_EQ(typeid(*service->GameData), typeid(GameDataVO));
+        const GameDataVO& data = *service->GameData;
+        EXPECT_EQ(typeid(data), typeid(GameDataVO));
         EXPECT_EQ(service->GameData->Name, std::nullopt) << "the game data is not read";
         EXPECT_EQ(service->GameData->GameID(), 0);
         EXPECT_EQ(service->GameData->LeanplumTrackingName(), "Msg") << "the answer's own values are set";
@@ -224,10 +226,11 @@ TEST_F(LoadTileCallTest, AnUnknownTypeGivesAnEmptyGameDataRecordAndAnErrorLine) 
 }
 
 TEST_F(LoadTileCallTest, AKnownTypeWithoutAGameDataObjectFailsTheWholeRead) {
-    for (const char* gameData : {"", R"(, "gameData": null)", R"(, "gameData": [1])", R"(, "gameData": "x")"}) {
+    for (const char* gameData :
+         {"", R"(, "gameData": null)", R"(, "gameData": [1])", R"(, "gameData": "x")"}) {
         SCOPED_TRACE(gameData);
-        auto service =
-            Answered(std::string(R"({"errorCode": 0, "status": "active", "type": "bingo")") + gameData + "}", false);
+        auto service = Answered(
+            std::string(R"({"errorCode": 0, "status": "active", "type": "bingo")") + gameData + "}", false);
         ASSERT_NE(service->Response, nullptr);
         EXPECT_EQ(service->Response->ErrorCode, -1);
         EXPECT_NE(service->Response->ErrorDescription.find("gameData"), std::string::npos);
