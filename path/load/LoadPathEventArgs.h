@@ -9,7 +9,8 @@ namespace Vexlo::Lotto::Path {
 
 // Event data holding a path load's answer. The load events themselves carry empty data.
 struct LoadPathEventArgs : Engine::EventArgs {
-    explicit LoadPathEventArgs(std::shared_ptr<Data::LoadPathSRVO> response) : Response(std::move(response)) {}
+    explicit LoadPathEventArgs(std::shared_ptr<Data::LoadPathSRVO> response)
+        : Response(std::move(response)) {}
     std::shared_ptr<Data::LoadPathSRVO> Response;
 };
 

@@ -4,7 +4,6 @@
 
 #include "path/load/LoadPathCommandLotto.h"
 
-
 namespace Vexlo::Lotto::Path {
 
 // Makes a lotto path load.
