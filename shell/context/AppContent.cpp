@@ -18,6 +18,7 @@
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
 #include "framework/system/Culture.h"
+#include "path/engine/AppLobbyTileProgressController.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/CopyConstants.h"
@@ -79,7 +80,8 @@ template std::optional<std::string> AppContent::ChangeType<std::optional<std::st
 
 AppContent::AppContent()
     : StoredAppsFlyerConversionData(Make<Data::StoredAppsFlyerConversionDataVO>()),
-      PendingLocalLoadUserData(Make<Data::LocalUserVO>()) {}
+      PendingLocalLoadUserData(Make<Data::LocalUserVO>()),
+      AppLobbyTileProgressController(Make<Path::AppLobbyTileProgressController>()) {}
 
 void AppContent::Init() {
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();

@@ -51,6 +51,9 @@ namespace Vexlo::Lotto::Manager {
 class MemoryCacheManager;
 class TutorialManager;
 }  // namespace Vexlo::Lotto::Manager
+namespace Vexlo::Lotto::Path {
+class AppLobbyTileProgressController;
+}
 
 namespace Vexlo::Lotto {
 
@@ -106,6 +109,9 @@ public:
     std::shared_ptr<Data::LocalUserVO> PendingLocalLoadUserData;
     // The "mainMenu" daily bonus of the last user load, or none.
     std::shared_ptr<Data::DailyRewardBonusVO> DailyRewardMainMenu;
+    // The unlock progress of the lobby's tiles, kept for the app context's life; every tile path
+    // reports to it.
+    std::shared_ptr<Path::AppLobbyTileProgressController> AppLobbyTileProgressController;
 
     // The outside services, set by the boot's service starts. The tracking manager is not disposed
     // by this context; the attribution manager, the consent service and the tutorial flags are.
