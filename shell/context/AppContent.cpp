@@ -19,6 +19,7 @@
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
+#include "shell/app/PushNotificationManager.h"
 
 namespace Vexlo::Lotto {
 
@@ -222,6 +223,8 @@ void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
 }
 
 void AppContent::DisposeSelf() {
+    if (PushNotificationManager) PushNotificationManager->Dispose();
+    PushNotificationManager.reset();
     OnUserChanged.Clear();
     m_DialogRequests.clear();
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();

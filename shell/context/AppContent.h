@@ -25,6 +25,10 @@ class StoredAppsFlyerConversionDataVO;
 class UserDataVO;
 }  // namespace Vexlo::Lotto::Data
 
+namespace Vexlo::Lotto::SDK {
+class PushNotificationManager;
+}
+
 namespace Vexlo::Lotto {
 
 // The app context: the one object of the run that holds the player's records, the server's app
@@ -70,6 +74,8 @@ public:
     std::shared_ptr<Tarsil::Locale::LocaleManager> LocaleManager;
     // The app statistics as hexadecimal JSON bytes, sent to web pages as "appinfo".
     std::string AppStatsHex;
+    // The pending push payloads, made by the boot; disposed with this context.
+    std::shared_ptr<SDK::PushNotificationManager> PushNotificationManager;
     std::shared_ptr<Data::StoredAppsFlyerConversionDataVO> StoredAppsFlyerConversionData;
     // The player record saved on the device; an empty record until loaded.
     std::shared_ptr<Data::LocalUserVO> PendingLocalLoadUserData;
