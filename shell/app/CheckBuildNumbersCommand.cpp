@@ -56,7 +56,8 @@ void CheckBuildNumbersCommand::ShowUpdateDialog(bool required) {
 
 void CheckBuildNumbersCommand::HandleUpdate() {
     StopListeningForResume();
-    m_UnsubscribeResumed = App::BootLinks::SubscribeAppResumed(this, [this] { HandleAppResumed(); });
+    m_UnsubscribeResumed =
+        App::BootLinks::SubscribeAppResumed(this, Engine::Bound(this, [this] { HandleAppResumed(); }));
     auto app = AppContent::Instance();
     Platform::ExternalURL::Open(app->AppData && app->AppData->Config ? app->AppData->Config->AppStoreURL
                                                                      : "");

@@ -239,6 +239,19 @@ TEST_F(PushMessagesTest, WithoutANewPlayerNothingIsSavedAndItCompletesAtOnce) {
     EXPECT_TRUE(completed);
 }
 
+TEST_F(PushMessagesTest, TheStandInHandsOutTheRegistrationTokenToItsListeners) {
+    auto listener = Make<Engine::Object>();
+    std::vector<std::string> tokens;
+    Native()->OnTokenReceived.Add(listener.get(),
+                                  [&](Engine::Object*, const Platform::Push::PushTokenEventArgs& args) {
+                                      tokens.push_back(args.token);
+                                  });
+    Native()->DeliverToken("TOKEN-1");
+    listener.reset();
+    Native()->DeliverToken("TOKEN-2");
+    EXPECT_EQ(tokens, std::vector<std::string>{"TOKEN-1"});
+}
+
 TEST(PushPayloadPromoKeys, ThePromoKeyParameterWinsAndOtherParametersAreNeverAKey) {
     struct Case {
         const char* payload;
