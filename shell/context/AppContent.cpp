@@ -36,6 +36,7 @@
 #include "server/tracking/LeanplumManager.h"
 #include "server/tracking/TRUSTeSDK.h"
 #include "server/tracking/TrackingManager.h"
+#include "shell/app/PushNotificationManager.h"
 
 namespace Vexlo::Lotto {
 
@@ -368,6 +369,8 @@ void AppContent::DisposeSelf() {
     TutorialManager.reset();
     LeanplumManager.reset();
     TrackingManager.reset();
+    if (PushNotificationManager) PushNotificationManager->Dispose();
+    PushNotificationManager.reset();
     OnUserChanged.Clear();
     m_DialogRequests.clear();
     if (auto manager = std::move(ContentManager)) manager->Dispose();

@@ -54,6 +54,9 @@ class TutorialManager;
 namespace Vexlo::Lotto::Path {
 class AppLobbyTileProgressController;
 }
+namespace Vexlo::Lotto::SDK {
+class PushNotificationManager;
+}
 
 namespace Vexlo::Lotto {
 
@@ -104,6 +107,8 @@ public:
     std::shared_ptr<Tarsil::Content::ContentManager> ContentManager;
     // The app statistics as hexadecimal JSON bytes, sent to web pages as "appinfo".
     std::string AppStatsHex;
+    // The pending push payloads, made by the boot; disposed with this context.
+    std::shared_ptr<SDK::PushNotificationManager> PushNotificationManager;
     std::shared_ptr<Data::StoredAppsFlyerConversionDataVO> StoredAppsFlyerConversionData;
     // The player record saved on the device; an empty record until loaded.
     std::shared_ptr<Data::LocalUserVO> PendingLocalLoadUserData;
