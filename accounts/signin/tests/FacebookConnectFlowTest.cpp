@@ -340,14 +340,16 @@ TEST_F(FacebookConnectFlowTest, ConnectAnswers) {
          &M::StoredLoginViaFacebook,
          Answer::Json(R"({"errorCode":206,"errorDescription":"authTicket"})"),
          {"HandleNeedReAuth", "HandleVexloLogin"}},
-        {"server error, disconnect",
-         &M::AfterLoginDisconnectFromFacebook,
-         Answer::Status(500),
-         {"HideLoader", "FatalErrorUpdatingUsersFacebookData"}},
         {"refused, stored social path",
          &M::StoredLoginViaFacebook,
          Answer::Json(R"({"errorCode":100,"errorDescription":"no"})"),
          {"FatalErrorUpdatingUsersFacebookData"}},
+        // Last: a 5xx is re-sent after a delay, and a re-send must not take the answer scripted for
+        // a later case.
+        {"server error, disconnect",
+         &M::AfterLoginDisconnectFromFacebook,
+         Answer::Status(500),
+         {"HideLoader", "FatalErrorUpdatingUsersFacebookData"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
