@@ -403,3 +403,30 @@ TEST_F(RuntimeTest, DestroyedObjectsAreReleasedAtTheEndOfTheirFrameInCreationOrd
             if (auto c = weak.lock()) c->pauses = 0;
     }
 }
+
+// Every line is kept and reaches every sink there is when it is written; a sink may remove sinks
+// (itself included) while it is called, which counts from the next line on.
+TEST(LogTest, LinesAreKeptAndReachTheSinksOfTheirTime) {
+    Log::Clear();
+    Log::Info("before any sink");
+    std::vector<std::string> first, second;
+    int secondId = 0;
+    const int firstId = Log::AddSink([&](const LogLine& line) {
+        first.push_back(line.text);
+        if (line.level == LogLevel::Error) Log::RemoveSink(secondId);
+    });
+    secondId = Log::AddSink([&](const LogLine& line) { second.push_back(line.text); });
+    Log::Info("one");
+    Log::Error("two");
+    Log::Warning("three");
+    Log::RemoveSink(firstId);
+    Log::Info("four");
+    EXPECT_EQ(first, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"one", "two"}));
+    std::vector<std::string> kept;
+    for (const auto& line : Log::Lines())
+        kept.push_back(line.text);
+    EXPECT_EQ(kept, (std::vector<std::string>{"before any sink", "one", "two", "three", "four"}));
+    EXPECT_EQ(Log::Lines()[2].level, LogLevel::Error);
+    Log::Clear();
+}
