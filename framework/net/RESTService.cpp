@@ -3,8 +3,11 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -85,11 +88,19 @@ std::string RESTService::ToString() const {
     // The dynamic type changes while the object is built, so the name is kept per type seen.
     const std::type_info& type = typeid(*this);
     if (m_TypeNameOf != &type) {
-        const char* mangled = type.name();
-        int status = 0;
-        char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-        m_TypeName = (status == 0 && demangled) ? demangled : mangled;
-        std::free(demangled);
+        // Every service demangles the base's name while it is built: each type is demangled once.
+        static std::mutex mutex;
+        static std::unordered_map<std::type_index, std::string> names;
+        std::lock_guard lock(mutex);
+        auto [it, added] = names.try_emplace(type);
+        if (added) {
+            const char* mangled = type.name();
+            int status = 0;
+            char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+            it->second = (status == 0 && demangled) ? demangled : mangled;
+            std::free(demangled);
+        }
+        m_TypeName = it->second;
         m_TypeNameOf = &type;
     }
     return m_TypeName;
