@@ -289,14 +289,25 @@ std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure,
 }
 
 void RESTService::ConstructInternalURL() {
-    m_InternalURL = m_URL;
-    if (m_ShouldUseCacheBusting) {
-        m_InternalURL =
-            Util::URLUtil::AppendQueryParams(m_InternalURL, CACHE_BUSTER_KEY, std::to_string(CACHE_BUSTER));
-        ++CACHE_BUSTER;
-    }
+    // The address, the cache buster, then the parameters in their order, written into one text (a
+    // hook that builds the URL again finds the room it needs).
     const ParamMap& query = m_RequestMethod == RESTRequestMethod::POST ? m_PostParams : m_Params;
-    m_InternalURL = Util::URLUtil::AppendQueryParams(m_InternalURL, query);
+    const std::string buster = m_ShouldUseCacheBusting ? std::to_string(CACHE_BUSTER++) : std::string();
+    size_t size = m_URL.size() + std::char_traits<char>::length(CACHE_BUSTER_KEY) + buster.size() + 2;
+    for (const auto& [key, value] : query)
+        size += key.size() + value.size() + 2;
+    m_InternalURL.reserve(size);
+    m_InternalURL.assign(m_URL);
+    if (m_ShouldUseCacheBusting)
+        m_InternalURL.append(1, Util::URLUtil::GetNextQueryParamSeparator(m_InternalURL))
+            .append(CACHE_BUSTER_KEY)
+            .append(1, '=')
+            .append(buster);
+    if (query.Empty()) return;
+    m_InternalURL.push_back(Util::URLUtil::GetNextQueryParamSeparator(m_InternalURL));
+    for (const auto& [key, value] : query)
+        m_InternalURL.append(key).append(1, '=').append(value).append(1, '&');
+    m_InternalURL.pop_back();
 }
 
 void RESTService::ActualCall() {
