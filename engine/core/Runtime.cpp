@@ -156,14 +156,15 @@ void Runtime::Compact() {
         }
     }
     if (s.deadComponents.empty() && s.deadObjects.empty()) return;
-    // Components first, then objects, each in list order: the order a sweep of the lists released them in.
+    // Components, then objects, each in list order, then the components that never began: the order a
+    // sweep of the lists released them in.
     auto components = std::move(s.deadComponents);
     s.deadComponents.clear();
     auto objects = std::move(s.deadObjects);
     s.deadObjects.clear();
-    if (!components.empty()) std::erase_if(s.pendingBegin, [](const auto& c) { return c->IsDestroyed(); });
     Release(s.components, components, s.componentHoles);
     Release(s.objects, objects, s.objectHoles);
+    if (!components.empty()) std::erase_if(s.pendingBegin, [](const auto& c) { return c->IsDestroyed(); });
 }
 
 // Releases the list's entries of what was destroyed, in list order, leaving holes where they were; the

@@ -402,6 +402,15 @@ TEST_F(RuntimeTest, DestroyedObjectsAreReleasedAtTheEndOfTheirFrameInCreationOrd
         for (auto& weak : components)
             if (auto c = weak.lock()) c->pauses = 0;
     }
+    // Made and destroyed before it began: released with the others at the end of the frame.
+    g_Released.clear();
+    create();
+    objects.back().lock()->Destroy();
+    objects[34].lock()->Destroy();
+    Frames(1);
+    EXPECT_EQ(g_Released, (std::vector<int>{34, static_cast<int>(objects.size()) - 1}));
+    EXPECT_TRUE(objects.back().expired());
+    EXPECT_TRUE(components.back().expired());
 }
 
 // Every line is kept and reaches every sink there is when it is written; a sink may remove sinks
