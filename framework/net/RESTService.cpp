@@ -58,9 +58,10 @@ bool EqualsWord(std::string_view text, std::string_view word) {
 
 // Whether the text holds the lower-case word, ignoring ASCII case.
 bool ContainsWord(std::string_view text, std::string_view word) {
+    if (word.empty()) return true;
     if (word.size() > text.size()) return false;
     for (size_t at = 0; at + word.size() <= text.size(); ++at)
-        if (EqualsWord(text.substr(at, word.size()), word)) return true;
+        if (LowerASCII(text[at]) == word[0] && EqualsWord(text.substr(at, word.size()), word)) return true;
     return false;
 }
 
