@@ -54,25 +54,35 @@ std::vector<uint8_t> Base64::Decode(std::string_view text) {
     while (padding < text.size() && text[text.size() - 1 - padding] == '=')
         ++padding;
     const size_t digits = text.size() - padding;
-    std::vector<uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    uint32_t bits = 0;
-    int held = 0;
-    for (size_t i = 0; i < digits; ++i) {
-        const uint8_t sextet = kSextets[static_cast<unsigned char>(text[i])];
-        if (sextet == kNotInAlphabet) {
+    auto sextet = [&text](size_t i) {
+        const uint8_t v = kSextets[static_cast<unsigned char>(text[i])];
+        if (v == kNotInAlphabet) {
             if (text[i] == '=') throw std::invalid_argument("Base64 text has characters after its padding");
             throw std::invalid_argument("Base64 text holds a character outside the alphabet");
         }
-        bits = (bits << 6) | sextet;
+        return static_cast<uint32_t>(v);
+    };
+    std::vector<uint8_t> out(digits * 6 / 8);
+    size_t i = 0, o = 0;
+    // Four characters make three bytes; a padded last group makes one or two, its spare bits dropped.
+    for (; i + 4 <= digits; i += 4, o += 3) {
+        const uint32_t a = sextet(i), b = sextet(i + 1), c = sextet(i + 2), d = sextet(i + 3);
+        const uint32_t group = a << 18 | b << 12 | c << 6 | d;
+        out[o] = static_cast<uint8_t>(group >> 16);
+        out[o + 1] = static_cast<uint8_t>(group >> 8);
+        out[o + 2] = static_cast<uint8_t>(group);
+    }
+    uint32_t bits = 0;
+    int held = 0;
+    for (; i < digits; ++i) {
+        bits = (bits << 6) | sextet(i);
         held += 6;
         if (held >= 8) {
             held -= 8;
-            out.push_back(static_cast<uint8_t>(bits >> held));
+            out[o++] = static_cast<uint8_t>(bits >> held);
         }
     }
     if (padding > 2) throw std::invalid_argument("Base64 text has more than two padding characters");
-    // Bits left over in a padded last group are dropped.
     return out;
 }
 
