@@ -74,6 +74,12 @@ bool SameHeaderName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+// The service itself as a shared pointer (none while it is built or goes); it is known to be a
+// RESTService, so no run-time cast is needed.
+std::shared_ptr<RESTService> RESTService::Self() {
+    return std::static_pointer_cast<RESTService>(weak_from_this().lock());
+}
+
 RESTService::RESTService()
     : m_MaxAttempts(GLOBAL_MAX_RETRIES),
       m_TimeoutSeconds(GLOBAL_TIMEOUT_SECONDS),
@@ -181,17 +187,17 @@ void RESTService::SetAuthentication(RESTAuthenticationType type, const std::stri
 
 std::shared_ptr<RESTService> RESTService::AddSuccessCallback(Handler handler) {
     if (handler) OnSuccess.Add(std::move(handler));
-    return SharedAs<RESTService>();
+    return Self();
 }
 
 std::shared_ptr<RESTService> RESTService::AddFailureCallback(Handler handler) {
     if (handler) OnFailure.Add(std::move(handler));
-    return SharedAs<RESTService>();
+    return Self();
 }
 
 std::shared_ptr<RESTService> RESTService::AddProgressCallback(Handler handler) {
     if (handler) OnProgress.Add(std::move(handler));
-    return SharedAs<RESTService>();
+    return Self();
 }
 
 float RESTService::DownloadProgress() const {
@@ -270,13 +276,13 @@ const std::string& RESTService::ShownURL() const {
 std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure, Handler progress,
                                                bool shouldUseQueue) {
     // A disposed service makes no call: queued, it would hold the slot for good.
-    if (IsDisposed()) return SharedAs<RESTService>();
+    if (IsDisposed()) return Self();
     if (success) OnSuccess.Add(std::move(success));
     if (failure) OnFailure.Add(std::move(failure));
     if (progress) OnProgress.Add(std::move(progress));
     m_ShouldUseQueue = shouldUseQueue;
     m_Attempts = 1;
-    auto self = SharedAs<RESTService>();
+    auto self = Self();
     // A called service holds itself alive until it is disposed; the engine reset disposes it.
     if (self) Core::HoldWhileRunning(self);
     if (m_UpdateHandle)
@@ -314,7 +320,7 @@ void RESTService::ConstructInternalURL() {
 void RESTService::ActualCall() {
     if (IsDisposed()) return;
     // A hook may dispose the call, and the call itself may be all that holds it.
-    auto keep = SharedAs<RESTService>();
+    auto keep = Self();
     ConstructInternalURL();
 
     std::optional<std::vector<uint8_t>> body;
@@ -414,7 +420,7 @@ bool RESTService::CheckUploadTimeoutReset(double now, float progress) {
 void RESTService::HandleOnMonitorRequestProgress(Engine::Object*, const Engine::EventArgs&) {
     if (!m_WebRequest || !m_ResponseData) return;
     // A progress handler may dispose the call, and the call itself may be all that holds it.
-    auto keep = SharedAs<RESTService>();
+    auto keep = Self();
     if (m_ResponseData->error().has_value() || m_WebRequest->isDone()) {
         m_DidReceiveResponse = true;
         HandleResponse();
@@ -456,7 +462,7 @@ void RESTService::ReadStatusCode(const std::map<std::string, std::string>& heade
 void RESTService::HandleResponse() {
     if (m_UpdateHandle) m_UpdateHandle->OnUpdate.Remove(this, &RESTService::HandleOnMonitorRequestProgress);
     if (IsDisposed() || !m_ResponseData) return;
-    auto keep = SharedAs<RESTService>();
+    auto keep = Self();
     m_IsCalling = false;
 
     const std::optional<std::string> error = m_ResponseData->error();
@@ -500,7 +506,7 @@ void RESTService::HandleResponse() {
 }
 
 void RESTService::HandleSuccess() {
-    auto keep = SharedAs<RESTService>();
+    auto keep = Self();
     const auto data = m_ResponseData;
     try {
         PreDispatchSuccessHook(*data);
@@ -515,7 +521,7 @@ void RESTService::HandleSuccess() {
 }
 
 void RESTService::HandleFailure() {
-    auto keep = SharedAs<RESTService>();
+    auto keep = Self();
     const auto data = m_ResponseData;
     try {
         PreDispatchFailureHook(*data);
