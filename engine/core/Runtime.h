@@ -86,6 +86,8 @@ private:
     static void List(Component& component, uint8_t hooks);
     static void WakeSleepers();
     static void Compact();
+    template <typename T>
+    static void Release(std::vector<std::shared_ptr<T>>& list, std::vector<T*>& dead, size_t& holes);
 };
 
 }  // namespace Engine

@@ -134,6 +134,7 @@ private:
     bool m_Destroyed = false;
     bool m_DestroyRequested = false;
     int m_Scene = 1;
+    size_t m_Slot = SIZE_MAX;  // its place in the engine's list of scene objects
     std::shared_ptr<Transform> m_Transform;
     std::vector<std::shared_ptr<Component>> m_Components;
 };
