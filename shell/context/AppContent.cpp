@@ -9,6 +9,7 @@
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
 #include "framework/system/Culture.h"
+#include "lobby/modals/ViewMaintenanceErrorController.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/CopyConstants.h"
@@ -20,6 +21,11 @@
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
+#include "shell/screens/GenericErrorController.h"
+#include "shell/screens/LoaderInitDataVO.h"
+#include "shell/screens/ViewLottoBlockerController.h"
+#include "shell/screens/ViewLottoLoaderController.h"
+#include "shell/screens/ViewLottoLoaderInitData.h"
 
 namespace Vexlo::Lotto {
 
@@ -177,11 +183,33 @@ std::string AppContent::FormatCurrency(float amount) {
     return Tarsil::System::Culture::FormatNumber(static_cast<double>(amount), "C");
 }
 
-void AppContent::ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
-                                  const std::optional<std::string>& overrideGroup) {
-    if (!vo) return;
-    Log("Generic dialog requested (its screen is not built yet): " + vo->HeaderKey);
+std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericError(
+    const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup) {
+    if (!vo) return nullptr;
     m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
+    if (!ContentManager) {
+        Log("No content manager to show the dialog " + vo->HeaderKey);
+        return nullptr;
+    }
+    return ContentManager->Show(Make<UI::GenericErrorController>(vo, GENERIC_ERROR_PREFAB, overrideGroup),
+                                true);
+}
+
+std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericErrorPortrait(
+    const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup) {
+    if (!vo) return nullptr;
+    m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
+    if (!ContentManager) {
+        Log("No content manager to show the dialog " + vo->HeaderKey);
+        return nullptr;
+    }
+    return ContentManager->Show(
+        Make<UI::GenericErrorController>(vo, GENERIC_ERROR_PORTRAIT_PREFAB, overrideGroup), true);
+}
+
+void AppContent::TrackCriticalError() {
+    // Until the tracking manager is part of the context, the event goes to the diagnostic log.
+    Log("Track CRITICAL_ERROR");
 }
 
 void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
@@ -189,25 +217,123 @@ void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>&
                                 const std::string& errorContext, bool shouldShowRestartAppBtn,
                                 bool shouldShowCloseAppBtn) {
     if (!vo) return;
+    TrackCriticalError();
     auto serverCopy = [this](const char* key, const char* fallback) -> std::string {
         if (AppData)
             if (const std::string* text = AppData->Copy.Find(key)) return *text;
         return fallback;
     };
     if (shouldShowRestartAppBtn)
-        Data::GenericErrorDataVOExtensions::AddButton(
-            vo, serverCopy("CP_ErrorRestartBtn", "Restart!"),
-            [] {
-                Log("Restart requested from the fatal error (the in-app restart comes with the application "
-                    "shell)");
-            },
-            false, true);
+        Data::GenericErrorDataVOExtensions::AddButton(vo, serverCopy("CP_ErrorRestartBtn", "Restart!"),
+                                                      Engine::Bound(this, [this] { HandleRestart(); }), false,
+                                                      true);
     if (shouldShowCloseAppBtn)
-        Data::GenericErrorDataVOExtensions::AddButton(
-            vo, serverCopy("CP_ErrorCloseBtn", "Close"), [] { Engine::Runtime::Quit(); }, false, true);
-    Log("Fatal error requested (its screen is not built yet): " + errorContext);
+        Data::GenericErrorDataVOExtensions::AddButton(vo, serverCopy("CP_ErrorCloseBtn", "Close"),
+                                                      Engine::Bound(this, [this] { CloseApplication(); }),
+                                                      false, true);
+    // The detail and the address are for the diagnostics only; both come with secrets masked.
+    Log("Fatal error: " + errorContext + " " + errorURL);
     m_DialogRequests.push_back(
         {DialogRequest::Kind::Fatal, vo, std::nullopt, errorDetail, errorURL, errorContext});
+    if (!ContentManager) {
+        Log("No content manager to show the fatal error " + vo->HeaderKey);
+        return;
+    }
+    ContentManager->Show(Make<UI::ViewMaintenanceErrorController>(vo), false);
+}
+
+void AppContent::ShowViewLottoLoader(std::function<void()> handleLoaderShown,
+                                     std::function<float()> handleLoaderUpdate) {
+    if (m_ViewLottoLoader) {
+        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : LOADER ALREADY SHOWN</color>");
+        if (handleLoaderShown) handleLoaderShown();
+        return;
+    }
+    Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : SHOWING LOADER</color>");
+    auto data = Make<UI::ViewLottoLoaderInitData>(LOADER_MESSAGE, nullptr);
+    auto loader = Make<UI::ViewLottoLoaderController>(data, std::move(handleLoaderShown),
+                                                      std::move(handleLoaderUpdate));
+    ShowLoader(loader);
+}
+
+void AppContent::ShowViewLottoLoader(const std::shared_ptr<UI::LoaderInitDataVO>& customLoaderData,
+                                     std::function<void()> handleLoaderShown) {
+    if (m_ViewLottoLoader) {
+        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : LOADER ALREADY SHOWN</color>");
+        if (handleLoaderShown) handleLoaderShown();
+        return;
+    }
+    Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : SHOWING LOADER</color>");
+    auto data = Make<UI::ViewLottoLoaderInitData>(LOADER_MESSAGE, customLoaderData);
+    auto loader = Make<UI::ViewLottoLoaderController>(data, nullptr, nullptr);
+    if (handleLoaderShown) {
+        auto token = std::make_shared<Engine::ListenerToken>(0);
+        *token = loader->OnPlayInComplete.Add(this, [token, callback = std::move(handleLoaderShown)](
+                                                        Engine::Object* sender, const Engine::EventArgs&) {
+            if (auto* shown = dynamic_cast<UI::ViewLottoLoaderController*>(sender))
+                shown->OnPlayInComplete.Remove(*token);
+            callback();
+        });
+    }
+    ShowLoader(loader);
+}
+
+void AppContent::ShowLoader(const std::shared_ptr<UI::ViewLottoLoaderController>& loader) {
+    // A loader that clears itself (its progress reached 100 %) is no longer the shown one.
+    loader->OnRequestClear.Add(this, &AppContent::HandleLoaderClearRequested);
+    m_ViewLottoLoader = loader;
+    if (ContentManager)
+        ContentManager->Show(loader, true);
+    else
+        Log("No content manager to show the loader");
+}
+
+void AppContent::HandleLoaderClearRequested(Engine::Object* sender, const Engine::EventArgs&) {
+    if (m_ViewLottoLoader && static_cast<Engine::Object*>(m_ViewLottoLoader.get()) == sender)
+        m_ViewLottoLoader.reset();
+}
+
+void AppContent::HideViewLottoLoader(std::function<void()> handleHideComplete) {
+    auto loader = m_ViewLottoLoader;
+    if (!loader || loader->IsClearRequested()) {
+        Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : LOADER ALREADY HIDING</color>");
+        if (handleHideComplete) handleHideComplete();
+        return;
+    }
+    Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : HIDING LOADER</color>");
+    if (handleHideComplete)
+        loader->OnPlayOutComplete.Add(this, [callback = std::move(handleHideComplete)] { callback(); });
+    loader->OnRequestClear.Remove(this, &AppContent::HandleLoaderClearRequested);
+    loader->CloseViewLottoLoader();
+    m_ViewLottoLoader.reset();
+}
+
+void AppContent::InitBlockerView() {
+    m_BlockerController = Make<UI::ViewLottoBlockerController>();
+    if (ContentManager)
+        ContentManager->Show(m_BlockerController, false);
+    else
+        Log("No content manager to show the blocker");
+}
+
+void AppContent::ShowBlocker() {
+    if (m_BlockerController) m_BlockerController->Show();
+}
+
+void AppContent::HideBlocker() {
+    if (!m_BlockerController) {
+        Log("HideBlocker SKIPPED");
+        return;
+    }
+    m_BlockerController->Hide();
+}
+
+void AppContent::HandleRestart() {
+    Log("HandleRestart");
+}
+
+void AppContent::CloseApplication() {
+    Engine::Runtime::Quit();
 }
 
 void AppContent::Logout() {
@@ -225,6 +351,8 @@ void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
 void AppContent::DisposeSelf() {
     OnUserChanged.Clear();
     m_DialogRequests.clear();
+    m_ViewLottoLoader.reset();
+    m_BlockerController.reset();
     if (auto manager = std::move(ContentManager)) manager->Dispose();
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
     TAbstractDisposable::DisposeSelf();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,13 @@ class RESTService;
 namespace Tarsil::Content {
 class ContentManager;
 }
+
+namespace Vexlo::Lotto::UI {
+class GenericErrorController;
+class LoaderInitDataVO;
+class ViewLottoBlockerController;
+class ViewLottoLoaderController;
+}  // namespace Vexlo::Lotto::UI
 
 namespace Vexlo::Lotto::Data {
 class AppDataVO;
@@ -127,8 +135,8 @@ public:
     // The amount in en-US currency form: "$1,234.50".
     static std::string FormatCurrency(float amount);
 
-    // A dialog the app asked for. The dialog screens come with the screen bases; until they exist
-    // each request is logged, kept here (newest last) and not shown.
+    // A dialog the app asked for, kept (newest last) beside the screen that shows it, so that the
+    // diagnostics can tell what the player was shown.
     struct DialogRequest {
         enum class Kind { Generic, Fatal };
         Kind kind = Kind::Generic;
@@ -139,14 +147,50 @@ public:
         std::string errorContext;
     };
 
-    // The generic dialog for the record, in the override group or "UGUI ERROR".
-    void ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
-                          const std::optional<std::string>& overrideGroup);
-    // The fatal-error screen; adds the restart and close-app buttons when asked.
+    static constexpr char GENERIC_ERROR_PREFAB[] = "GenericError_TProc.prefab";
+    static constexpr char GENERIC_ERROR_PORTRAIT_PREFAB[] = "GenericErrorPortrait_TProc.prefab";
+    static constexpr char LOADER_MESSAGE[] = "LOADING";
+
+    // The generic dialog for the record, in the override group or "UGUI ERROR", forced over a
+    // dialog already in that group. None without a content manager.
+    std::shared_ptr<UI::GenericErrorController> ShowGenericError(
+        const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
+    std::shared_ptr<UI::GenericErrorController> ShowGenericErrorPortrait(
+        const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
+    // The fatal-error screen; adds the restart and close-app buttons when asked. Not forced: while
+    // one shows, another is not stacked on it.
     void ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
                         const std::string& errorURL, const std::string& errorContext,
                         bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn);
     const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
+    // Reports a fatal error to tracking.
+    void TrackCriticalError();
+
+    // The one loader: shown unless one is shown (then the shown-callback runs at once), with an
+    // optional progress source from 0 to 1 at which 1 closes it.
+    void ShowViewLottoLoader(std::function<void()> handleLoaderShown = nullptr,
+                             std::function<float()> handleLoaderUpdate = nullptr);
+    // The same with a game's skin; the shown-callback runs once the loader has faded in.
+    void ShowViewLottoLoader(const std::shared_ptr<UI::LoaderInitDataVO>& customLoaderData,
+                             std::function<void()> handleLoaderShown);
+    // Hides the loader when one is shown and not already leaving; the callback runs once it has
+    // faded out, or at once when there is nothing to hide.
+    void HideViewLottoLoader(std::function<void()> handleHideComplete = nullptr);
+    const std::shared_ptr<UI::ViewLottoLoaderController>& ViewLottoLoader() const {
+        return m_ViewLottoLoader;
+    }
+
+    // The input blocker: created and shown once; covers the app while it is away for an ad.
+    void InitBlockerView();
+    void ShowBlocker();
+    void HideBlocker();
+    const std::shared_ptr<UI::ViewLottoBlockerController>& BlockerController() const {
+        return m_BlockerController;
+    }
+
+    // Restarts the app (logged; the reload of the start scene comes with the application object).
+    void HandleRestart();
+    void CloseApplication();
 
     // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
     // the in-app restart come with the application shell.
@@ -165,7 +209,12 @@ private:
     std::shared_ptr<Data::UserDataVO> m_UserData;
     bool m_IsFakeEndKenoPath = false;
     std::map<int32_t, Engine::Color> m_TileColorsByTileId;
+    void ShowLoader(const std::shared_ptr<UI::ViewLottoLoaderController>& loader);
+    void HandleLoaderClearRequested(Engine::Object* sender, const Engine::EventArgs&);
+
     std::vector<DialogRequest> m_DialogRequests;
+    std::shared_ptr<UI::ViewLottoLoaderController> m_ViewLottoLoader;
+    std::shared_ptr<UI::ViewLottoBlockerController> m_BlockerController;
     int32_t m_LogoutCount = 0;
 };
 
