@@ -73,7 +73,7 @@ TEST_F(GenericErrorTest, TheDialogShowsWhatItsRecordHolds) {
         vo->ShouldShowSubHeader = c.subHeader;
         auto dialog = ShowShown(vo);
         EXPECT_EQ(Active("UGUI ERROR"), dialog) << "the dialog's own group";
-        const auto& ui = dialog->Content();
+        auto ui = dialog->Content();
         EXPECT_EQ(ui->HeaderLabel->text(), "Header");
         EXPECT_EQ(ui->MessageLabel->text(), "Message");
         EXPECT_EQ(Shown(ui->SubHeaderLabel), c.subHeader);
@@ -116,7 +116,7 @@ TEST_F(GenericErrorTest, TheDialogShowsWhatItsRecordHolds) {
 TEST_F(GenericErrorTest, AClosingButtonRunsItsCallbackBeforeTheDialogLeaves) {
     auto vo = Record(2, true, {false, true});
     auto dialog = ShowShown(vo);
-    const auto& ui = dialog->Content();
+    auto ui = dialog->Content();
     const float panelY = ui->Visuals->anchoredPosition().y;
 
     ui->ClickActionButtonOne();
@@ -174,7 +174,7 @@ TEST_F(GenericErrorTest, TheErrorModalCommandCompletesOnceTheDialogHasLeft) {
     });
     ASSERT_TRUE(dialog);
     Advance(0.5);
-    const auto& ui = dialog->Content();
+    auto ui = dialog->Content();
     EXPECT_EQ(ui->HeaderLabel->text(), "ERROR");
     EXPECT_EQ(ui->MessageLabel->text(), "There was an error.");
     EXPECT_EQ(ui->ActionButtonOneLabel->text(), "Close");

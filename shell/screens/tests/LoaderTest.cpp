@@ -106,7 +106,7 @@ TEST_F(LoaderTest, TheLoaderWearsTheLottoSkinUnlessAGameGivesItsOwn) {
         app->ShowViewLottoLoader();
         auto loader = Shown();
         ASSERT_TRUE(loader);
-        const auto& ui = loader->Content();
+        auto ui = loader->Content();
         EXPECT_EQ(ui->Background->color(), Rgb(0x57, 0x0E, 0x61));
         EXPECT_EQ(ui->LoadingLabel->color(), Rgb(0xF4, 0xAB, 0xFF));
         EXPECT_EQ(ui->Vignette->color(), Engine::Color::black());
@@ -129,7 +129,7 @@ TEST_F(LoaderTest, TheLoaderWearsTheLottoSkinUnlessAGameGivesItsOwn) {
         app->ShowViewLottoLoader(Make<LoaderInitDataVO>(background, vignette, text), [&] { shown = true; });
         auto loader = Shown();
         ASSERT_TRUE(loader);
-        const auto& ui = loader->Content();
+        auto ui = loader->Content();
         EXPECT_EQ(ui->Background->color(), background);
         EXPECT_EQ(ui->Vignette->color(), vignette);
         EXPECT_EQ(ui->LoadingLabel->color(), text);
@@ -150,7 +150,7 @@ TEST_F(LoaderTest, AProgressSourceCountsLightsABallEvery20PercentAndClosesTheLoa
     auto loader = Shown();
     ASSERT_TRUE(loader);
     Advance(0.3);
-    const auto& ui = loader->Content();
+    auto ui = loader->Content();
     ASSERT_EQ(ui->BallElements.size(), 5u);
 
     struct Step {

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "server/data/AppDataVO.h"
+#include "server/data/ConfigVO.h"
+#include "shell/screens/ViewLottoBlockerContent.h"
+#include "shell/screens/ViewLottoBlockerController.h"
+#include "shell/screens/tests/ScreenTestSupport.h"
+
+using namespace ScreenTesting;
+using Vexlo::Lotto::UI::ViewLottoBlockerController;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class BlockerTest : public ScreenTest {
+protected:
+    void SetDelay(float seconds) {
+        auto app = AppContent::Instance();
+        app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
+        app->AppData->Config = Make<Vexlo::Lotto::Data::ConfigVO>();
+        app->AppData->Config->SetPostAdTransitionDelay(seconds);
+    }
+    std::shared_ptr<ViewLottoBlockerController> Blocker() {
+        auto app = AppContent::Instance();
+        app->InitBlockerView();
+        auto blocker = app->BlockerController();
+        EXPECT_EQ(blocker->ContentGroupID(), "UGUI BLOCKER");
+        return blocker;
+    }
+    static bool Covering(const std::shared_ptr<ViewLottoBlockerController>& b) {
+        return b->Content()->SceneObject()->activeSelf();
+    }
+    static float Alpha(const std::shared_ptr<ViewLottoBlockerController>& b) {
+        return b->Content()->BlackOverlay->color().a;
+    }
+};
+
+TEST_F(BlockerTest, RequestsBeforeTheLayoutArrivesAreKeptTheLastOneCounting) {
+    struct Case {
+        const char* name;
+        std::vector<bool> requests;  // true: show
+        bool covering;
+    };
+    for (const Case& c :
+         {Case{"none", {}, false}, Case{"show", {true}, true}, Case{"hide", {false}, false},
+          Case{"show, then hide", {true, false}, false}, Case{"hide, then show", {false, true}, true}}) {
+        SCOPED_TRACE(c.name);
+        auto blocker = Blocker();
+        for (bool show : c.requests) {
+            if (show)
+                AppContent::Instance()->ShowBlocker();
+            else
+                AppContent::Instance()->HideBlocker();
+        }
+        WaitLoaded(blocker);
+        EXPECT_EQ(Covering(blocker), c.covering);
+        EXPECT_FLOAT_EQ(Alpha(blocker), c.covering ? 1.0f : 0.0f);
+        EXPECT_EQ(blocker->Content()->BlackOverlay->color().r, 0.0f) << "black";
+        AppContent::Instance()->ContentManager->Clear("UGUI BLOCKER");
+        Frames(1);
+        EXPECT_TRUE(blocker->IsDisposed());
+    }
+}
+
+TEST_F(BlockerTest, HidingWaitsThePostAdDelayFadesForOneSecondThenSwitchesOff) {
+    for (float delay : {0.0f, 0.5f}) {
+        SCOPED_TRACE(delay);
+        SetDelay(delay);
+        auto blocker = Blocker();
+        WaitLoaded(blocker);
+        EXPECT_FALSE(Covering(blocker));
+
+        AppContent::Instance()->ShowBlocker();
+        EXPECT_TRUE(Covering(blocker));
+        EXPECT_FLOAT_EQ(Alpha(blocker), 1) << "opaque at once";
+
+        AppContent::Instance()->HideBlocker();
+        if (delay > 0) {
+            Advance(delay);
+            EXPECT_FLOAT_EQ(Alpha(blocker), 1) << "still opaque through the delay";
+        }
+        Advance(0.5);
+        EXPECT_GT(Alpha(blocker), 0);
+        EXPECT_LT(Alpha(blocker), 1);
+        Advance(0.5 - kFrame);
+        EXPECT_TRUE(Covering(blocker));
+        Advance(kFrame);
+        EXPECT_FLOAT_EQ(Alpha(blocker), 0);
+        EXPECT_FALSE(Covering(blocker)) << "switched off once faded";
+
+        AppContent::Instance()->ContentManager->Clear("UGUI BLOCKER");
+        Frames(1);
+    }
+}
+
+TEST_F(BlockerTest, AShowDuringTheDelayKeepsTheScreenCovered) {
+    SetDelay(0.5f);
+    auto blocker = Blocker();
+    WaitLoaded(blocker);
+    blocker->Show();
+    blocker->Hide();
+    Advance(0.3);
+    blocker->Show();
+    Advance(2);
+    EXPECT_TRUE(Covering(blocker));
+    EXPECT_FLOAT_EQ(Alpha(blocker), 1);
+    EXPECT_TRUE(blocker->IsShowing());
+}
+
+TEST_F(BlockerTest, WithoutABlockerAHideIsSkipped) {
+    AppContent::Instance()->HideBlocker();
+    AppContent::Instance()->ShowBlocker();
+    EXPECT_TRUE(Engine::Log::Contains("HideBlocker SKIPPED"));
+    EXPECT_EQ(Active("UGUI BLOCKER"), nullptr);
+}
+
+}  // namespace
