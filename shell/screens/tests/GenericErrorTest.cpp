@@ -149,6 +149,19 @@ TEST_F(GenericErrorTest, TheCloseButtonRunsItsCallbackAndCloses) {
     EXPECT_TRUE(dialog->IsDisposed());
 }
 
+TEST_F(GenericErrorTest, ThePortraitDialogUsesItsOwnLayoutWithTheSameParts) {
+    auto dialog = AppContent::Instance()->ShowGenericErrorPortrait(Record(2, true), std::nullopt);
+    EXPECT_EQ(dialog->ContentPrefabID(), "GenericErrorPortrait_TProc.prefab");
+    WaitLoaded(dialog);
+    Advance(0.5);
+    auto ui = dialog->Content();
+    EXPECT_EQ(ui->SceneObject()->name().rfind("GenericErrorPortrait", 0), 0u);
+    EXPECT_EQ(ui->HeaderLabel->text(), "Header");
+    EXPECT_TRUE(ui->ActionButtonTwo->activeSelf());
+    EXPECT_FALSE(ui->ActionButtonThree->activeSelf());
+    EXPECT_NEAR(ui->Visuals->anchoredPosition().y, 0, 0.01f);
+}
+
 TEST_F(GenericErrorTest, AForcedDialogInTheSameGroupReplacesTheFirstWithoutItsCallbacks) {
     auto first = ShowShown(Record(3, true, {true, true, true}));
     auto second = AppContent::Instance()->ShowGenericError(Record(1, false), std::nullopt);
