@@ -47,6 +47,7 @@ const std::vector<Endpoint>& Endpoints() {
                               "api/1.0/slots/submit-machine",
                               "api/1.0/paytable-data"})
             e.push_back({p, Protocol::V2});
+        e.push_back({"api/1.0/app/check-promo", Protocol::V2, false, false, true});
         for (auto& endpoint : e)
             if (endpoint.path == "api/1.0/keno/check-path") endpoint.live = true;
         return e;

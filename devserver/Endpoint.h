@@ -15,6 +15,8 @@ struct Endpoint {
     bool alwaysEncrypted = false;
     // The plain answer is made by the server (the keno contest schedule), not read from a file.
     bool live = false;
+    // Another service's endpoint (the promo service): its answers are never encrypted.
+    bool plain = false;
 };
 
 // Every endpoint of the game server and of the slots service that the client calls.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,25 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
+// The file under the folder that a request path names below its prefix, read whole; none for a
+// path that leaves the folder or names no regular file.
+std::optional<std::vector<unsigned char>> ReadServedFile(const std::string& folder, const std::string& rest) {
+    if (rest.empty() || rest.find("..") != std::string::npos || rest.find('\\') != std::string::npos)
+        return std::nullopt;
+    const auto file = std::filesystem::path(folder) / rest;
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !std::filesystem::is_regular_file(file)) return std::nullopt;
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string MediaContentType(const std::string& path) {
+    const std::string ext = std::filesystem::path(path).extension().string();
+    if (ext == ".png") return "image/png";
+    if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+    if (ext == ".json") return "application/json";
+    return "application/octet-stream";
+}
+
 std::string RandomHex(size_t digits) {
     static const char* hex = "0123456789ABCDEF";
     std::random_device rd;
@@ -54,20 +74,25 @@ std::string RandomHex(size_t digits) {
 
 }  // namespace
 
-GameServer::GameServer() : m_CookieValue(RandomHex(32)), m_BundleFolder(DefaultBundleFolder()) {
+GameServer::GameServer()
+    : m_CookieValue(RandomHex(32)),
+      m_BundleFolder(DefaultBundleFolder()),
+      m_MediaFolder(DefaultMediaFolder()) {
     for (const auto& e : Endpoints())
         m_Server.RouteFixture(e.path, e.path);
     m_Server.RoutePrefix(BUNDLE_PATH, [this](const ReceivedRequest& request) {
-        const std::string prefix = std::string("/") + BUNDLE_PATH;
-        const std::string rest = request.path.substr(prefix.size());
-        if (rest.empty() || rest.find("..") != std::string::npos || rest.find('\\') != std::string::npos)
-            return Answer::Status(404, "no bundle " + rest);
-        const auto file = std::filesystem::path(BundleFolder()) / rest;
-        std::ifstream in(file, std::ios::binary);
-        if (!in || !std::filesystem::is_regular_file(file)) return Answer::Status(404, "no bundle " + rest);
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-        return Answer::Bytes(bytes, "application/octet-stream");
+        const std::string rest =
+            request.path.substr(std::string("/").size() + std::string(BUNDLE_PATH).size());
+        auto bytes = ReadServedFile(BundleFolder(), rest);
+        if (!bytes) return Answer::Status(404, "no bundle " + rest);
+        return Answer::Bytes(*bytes, "application/octet-stream");
+    });
+    m_Server.RoutePrefix(MEDIA_PATH, [this](const ReceivedRequest& request) {
+        const std::string rest =
+            request.path.substr(std::string("/").size() + std::string(MEDIA_PATH).size());
+        auto bytes = ReadServedFile(MediaFolder(), rest);
+        if (!bytes) return Answer::Status(404, "no media " + rest);
+        return Answer::Bytes(*bytes, MediaContentType(rest));
     });
     // The keno check answers from the contest schedule, unless a test picked a fixture case.
     m_Server.RouteFixture(ServerConstants::URL_CHECK_KENO_PATH, ServerConstants::URL_CHECK_KENO_PATH,
@@ -155,6 +180,20 @@ int64_t GameServer::ServerTimeMilliseconds() const {
     return now + static_cast<int64_t>(std::llround(ahead * 1000.0));
 }
 
+std::string GameServer::DefaultMediaFolder() {
+    return Server::DefaultFixtureFolder() + "/media";
+}
+
+void GameServer::SetMediaFolder(const std::string& folder) {
+    std::lock_guard lock(m_Mutex);
+    m_MediaFolder = folder;
+}
+
+std::string GameServer::MediaFolder() const {
+    std::lock_guard lock(m_Mutex);
+    return m_MediaFolder;
+}
+
 std::string GameServer::CookiePair() const {
     return std::string(COOKIE_NAME) + "=" + m_CookieValue;
 }
@@ -182,7 +221,7 @@ void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
                 answer.body = doc.dump();
             }
         }
-        const bool encrypt = endpoint->alwaysEncrypted || m_Options.responseEncryption;
+        const bool encrypt = endpoint->alwaysEncrypted || (m_Options.responseEncryption && !endpoint->plain);
         if (encrypt && m_Cipher && answer.status == 200) {
             if (endpoint->protocol == Protocol::V2) {
                 std::string text = ProtocolCodec::Encrypt20(answer.body, *m_Cipher);

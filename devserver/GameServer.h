@@ -66,6 +66,14 @@ public:
     void SetBundleFolder(const std::string& folder);
     std::string BundleFolder() const;
 
+    // Per-game images and sprite-sheet maps fetched by URL: GET MediaPath + <path> answers with that
+    // file of the media folder (devserver/fixtures/media by default), typed by its extension, 404
+    // when there is none.
+    static constexpr const char* MEDIA_PATH = "media/";
+    static std::string DefaultMediaFolder();
+    void SetMediaFolder(const std::string& folder);
+    std::string MediaFolder() const;
+
 private:
     void Filter(const ReceivedRequest& request, Answer& answer);
 
@@ -77,6 +85,7 @@ private:
     std::string m_CookieValue;
     std::string m_BundleFolder;
     Clock m_Clock;
+    std::string m_MediaFolder;
 };
 
 }  // namespace Vexlo::DevServer

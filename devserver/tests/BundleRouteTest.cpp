@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include "devserver/GameServer.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestAssets.h"
 
@@ -50,4 +51,37 @@ TEST_F(BundleRouteTest, ServesTheFilesOfTheBundleFolderAndNothingOutside) {
 TEST_F(BundleRouteTest, ByDefaultTheBuildsPackedBundlesAreServed) {
     EXPECT_EQ(GameServer::DefaultBundleFolder(), std::string(VEXLO_BINARY_DIR) + "/bundles");
     EXPECT_EQ(GameServer().BundleFolder(), GameServer::DefaultBundleFolder());
+}
+
+TEST_F(BundleRouteTest, TheMediaFilesAreRealPicturesTypedByTheirExtension) {
+    EXPECT_EQ(GameServer::DefaultMediaFolder(), std::string(VEXLO_SOURCE_DIR) + "/devserver/fixtures/media");
+    struct Case {
+        const char* path;
+        const char* type;
+        int width, height;  // 0: no picture
+    };
+    for (const Case c :
+         {Case{"/media/tiles/tile.png", "image/png", 12, 8},
+          Case{"/media/banners/banner.jpg", "image/jpeg", 20, 10},
+          Case{"/media/a/logo.png", "image/png", 6, 3}, Case{"/media/b/logo.png", "image/png", 5, 7},
+          Case{"/media/slots/reels.png", "image/png", 64, 32},
+          Case{"/media/slots/reels.json", "application/json", 0, 0},
+          Case{"/media/broken/notimage.png", "image/png", 0, 0}}) {
+        SCOPED_TRACE(c.path);
+        auto got = Get(c.path);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->status, 200);
+        EXPECT_EQ(got->get_header_value("Content-Type"), c.type);
+        Engine::Texture2D texture(1, 1);
+        EXPECT_EQ(texture.LoadImage(std::vector<uint8_t>(got->body.begin(), got->body.end())), c.width > 0);
+        if (c.width) {
+            EXPECT_EQ(texture.width(), c.width);
+            EXPECT_EQ(texture.height(), c.height);
+        }
+    }
+    for (const char* path : {"/media/tiles/none.png", "/media/../login.json", "/media/", "/media/tiles"}) {
+        auto missing = Get(path);
+        ASSERT_TRUE(missing) << path;
+        EXPECT_EQ(missing->status, 404) << path;
+    }
 }

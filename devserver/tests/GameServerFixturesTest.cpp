@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/Endpoint.h"
+#include "devserver/GameServer.h"
 #include "devserver/Server.h"
 
 namespace {
@@ -47,6 +48,8 @@ TEST(GameServerFixturesTest, EveryCaseFileBelongsToAnEndpointAndIsAnEnvelope) {
         if (entry.path().extension() != ".json") continue;
         ++files;
         std::string rel = std::filesystem::relative(entry.path(), root).string();
+        // The media files are served as they are, not as answers of an endpoint.
+        if (rel.rfind(Vexlo::DevServer::GameServer::MEDIA_PATH, 0) == 0) continue;
         rel = rel.substr(0, rel.size() - 5);
         const auto dot = rel.rfind('.');
         const std::string path =

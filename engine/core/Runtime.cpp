@@ -297,6 +297,11 @@ void Runtime::StepNs(int64_t ns) {
 
     s.inFrame = true;
     SceneManager::ProcessPendingLoads();
+    {
+        const auto systems = s.systems;  // systems added or removed meanwhile count from the next frame
+        for (const auto& sys : *systems)
+            if (sys.phase == FramePhase::Input) Runtime::Guarded("[Engine] input system", sys.tick);
+    }
 
     // Fixed steps.
     const int64_t fixedNs = std::max<int64_t>(1, std::llround(s.fixedDeltaTime * 1e9));
@@ -327,9 +332,9 @@ void Runtime::StepNs(int64_t ns) {
     Walk(kLateFrame, "OnLateFrame", [](Component& c) { c.OnLateFrame(); });
 
     {
-        const auto systems = s.systems;  // systems added or removed meanwhile count from the next frame
+        const auto systems = s.systems;  // likewise, from the snapshot taken now
         for (const auto& sys : *systems)
-            Runtime::Guarded("[Engine] frame system", sys.tick);
+            if (sys.phase != FramePhase::Input) Runtime::Guarded("[Engine] frame system", sys.tick);
     }
 
     // Destruction of what was destroyed during the frame; destroying may ask for more.

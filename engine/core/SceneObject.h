@@ -93,6 +93,13 @@ public:
     std::shared_ptr<T> GetComponentInParent() const;
 
     std::vector<std::shared_ptr<Component>> components() const { return m_Components; }
+    // Calls f on each live component in order, without copying the list (for the hot walks of the
+    // UI); f must not add or remove components.
+    template <typename F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& c : m_Components)
+            if (!c->IsDestroyed()) f(c);
+    }
 
     // Asks for destruction at the end of the frame, with every component and child.
     void Destroy();

@@ -1,9 +1,18 @@
 #include "shell/context/AppContent.h"
 
+#include <filesystem>
+#include <system_error>
+#include "assets/caching/MemoryCacheManager.h"
+#include "assets/caching/TextureManager.h"
+#include "assets/services/TutorialManager.h"
+
+#include "accounts/facebook/FacebookManager.h"
+#include "accounts/signin/ZombluUserLoginUtil.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
+#include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/data/SerializationUtil.h"
@@ -19,8 +28,14 @@
 #include "server/data/LocalUserVO.h"
 #include "server/data/MatchKeyColorLookup.h"
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
+#include "server/data/TrackingConstants.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
+#include "server/tracking/AppsFlyerManager.h"
+#include "server/tracking/ITrackableSDK.h"
+#include "server/tracking/LeanplumManager.h"
+#include "server/tracking/TRUSTeSDK.h"
+#include "server/tracking/TrackingManager.h"
 #include "shell/screens/GenericErrorController.h"
 #include "shell/screens/LoaderInitDataVO.h"
 #include "shell/screens/ViewLottoBlockerController.h"
@@ -73,6 +88,9 @@ AppContent::AppContent()
       PendingLocalLoadUserData(Make<Data::LocalUserVO>()) {}
 
 void AppContent::Init() {
+    m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
+    m_TextureManager = Make<Lotto::TextureManager>();
+    if (!TutorialManager) TutorialManager = Make<Manager::TutorialManager>();
     SetUserData(Make<Data::UserDataVO>(true));
 }
 
@@ -208,8 +226,17 @@ std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericErrorPortrait
 }
 
 void AppContent::TrackCriticalError() {
-    // Until the tracking manager is part of the context, the event goes to the diagnostic log.
-    Log("Track CRITICAL_ERROR");
+    if (!TrackingManager) return;
+    auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
+    (*parameters)["Error"] = std::string();
+    TrackingManager->TrackEvent("CRITICAL_ERROR", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
+}
+
+void AppContent::ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                                 const std::optional<std::string>& overrideGroup) {
+    if (!vo) return;
+    Log("Reward dialog requested (its screen is not built yet): " + vo->HeaderKey);
+    m_DialogRequests.push_back({DialogRequest::Kind::Reward, vo, overrideGroup, "", "", ""});
 }
 
 void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
@@ -244,12 +271,7 @@ void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>&
 
 void AppContent::ShowViewLottoLoader(std::function<void()> handleLoaderShown,
                                      std::function<float()> handleLoaderUpdate) {
-    if (m_ViewLottoLoader) {
-        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : LOADER ALREADY SHOWN</color>");
-        if (handleLoaderShown) handleLoaderShown();
-        return;
-    }
-    Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : SHOWING LOADER</color>");
+    if (!BeginLoaderShow(handleLoaderShown)) return;
     auto data = Make<UI::ViewLottoLoaderInitData>(LOADER_MESSAGE, nullptr);
     auto loader = Make<UI::ViewLottoLoaderController>(data, std::move(handleLoaderShown),
                                                       std::move(handleLoaderUpdate));
@@ -258,12 +280,7 @@ void AppContent::ShowViewLottoLoader(std::function<void()> handleLoaderShown,
 
 void AppContent::ShowViewLottoLoader(const std::shared_ptr<UI::LoaderInitDataVO>& customLoaderData,
                                      std::function<void()> handleLoaderShown) {
-    if (m_ViewLottoLoader) {
-        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : LOADER ALREADY SHOWN</color>");
-        if (handleLoaderShown) handleLoaderShown();
-        return;
-    }
-    Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : SHOWING LOADER</color>");
+    if (!BeginLoaderShow(handleLoaderShown)) return;
     auto data = Make<UI::ViewLottoLoaderInitData>(LOADER_MESSAGE, customLoaderData);
     auto loader = Make<UI::ViewLottoLoaderController>(data, nullptr, nullptr);
     if (handleLoaderShown) {
@@ -278,14 +295,27 @@ void AppContent::ShowViewLottoLoader(const std::shared_ptr<UI::LoaderInitDataVO>
     ShowLoader(loader);
 }
 
+bool AppContent::BeginLoaderShow(const std::function<void()>& handleLoaderShown) {
+    if (IsViewLottoLoaderShown()) {
+        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : LOADER ALREADY SHOWN</color>");
+        if (handleLoaderShown) handleLoaderShown();
+        return false;
+    }
+    Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : SHOWING LOADER</color>");
+    m_LoaderRequests.push_back(LoaderRequest::Show);
+    if (ContentManager) return true;
+    // Without the screen layer nothing can show; the caller goes on as if the loader were up.
+    Log("No content manager to show the loader");
+    m_IsLoaderShown = true;
+    if (handleLoaderShown) handleLoaderShown();
+    return false;
+}
+
 void AppContent::ShowLoader(const std::shared_ptr<UI::ViewLottoLoaderController>& loader) {
     // A loader that clears itself (its progress reached 100 %) is no longer the shown one.
     loader->OnRequestClear.Add(this, &AppContent::HandleLoaderClearRequested);
     m_ViewLottoLoader = loader;
-    if (ContentManager)
-        ContentManager->Show(loader, true);
-    else
-        Log("No content manager to show the loader");
+    ContentManager->Show(loader, true);
 }
 
 void AppContent::HandleLoaderClearRequested(Engine::Object* sender, const Engine::EventArgs&) {
@@ -295,12 +325,18 @@ void AppContent::HandleLoaderClearRequested(Engine::Object* sender, const Engine
 
 void AppContent::HideViewLottoLoader(std::function<void()> handleHideComplete) {
     auto loader = m_ViewLottoLoader;
-    if (!loader || loader->IsClearRequested()) {
+    if (!IsViewLottoLoaderShown() || (loader && loader->IsClearRequested())) {
         Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : LOADER ALREADY HIDING</color>");
         if (handleHideComplete) handleHideComplete();
         return;
     }
     Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : HIDING LOADER</color>");
+    m_LoaderRequests.push_back(LoaderRequest::Hide);
+    m_IsLoaderShown = false;
+    if (!loader) {
+        if (handleHideComplete) handleHideComplete();
+        return;
+    }
     if (handleHideComplete)
         loader->OnPlayOutComplete.Add(this, [callback = std::move(handleHideComplete)] { callback(); });
     loader->OnRequestClear.Remove(this, &AppContent::HandleLoaderClearRequested);
@@ -328,10 +364,6 @@ void AppContent::HideBlocker() {
     m_BlockerController->Hide();
 }
 
-void AppContent::HandleRestart() {
-    Log("HandleRestart");
-}
-
 void AppContent::CloseApplication() {
     Engine::Runtime::Quit();
 }
@@ -342,6 +374,98 @@ void AppContent::Logout() {
     PendingLocalLoadUserData = Make<Data::LocalUserVO>();
 }
 
+void AppContent::TrackPromoSuccess(const TrackingParamsPtr& parameters) {
+    if (TrackingManager)
+        TrackingManager->TrackEvent("PROMO_SUCCESS", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
+}
+
+void AppContent::TrackPromoFail(const TrackingParamsPtr& parameters) {
+    if (TrackingManager)
+        TrackingManager->TrackEvent("PROMO_FAIL", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
+}
+
+void AppContent::TrackPromoSuccess(const std::string& promoKey) {
+    auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
+    (*parameters)["Promo-Key"] = promoKey;
+    (*parameters)["Media-Source"] = std::string();
+    (*parameters)["Campaign"] = std::string();
+    (*parameters)["User State"] = UserStateForTracking();
+    TrackPromoSuccess(parameters);
+}
+
+void AppContent::TrackPromoFail(const std::string& promoKey, const std::string& errorDescription) {
+    auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
+    (*parameters)["Error Description"] = errorDescription;
+    (*parameters)["Promo-Key"] = promoKey;
+    (*parameters)["Media-Source"] = std::string();
+    (*parameters)["Campaign"] = std::string();
+    (*parameters)["User State"] = UserStateForTracking();
+    TrackPromoFail(parameters);
+}
+
+std::string AppContent::UserStateForTracking() const {
+    return m_UserData && m_UserData->UserType() != 0 ? "Recognized" : "Unrecognized";
+}
+
+std::shared_ptr<Tarsil::Command::SequentialCommand> AppContent::AppResumeSequence() {
+    if (!m_AppResumeSequence) m_AppResumeSequence = Make<Tarsil::Command::SequentialCommand>();
+    return m_AppResumeSequence;
+}
+
+void AppContent::WipeLocalData() {
+    const std::string path = GetLocalUserDataFilePath();
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+        auto vo = Data::GenericErrorDataVO::Create();
+        Data::GenericErrorDataVOExtensions::AddHeader(vo, Data::CopyConstants::CP_FE_HEADER, true);
+        Data::GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_FE_UNABLE_TO_LOGOUT, true);
+        ShowFatalError(vo, error.message(), path, "WipeLocalDataFailed", true, false);
+        return;
+    }
+    Lotto::Facebook::FacebookManager::Instance()->Logout();
+    auto& user = PendingLocalLoadUserData;
+    if (!user) return;
+    user->EmailAddress.clear();
+    user->SetEmailHash("");
+    user->ConfirmedEmailAddress.clear();
+    user->FacebookFriendCount = 0;
+    user->FacebookID.clear();
+    user->FacebookTokenForBusiness.clear();
+    user->IsFacebookConnected = false;
+    user->IsFirstTimeUser = false;
+    user->SetAuthTicket(std::nullopt);
+    user->AuthTicketAcquiredTime = 0;
+    user->ClearFullName();
+    user->IsFullRegistered = false;
+}
+
+void AppContent::HandlePostLogin() {
+    ++m_PostLoginCount;
+    Log("Handle Post Login (the post-login work comes with the application shell)");
+}
+
+void AppContent::HandleEnterIntoAppCommandComplete() {
+    ++m_EnterIntoAppCompleteCount;
+    Log("Handle Enter Into App Command Complete (the start-up after sign-in comes with the application "
+        "shell)");
+}
+
+void AppContent::HandleRestart() {
+    ++m_RestartCount;
+    Log("Handle Restart (the overlay and the scene reload come with the application shell)");
+    Login::ZombluUserLoginUtil::ResetForRestart();
+}
+
+void AppContent::ShowNativeWebView(const std::string& url, bool showControls) {
+    if (url.empty()) {
+        Log("Show Native Web View: no address");
+        return;
+    }
+    Log("Show Native Web View");
+    m_NativeWebViewRequests.push_back(url);
+}
+
 void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
     Engine::Log::Error("Service Still Requires Email: " + service.ToString());
     if (PendingLocalLoadUserData && !PendingLocalLoadUserData->EmailAddress.empty())
@@ -349,11 +473,25 @@ void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
 }
 
 void AppContent::DisposeSelf() {
+    if (AppsFlyerManager) AppsFlyerManager->Dispose();
+    if (TRUSTeSDK) TRUSTeSDK->Dispose();
+    if (TutorialManager) TutorialManager->Dispose();
+    AppsFlyerManager.reset();
+    TRUSTeSDK.reset();
+    TutorialManager.reset();
+    LeanplumManager.reset();
+    TrackingManager.reset();
     OnUserChanged.Clear();
     m_DialogRequests.clear();
     m_ViewLottoLoader.reset();
     m_BlockerController.reset();
     if (auto manager = std::move(ContentManager)) manager->Dispose();
+    if (m_TextureManager) m_TextureManager->Dispose();
+    if (m_MemoryCacheManager) m_MemoryCacheManager->Dispose();
+    m_TextureManager.reset();
+    m_MemoryCacheManager.reset();
+    if (m_AppResumeSequence) m_AppResumeSequence->Dispose();
+    m_AppResumeSequence.reset();
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
     TAbstractDisposable::DisposeSelf();
 }

@@ -19,6 +19,9 @@ class RESTService;
 namespace Tarsil::Content {
 class ContentManager;
 }
+namespace Tarsil::Command {
+class SequentialCommand;
+}
 
 namespace Vexlo::Lotto::UI {
 class GenericErrorController;
@@ -36,7 +39,29 @@ class StoredAppsFlyerConversionDataVO;
 class UserDataVO;
 }  // namespace Vexlo::Lotto::Data
 
+namespace Vexlo::Common::Tracking {
+class TrackingManager;
+}
+namespace Tarsil::Data {
+template <typename K, typename V>
+class OrderedMap;
+class Value;
+}  // namespace Tarsil::Data
+namespace Vexlo::Common::SDK {
+class AppsFlyerManager;
+class LeanplumManager;
+}  // namespace Vexlo::Common::SDK
+namespace Vexlo::Common::TRUSTe {
+class TRUSTeSDK;
+}
+namespace Vexlo::Lotto::Manager {
+class MemoryCacheManager;
+class TutorialManager;
+}  // namespace Vexlo::Lotto::Manager
+
 namespace Vexlo::Lotto {
+
+class TextureManager;
 
 // The app context: the one object of the run that holds the player's records, the server's app
 // data and the long-lived services, reached from everywhere through Instance().
@@ -89,9 +114,25 @@ public:
     // The "mainMenu" daily bonus of the last user load, or none.
     std::shared_ptr<Data::DailyRewardBonusVO> DailyRewardMainMenu;
 
+    // The outside services, set by the boot's service starts. The tracking manager is not disposed
+    // by this context; the attribution manager, the consent service and the tutorial flags are.
+    std::shared_ptr<::Vexlo::Common::Tracking::TrackingManager> TrackingManager;
+    std::shared_ptr<::Vexlo::Common::SDK::LeanplumManager> LeanplumManager;
+    std::shared_ptr<::Vexlo::Common::SDK::AppsFlyerManager> AppsFlyerManager;
+    std::shared_ptr<::Vexlo::Common::TRUSTe::TRUSTeSDK> TRUSTeSDK;
+    // Made by Init.
+    std::shared_ptr<Manager::TutorialManager> TutorialManager;
+
     // The signed-in player. Replacing it disposes the previous record and raises OnUserChanged.
     const std::shared_ptr<Data::UserDataVO>& UserData() const { return m_UserData; }
     void SetUserData(const std::shared_ptr<Data::UserDataVO>& value);
+
+    // The app's in-memory caches of fetched images and frame maps, and its shared image records by
+    // URL; made by Init, none before.
+    const std::shared_ptr<Manager::MemoryCacheManager>& MemoryCacheManager() const {
+        return m_MemoryCacheManager;
+    }
+    const std::shared_ptr<Lotto::TextureManager>& TextureManager() const { return m_TextureManager; }
 
     // Developer switch read by the keno path load; nothing in the app sets it.
     bool IsFakeEndKenoPath() const { return m_IsFakeEndKenoPath; }
@@ -138,7 +179,7 @@ public:
     // A dialog the app asked for, kept (newest last) beside the screen that shows it, so that the
     // diagnostics can tell what the player was shown.
     struct DialogRequest {
-        enum class Kind { Generic, Fatal };
+        enum class Kind { Generic, Fatal, Reward };
         Kind kind = Kind::Generic;
         std::shared_ptr<Data::GenericErrorDataVO> vo;
         std::optional<std::string> overrideGroup;
@@ -157,6 +198,9 @@ public:
         const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
     std::shared_ptr<UI::GenericErrorController> ShowGenericErrorPortrait(
         const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
+    // The reward dialog comes with the rewards screens; until then a request is logged and kept.
+    void ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                         const std::optional<std::string>& overrideGroup);
     // The fatal-error screen; adds the restart and close-app buttons when asked. Not forced: while
     // one shows, another is not stacked on it.
     void ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
@@ -167,7 +211,10 @@ public:
     void TrackCriticalError();
 
     // The one loader: shown unless one is shown (then the shown-callback runs at once), with an
-    // optional progress source from 0 to 1 at which 1 closes it.
+    // optional progress source from 0 to 1 at which 1 closes it. Each show and hide that acts is
+    // kept in LoaderRequests. Without a content manager nothing shows and the shown-callback runs at
+    // once.
+    enum class LoaderRequest { Show, Hide };
     void ShowViewLottoLoader(std::function<void()> handleLoaderShown = nullptr,
                              std::function<float()> handleLoaderUpdate = nullptr);
     // The same with a game's skin; the shown-callback runs once the loader has faded in.
@@ -179,6 +226,9 @@ public:
     const std::shared_ptr<UI::ViewLottoLoaderController>& ViewLottoLoader() const {
         return m_ViewLottoLoader;
     }
+    // From a show until the hide (or until the loader closes itself).
+    bool IsViewLottoLoaderShown() const { return m_ViewLottoLoader != nullptr || m_IsLoaderShown; }
+    const std::vector<LoaderRequest>& LoaderRequests() const { return m_LoaderRequests; }
 
     // The input blocker: created and shown once; covers the app while it is away for an ad.
     void InitBlockerView();
@@ -188,14 +238,51 @@ public:
         return m_BlockerController;
     }
 
-    // Restarts the app (logged; the reload of the start scene comes with the application object).
-    void HandleRestart();
+    // Quits the app.
     void CloseApplication();
+
+    // The commands run each time the app returns to the foreground; other code appends and removes
+    // its own. It moves to the application object when that exists.
+    std::shared_ptr<Tarsil::Command::SequentialCommand> AppResumeSequence();
+
+    // Deletes the saved player's file, logs out of Facebook and clears the identity of the pending
+    // player; when the file cannot be deleted it shows the fatal error instead and keeps the fields.
+    void WipeLocalData();
+
+    // The post-login work after a sign-in flow (promo keys, launch activities) comes with the
+    // application shell; until then a call is logged and counted.
+    void HandlePostLogin();
+    int32_t PostLoginCount() const { return m_PostLoginCount; }
+    // The start-up after the boot's sign-in (blocker, keno clock, app menu, ad networks, then the
+    // post-login sequence) comes with the application shell; until then a call is logged and counted.
+    void HandleEnterIntoAppCommandComplete();
+
+    // Restarts the app. Until the application shell brings the black overlay, the half-second wait
+    // and the reload of the start scene, this resets what the sign-in machine keeps across a
+    // restart (its state and its listeners), logs and counts.
+    void HandleRestart();
+    int32_t RestartCount() const { return m_RestartCount; }
+
+    // Opens the address in the platform's native web view; an empty address is only logged. The
+    // web view stand-in comes with the platform services: until then each address is logged and kept.
+    void ShowNativeWebView(const std::string& url, bool showControls);
+    const std::vector<std::string>& NativeWebViewRequests() const { return m_NativeWebViewRequests; }
+    int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
     // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
     // the in-app restart come with the application shell.
     void Logout();
     int32_t LogoutCount() const { return m_LogoutCount; }
+
+    // Promo tracking, to the marketing service: with the caller's table unchanged (the promo
+    // utility), or built from the key (the launch-activity command) with the player's state.
+    using TrackingParamsPtr = std::shared_ptr<Tarsil::Data::OrderedMap<std::string, Tarsil::Data::Value>>;
+    void TrackPromoSuccess(const TrackingParamsPtr& parameters);
+    void TrackPromoFail(const TrackingParamsPtr& parameters);
+    void TrackPromoSuccess(const std::string& promoKey);
+    void TrackPromoFail(const std::string& promoKey, const std::string& errorDescription);
+    // "Recognized" for every player but a guest, "Unrecognized" for a guest.
+    std::string UserStateForTracking() const;
 
     // For the one call that still sends the e-mail: logs it and adds the saved player's e-mail.
     void AddEmailParamAndLogService(Tarsil::Net::RESTService& service);
@@ -207,8 +294,11 @@ private:
     static std::shared_ptr<AppContent> SZ_INSTANCE;
 
     std::shared_ptr<Data::UserDataVO> m_UserData;
+    std::shared_ptr<Manager::MemoryCacheManager> m_MemoryCacheManager;
+    std::shared_ptr<Lotto::TextureManager> m_TextureManager;
     bool m_IsFakeEndKenoPath = false;
     std::map<int32_t, Engine::Color> m_TileColorsByTileId;
+    bool BeginLoaderShow(const std::function<void()>& handleLoaderShown);
     void ShowLoader(const std::shared_ptr<UI::ViewLottoLoaderController>& loader);
     void HandleLoaderClearRequested(Engine::Object* sender, const Engine::EventArgs&);
 
@@ -216,6 +306,13 @@ private:
     std::shared_ptr<UI::ViewLottoLoaderController> m_ViewLottoLoader;
     std::shared_ptr<UI::ViewLottoBlockerController> m_BlockerController;
     int32_t m_LogoutCount = 0;
+    bool m_IsLoaderShown = false;
+    std::vector<LoaderRequest> m_LoaderRequests;
+    std::shared_ptr<Tarsil::Command::SequentialCommand> m_AppResumeSequence;
+    int32_t m_PostLoginCount = 0;
+    int32_t m_EnterIntoAppCompleteCount = 0;
+    int32_t m_RestartCount = 0;
+    std::vector<std::string> m_NativeWebViewRequests;
 };
 
 }  // namespace Vexlo::Lotto

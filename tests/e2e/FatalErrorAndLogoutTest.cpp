@@ -11,8 +11,11 @@
 #include "path/engine/PathDataVO.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/GenericErrorDataVO.h"
+#include "server/data/TrackingConstants.h"
 #include "server/net/services/LoadServerDataService.h"
 #include "server/net/services/PlayTileService.h"
+#include "server/tracking/ITrackableSDK.h"
+#include "server/tracking/TrackingManager.h"
 #include "shell/screens/GenericErrorController.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
@@ -24,17 +27,41 @@ namespace {
 
 constexpr char kFatalGroup[] = "UGUI FATAL ERROR";
 
+// The marketing service as the tracking fan-out sees it: it keeps the events it was sent.
+class RecordingSDK : public Vexlo::Common::Tracking::ITrackableSDK {
+public:
+    void TrackEvent(const std::string& event,
+                    const std::shared_ptr<Vexlo::Common::Tracking::TrackingParams>& params) override {
+        std::string text = event;
+        if (params)
+            for (const auto& [key, value] : *params)
+                text += " " + key + "=" + value.TryGet<std::string>()->c_str();
+        sent.push_back(text);
+    }
+    std::string ToString() const override { return "RecordingSDK"; }
+    std::vector<std::string> sent;
+};
+
 class FatalErrorAndLogoutTest : public ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        auto app = AppContent::Instance();
+        app->TrackingManager = Make<Vexlo::Common::Tracking::TrackingManager>();
+        tracked = std::make_shared<RecordingSDK>();
+        app->TrackingManager->RegisterTrackableSDK(Vexlo::Lotto::Data::TrackingConstants::SDK_LEANPLUM,
+                                                   tracked);
+    }
+    void TearDown() override {
+        AppContent::Instance()->TrackingManager->Dispose();
+        tracked.reset();
+        ScreenTest::TearDown();
+    }
+
     std::shared_ptr<ViewMaintenanceErrorController> FatalScreen() const {
         return std::dynamic_pointer_cast<ViewMaintenanceErrorController>(Active(kFatalGroup));
     }
-    static int CountLines(const std::string& fragment) {
-        int n = 0;
-        for (const auto& line : Engine::Log::Lines())
-            n += line.text.find(fragment) != std::string::npos;
-        return n;
-    }
+    std::shared_ptr<RecordingSDK> tracked;
     static std::shared_ptr<Vexlo::Lotto::Data::PathDataVO> Tile() {
         return Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", "landscape", false);
     }
@@ -53,7 +80,7 @@ TEST_F(FatalErrorAndLogoutTest, MaintenanceShowsOneFatalScreenWhoseButtonRestart
     });
     ASSERT_TRUE(screen);
     EXPECT_EQ(AppContent::Instance()->DialogRequests().size(), 2u) << "both answers raised the fatal error";
-    EXPECT_EQ(CountLines("CRITICAL_ERROR"), 2);
+    EXPECT_EQ(tracked->sent, (std::vector<std::string>{"CRITICAL_ERROR Error=", "CRITICAL_ERROR Error="}));
 
     // A third answer in maintenance mode, once the screen shows: still the one screen.
     ASSERT_TRUE(CallAndWait(Make<Vexlo::Lotto::Net::PlayTileService>(Tile(), 4, "x")).succeeded);
@@ -72,10 +99,11 @@ TEST_F(FatalErrorAndLogoutTest, MaintenanceShowsOneFatalScreenWhoseButtonRestart
 
     auto ui = screen->Content();
     ui->ClickTryAgain();
-    EXPECT_EQ(CountLines("HandleRestart"), 0) << "the button answers once the screen has played in";
+    EXPECT_EQ(AppContent::Instance()->RestartCount(), 0)
+        << "the button answers once the screen has played in";
     Advance(0.7);
     ui->ClickTryAgain();
-    EXPECT_EQ(CountLines("HandleRestart"), 1) << "the record's first action: the restart";
+    EXPECT_EQ(AppContent::Instance()->RestartCount(), 1) << "the record's first action: the restart";
     EXPECT_TRUE(screen->IsClearRequested()) << "added with auto-close";
     Advance(0.5);
     EXPECT_FALSE(ui->m_Background->activeSelf());

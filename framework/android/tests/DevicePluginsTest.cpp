@@ -99,8 +99,8 @@ TEST_P(DeviceIDAnswerTest, AnswerReachesTheCallbackAndTheRequestCleansUp) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].className, "com.tarsil.utils.DeviceIDUtil");
     EXPECT_EQ(calls[0].methodName, "getDeviceID");
-    EXPECT_EQ(calls[0].args,
-              (std::vector<std::string>{"TUDeviceIDCallbackObject", "HandleDeviceIDAcquired"}));
+    EXPECT_EQ(calls[0].args, (std::vector<std::optional<std::string>>{"TUDeviceIDCallbackObject",
+                                                                      "HandleDeviceIDAcquired"}));
 
     Frames(2);
     ASSERT_EQ(answers.size(), 1u);

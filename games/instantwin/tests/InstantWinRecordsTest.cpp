@@ -8,6 +8,7 @@
 #include "games/instantwin/scratch/DynamicScratchCardBoardVO.h"
 #include "games/instantwin/slots/SlotMachineVO.h"
 #include "games/instantwin/slots/SlotPlayResultVO.h"
+#include "games/instantwin/slots/SlotReelSpriteSheetVO.h"
 
 using Tarsil::Data::SerializationException;
 using Tarsil::Data::SerializationUtil;
@@ -86,3 +87,16 @@ TEST_F(InstantWinRecordsTest, AScratchBoardFromJsonTextAlwaysHasBothLists) {
 }
 
 }  // namespace
+
+TEST_F(InstantWinRecordsTest, AReelFrameMapReadsEachNamedRectangleAndRefusesText) {
+    SlotReelSpriteSheetVO sheet(R"({"frames": {"cherry": {"frame": {"x": 0, "y": 16, "w": 32, "h": 8}},
+        "bell": {"frame": {"x": 32}}, "bar": {}}, "meta": {"size": {"w": 64}}})");
+    ASSERT_EQ(sheet.Sprites.size(), 3u);
+    const auto& cherry = *sheet.Sprites.At("cherry")->Frame;
+    EXPECT_EQ(std::vector<int32_t>({cherry.X, cherry.Y, cherry.W, cherry.H}),
+              std::vector<int32_t>({0, 16, 32, 8}));
+    EXPECT_EQ(sheet.Sprites.At("bell")->Frame->W, 0);
+    EXPECT_FALSE(sheet.Sprites.At("bar")->Frame);
+    EXPECT_TRUE(SlotReelSpriteSheetVO("{}").Sprites.Empty());
+    EXPECT_THROW(SlotReelSpriteSheetVO("<html>not found</html>"), SerializationException);
+}

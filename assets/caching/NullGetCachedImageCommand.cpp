@@ -1,0 +1,11 @@
+#include "assets/caching/NullGetCachedImageCommand.h"
+
+namespace Vexlo::Lotto::Command {
+
+NullGetCachedImageCommand::NullGetCachedImageCommand() : GetCachedImageCommand(Make<Data::CachedImageVO>()) {}
+
+void NullGetCachedImageCommand::ExecuteActual() {
+    CompleteNextFrame();
+}
+
+}  // namespace Vexlo::Lotto::Command
