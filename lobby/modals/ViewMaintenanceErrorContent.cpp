@@ -4,8 +4,8 @@
 #include "engine/assets/FieldTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/EventHandlerExtensions.h"
 #include "framework/locale/LocaleManager.h"
+#include "framework/ui/BaseLottoUGUIButton.h"
 
 namespace Vexlo::Lotto::UI {
 
@@ -34,21 +34,11 @@ void ViewMaintenanceErrorContent::AssertEditorAssignments() {
     AssertAssigned(m_FooterMessage, "m_FooterMessage");
 }
 
-void ViewMaintenanceErrorContent::ClickTryAgain() {
-    if (!Engine::IsAlive(m_TryAgainBtn) || !m_TryAgainBtn->activeInHierarchy()) return;
-    Dispatch(OnTryAgainClick, this);
-}
-
 void ViewMaintenanceErrorContent::Init() {
     if (!m_LocaleManager) return;
     m_HeaderMessage->SetText(m_LocaleManager->GetCopy("CP_MAITENANCE_HEADER_MESSAGE"));
     m_SubHeaderMessage->SetText(m_LocaleManager->GetCopy("CP_MAITENANCE_SUB_HEADER_MESSAGE"));
     m_FooterMessage->SetText(m_LocaleManager->GetCopy("CP_MAITENANCE_FOOTER_MESSAGE"));
-}
-
-void ViewMaintenanceErrorContent::DisposeSelf() {
-    OnTryAgainClick.Clear();
-    BaseLottoUGUIContent::DisposeSelf();
 }
 
 }  // namespace Vexlo::Lotto::UI

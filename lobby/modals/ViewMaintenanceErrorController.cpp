@@ -1,5 +1,6 @@
 #include "lobby/modals/ViewMaintenanceErrorController.h"
 
+#include "framework/ui/BaseLottoUGUIButton.h"
 #include "lobby/modals/ViewMaintenanceErrorContent.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/UIConstants.h"
@@ -18,8 +19,8 @@ void ViewMaintenanceErrorController::InitAfterPrefabLoadComplete() {
 }
 
 void ViewMaintenanceErrorController::PlayInComplete() {
-    m_Content->OnTryAgainClick.Remove(this, &ViewMaintenanceErrorController::HandleTryAgainClick);
-    m_Content->OnTryAgainClick.Add(this, &ViewMaintenanceErrorController::HandleTryAgainClick);
+    m_Content->m_TryAgainBtn->OnClick.Remove(this, &ViewMaintenanceErrorController::HandleTryAgainClick);
+    m_Content->m_TryAgainBtn->OnClick.Add(this, &ViewMaintenanceErrorController::HandleTryAgainClick);
     AbstractModalController::PlayInComplete();
 }
 
@@ -35,7 +36,7 @@ void ViewMaintenanceErrorController::HandleTryAgainClick() {
 
 void ViewMaintenanceErrorController::RemoveListeners() {
     if (m_Content)
-        m_Content->OnTryAgainClick.Remove(this, &ViewMaintenanceErrorController::HandleTryAgainClick);
+        m_Content->m_TryAgainBtn->OnClick.Remove(this, &ViewMaintenanceErrorController::HandleTryAgainClick);
 }
 
 void ViewMaintenanceErrorController::PlayOut() {

@@ -13,6 +13,9 @@
 #include "framework/data/Value.h"
 #include "framework/locale/LocaleManager.h"
 
+namespace Engine {
+class Camera;
+}
 namespace Tarsil::Net {
 class RESTService;
 }
@@ -117,6 +120,9 @@ public:
     // The outside services, set by the boot's service starts. The tracking manager is not disposed
     // by this context; the attribution manager, the consent service and the tutorial flags are.
     std::shared_ptr<::Vexlo::Common::Tracking::TrackingManager> TrackingManager;
+    // The camera the screens' canvases draw with; every screen is placed in front of it by the
+    // depth of its content group. None until the application object finds it.
+    std::shared_ptr<Engine::Camera> Camera2D_UGUI;
     std::shared_ptr<::Vexlo::Common::SDK::LeanplumManager> LeanplumManager;
     std::shared_ptr<::Vexlo::Common::SDK::AppsFlyerManager> AppsFlyerManager;
     std::shared_ptr<::Vexlo::Common::TRUSTe::TRUSTeSDK> TRUSTeSDK;

@@ -1,6 +1,11 @@
 #include "shell/screens/BaseLottoUGUIController.h"
 
+#include <cmath>
+
 #include "assets/services/IMediator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "framework/content/AbstractContent.h"
 #include "framework/content/ContentManager.h"
 #include "shell/context/AppContent.h"
 
@@ -15,6 +20,24 @@ BaseLottoUGUIController::BaseLottoUGUIController(std::string contentGroupID, std
 
 void BaseLottoUGUIController::InitAfterPrefabLoadComplete() {
     AbstractContentController::InitAfterPrefabLoadComplete();
+    PlaceCanvas();
+}
+
+void BaseLottoUGUIController::PlaceCanvas() {
+    auto content = GetContent<Tarsil::Content::AbstractContent>();
+    if (!content || !AppContent::InstanceExists()) return;
+    auto camera = AppContent::Instance()->Camera2D_UGUI;
+    auto canvas = content->SceneObject()->GetComponent<Engine::UI::Canvas>();
+    if (!Engine::IsAlive(camera) || !canvas) return;
+    auto t = content->transform();
+    // Giving the canvas its camera may move it: the screen keeps the place its group gave it.
+    const Engine::Vector3 local = t->localPosition();
+    canvas->SetWorldCamera(camera);
+    t->SetLocalPosition(local);
+    canvas->SetPixelPerfect(false);
+    const float planeDistance = std::abs(t->position().z - camera->transform()->position().z);
+    canvas->SetPlaneDistance(planeDistance);
+    canvas->SetSortingOrder(static_cast<int32_t>(-planeDistance));
 }
 
 void BaseLottoUGUIController::Close() {

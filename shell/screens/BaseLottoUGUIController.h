@@ -13,8 +13,9 @@ class ContentManager;
 
 namespace Vexlo::Lotto::UI {
 
-// Base of every screen controller of the app: the app's content manager, a weighted load-progress
-// figure, closing with a hook, and a place on the message bus as a view.
+// Base of every screen controller of the app: the app's content manager, the placement of the
+// screen's canvas, a weighted load-progress figure, closing with a hook, and a place on the message
+// bus as a view.
 class BaseLottoUGUIController : public Tarsil::Content::AbstractContentController,
                                 public Mediator::IMediatorClient {
 public:
@@ -42,6 +43,9 @@ public:
 
 protected:
     virtual void InternalClose() {}
+    // Puts the layout's canvas in front of the app's UI camera: the nearer the screen's group is to
+    // the camera, the higher it sorts.
+    void PlaceCanvas();
     void DisposeSelf() override;
 
     std::shared_ptr<Tarsil::Content::ContentManager> m_ContentManager;

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/EventHandlerExtensions.h"
+#include "framework/ui/BaseLottoUGUIButton.h"
 
 namespace Vexlo::Lotto::UI {
 
@@ -50,20 +50,6 @@ void GenericErrorContent::AssertEditorAssignments() {
     AssertAssigned(ActionButtonOne, "ActionButtonOne");
     AssertAssigned(ActionButtonTwo, "ActionButtonTwo");
     AssertAssigned(ActionButtonThree, "ActionButtonThree");
-}
-
-void GenericErrorContent::Click(const std::shared_ptr<Engine::SceneObject>& button,
-                                const Engine::Event<>& click) {
-    if (!Engine::IsAlive(button) || !button->activeInHierarchy()) return;
-    Dispatch(click, this);
-}
-
-void GenericErrorContent::DisposeSelf() {
-    OnCloseButtonClick.Clear();
-    OnActionButtonOneClick.Clear();
-    OnActionButtonTwoClick.Clear();
-    OnActionButtonThreeClick.Clear();
-    BaseLottoUGUIContent::DisposeSelf();
 }
 
 }  // namespace Vexlo::Lotto::UI

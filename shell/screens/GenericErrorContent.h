@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Event.h"
-#include "engine/core/SceneObject.h"
 #include "shell/screens/BaseLottoUGUIContent.h"
 
 namespace Engine {
@@ -15,14 +13,14 @@ class Image;
 class Label;
 class RectTransform;
 }  // namespace Engine::UI
+namespace Tarsil::UGUI {
+class BaseLottoUGUIButton;
+}
 
 namespace Vexlo::Lotto::UI {
 
 // The generic dialog's layout: a sliding panel with header, sub-header and message, a divider, a
 // close button and three action buttons with their labels and images.
-//
-// The buttons are held as scene objects; each one's click arrives through the matching event here
-// (ClickCloseButton and the others raise them).
 class GenericErrorContent : public BaseLottoUGUIContent {
 public:
     static void DescribeFields(Engine::FieldTable<GenericErrorContent>& fields);
@@ -39,28 +37,13 @@ public:
     std::shared_ptr<Engine::UI::Image> ActionButtonOneImage;
     std::shared_ptr<Engine::UI::Image> ActionButtonTwoImage;
     std::shared_ptr<Engine::UI::Image> ActionButtonThreeImage;
-    std::shared_ptr<Engine::SceneObject> CloseButton;
-    std::shared_ptr<Engine::SceneObject> ActionButtonOne;
-    std::shared_ptr<Engine::SceneObject> ActionButtonTwo;
-    std::shared_ptr<Engine::SceneObject> ActionButtonThree;
-
-    Engine::Event<> OnCloseButtonClick;
-    Engine::Event<> OnActionButtonOneClick;
-    Engine::Event<> OnActionButtonTwoClick;
-    Engine::Event<> OnActionButtonThreeClick;
-
-    // A tap on the button: raised only while the button's object is shown, as a tap would land.
-    void ClickCloseButton() { Click(CloseButton, OnCloseButtonClick); }
-    void ClickActionButtonOne() { Click(ActionButtonOne, OnActionButtonOneClick); }
-    void ClickActionButtonTwo() { Click(ActionButtonTwo, OnActionButtonTwoClick); }
-    void ClickActionButtonThree() { Click(ActionButtonThree, OnActionButtonThreeClick); }
+    std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> CloseButton;
+    std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> ActionButtonOne;
+    std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> ActionButtonTwo;
+    std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> ActionButtonThree;
 
 protected:
     void AssertEditorAssignments() override;
-    void DisposeSelf() override;
-
-private:
-    void Click(const std::shared_ptr<Engine::SceneObject>& button, const Engine::Event<>& click);
 };
 
 }  // namespace Vexlo::Lotto::UI

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/BaseLottoUGUIButton.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/UIConstants.h"
 #include "shell/screens/GenericErrorContent.h"
@@ -50,28 +51,27 @@ void GenericErrorController::InitAfterPrefabLoadComplete() {
         c->SubHeaderLabel->SetColor(vo.CopyColor);
         c->SubHeaderLabel->SetText(vo.SubHeaderKey);
     }
-    if (vo.ShouldShowCloseBtn) c->OnCloseButtonClick.Add(this, &GenericErrorController::HandleCloseClick);
+    if (vo.ShouldShowCloseBtn) c->CloseButton->OnClick.Add(this, &GenericErrorController::HandleCloseClick);
 
     struct Slot {
         bool shown;
-        Engine::Event<>& click;
+        const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton>& button;
         void (GenericErrorController::*handler)();
         const std::shared_ptr<Engine::UI::Image>& image;
         const std::shared_ptr<Engine::UI::Label>& label;
         const std::string& text;
     };
     const Slot slots[] = {
-        {vo.ShouldShowActionBtnOne, c->OnActionButtonOneClick, &GenericErrorController::HandleActionOneClick,
+        {vo.ShouldShowActionBtnOne, c->ActionButtonOne, &GenericErrorController::HandleActionOneClick,
          c->ActionButtonOneImage, c->ActionButtonOneLabel, vo.ActionKeyOne},
-        {vo.ShouldShowActionBtnTwo, c->OnActionButtonTwoClick, &GenericErrorController::HandleActionTwoClick,
+        {vo.ShouldShowActionBtnTwo, c->ActionButtonTwo, &GenericErrorController::HandleActionTwoClick,
          c->ActionButtonTwoImage, c->ActionButtonTwoLabel, vo.ActionKeyTwo},
-        {vo.ShouldShowActionBtnThree, c->OnActionButtonThreeClick,
-         &GenericErrorController::HandleActionThreeClick, c->ActionButtonThreeImage,
-         c->ActionButtonThreeLabel, vo.ActionKeyThree},
+        {vo.ShouldShowActionBtnThree, c->ActionButtonThree, &GenericErrorController::HandleActionThreeClick,
+         c->ActionButtonThreeImage, c->ActionButtonThreeLabel, vo.ActionKeyThree},
     };
     for (const Slot& slot : slots) {
         if (!slot.shown) continue;
-        slot.click.Add(this, slot.handler);
+        slot.button->OnClick.Add(this, slot.handler);
         slot.image->SetColor(vo.ButtonColor);
         slot.label->SetColor(vo.ButtonColor);
         slot.label->SetText(slot.text);
@@ -113,14 +113,15 @@ void GenericErrorController::CloseGenericError() {
 
 void GenericErrorController::RemoveListeners() {
     if (!m_Content || !m_DataVO) return;
+    const auto& c = *m_Content;
     if (m_DataVO->ShouldShowCloseBtn)
-        m_Content->OnCloseButtonClick.Remove(this, &GenericErrorController::HandleCloseClick);
+        c.CloseButton->OnClick.Remove(this, &GenericErrorController::HandleCloseClick);
     if (m_DataVO->ShouldShowActionBtnOne)
-        m_Content->OnActionButtonOneClick.Remove(this, &GenericErrorController::HandleActionOneClick);
+        c.ActionButtonOne->OnClick.Remove(this, &GenericErrorController::HandleActionOneClick);
     if (m_DataVO->ShouldShowActionBtnTwo)
-        m_Content->OnActionButtonTwoClick.Remove(this, &GenericErrorController::HandleActionTwoClick);
+        c.ActionButtonTwo->OnClick.Remove(this, &GenericErrorController::HandleActionTwoClick);
     if (m_DataVO->ShouldShowActionBtnThree)
-        m_Content->OnActionButtonThreeClick.Remove(this, &GenericErrorController::HandleActionThreeClick);
+        c.ActionButtonThree->OnClick.Remove(this, &GenericErrorController::HandleActionThreeClick);
 }
 
 void GenericErrorController::DisposeSelf() {

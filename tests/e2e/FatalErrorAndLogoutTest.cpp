@@ -98,11 +98,11 @@ TEST_F(FatalErrorAndLogoutTest, MaintenanceShowsOneFatalScreenWhoseButtonRestart
     EXPECT_FALSE(vo->ShouldShowActionBtnTwo) << "the protocol asks for no close button";
 
     auto ui = screen->Content();
-    ui->ClickTryAgain();
+    Tap(ui->m_TryAgainBtn);
     EXPECT_EQ(AppContent::Instance()->RestartCount(), 0)
         << "the button answers once the screen has played in";
     Advance(0.7);
-    ui->ClickTryAgain();
+    Tap(ui->m_TryAgainBtn);
     EXPECT_EQ(AppContent::Instance()->RestartCount(), 1) << "the record's first action: the restart";
     EXPECT_TRUE(screen->IsClearRequested()) << "added with auto-close";
     Advance(0.5);
@@ -144,7 +144,7 @@ TEST_F(FatalErrorAndLogoutTest, FatalButtonsAreRestartThenCloseLabelledByTheServ
         });
         ASSERT_TRUE(screen);
         Advance(0.7);
-        screen->Content()->ClickTryAgain();
+        Tap(screen->Content()->m_TryAgainBtn);
         if (c.labels.empty()) {
             EXPECT_FALSE(screen->IsClearRequested()) << "a button without an action leaves the screen open";
         } else {
@@ -174,11 +174,11 @@ TEST_F(FatalErrorAndLogoutTest, TheLogoutAnswerShowsADialogWhoseOneButtonLogsOut
     EXPECT_EQ(ui->HeaderLabel->text(), locale->GetCopy("CP_ERROR_LOGOUT_REQUIRED_HEADER"));
     EXPECT_EQ(ui->MessageLabel->text(), locale->GetCopy("CP_ERROR_LOGOUT_REQUIRED_BODY"));
     EXPECT_EQ(ui->ActionButtonOneLabel->text(), "OK");
-    EXPECT_TRUE(ui->ActionButtonOne->activeSelf());
-    EXPECT_FALSE(ui->ActionButtonTwo->activeSelf());
-    EXPECT_FALSE(ui->CloseButton->activeSelf());
+    EXPECT_TRUE(ui->ActionButtonOne->sceneObject()->activeSelf());
+    EXPECT_FALSE(ui->ActionButtonTwo->sceneObject()->activeSelf());
+    EXPECT_FALSE(ui->CloseButton->sceneObject()->activeSelf());
 
-    ui->ClickActionButtonOne();
+    Tap(ui->ActionButtonOne);
     EXPECT_EQ(AppContent::Instance()->LogoutCount(), 1);
     EXPECT_FALSE(dialog->IsClearRequested()) << "the dialog stays";
 }

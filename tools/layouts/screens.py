@@ -35,6 +35,15 @@ def image(sprite=None, color=None):
     return {"type": "Engine.UI.Image", "fields": fields}
 
 
+# Every screen's root carries a canvas; a button is an image that the engine's button and the app's
+# button turn into a control.
+CANVAS = {"type": "Engine.UI.Canvas"}
+
+
+def button_parts(sprite):
+    return [image(sprite), {"type": "Engine.UI.Button"}, {"type": "Tarsil.UGUI.BaseLottoUGUIButton"}]
+
+
 def label(text, color=None):
     fields = {"text": text}
     if color:
@@ -51,14 +60,14 @@ def write(library, package, name, doc):
 
 def generic_error(name, screen, panel, button_width):
     def action(n, x):
-        return node("ActionButton" + n, [button_width, 110], [x, 0], [image("GenericErrorButton.png")],
+        return node("ActionButton" + n, [button_width, 110], [x, 0], button_parts("GenericErrorButton.png"),
                     [node("Label", [button_width, 110], None, [label("")])])
     visuals = node("Visuals", panel, [0, 0], [image("GenericErrorPanel.png")], [
         node("HeaderLabel", [panel[0] - 120, 90], [0, panel[1] / 2 - 90], [label("ERROR")]),
         node("SubHeaderLabel", [panel[0] - 120, 60], [0, panel[1] / 2 - 160], [label("")]),
         node("DividerImage", [panel[0] - 200, 4], [0, panel[1] / 2 - 200], [image("GenericErrorDivider.png")]),
         node("MessageLabel", [panel[0] - 160, panel[1] / 2], [0, 20], [label("There was an error.")]),
-        node("CloseButton", [80, 80], [panel[0] / 2 - 60, panel[1] / 2 - 60], [image("GenericErrorClose.png")]),
+        node("CloseButton", [80, 80], [panel[0] / 2 - 60, panel[1] / 2 - 60], button_parts("GenericErrorClose.png")),
         node("ButtonContainer", [panel[0] - 100, 120], [0, -panel[1] / 2 + 100], None, [
             action("One", -(button_width + 20)), action("Two", 0), action("Three", button_width + 20)]),
     ])
@@ -76,7 +85,8 @@ def generic_error(name, screen, panel, button_width):
         refs["ActionButton" + n] = button
         refs["ActionButton" + n + "Image"] = button
         refs["ActionButton" + n + "Label"] = button + "/Label"
-    doc = node(name, screen, None, [{"type": "Vexlo.Lotto.UI.GenericErrorContent", "fields": refs}], [visuals])
+    doc = node(name, screen, None, [CANVAS, {"type": "Vexlo.Lotto.UI.GenericErrorContent", "fields": refs}],
+               [visuals])
     write("LibraryGenericErrorAssets", "PackageCommon", name, doc)
 
 
@@ -93,6 +103,7 @@ def loader():
                      node("Shadow", [50, 14], [0, -35], [image("LoaderBallShadow.png")])])
 
     doc = node("ViewLottoLoader_TProc", [1920, 1080], None, [
+        CANVAS,
         {"type": "Vexlo.Lotto.UI.ViewLottoLoaderContent", "fields": {
             "BackgroundContainer": "BackgroundContainer",
             "Loader": "Visuals/Loader",
@@ -132,18 +143,19 @@ def loader():
 
 def blocker():
     doc = node("ViewLottoBlocker_TProc", [1920, 1080], None,
-               [{"type": "Vexlo.Lotto.UI.ViewLottoBlockerContent", "fields": {"BlackOverlay": "BlackOverlay"}}],
+               [CANVAS, {"type": "Vexlo.Lotto.UI.ViewLottoBlockerContent", "fields": {"BlackOverlay": "BlackOverlay"}}],
                [node("BlackOverlay", [1920, 1080], None, [image(None, "#00000000")])])
     write("LibraryProcessedPrefabs", "PackageTInternal", "ViewLottoBlocker_TProc", doc)
 
 
 def null_view():
-    doc = node("ViewNull_TProc", [1920, 1080], None, [{"type": "Vexlo.Lotto.UI.NullViewContent"}])
+    doc = node("ViewNull_TProc", [1920, 1080], None, [CANVAS, {"type": "Vexlo.Lotto.UI.NullViewContent"}])
     write("LibraryProcessedPrefabs", "PackageTInternal", "ViewNull_TProc", doc)
 
 
 def maintenance():
     doc = node("ViewMaintenanceError_TProc", [1920, 1080], None, [
+        CANVAS,
         {"type": "Vexlo.Lotto.UI.ViewMaintenanceErrorContent", "fields": {
             "m_Visuals": "Visuals", "m_Background": "Background", "m_TryAgainBtn": "Visuals/TryAgainButton",
             "m_HeaderMessage": "Visuals/HeaderMessage", "m_SubHeaderMessage": "Visuals/SubHeaderMessage",
@@ -155,7 +167,7 @@ def maintenance():
                  [label("We are experiencing technical difficulties. Check back soon!")]),
             node("FooterMessage", [1000, 120], [0, -100],
                  [label("Don't forget to redeem your Tokens for MORE chances to WIN!")]),
-            node("TryAgainButton", [360, 110], [0, -270], [image("MaintenanceButton.png")],
+            node("TryAgainButton", [360, 110], [0, -270], button_parts("MaintenanceButton.png"),
                  [node("Label", [360, 110], None, [label("TRY AGAIN")])])])])
     write("LibraryViewIWGameOverUIAssets", "PackageCommon", "ViewMaintenanceError_TProc", doc)
 

@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
+#include "server/data/GenericErrorDataVO.h"
+#include "server/data/GenericErrorDataVOExtensions.h"
+#include "shell/screens/GenericErrorController.h"
 #include "shell/screens/ViewLottoBlockerContent.h"
 #include "shell/screens/ViewLottoBlockerController.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
@@ -107,6 +110,28 @@ TEST_F(BlockerTest, AShowDuringTheDelayKeepsTheScreenCovered) {
     EXPECT_TRUE(Covering(blocker));
     EXPECT_FLOAT_EQ(Alpha(blocker), 1);
     EXPECT_TRUE(blocker->IsShowing());
+}
+
+TEST_F(BlockerTest, WhileItCoversTheScreenTheBlockerTakesEveryTap) {
+    SetDelay(0);
+    auto blocker = Blocker();
+    WaitLoaded(blocker);
+    int pressed = 0;
+    auto vo = Vexlo::Lotto::Data::GenericErrorDataVO::Create();
+    Vexlo::Lotto::Data::GenericErrorDataVOExtensions::AddButton(
+        vo, "OK", [&] { ++pressed; }, false, false);
+    auto dialog = AppContent::Instance()->ShowGenericError(vo, std::nullopt);
+    WaitLoaded(dialog);
+    Advance(0.5);
+
+    AppContent::Instance()->ShowBlocker();
+    Tap(dialog->Content()->ActionButtonOne);
+    EXPECT_EQ(pressed, 0) << "the dialog lies under the blocker";
+    AppContent::Instance()->HideBlocker();
+    Advance(1);
+    EXPECT_FALSE(Covering(blocker));
+    Tap(dialog->Content()->ActionButtonOne);
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(BlockerTest, WithoutABlockerAHideIsSkipped) {

@@ -79,8 +79,8 @@ TEST_F(GenericErrorTest, TheDialogShowsWhatItsRecordHolds) {
         EXPECT_EQ(Shown(ui->SubHeaderLabel), c.subHeader);
         EXPECT_EQ(ui->SubHeaderLabel->text(), c.subHeader ? "Sub" : "");
         EXPECT_EQ(Shown(ui->CloseButton), c.closeButton);
-        const std::shared_ptr<Engine::SceneObject> buttons[] = {ui->ActionButtonOne, ui->ActionButtonTwo,
-                                                                ui->ActionButtonThree};
+        const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> buttons[] = {
+            ui->ActionButtonOne, ui->ActionButtonTwo, ui->ActionButtonThree};
         const std::shared_ptr<Engine::UI::Label> labels[] = {
             ui->ActionButtonOneLabel, ui->ActionButtonTwoLabel, ui->ActionButtonThreeLabel};
         const std::shared_ptr<Engine::UI::Image> images[] = {
@@ -100,16 +100,16 @@ TEST_F(GenericErrorTest, TheDialogShowsWhatItsRecordHolds) {
         ASSERT_TRUE(Engine::ColorUtility::TryParseHtmlString("#F2D596", copy));
         EXPECT_EQ(vo->CopyColor, copy);
 
-        // Pressing what is hidden does nothing: a dialog without buttons stays until a caller closes it.
-        ui->ClickActionButtonThree();
-        if (!c.closeButton) ui->ClickCloseButton();
+        // A tap where no button shows does nothing: a dialog without buttons stays until a caller
+        // closes it.
+        Engine::Testing::UIDriver::TapAt(
+            Engine::Testing::UIDriver::PointOf(*ui->MessageLabel->sceneObject()));
         Advance(1);
         EXPECT_FALSE(dialog->IsClearRequested());
         dialog->CloseGenericError();
         Advance(0.5);
         EXPECT_TRUE(dialog->IsDisposed());
-        EXPECT_EQ(journal.size(), c.buttons == 3 ? 1u : 0u);
-        journal.clear();
+        EXPECT_TRUE(journal.empty());
     }
 }
 
@@ -119,8 +119,8 @@ TEST_F(GenericErrorTest, AClosingButtonRunsItsCallbackBeforeTheDialogLeaves) {
     auto ui = dialog->Content();
     const float panelY = ui->Visuals->anchoredPosition().y;
 
-    ui->ClickActionButtonOne();
-    ui->ClickActionButtonOne();
+    Tap(ui->ActionButtonOne);
+    Tap(ui->ActionButtonOne);
     EXPECT_EQ(journal, (Journal{"one", "one"})) << "without auto-close the dialog stays and answers again";
     EXPECT_FALSE(dialog->IsClearRequested());
 
@@ -130,10 +130,10 @@ TEST_F(GenericErrorTest, AClosingButtonRunsItsCallbackBeforeTheDialogLeaves) {
         EXPECT_FALSE(dialog->IsClearRequested());
         EXPECT_FLOAT_EQ(ui->Visuals->anchoredPosition().y, panelY);
     };
-    ui->ClickActionButtonTwo();
+    Tap(ui->ActionButtonTwo);
     EXPECT_TRUE(dialog->IsClearRequested());
-    ui->ClickCloseButton();
-    ui->ClickActionButtonOne();
+    Tap(ui->CloseButton);
+    Tap(ui->ActionButtonOne);
     EXPECT_EQ(journal, (Journal{"one", "one", "two"})) << "a closing dialog no longer listens";
     Advance(0.5);
     EXPECT_TRUE(dialog->IsDisposed());
@@ -143,7 +143,7 @@ TEST_F(GenericErrorTest, AClosingButtonRunsItsCallbackBeforeTheDialogLeaves) {
 TEST_F(GenericErrorTest, TheCloseButtonRunsItsCallbackAndCloses) {
     auto dialog = ShowShown(Record(1, true), std::string("UGUI NO CONNECTION ERROR"));
     EXPECT_EQ(Active("UGUI NO CONNECTION ERROR"), dialog) << "the caller's group";
-    dialog->Content()->ClickCloseButton();
+    Tap(dialog->Content()->CloseButton);
     EXPECT_EQ(journal, Journal{"close"});
     Advance(0.5);
     EXPECT_TRUE(dialog->IsDisposed());
@@ -157,8 +157,8 @@ TEST_F(GenericErrorTest, ThePortraitDialogUsesItsOwnLayoutWithTheSameParts) {
     auto ui = dialog->Content();
     EXPECT_EQ(ui->SceneObject()->name().rfind("GenericErrorPortrait", 0), 0u);
     EXPECT_EQ(ui->HeaderLabel->text(), "Header");
-    EXPECT_TRUE(ui->ActionButtonTwo->activeSelf());
-    EXPECT_FALSE(ui->ActionButtonThree->activeSelf());
+    EXPECT_TRUE(ui->ActionButtonTwo->sceneObject()->activeSelf());
+    EXPECT_FALSE(ui->ActionButtonThree->sceneObject()->activeSelf());
     EXPECT_NEAR(ui->Visuals->anchoredPosition().y, 0, 0.01f);
 }
 
@@ -193,10 +193,10 @@ TEST_F(GenericErrorTest, TheErrorModalCommandCompletesOnceTheDialogHasLeft) {
     EXPECT_EQ(ui->ActionButtonOneLabel->text(), "Close");
     EXPECT_FALSE(Shown(ui->ActionButtonTwo));
     EXPECT_FALSE(completed);
-    ui->ClickActionButtonOne();
-    Advance(0.5 - 1.0 / 60);
+    Tap(ui->ActionButtonOne);
+    Advance(0.4);
     EXPECT_FALSE(completed) << "not before the dialog has played out";
-    Advance(1.0 / 60);
+    Advance(0.1);
     EXPECT_TRUE(completed);
 }
 

@@ -4,6 +4,9 @@
 
 #include "assets/services/BaseMediator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "shell/screens/NullViewController.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
@@ -112,6 +115,47 @@ TEST_F(ScreenBasesTest, OnlyAModalThePlayerDismissedReportsItOnceWhileItStillExi
         ASSERT_TRUE(modal->IsDisposed());
         EXPECT_EQ(heard, dismissed ? 1 : 0);
         EXPECT_EQ(aliveWhenHeard, dismissed);
+    }
+}
+
+TEST_F(ScreenBasesTest, ACanvasSortsByHowNearItsGroupIsToTheUICamera) {
+    struct Case {
+        const char* name;
+        float cameraZ;
+        bool error;  // the error screen (depth -99), else the modal (depth -5)
+        float planeDistance;
+    };
+    for (const Case& c : {Case{"modal", -500, false, 495}, Case{"error, nearer", -500, true, 401},
+                          Case{"error at the camera's depth", -99, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        auto camera = Engine::SceneObject::Create("UI Camera")->AddComponent<Engine::Camera>();
+        camera->transform()->SetPosition({0, 0, c.cameraZ});
+        AppContent::Instance()->Camera2D_UGUI = camera;
+        std::shared_ptr<Vexlo::Lotto::UI::BaseLottoUGUIController> screen;
+        std::shared_ptr<Vexlo::Lotto::UI::GenericErrorContent> content;
+        if (c.error) {
+            auto error = Manager()->Show(Make<TestError>(Engine::Vector2{0, 0}), true);
+            WaitLoaded(error);
+            screen = error;
+            content = error->Content();
+        } else {
+            auto modal = Manager()->Show(Make<TestModal>(Engine::Vector2{0, 0}), true);
+            WaitLoaded(modal);
+            screen = modal;
+            content = modal->Content();
+        }
+        auto canvas = content->SceneObject()->GetComponent<Engine::UI::Canvas>();
+        ASSERT_TRUE(canvas);
+        EXPECT_EQ(canvas->worldCamera(), camera);
+        EXPECT_FALSE(canvas->pixelPerfect());
+        EXPECT_FLOAT_EQ(canvas->planeDistance(), c.planeDistance);
+        EXPECT_EQ(canvas->sortingOrder(), -static_cast<int32_t>(c.planeDistance));
+        EXPECT_EQ(content->transform()->localPosition(), Engine::Vector3::zero())
+            << "it keeps its group's place";
+        screen->Close();
+        Advance(1);
+        Engine::Runtime::Destroy(camera->sceneObject());
+        Frames(1);
     }
 }
 

@@ -14,12 +14,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/testing/UIDriver.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/content/ContentGroup.h"
 #include "framework/content/ContentManager.h"
+#include "framework/ui/BaseLottoUGUIButton.h"
 #include "server/net/tests/GameServerFixture.h"
 #include "shell/app/ContentGroupTable.h"
 #include "shell/context/AppContent.h"
@@ -79,6 +81,10 @@ protected:
         ASSERT_FALSE(screen->IsDisposed());
     }
 
+    // A finger on the button, through the event system: two frames, the click on the second.
+    static void Tap(const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton>& button) {
+        Engine::Testing::UIDriver::Tap(*button->SceneObject());
+    }
     static int ErrorLines() {
         int n = 0;
         for (const auto& line : Engine::Log::Lines())
