@@ -1,5 +1,6 @@
 #include "shell/context/AppContent.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include "assets/caching/MemoryCacheManager.h"
@@ -12,9 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
+#include "engine/render/Camera.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/UpdateHandle.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
 #include "framework/system/Culture.h"
@@ -353,7 +356,9 @@ void AppContent::InitBlockerView() {
 }
 
 void AppContent::ShowBlocker() {
-    if (m_BlockerController) m_BlockerController->Show();
+    if (!m_BlockerController) return;
+    m_BlockerController->Show();
+    if (Engine::IsAlive(BlackOverlayCamera)) BlackOverlayCamera->sceneObject()->SetActive(true);
 }
 
 void AppContent::HideBlocker() {
@@ -362,6 +367,14 @@ void AppContent::HideBlocker() {
         return;
     }
     m_BlockerController->Hide();
+    // The black overlay goes just before the blocker starts to fade.
+    const float postAdDelay = AppData && AppData->Config ? AppData->Config->PostAdTransitionDelay() : 0.0f;
+    const auto& handle = ContentManager ? ContentManager->UpdateHandle() : nullptr;
+    if (!handle) return;
+    handle->CallLaterSeconds(std::max(postAdDelay - 0.1f, 0.0f), Engine::Bound(this, [this] {
+                                 if (Engine::IsAlive(BlackOverlayCamera))
+                                     BlackOverlayCamera->sceneObject()->SetActive(false);
+                             }));
 }
 
 void AppContent::CloseApplication() {

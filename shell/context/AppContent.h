@@ -123,6 +123,9 @@ public:
     // The camera the screens' canvases draw with; every screen is placed in front of it by the
     // depth of its content group. None until the application object finds it.
     std::shared_ptr<Engine::Camera> Camera2D_UGUI;
+    // The camera that blackens the whole screen while the app is away for an ad (and before a
+    // restart). None until the application object finds it.
+    std::shared_ptr<Engine::Camera> BlackOverlayCamera;
     std::shared_ptr<::Vexlo::Common::SDK::LeanplumManager> LeanplumManager;
     std::shared_ptr<::Vexlo::Common::SDK::AppsFlyerManager> AppsFlyerManager;
     std::shared_ptr<::Vexlo::Common::TRUSTe::TRUSTeSDK> TRUSTeSDK;
@@ -236,7 +239,9 @@ public:
     bool IsViewLottoLoaderShown() const { return m_ViewLottoLoader != nullptr || m_IsLoaderShown; }
     const std::vector<LoaderRequest>& LoaderRequests() const { return m_LoaderRequests; }
 
-    // The input blocker: created and shown once; covers the app while it is away for an ad.
+    // The input blocker: created and shown once; covers the app, with the black overlay camera,
+    // while it is away for an ad. Hiding fades the blocker after the post-ad delay and switches the
+    // overlay off 0.1 s before that delay ends.
     void InitBlockerView();
     void ShowBlocker();
     void HideBlocker();

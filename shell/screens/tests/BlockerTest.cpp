@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/GenericErrorDataVO.h"
@@ -132,6 +133,33 @@ TEST_F(BlockerTest, WhileItCoversTheScreenTheBlockerTakesEveryTap) {
     EXPECT_FALSE(Covering(blocker));
     Tap(dialog->Content()->ActionButtonOne);
     EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(BlockerTest, TheBlackOverlayComesWithTheBlockerAndGoesJustBeforeItsFade) {
+    struct Case {
+        float delay;
+        double onUntil;  // seconds after the hide while the overlay is still on
+        double offBy;    // and by when it is off
+    };
+    auto camera = Engine::SceneObject::Create("Black Overlay Camera")->AddComponent<Engine::Camera>();
+    camera->sceneObject()->SetActive(false);
+    AppContent::Instance()->BlackOverlayCamera = camera;
+    auto blocker = Blocker();
+    WaitLoaded(blocker);
+    // 0.4 s is due on the frame after 0.4 s: 0.5f - 0.1f is a hair above 0.4.
+    for (const Case& c :
+         {Case{0.5f, 0.4 - kFrame, 0.4 + kFrame}, Case{0.05f, 0, kFrame}, Case{0, 0, kFrame}}) {
+        SCOPED_TRACE(c.delay);
+        SetDelay(c.delay);
+        AppContent::Instance()->ShowBlocker();
+        EXPECT_TRUE(camera->sceneObject()->activeSelf());
+        AppContent::Instance()->HideBlocker();
+        Advance(c.onUntil);
+        EXPECT_TRUE(camera->sceneObject()->activeSelf());
+        Advance(c.offBy - c.onUntil);
+        EXPECT_FALSE(camera->sceneObject()->activeSelf());
+        Advance(2);
+    }
 }
 
 TEST_F(BlockerTest, WithoutABlockerAHideIsSkipped) {
