@@ -1,5 +1,6 @@
 #include "shell/context/AppContent.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include "assets/caching/MemoryCacheManager.h"
@@ -12,12 +13,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
+#include "engine/render/Camera.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/UpdateHandle.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
 #include "framework/system/Culture.h"
+#include "lobby/modals/ViewMaintenanceErrorController.h"
 #include "path/engine/AppLobbyTileProgressController.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
@@ -37,6 +41,11 @@
 #include "server/tracking/TRUSTeSDK.h"
 #include "server/tracking/TrackingManager.h"
 #include "shell/app/PushNotificationManager.h"
+#include "shell/screens/GenericErrorController.h"
+#include "shell/screens/LoaderInitDataVO.h"
+#include "shell/screens/ViewLottoBlockerController.h"
+#include "shell/screens/ViewLottoLoaderController.h"
+#include "shell/screens/ViewLottoLoaderInitData.h"
 
 namespace Vexlo::Lotto {
 
@@ -198,11 +207,35 @@ std::string AppContent::FormatCurrency(float amount) {
     return Tarsil::System::Culture::FormatNumber(static_cast<double>(amount), "C");
 }
 
-void AppContent::ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
-                                  const std::optional<std::string>& overrideGroup) {
-    if (!vo) return;
-    Log("Generic dialog requested (its screen is not built yet): " + vo->HeaderKey);
+std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericError(
+    const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup) {
+    if (!vo) return nullptr;
     m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
+    if (!ContentManager) {
+        Log("No content manager to show the dialog " + vo->HeaderKey);
+        return nullptr;
+    }
+    return ContentManager->Show(Make<UI::GenericErrorController>(vo, GENERIC_ERROR_PREFAB, overrideGroup),
+                                true);
+}
+
+std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericErrorPortrait(
+    const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup) {
+    if (!vo) return nullptr;
+    m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
+    if (!ContentManager) {
+        Log("No content manager to show the dialog " + vo->HeaderKey);
+        return nullptr;
+    }
+    return ContentManager->Show(
+        Make<UI::GenericErrorController>(vo, GENERIC_ERROR_PORTRAIT_PREFAB, overrideGroup), true);
+}
+
+void AppContent::TrackCriticalError() {
+    if (!TrackingManager) return;
+    auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
+    (*parameters)["Error"] = std::string();
+    TrackingManager->TrackEvent("CRITICAL_ERROR", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
 }
 
 void AppContent::ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
@@ -217,21 +250,138 @@ void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>&
                                 const std::string& errorContext, bool shouldShowRestartAppBtn,
                                 bool shouldShowCloseAppBtn) {
     if (!vo) return;
+    TrackCriticalError();
     auto serverCopy = [this](const char* key, const char* fallback) -> std::string {
         if (AppData)
             if (const std::string* text = AppData->Copy.Find(key)) return *text;
         return fallback;
     };
     if (shouldShowRestartAppBtn)
-        Data::GenericErrorDataVOExtensions::AddButton(
-            vo, serverCopy("CP_ErrorRestartBtn", "Restart!"), [] { AppContent::Instance()->HandleRestart(); },
-            false, true);
+        Data::GenericErrorDataVOExtensions::AddButton(vo, serverCopy("CP_ErrorRestartBtn", "Restart!"),
+                                                      Engine::Bound(this, [this] { HandleRestart(); }), false,
+                                                      true);
     if (shouldShowCloseAppBtn)
-        Data::GenericErrorDataVOExtensions::AddButton(
-            vo, serverCopy("CP_ErrorCloseBtn", "Close"), [] { Engine::Runtime::Quit(); }, false, true);
-    Log("Fatal error requested (its screen is not built yet): " + errorContext);
+        Data::GenericErrorDataVOExtensions::AddButton(vo, serverCopy("CP_ErrorCloseBtn", "Close"),
+                                                      Engine::Bound(this, [this] { CloseApplication(); }),
+                                                      false, true);
+    // The detail and the address are for the diagnostics only; both come with secrets masked.
+    Log("Fatal error: " + errorContext + " " + errorURL);
     m_DialogRequests.push_back(
         {DialogRequest::Kind::Fatal, vo, std::nullopt, errorDetail, errorURL, errorContext});
+    if (!ContentManager) {
+        Log("No content manager to show the fatal error " + vo->HeaderKey);
+        return;
+    }
+    ContentManager->Show(Make<UI::ViewMaintenanceErrorController>(vo), false);
+}
+
+void AppContent::ShowViewLottoLoader(std::function<void()> handleLoaderShown,
+                                     std::function<float()> handleLoaderUpdate) {
+    if (!BeginLoaderShow(handleLoaderShown)) return;
+    auto data = Make<UI::ViewLottoLoaderInitData>(LOADER_MESSAGE, nullptr);
+    auto loader = Make<UI::ViewLottoLoaderController>(data, std::move(handleLoaderShown),
+                                                      std::move(handleLoaderUpdate));
+    ShowLoader(loader);
+}
+
+void AppContent::ShowViewLottoLoader(const std::shared_ptr<UI::LoaderInitDataVO>& customLoaderData,
+                                     std::function<void()> handleLoaderShown) {
+    if (!BeginLoaderShow(handleLoaderShown)) return;
+    auto data = Make<UI::ViewLottoLoaderInitData>(LOADER_MESSAGE, customLoaderData);
+    auto loader = Make<UI::ViewLottoLoaderController>(data, nullptr, nullptr);
+    if (handleLoaderShown) {
+        auto token = std::make_shared<Engine::ListenerToken>(0);
+        *token = loader->OnPlayInComplete.Add(this, [token, callback = std::move(handleLoaderShown)](
+                                                        Engine::Object* sender, const Engine::EventArgs&) {
+            if (auto* shown = dynamic_cast<UI::ViewLottoLoaderController*>(sender))
+                shown->OnPlayInComplete.Remove(*token);
+            callback();
+        });
+    }
+    ShowLoader(loader);
+}
+
+bool AppContent::BeginLoaderShow(const std::function<void()>& handleLoaderShown) {
+    if (IsViewLottoLoaderShown()) {
+        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : LOADER ALREADY SHOWN</color>");
+        if (handleLoaderShown) handleLoaderShown();
+        return false;
+    }
+    Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : SHOWING LOADER</color>");
+    m_LoaderRequests.push_back(LoaderRequest::Show);
+    if (ContentManager) return true;
+    // Without the screen layer nothing can show; the caller goes on as if the loader were up.
+    Log("No content manager to show the loader");
+    m_IsLoaderShown = true;
+    if (handleLoaderShown) handleLoaderShown();
+    return false;
+}
+
+void AppContent::ShowLoader(const std::shared_ptr<UI::ViewLottoLoaderController>& loader) {
+    // A loader that clears itself (its progress reached 100 %) is no longer the shown one.
+    loader->OnRequestClear.Add(this, &AppContent::HandleLoaderClearRequested);
+    m_ViewLottoLoader = loader;
+    ContentManager->Show(loader, true);
+}
+
+void AppContent::HandleLoaderClearRequested(Engine::Object* sender, const Engine::EventArgs&) {
+    if (m_ViewLottoLoader && static_cast<Engine::Object*>(m_ViewLottoLoader.get()) == sender)
+        m_ViewLottoLoader.reset();
+}
+
+void AppContent::HideViewLottoLoader(std::function<void()> handleHideComplete) {
+    auto loader = m_ViewLottoLoader;
+    if (!IsViewLottoLoaderShown() || (loader && loader->IsClearRequested())) {
+        Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : LOADER ALREADY HIDING</color>");
+        if (handleHideComplete) handleHideComplete();
+        return;
+    }
+    Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : HIDING LOADER</color>");
+    m_LoaderRequests.push_back(LoaderRequest::Hide);
+    m_IsLoaderShown = false;
+    if (!loader) {
+        if (handleHideComplete) handleHideComplete();
+        return;
+    }
+    if (handleHideComplete)
+        loader->OnPlayOutComplete.Add(this, [callback = std::move(handleHideComplete)] { callback(); });
+    loader->OnRequestClear.Remove(this, &AppContent::HandleLoaderClearRequested);
+    loader->CloseViewLottoLoader();
+    m_ViewLottoLoader.reset();
+}
+
+void AppContent::InitBlockerView() {
+    m_BlockerController = Make<UI::ViewLottoBlockerController>();
+    if (ContentManager)
+        ContentManager->Show(m_BlockerController, false);
+    else
+        Log("No content manager to show the blocker");
+}
+
+void AppContent::ShowBlocker() {
+    if (!m_BlockerController) return;
+    m_BlockerController->Show();
+    if (Engine::IsAlive(BlackOverlayCamera)) BlackOverlayCamera->sceneObject()->SetActive(true);
+}
+
+void AppContent::HideBlocker() {
+    if (!m_BlockerController) {
+        Log("HideBlocker SKIPPED");
+        return;
+    }
+    m_BlockerController->Hide();
+    // The black overlay goes just before the blocker starts to fade.
+    const float postAdDelay = AppData && AppData->Config ? AppData->Config->PostAdTransitionDelay() : 0.0f;
+    const auto& handle = ContentManager ? ContentManager->UpdateHandle() : nullptr;
+    if (!handle) return;
+    handle->CallLaterSeconds(std::max(postAdDelay - 0.1f, 0.0f), Engine::Bound(this, [this] {
+                                 if (Engine::IsAlive(BlackOverlayCamera))
+                                     BlackOverlayCamera->sceneObject()->SetActive(false);
+                             }));
+}
+
+void AppContent::CloseApplication() {
+    Engine::Runtime::Quit();
 }
 
 void AppContent::Logout() {
@@ -271,28 +421,6 @@ void AppContent::TrackPromoFail(const std::string& promoKey, const std::string& 
 
 std::string AppContent::UserStateForTracking() const {
     return m_UserData && m_UserData->UserType() != 0 ? "Recognized" : "Unrecognized";
-}
-
-void AppContent::ShowViewLottoLoader(std::function<void()> handleLoaderShown,
-                                     std::function<float()> handleLoaderUpdate) {
-    if (!m_IsLoaderShown) {
-        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : SHOWING LOADER</color>");
-        m_IsLoaderShown = true;
-        m_LoaderRequests.push_back(LoaderRequest::Show);
-    } else {
-        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : LOADER ALREADY SHOWN</color>");
-    }
-    if (handleLoaderShown) handleLoaderShown();
-}
-
-void AppContent::HideViewLottoLoader() {
-    if (m_IsLoaderShown) {
-        Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : HIDING LOADER</color>");
-        m_IsLoaderShown = false;
-        m_LoaderRequests.push_back(LoaderRequest::Hide);
-    } else {
-        Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : LOADER ALREADY HIDING</color>");
-    }
 }
 
 std::shared_ptr<Tarsil::Command::SequentialCommand> AppContent::AppResumeSequence() {
@@ -373,6 +501,8 @@ void AppContent::DisposeSelf() {
     PushNotificationManager.reset();
     OnUserChanged.Clear();
     m_DialogRequests.clear();
+    m_ViewLottoLoader.reset();
+    m_BlockerController.reset();
     if (auto manager = std::move(ContentManager)) manager->Dispose();
     if (m_TextureManager) m_TextureManager->Dispose();
     if (m_MemoryCacheManager) m_MemoryCacheManager->Dispose();

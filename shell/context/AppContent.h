@@ -13,6 +13,9 @@
 #include "framework/data/Value.h"
 #include "framework/locale/LocaleManager.h"
 
+namespace Engine {
+class Camera;
+}
 namespace Tarsil::Net {
 class RESTService;
 }
@@ -22,6 +25,13 @@ class ContentManager;
 namespace Tarsil::Command {
 class SequentialCommand;
 }
+
+namespace Vexlo::Lotto::UI {
+class GenericErrorController;
+class LoaderInitDataVO;
+class ViewLottoBlockerController;
+class ViewLottoLoaderController;
+}  // namespace Vexlo::Lotto::UI
 
 namespace Vexlo::Lotto::Data {
 class AppDataVO;
@@ -121,6 +131,12 @@ public:
     // The outside services, set by the boot's service starts. The tracking manager is not disposed
     // by this context; the attribution manager, the consent service and the tutorial flags are.
     std::shared_ptr<::Vexlo::Common::Tracking::TrackingManager> TrackingManager;
+    // The camera the screens' canvases draw with; every screen is placed in front of it by the
+    // depth of its content group. None until the application object finds it.
+    std::shared_ptr<Engine::Camera> Camera2D_UGUI;
+    // The camera that blackens the whole screen while the app is away for an ad (and before a
+    // restart). None until the application object finds it.
+    std::shared_ptr<Engine::Camera> BlackOverlayCamera;
     std::shared_ptr<::Vexlo::Common::SDK::LeanplumManager> LeanplumManager;
     std::shared_ptr<::Vexlo::Common::SDK::AppsFlyerManager> AppsFlyerManager;
     std::shared_ptr<::Vexlo::Common::TRUSTe::TRUSTeSDK> TRUSTeSDK;
@@ -180,8 +196,8 @@ public:
     // The amount in en-US currency form: "$1,234.50".
     static std::string FormatCurrency(float amount);
 
-    // A dialog the app asked for. The dialog screens come with the screen bases; until they exist
-    // each request is logged, kept here (newest last) and not shown.
+    // A dialog the app asked for, kept (newest last) beside the screen that shows it, so that the
+    // diagnostics can tell what the player was shown.
     struct DialogRequest {
         enum class Kind { Generic, Fatal, Reward };
         Kind kind = Kind::Generic;
@@ -192,27 +208,60 @@ public:
         std::string errorContext;
     };
 
-    // The generic dialog for the record, in the override group or "UGUI ERROR".
-    void ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
-                          const std::optional<std::string>& overrideGroup);
-    // The reward dialog for a reward record, in the override group or the default one.
+    static constexpr char GENERIC_ERROR_PREFAB[] = "GenericError_TProc.prefab";
+    static constexpr char GENERIC_ERROR_PORTRAIT_PREFAB[] = "GenericErrorPortrait_TProc.prefab";
+    static constexpr char LOADER_MESSAGE[] = "LOADING";
+
+    // The generic dialog for the record, in the override group or "UGUI ERROR", forced over a
+    // dialog already in that group. None without a content manager.
+    std::shared_ptr<UI::GenericErrorController> ShowGenericError(
+        const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
+    std::shared_ptr<UI::GenericErrorController> ShowGenericErrorPortrait(
+        const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
+    // The reward dialog comes with the rewards screens; until then a request is logged and kept.
     void ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                          const std::optional<std::string>& overrideGroup);
-    // The fatal-error screen; adds the restart and close-app buttons when asked.
+    // The fatal-error screen; adds the restart and close-app buttons when asked. Not forced: while
+    // one shows, another is not stacked on it.
     void ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
                         const std::string& errorURL, const std::string& errorContext,
                         bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn);
     const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
+    // Reports a fatal error to tracking.
+    void TrackCriticalError();
 
-    // The single full-screen loader. The loader screen comes with the screen bases; until it exists
-    // each request is logged and kept here, and the loader counts as on screen from the show on, so
-    // handleLoaderShown runs at once.
+    // The one loader: shown unless one is shown (then the shown-callback runs at once), with an
+    // optional progress source from 0 to 1 at which 1 closes it. Each show and hide that acts is
+    // kept in LoaderRequests. Without a content manager nothing shows and the shown-callback runs at
+    // once.
     enum class LoaderRequest { Show, Hide };
     void ShowViewLottoLoader(std::function<void()> handleLoaderShown = nullptr,
                              std::function<float()> handleLoaderUpdate = nullptr);
-    void HideViewLottoLoader();
-    bool IsViewLottoLoaderShown() const { return m_IsLoaderShown; }
+    // The same with a game's skin; the shown-callback runs once the loader has faded in.
+    void ShowViewLottoLoader(const std::shared_ptr<UI::LoaderInitDataVO>& customLoaderData,
+                             std::function<void()> handleLoaderShown);
+    // Hides the loader when one is shown and not already leaving; the callback runs once it has
+    // faded out, or at once when there is nothing to hide.
+    void HideViewLottoLoader(std::function<void()> handleHideComplete = nullptr);
+    const std::shared_ptr<UI::ViewLottoLoaderController>& ViewLottoLoader() const {
+        return m_ViewLottoLoader;
+    }
+    // From a show until the hide (or until the loader closes itself).
+    bool IsViewLottoLoaderShown() const { return m_ViewLottoLoader != nullptr || m_IsLoaderShown; }
     const std::vector<LoaderRequest>& LoaderRequests() const { return m_LoaderRequests; }
+
+    // The input blocker: created and shown once; covers the app, with the black overlay camera,
+    // while it is away for an ad. Hiding fades the blocker after the post-ad delay and switches the
+    // overlay off 0.1 s before that delay ends.
+    void InitBlockerView();
+    void ShowBlocker();
+    void HideBlocker();
+    const std::shared_ptr<UI::ViewLottoBlockerController>& BlockerController() const {
+        return m_BlockerController;
+    }
+
+    // Quits the app.
+    void CloseApplication();
 
     // The commands run each time the app returns to the foreground; other code appends and removes
     // its own. It moves to the application object when that exists.
@@ -271,7 +320,13 @@ private:
     std::shared_ptr<Lotto::TextureManager> m_TextureManager;
     bool m_IsFakeEndKenoPath = false;
     std::map<int32_t, Engine::Color> m_TileColorsByTileId;
+    bool BeginLoaderShow(const std::function<void()>& handleLoaderShown);
+    void ShowLoader(const std::shared_ptr<UI::ViewLottoLoaderController>& loader);
+    void HandleLoaderClearRequested(Engine::Object* sender, const Engine::EventArgs&);
+
     std::vector<DialogRequest> m_DialogRequests;
+    std::shared_ptr<UI::ViewLottoLoaderController> m_ViewLottoLoader;
+    std::shared_ptr<UI::ViewLottoBlockerController> m_BlockerController;
     int32_t m_LogoutCount = 0;
     bool m_IsLoaderShown = false;
     std::vector<LoaderRequest> m_LoaderRequests;
