@@ -14,6 +14,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Camera.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/MusicPlayer.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
@@ -41,6 +43,7 @@
 #include "server/tracking/TRUSTeSDK.h"
 #include "server/tracking/TrackingManager.h"
 #include "shell/app/PushNotificationManager.h"
+#include "shell/app/QuibboApplication.h"
 #include "shell/screens/GenericErrorController.h"
 #include "shell/screens/LoaderInitDataVO.h"
 #include "shell/screens/ViewLottoBlockerController.h"
@@ -424,6 +427,8 @@ std::string AppContent::UserStateForTracking() const {
 }
 
 std::shared_ptr<Tarsil::Command::SequentialCommand> AppContent::AppResumeSequence() {
+    if (auto application = QuibboApplication.lock(); application && application->AppResumeSequence())
+        return application->AppResumeSequence();
     if (!m_AppResumeSequence) m_AppResumeSequence = Make<Tarsil::Command::SequentialCommand>();
     return m_AppResumeSequence;
 }
@@ -504,6 +509,9 @@ void AppContent::DisposeSelf() {
     m_ViewLottoLoader.reset();
     m_BlockerController.reset();
     if (auto manager = std::move(ContentManager)) manager->Dispose();
+    if (auto music = std::move(MusicPlayer)) music->Dispose();
+    if (auto audio = std::move(AudioManager)) audio->Dispose();
+    QuibboApplication.reset();
     if (m_TextureManager) m_TextureManager->Dispose();
     if (m_MemoryCacheManager) m_MemoryCacheManager->Dispose();
     m_TextureManager.reset();
