@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accounts/signin/ZombluUserLoginUtil.h"
 #include "ads/promo/PromoUtil.h"
 #include "assets/caching/CacheManager.h"
 #include "assets/caching/CachingConstants.h"
@@ -44,6 +45,7 @@
 #include "shell/app/BootLinks.h"
 #include "shell/app/ContentGroupTable.h"
 #include "shell/app/PushNotificationManager.h"
+#include "shell/app/SaveLocalUserDataCommand.h"
 #include "shell/context/AppContent.h"
 #include "shell/screens/GenericErrorController.h"
 #include "shell/screens/ViewPreloaderController.h"
@@ -62,6 +64,16 @@ const bool s_Registered =
 
 constexpr char PUSH_PROMO_KEY[] = "promo";
 
+std::weak_ptr<QuibboApplication>& LiveApplication() {
+    static std::weak_ptr<QuibboApplication> live;
+    return live;
+}
+
+// Only a root object is kept by itself; one under the application's root goes with it.
+void KeepAcrossSceneLoads(const std::shared_ptr<Engine::SceneObject>& object) {
+    if (!object->transform()->parent()) object->KeepAcrossSceneLoads();
+}
+
 bool HasText(const std::optional<std::string>& text) {
     return text && !text->empty();
 }
@@ -76,6 +88,17 @@ std::string WithoutQuery(const std::optional<std::string>& url) {
 
 std::string QuibboApplication::CrashReportingVersion(const std::string& buildNumber) {
     return buildNumber + "_PROD_" + Platform::RuntimePlatform::Current().Name();
+}
+
+void QuibboApplication::OnCreate() {
+    auto live = LiveApplication().lock();
+    if (live && live.get() != this && !live->IsDisposed()) {
+        m_IsDuplicate = true;
+        if (auto own = SceneObject()) Engine::Runtime::Destroy(own);
+        return;
+    }
+    LiveApplication() = std::static_pointer_cast<QuibboApplication>(shared_from_this());
+    TApplication::OnCreate();
 }
 
 void QuibboApplication::ConfigureRequiredLibraries(std::vector<std::string>& requiredLibraries) {
@@ -113,6 +136,8 @@ void QuibboApplication::InitAppContent() {
     auto app = AppContent::Instance();
     app->QuibboApplication = std::static_pointer_cast<QuibboApplication>(shared_from_this());
     app->Init();
+    // The sign-in flow saves the player it signs in to the device's player file.
+    Login::ZombluUserLoginUtil::SaveCommandFactory = [] { return Make<Command::SaveLocalUserDataCommand>(); };
 }
 
 void QuibboApplication::InitCacheGroups() {
@@ -168,7 +193,7 @@ void QuibboApplication::InitContentRoot() {
     auto root = Engine::SceneObject::Find(CONTENT_ROOT_UGUI);
     if (!root) return;
     m_UGUIContentRoot = root->transform();
-    root->KeepAcrossSceneLoads();
+    KeepAcrossSceneLoads(root);
 }
 
 void QuibboApplication::InitCameras() {
@@ -176,7 +201,7 @@ void QuibboApplication::InitCameras() {
     if (auto overlay = Engine::SceneObject::Find(CAMERA_BLACK_OVERLAY)) {
         m_BlackOverlayCamera = overlay->GetComponent<Engine::Camera>();
         app->BlackOverlayCamera = m_BlackOverlayCamera;
-        overlay->KeepAcrossSceneLoads();
+        KeepAcrossSceneLoads(overlay);
         overlay->SetActive(false);
     }
     auto ui = Engine::SceneObject::Find(CAMERA_2D_UGUI);
@@ -414,6 +439,10 @@ void QuibboApplication::UpdateLayersAboveDialogs() {
 }
 
 void QuibboApplication::DisposeSelf() {
+    if (m_IsDuplicate) {
+        TBehaviour::DisposeSelf();
+        return;
+    }
     m_UGUIContentRoot.reset();
     m_AndroidBackController.reset();
     if (m_UpdateHandle) m_UpdateHandle->Dispose();

@@ -66,6 +66,11 @@ public:
     // The crash reporter's version text: build, "_PROD_" and the platform's name.
     static std::string CrashReportingVersion(const std::string& buildNumber);
 
+    // The first scene is also the main scene the boot loads beside it: a second application object
+    // finds the first alive and removes itself with its scene object, leaving the run untouched.
+    void OnCreate() override;
+    bool IsDuplicate() const { return m_IsDuplicate; }
+
 protected:
     void DisposeSelf() override;
     void ConfigureRequiredLibraries(std::vector<std::string>& requiredLibraries) override;
@@ -112,6 +117,7 @@ private:
     Engine::ListenerToken m_LibraryErrorToken = 0;
     Engine::ListenerToken m_ResumeSequenceToken = 0;
     bool m_LibraryErrorShown = false;
+    bool m_IsDuplicate = false;
 };
 
 }  // namespace Vexlo::Lotto

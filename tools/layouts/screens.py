@@ -90,6 +90,11 @@ def generic_error(name, screen, panel, button_width):
     write("LibraryGenericErrorAssets", "PackageCommon", name, doc)
 
 
+# The loader's library is built in (the preloader needs it before the bundle host is known), and a
+# built-in layout names its art by its path under the built-in resources.
+LOADER_ASSETS = "LibraryGenericLoaderAssets/PackageCommon/"
+
+
 def loader():
     def ball(i, x):
         path = "Visuals/Loader/Balls/Ball%d" % i
@@ -98,9 +103,9 @@ def loader():
                         "BallAnchor": path + "/Anchor", "Shadow": path + "/Shadow",
                         "BallOrange": path + "/Anchor/Orange", "BallWhite": path + "/Anchor/White"}}],
                     [node("Anchor", [60, 160], [0, 40], None, [
-                        node("White", [50, 50], [0, -80], [image("LoaderBallWhite.png")]),
-                        node("Orange", [50, 50], [0, -80], [image("LoaderBallOrange.png")], active=False)]),
-                     node("Shadow", [50, 14], [0, -35], [image("LoaderBallShadow.png")])])
+                        node("White", [50, 50], [0, -80], [image(LOADER_ASSETS + "LoaderBallWhite.png")]),
+                        node("Orange", [50, 50], [0, -80], [image(LOADER_ASSETS + "LoaderBallOrange.png")], active=False)]),
+                     node("Shadow", [50, 14], [0, -35], [image(LOADER_ASSETS + "LoaderBallShadow.png")])])
 
     doc = node("ViewLottoLoader_TProc", [1920, 1080], None, [
         CANVAS,
@@ -129,8 +134,8 @@ def loader():
                  node("ParticleGrid", [1920, 1080])]),
         node("Visuals", [1920, 1080], None, [{"type": "Engine.UI.CanvasGroup", "fields": {"alpha": 0}}], [
             node("LogoContainer", [600, 300], [0, 160], None, [
-                node("LottoLogo", [600, 300], None, [image("LoaderLottoLogo.png")]),
-                node("KenoLogo", [600, 300], None, [image("LoaderKenoLogo.png")], active=False),
+                node("LottoLogo", [600, 300], None, [image(LOADER_ASSETS + "LoaderLottoLogo.png")]),
+                node("KenoLogo", [600, 300], None, [image(LOADER_ASSETS + "LoaderKenoLogo.png")], active=False),
                 node("DownloadedLogo", [600, 300], None,
                      [{"type": "Engine.UI.RawImage", "fields": {"color": "#FFFFFF00"}}], active=False)]),
             node("LoaderPositionMiddle", [10, 10], [0, -120]),
