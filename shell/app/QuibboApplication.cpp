@@ -267,7 +267,11 @@ void QuibboApplication::HandleOnAppResumed() {
     Dispatch(OnAppFocusReturn, this);
     App::BootLinks::RaiseAppResumed();
     auto app = AppContent::Instance();
-    const double away = Engine::Time::realtimeSinceStartup() - app->LastPausedAt;
+    // Both times are whole nanoseconds of the engine's clock: subtracting those keeps a time away of
+    // exactly the threshold exact, where the difference of two large doubles can fall just short.
+    const double away = static_cast<double>(std::llround(Engine::Time::realtimeSinceStartup() * 1e9) -
+                                            std::llround(app->LastPausedAt * 1e9)) /
+                        1e9;
     Engine::Log::Info("Came back from paused state, delta is " + std::to_string(away));
     if (!app->AppData || !app->AppData->Config) {
         Engine::Log::Info("Early Cancel due to App Data Not being Populated");

@@ -63,6 +63,10 @@ TEST_F(BootToSignInTest, AFreshDeviceBootsToANewGuest) {
     EXPECT_EQ(applications, 1);
     EXPECT_FALSE(Engine::Log::Contains("Camera with tag Camera2DUGUI was not found."));
     EXPECT_FALSE(Engine::Log::Contains("EventSystem with tag FWEventSystem was not found."));
+    std::vector<std::string> errors;
+    for (const auto& line : Engine::Log::Lines())
+        if (line.level == Engine::LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_TRUE(AppContent::Instance()->DialogRequests().empty()) << "no dialog and no fatal screen on the way";
 }
 
