@@ -417,12 +417,11 @@ void QuibboApplication::HandleOnConnectionRestored() {
 
 void QuibboApplication::HandleOnLibraryError(Engine::Object*,
                                              const Tarsil::AssetManagement::LibraryHandleErrorEventArgs& args) {
-    // Only the first failure is shown; the fatal screen offers the restart.
+    // Only the first failure is shown; the fatal screen offers the restart. The handler stays
+    // subscribed to swallow later failures, which the asset manager would otherwise throw as
+    // unhandled.
     if (m_LibraryErrorShown) return;
     m_LibraryErrorShown = true;
-    if (auto assets = Tarsil::AssetManagement::AssetManager::ExistingInstance())
-        assets->OnLibraryError.Remove(m_LibraryErrorToken);
-    m_LibraryErrorToken = 0;
     auto app = AppContent::Instance();
     app->HideViewLottoLoader();
     auto vo = Data::GenericErrorDataVO::Create();

@@ -10,6 +10,7 @@
 #include "assets/caching/CacheGroupVO.h"
 #include "assets/caching/CacheManager.h"
 #include "assets/caching/CachingConstants.h"
+#include "assets/management/LibraryDownloadStrategyEnum.h"
 #include "assets/management/LibraryHandle.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
+#include "server/net/InternetConnectionManager.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/UIDriver.h"
 #include "engine/ui/EventSystem.h"
@@ -40,6 +42,7 @@
 #include "shell/app/PushNotificationManager.h"
 #include "shell/screens/GenericErrorContent.h"
 #include "shell/screens/GenericErrorController.h"
+#include "shell/screens/ViewLottoLoaderController.h"
 
 using namespace AppBoot;
 using Tarsil::Core::TApplication;
@@ -75,7 +78,10 @@ protected:
     }
     void PressBack() {
         Engine::Input::SimulateKeyDown(Engine::KeyCode::Escape);
-        Frames(2);
+        Frames(1);
+        ASSERT_TRUE(Engine::Input::GetKeyDown(Engine::KeyCode::Escape));
+        Engine::Input::SimulateKeyUp(Engine::KeyCode::Escape);
+        Frames(1);
     }
     static std::shared_ptr<GenericErrorController> Dialog(const std::string& group) {
         return std::dynamic_pointer_cast<GenericErrorController>(Active(group));
@@ -269,6 +275,140 @@ TEST_F(QuibboApplicationTest, ResumeRestartsOrRunsTheResumeSequence) {
             EXPECT_EQ(line.text.find('?'), std::string::npos) << line.text;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuibboApplicationTest, BackKeyAsksOnceAndNoTakesBackThePendingQuit) {
+    Boot();
+    auto app = AppContent::Instance();
+    // A loader that would cover the quit dialog's depth while the dialog takes input.
+    app->ShowViewLottoLoader();
+    RunUntilNetwork([&app] { return app->ViewLottoLoader() && app->ViewLottoLoader()->Content(); });
+
+    PressBack();
+    auto dialog = Dialog(kQuitGroup);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Labels(dialog), (std::vector<std::string>{"YES", "NO"}));
+    EXPECT_EQ(dialog->DataVO()->HeaderKey, "ARE YOU SURE?");
+    EXPECT_EQ(dialog->DataVO()->MessageKey, "Are you sure you want to quit?");
+    EXPECT_FALSE(LayerActive("UGUI LOADER")) << "nothing above the dialog while it is up";
+    EXPECT_FALSE(LayerActive("UGUI BLOCKER"));
+    const size_t dialogs = app->DialogRequests().size();
+    PressBack();
+    EXPECT_EQ(Dialog(kQuitGroup), dialog) << "a second press does nothing";
+    EXPECT_EQ(app->DialogRequests().size(), dialogs);
+
+    // The host began quitting on the key; NO takes it back, through a real tap on the button.
+    Engine::Runtime::Quit();
+    Advance(0.7);
+    Engine::Testing::UIDriver::Tap(*dialog->Content()->ActionButtonTwo->SceneObject());
+    EXPECT_FALSE(Engine::Runtime::isQuitting()) << "NO cancels the engine's pending quit";
+    EXPECT_TRUE(LayerActive("UGUI LOADER")) << "the loader is back once the dialog has gone";
+
+    // Configured, a third button does the same as NO.
+    app->AppData->Config->IsAndroidQuitMoreGamesEnabled = true;
+    Advance(0.7);
+    PressBack();
+    RunUntil([&dialog] { return Dialog(kQuitGroup) && Dialog(kQuitGroup) != dialog; }, 5);
+    auto again = Dialog(kQuitGroup);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, dialog) << "after NO the next press asks again";
+    EXPECT_EQ(Labels(again), (std::vector<std::string>{"YES", "NO", "MORE GAMES"}));
+    Engine::Runtime::Quit();
+    Advance(0.7);
+    Engine::Testing::UIDriver::Tap(*again->Content()->ActionButtonThree->SceneObject());
+    EXPECT_FALSE(Engine::Runtime::isQuitting());
+
+    Advance(0.7);
+    PressBack();
+    RunUntil([&again] { return Dialog(kQuitGroup) && Dialog(kQuitGroup) != again; }, 5);
+    auto last = Dialog(kQuitGroup);
+    ASSERT_TRUE(last);
+    Labels(last);
+    Advance(0.7);
+    Engine::Testing::UIDriver::Tap(*last->Content()->ActionButtonOne->SceneObject());
+    EXPECT_TRUE(Engine::Runtime::isQuitting()) << "YES quits";
+    EXPECT_TRUE(Engine::Log::Contains("APP QUIT"));
+}
+
+TEST_F(QuibboApplicationTest, ALostConnectionShowsOneDialogUntilItComesBack) {
+    Boot();
+    auto tracked = Track();
+    auto app = AppContent::Instance();
+    Engine::Reachability::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    Frames(2);
+    auto dialog = Dialog(kNoConnectionGroup);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Labels(dialog), (std::vector<std::string>{app->LocaleManager->GetCopy("CP_CLOSE_BTN")}));
+    EXPECT_EQ(dialog->DataVO()->HeaderKey, app->LocaleManager->GetCopy("CP_GE_NI_HEADER"));
+    EXPECT_EQ(dialog->DataVO()->MessageKey, app->LocaleManager->GetCopy("CP_GE_NI_MESSAGE"));
+    EXPECT_EQ(tracked->sent, (std::vector<std::string>{"NOINTERNET_SHOWN"}));
+    EXPECT_FALSE(LayerActive("UGUI LOADER"));
+
+    // A second loss while it shows: still the one dialog, tracked once.
+    Advance(1);
+    Engine::Reachability::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Dispatch(Vexlo::Lotto::Net::InternetConnectionManager::Instance()->OnConnectionLost, nullptr);
+    EXPECT_EQ(Dialog(kNoConnectionGroup), dialog);
+    EXPECT_EQ(tracked->sent.size(), 1u);
+
+    Frames(2);
+    RunUntil([] { return Dialog(kNoConnectionGroup) == nullptr; }, 5);
+    EXPECT_FALSE(Dialog(kNoConnectionGroup)) << "restored clears it";
+    EXPECT_TRUE(LayerActive("UGUI LOADER"));
+    // Restored again without a dialog changes nothing; a new loss shows a new dialog.
+    Dispatch(Vexlo::Lotto::Net::InternetConnectionManager::Instance()->OnConnectionRestored, nullptr);
+    EXPECT_FALSE(Dialog(kNoConnectionGroup));
+    app->TrackingManager->Dispose();
+}
+
+TEST_F(QuibboApplicationTest, TheFirstLibraryErrorAsksForTheFatalScreenAndLaterOnesAreSwallowed) {
+    Boot();
+    auto app = AppContent::Instance();
+    auto assets = Tarsil::AssetManagement::AssetManager::Instance();
+    // Two downloads of a library the server does not have, one after the other.
+    assets->SetLibraryAssetBundlesURL("LibraryGenericErrorAssets", server->BaseURL() + "missing/");
+    const size_t before = app->DialogRequests().size();
+    for (const char* name : {"First", "Second"}) {
+        auto handle = Tarsil::AssetManagement::LibraryHandle::Create(name, {"LibraryGenericErrorAssets"});
+        auto failed = std::make_shared<bool>(false);
+        handle->OnError.Add([failed] { *failed = true; });
+        handle->DownloadToDisk(Tarsil::AssetManagement::LibraryDownloadStrategyEnum::IN_PARALLEL);
+        RunUntilNetwork([failed] { return *failed; });
+        ASSERT_TRUE(*failed) << name;
+        handle->Dispose();
+    }
+    Frames(2);
+    EXPECT_FALSE(Engine::Log::Contains("wasn't trying to handle it")) << "the second failure is swallowed";
+    ASSERT_EQ(app->DialogRequests().size(), before + 1) << "the fatal screen shows once";
+    const auto& request = app->DialogRequests().back();
+    EXPECT_EQ(request.kind, AppContent::DialogRequest::Kind::Fatal);
+    EXPECT_EQ(request.vo->MessageKey, app->LocaleManager->GetCopy("CP_FE_UNABLE_TO_LOAD_ASSETS"));
+    EXPECT_EQ(request.vo->HeaderKey, app->LocaleManager->GetCopy("CP_FE_HEADER"));
+    EXPECT_EQ(request.errorContext, "HandleOnLibraryError");
+    EXPECT_FALSE(request.errorDetail.empty()) << "the handle's reason";
+    EXPECT_TRUE(request.vo->ShouldShowActionBtnOne) << "the restart button";
+    EXPECT_FALSE(request.vo->ShouldShowActionBtnTwo) << "no close button";
+}
+
+TEST_F(QuibboApplicationTest, TheFatalScreenDrawsAboveAKenoNotification) {
+    Boot();
+    auto app = AppContent::Instance();
+    auto notice = Vexlo::Lotto::Data::GenericErrorDataVO::Create();
+    auto keno = app->ShowGenericError(notice, std::string("UGUI KENO NOTIFICATION"));
+    RunUntilNetwork([&keno] { return keno->Content() != nullptr; });
+    app->ShowFatalError(Vexlo::Lotto::Data::GenericErrorDataVO::Create(), "", "", "test", true, false);
+    const auto fatalRoot = app->ContentManager->GetContentGroup("UGUI FATAL ERROR")->transform();
+    RunUntilNetwork([&fatalRoot] { return fatalRoot->childCount() > 0; });
+    Advance(1);
+    auto hit = Engine::UI::EventSystem::ObjectAt({Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f});
+    ASSERT_TRUE(hit);
+    bool underFatal = false;
+    for (auto t = hit->transform(); t; t = t->parent()) underFatal |= t == fatalRoot;
+    EXPECT_TRUE(underFatal) << "the centre of the screen is the fatal screen's: " << hit->name();
 }
 
 }  // namespace
