@@ -52,15 +52,15 @@
 
 namespace Vexlo::Lotto {
 
-using ::Vexlo::Common::Promo::PromoUtil;
 using Data::CopyConstants;
 using Data::GenericErrorDataVOExtensions;
 using Data::UIConstants;
 using Tarsil::Caching::CachingConstants;
+using ::Vexlo::Common::Promo::PromoUtil;
 
 namespace {
-const bool s_Registered =
-    Engine::ComponentRegistry::Register<QuibboApplication, Tarsil::Core::TApplication>("Vexlo.Lotto.QuibboApplication");
+const bool s_Registered = Engine::ComponentRegistry::Register<QuibboApplication, Tarsil::Core::TApplication>(
+    "Vexlo.Lotto.QuibboApplication");
 
 constexpr char PUSH_PROMO_KEY[] = "promo";
 
@@ -167,7 +167,8 @@ void QuibboApplication::InitCacheGroups() {
         {"CG_ScratchCards", unlimited, CachingConstants::EXPIRY_PATH_GAME_ASSETS()},
         {"CG_GiftPackLobby", unlimited, CachingConstants::EXPIRY_PATH_GAME_ASSETS()},
     };
-    for (const auto& g : groups) cache->InitCacheGroup(g.id, g.maxBytes, g.expiry, false);
+    for (const auto& g : groups)
+        cache->InitCacheGroup(g.id, g.maxBytes, g.expiry, false);
 }
 
 void QuibboApplication::InitTweenEngine() {
@@ -258,7 +259,8 @@ void QuibboApplication::HandleOnAppPaused() {
     Dispatch(OnAppFocusLost, this);
     auto app = AppContent::Instance();
     if (app->UserData() && app->LeanplumManager)
-        app->LeanplumManager->SetUserAttribute("UCurrentTokens", std::to_string(app->UserData()->TokensDisplay()));
+        app->LeanplumManager->SetUserAttribute("UCurrentTokens",
+                                               std::to_string(app->UserData()->TokensDisplay()));
     app->IsOutOfExperience = true;
     app->LastPausedAt = Engine::Time::realtimeSinceStartup();
 }
@@ -293,7 +295,9 @@ void QuibboApplication::HandleOnAppResumed() {
 
 bool QuibboApplication::RunResumeRestartChecks() {
     auto app = AppContent::Instance();
-    const auto pendingGMT = [&app] { return app->PendingLocalLoadUserData ? app->PendingLocalLoadUserData->GMT : ""; };
+    const auto pendingGMT = [&app] {
+        return app->PendingLocalLoadUserData ? app->PendingLocalLoadUserData->GMT : "";
+    };
     const auto adopt = [&app](const std::optional<std::string>& gmt, const std::optional<std::string>& email,
                               const std::optional<std::string>& emailHash, const std::string& source) {
         auto user = Make<Data::LocalUserVO>();
@@ -317,7 +321,8 @@ bool QuibboApplication::RunResumeRestartChecks() {
     auto push = app->PushNotificationManager;
     if (push) {
         push->RefreshNotifications();
-        for (const auto& payload : push->GetNotifcationsForKey(PUSH_PROMO_KEY).value_or(std::vector<std::string>{})) {
+        for (const auto& payload :
+             push->GetNotifcationsForKey(PUSH_PROMO_KEY).value_or(std::vector<std::string>{})) {
             gmt.reset();
             email.reset();
             emailHash.reset();
@@ -332,7 +337,8 @@ bool QuibboApplication::RunResumeRestartChecks() {
 
     bool newKey = false;
     if (push)
-        while (push->HasNext(PUSH_PROMO_KEY)) newKey = PromoUtil::AddPotentialPromoKey(push->RemoveNotification(PUSH_PROMO_KEY)) || newKey;
+        while (push->HasNext(PUSH_PROMO_KEY))
+            newKey = PromoUtil::AddPotentialPromoKey(push->RemoveNotification(PUSH_PROMO_KEY)) || newKey;
     newKey = PromoUtil::AddPotentialPromoKeyViaURL(launchURL) || newKey;
     if (newKey) {
         app->HandleRestart();
@@ -355,15 +361,16 @@ void QuibboApplication::HandleCheckForAndroidKeyBack() {
     auto vo = Data::GenericErrorDataVO::Create();
     GenericErrorDataVOExtensions::AddHeader(vo, QUIT_HEADER, false);
     GenericErrorDataVOExtensions::AddMessage(vo, QUIT_MESSAGE, false);
-    GenericErrorDataVOExtensions::AddButton(vo, "YES", Engine::Bound(this, [this] { HandleAndroidQuitYes(); }), false,
-                                            true);
-    GenericErrorDataVOExtensions::AddButton(vo, "NO", Engine::Bound(this, [this] { HandleAndroidQuitNo(); }), false,
-                                            true);
+    GenericErrorDataVOExtensions::AddButton(
+        vo, "YES", Engine::Bound(this, [this] { HandleAndroidQuitYes(); }), false, true);
+    GenericErrorDataVOExtensions::AddButton(vo, "NO", Engine::Bound(this, [this] { HandleAndroidQuitNo(); }),
+                                            false, true);
     // Before the configuration has loaded there is nothing to offer more games from.
     if (app->AppData && app->AppData->Config && app->AppData->Config->IsAndroidQuitMoreGamesEnabled)
-        GenericErrorDataVOExtensions::AddButton(vo, "MORE GAMES",
-                                                Engine::Bound(this, [this] { HandleAndroidMoreGames(); }), false, true);
-    m_AndroidBackController = app->ShowGenericError(vo, std::string(UIConstants::LAYER_UGUI_ANDROID_QUIT_ERROR));
+        GenericErrorDataVOExtensions::AddButton(
+            vo, "MORE GAMES", Engine::Bound(this, [this] { HandleAndroidMoreGames(); }), false, true);
+    m_AndroidBackController =
+        app->ShowGenericError(vo, std::string(UIConstants::LAYER_UGUI_ANDROID_QUIT_ERROR));
     UpdateLayersAboveDialogs();
 }
 
@@ -398,7 +405,8 @@ void QuibboApplication::HandleOnConnectionLost() {
     GenericErrorDataVOExtensions::AddMessage(vo, CopyConstants::CP_GE_NI_MESSAGE, true);
     GenericErrorDataVOExtensions::AddButton(vo, CopyConstants::CP_CLOSE_BTN,
                                             Engine::Bound(this, [this] { HandleAppQuit(); }), true, true);
-    m_NoConnectionController = app->ShowGenericError(vo, std::string(UIConstants::LAYER_UGUI_NO_CONNECTION_ERROR));
+    m_NoConnectionController =
+        app->ShowGenericError(vo, std::string(UIConstants::LAYER_UGUI_NO_CONNECTION_ERROR));
     UpdateLayersAboveDialogs();
 }
 
@@ -415,8 +423,8 @@ void QuibboApplication::HandleOnConnectionRestored() {
     UpdateLayersAboveDialogs();
 }
 
-void QuibboApplication::HandleOnLibraryError(Engine::Object*,
-                                             const Tarsil::AssetManagement::LibraryHandleErrorEventArgs& args) {
+void QuibboApplication::HandleOnLibraryError(
+    Engine::Object*, const Tarsil::AssetManagement::LibraryHandleErrorEventArgs& args) {
     // Only the first failure is shown; the fatal screen offers the restart. The handler stays
     // subscribed to swallow later failures, which the asset manager would otherwise throw as
     // unhandled.
@@ -427,8 +435,8 @@ void QuibboApplication::HandleOnLibraryError(Engine::Object*,
     auto vo = Data::GenericErrorDataVO::Create();
     GenericErrorDataVOExtensions::AddHeader(vo, CopyConstants::CP_FE_HEADER, true);
     GenericErrorDataVOExtensions::AddMessage(vo, CopyConstants::CP_FE_UNABLE_TO_LOAD_ASSETS, true);
-    app->ShowFatalError(vo, args.LibraryHandle ? args.LibraryHandle->ErrorReason() : "", "", "HandleOnLibraryError",
-                        true, false);
+    app->ShowFatalError(vo, args.LibraryHandle ? args.LibraryHandle->ErrorReason() : "", "",
+                        "HandleOnLibraryError", true, false);
 }
 
 void QuibboApplication::UpdateLayersAboveDialogs() {
@@ -451,7 +459,8 @@ void QuibboApplication::DisposeSelf() {
     if (m_UpdateHandle) m_UpdateHandle->Dispose();
     m_UpdateHandle.reset();
     m_NoConnectionController.reset();
-    if (auto assets = Tarsil::AssetManagement::AssetManager::ExistingInstance(); assets && m_LibraryErrorToken)
+    if (auto assets = Tarsil::AssetManagement::AssetManager::ExistingInstance();
+        assets && m_LibraryErrorToken)
         assets->OnLibraryError.Remove(m_LibraryErrorToken);
     if (auto connection = Net::InternetConnectionManager::Instance()) {
         connection->OnConnectionLost.Remove(this, &QuibboApplication::HandleOnConnectionLost);

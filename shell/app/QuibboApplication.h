@@ -39,7 +39,8 @@ public:
     static constexpr char CAMERA_2D_UGUI[] = "Camera2DUGUI";
     static constexpr char EVENT_SYSTEM[] = "FWEventSystem";
     // Settings of the build: the crash-reporting project and the production base URLs.
-    static constexpr char SETTING_CRASH_REPORTING_PROJECT_ID[] = "QuibboApplication.CRASH_REPORTING_PROJECT_ID";
+    static constexpr char SETTING_CRASH_REPORTING_PROJECT_ID[] =
+        "QuibboApplication.CRASH_REPORTING_PROJECT_ID";
 
     static constexpr char QUIT_HEADER[] = "ARE YOU SURE?";
     static constexpr char QUIT_MESSAGE[] = "Are you sure you want to quit?";
@@ -102,7 +103,8 @@ private:
     void HandleOnConnectionLost();
     void HandleOnConnectionRestored();
     void TrackNoInternetShown();
-    void HandleOnLibraryError(Engine::Object* sender, const Tarsil::AssetManagement::LibraryHandleErrorEventArgs& args);
+    void HandleOnLibraryError(Engine::Object* sender,
+                              const Tarsil::AssetManagement::LibraryHandleErrorEventArgs& args);
     // The loader and the blocker sit above the quit and no-connection dialogs; while either dialog
     // takes input they are switched off, and back on once neither shows.
     void UpdateLayersAboveDialogs();

@@ -42,13 +42,15 @@ using Tarsil::Command::ICommand;
 namespace {
 // A boot step whose command this build does not have yet: it says so and lets the boot go on.
 std::shared_ptr<ICommand> Unavailable(const std::string& name) {
-    return Make<ExecuteActionCommand>([name] { Engine::Log::Info("[ViewPreloaderController] - " + name + " skipped"); });
+    return Make<ExecuteActionCommand>(
+        [name] { Engine::Log::Info("[ViewPreloaderController] - " + name + " skipped"); });
 }
 }  // namespace
 
 ViewPreloaderController::ViewPreloaderController()
-    : BaseLottoUGUIController(Data::UIConstants::LAYER_UGUI_VIEW, PREFAB_ID,
-                              {"LibraryAudioCommon", "LibraryIntialPreloaderAssets", "LibraryGenericLoaderAssets"}) {
+    : BaseLottoUGUIController(
+          Data::UIConstants::LAYER_UGUI_VIEW, PREFAB_ID,
+          {"LibraryAudioCommon", "LibraryIntialPreloaderAssets", "LibraryGenericLoaderAssets"}) {
     auto app = AppContent::Instance();
     if (app->MusicPlayer) app->MusicPlayer->PlayTrack(MENU_MUSIC, 0, Engine::Tweening::Ease::Linear);
 }
@@ -72,7 +74,8 @@ void ViewPreloaderController::InitAfterPrefabLoadComplete() {
 
 void ViewPreloaderController::UpdatePercentLoaded(float percent) {
     m_PercentLoadedTokenLookup.clear();
-    m_PercentLoadedTokenLookup.emplace_back("cv_percent", Tarsil::System::Culture::FormatNumber(percent, "N0"));
+    m_PercentLoadedTokenLookup.emplace_back("cv_percent",
+                                            Tarsil::System::Culture::FormatNumber(percent, "N0"));
     if (m_Content && m_Content->LoadingLbl)
         m_Content->LoadingLbl->SetText(
             Tarsil::Util::StringContextualizer::ParseVars(m_LoadingString, m_PercentLoadedTokenLookup));
@@ -92,7 +95,8 @@ void ViewPreloaderController::UpdateVisualProgress() {
     if (percent > 59.999f) light(2);
     if (percent > 79.999f) light(3);
     if (percent >= 100.0f)
-        for (size_t i = 0; i < balls.size(); ++i) light(i);
+        for (size_t i = 0; i < balls.size(); ++i)
+            light(i);
 }
 
 void ViewPreloaderController::HandleLoadServerDataProgress(float progress) {
@@ -165,14 +169,14 @@ void ViewPreloaderController::InitAfterPlayInComplete() {
 
     m_PreloadSequenceCommand = Make<Tarsil::Command::SequentialCommand>();
     auto& boot = *m_PreloadSequenceCommand;
-    boot.AppendCommand(
-        Make<Command::LoadServerDataCommand>(Engine::Bound(this, [this](float p) { HandleLoadServerDataProgress(p); })));
+    boot.AppendCommand(Make<Command::LoadServerDataCommand>(
+        Engine::Bound(this, [this](float p) { HandleLoadServerDataProgress(p); })));
     boot.AppendCommand(m_InitCopyCommand);
     boot.AppendCommand(CreateInitFirebaseMessagingCommand());
     boot.AppendCommand(CreateInitTrackingManagerCommand());
     boot.AppendCommand(Make<Command::CheckBuildNumbersCommand>());
-    boot.AppendCommand(
-        Make<Facebook::InitFacebookCommand>(Engine::Bound(this, [this](float p) { HandleInitFacebookProgress(p); })));
+    boot.AppendCommand(Make<Facebook::InitFacebookCommand>(
+        Engine::Bound(this, [this](float p) { HandleInitFacebookProgress(p); })));
     boot.AppendCommand(Make<Command::InitPushNotificationsCommand>());
     boot.AppendCommand(Make<Command::LoadLocalUserDataCommand>());
     boot.AppendCommand(CreateHandleAppsFlyerENCSSOCommand());
@@ -210,7 +214,8 @@ void ViewPreloaderController::HandleLoadSceneCommandComplete() {
 }
 
 void ViewPreloaderController::HandlePreloadSequenceComplete() {
-    if (auto sequence = std::move(m_PreloadSequenceCommand); sequence && !sequence->IsDisposed()) sequence->Dispose();
+    if (auto sequence = std::move(m_PreloadSequenceCommand); sequence && !sequence->IsDisposed())
+        sequence->Dispose();
 }
 
 std::shared_ptr<ICommand> ViewPreloaderController::CreateInitFirebaseMessagingCommand() {
@@ -238,7 +243,8 @@ std::shared_ptr<ICommand> ViewPreloaderController::CreateInitNavBarCommand() {
 }
 
 void ViewPreloaderController::DisposeSelf() {
-    if (auto sequence = std::move(m_PreloadSequenceCommand); sequence && !sequence->IsDisposed()) sequence->Dispose();
+    if (auto sequence = std::move(m_PreloadSequenceCommand); sequence && !sequence->IsDisposed())
+        sequence->Dispose();
     m_InitCopyCommand.reset();
     m_LoadSceneCommand.reset();
     m_Content.reset();

@@ -48,14 +48,16 @@ TEST_F(BootToSignInTest, AFreshDeviceBootsToANewGuest) {
     const int config = firstIndex("/api/1.0/app/config");
     const int signIn = firstIndex("/api/1.0/auth/load-guest-user");
     ASSERT_GE(config, 0);
-    for (const char* key : {"LibraryAudioExternalCommon", "LibraryL22UserLoginAssets", "LibraryL22ViewAppMenuAssets",
-                            "LibraryViewMainMenuAssets", "LibraryL22DailyTokenBonusAssets", "LibraryRewardErrorAssets",
-                            "LibraryL22PartialWinAssets", "LibraryPartialWinsDSAssets"}) {
+    for (const char* key :
+         {"LibraryAudioExternalCommon", "LibraryL22UserLoginAssets", "LibraryL22ViewAppMenuAssets",
+          "LibraryViewMainMenuAssets", "LibraryL22DailyTokenBonusAssets", "LibraryRewardErrorAssets",
+          "LibraryL22PartialWinAssets", "LibraryPartialWinsDSAssets"}) {
         const int bundle = firstIndex(std::string("/bundles/ANDROID/") + key + "_");
         EXPECT_GT(bundle, config) << key;
         EXPECT_LT(bundle, signIn) << key;
     }
-    EXPECT_TRUE(std::filesystem::exists(app->GetLocalUserDataFilePath())) << "the new guest is saved on the device";
+    EXPECT_TRUE(std::filesystem::exists(app->GetLocalUserDataFilePath()))
+        << "the new guest is saved on the device";
     // The main scene is the first scene too: its second application object removed itself.
     int applications = 0;
     for (const auto& root : Engine::Runtime::RootObjects())
@@ -67,7 +69,8 @@ TEST_F(BootToSignInTest, AFreshDeviceBootsToANewGuest) {
     for (const auto& line : Engine::Log::Lines())
         if (line.level == Engine::LogLevel::Error) errors.push_back(line.text);
     EXPECT_EQ(errors, std::vector<std::string>{});
-    EXPECT_TRUE(AppContent::Instance()->DialogRequests().empty()) << "no dialog and no fatal screen on the way";
+    EXPECT_TRUE(AppContent::Instance()->DialogRequests().empty())
+        << "no dialog and no fatal screen on the way";
 }
 
 }  // namespace

@@ -47,8 +47,10 @@ protected:
         using Vexlo::Lotto::Data::ServerConstants;
         Tarsil::Core::Settings::Set(ServerConstants::SETTING_ENVIRONMENT_PROD, server->BaseURL());
         Tarsil::Core::Settings::Set(ServerConstants::SETTING_SLOT_SERVICE_ENV_PROD, server->BaseURL());
-        Tarsil::Core::Settings::Set(Vexlo::Lotto::App::LocalFileCipher::SETTING_LOCAL_FILE_KEY, "TestLocalFileKey");
-        std::dynamic_pointer_cast<Platform::Android::AndroidBridgeStandIn>(Platform::Android::AndroidBridge::Current())
+        Tarsil::Core::Settings::Set(Vexlo::Lotto::App::LocalFileCipher::SETTING_LOCAL_FILE_KEY,
+                                    "TestLocalFileKey");
+        std::dynamic_pointer_cast<Platform::Android::AndroidBridgeStandIn>(
+            Platform::Android::AndroidBridge::Current())
             ->SetStaticStringAnswer("com.tarsil.utils.BuildNumberUtil", "getBuildNumber", BUILD_NUMBER);
         // The configuration names the bundle host by its HTTPS address and the local game server
         // speaks plain HTTP: every library of the build is fetched from the server's plain address.

@@ -18,7 +18,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
-#include "server/net/InternetConnectionManager.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/UIDriver.h"
 #include "engine/ui/EventSystem.h"
@@ -35,6 +34,7 @@
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/TrackingConstants.h"
+#include "server/net/InternetConnectionManager.h"
 #include "server/tracking/ITrackableSDK.h"
 #include "server/tracking/LeanplumManager.h"
 #include "server/tracking/TrackingManager.h"
@@ -139,13 +139,20 @@ TEST_F(QuibboApplicationTest, StartUpBuildsTheGroupsCachesCamerasAudioAndShowsTh
         int64_t maxBytes;
         bool expires;
     } caches[] = {
-        {"CG_UIImages", tenMiB, false},         {"CG_Contests", unlimited, true},
-        {"CG_KenoSlotMachines", unlimited, false}, {"CG_LottoDS", tenMiB, false},
-        {"CG_ScratchCardsBingo", unlimited, true}, {"CG_KenoCards", unlimited, true},
-        {"CG_LottoCards", unlimited, true},       {"CG_PowerBall", unlimited, true},
-        {"CG_ScratchCardsDuzUduDira", unlimited, true}, {"CG_SlotMachines", unlimited, true},
-        {"CG_ScratchCardsTicTacToe", unlimited, true}, {"CG_KenoScratchCards", unlimited, true},
-        {"CG_ScratchCardsDorovedarOred", unlimited, true}, {"CG_ScratchCards", unlimited, true},
+        {"CG_UIImages", tenMiB, false},
+        {"CG_Contests", unlimited, true},
+        {"CG_KenoSlotMachines", unlimited, false},
+        {"CG_LottoDS", tenMiB, false},
+        {"CG_ScratchCardsBingo", unlimited, true},
+        {"CG_KenoCards", unlimited, true},
+        {"CG_LottoCards", unlimited, true},
+        {"CG_PowerBall", unlimited, true},
+        {"CG_ScratchCardsDuzUduDira", unlimited, true},
+        {"CG_SlotMachines", unlimited, true},
+        {"CG_ScratchCardsTicTacToe", unlimited, true},
+        {"CG_KenoScratchCards", unlimited, true},
+        {"CG_ScratchCardsDorovedarOred", unlimited, true},
+        {"CG_ScratchCards", unlimited, true},
         {"CG_GiftPackLobby", unlimited, true},
     };
     auto cache = Tarsil::AssetManagement::AssetManager::Instance()->CacheManager();
@@ -154,8 +161,8 @@ TEST_F(QuibboApplicationTest, StartUpBuildsTheGroupsCachesCamerasAudioAndShowsTh
         auto group = cache->GetCacheGroup(c.id);
         ASSERT_TRUE(group);
         EXPECT_EQ(group->MaxBytesTotal, c.maxBytes);
-        EXPECT_EQ(group->DefaultExpiry, c.expires ? Tarsil::System::TimeSpan::FromDays(30)
-                                                  : CachingConstants::EXPIRY_NONE());
+        EXPECT_EQ(group->DefaultExpiry,
+                  c.expires ? Tarsil::System::TimeSpan::FromDays(30) : CachingConstants::EXPIRY_NONE());
         EXPECT_FALSE(group->ExpectsMD5Verification);
     }
 
@@ -167,7 +174,8 @@ TEST_F(QuibboApplicationTest, StartUpBuildsTheGroupsCachesCamerasAudioAndShowsTh
 
     ASSERT_TRUE(app->MusicPlayer);
     EXPECT_EQ(app->MusicPlayer->ActiveTrackKey(), "MenuMusic.wav");
-    EXPECT_EQ(app->LocaleManager->GetCopy("CP_20_PRELOADER_LOADING"), "LOADING {cv_percent}%") << "default copy";
+    EXPECT_EQ(app->LocaleManager->GetCopy("CP_20_PRELOADER_LOADING"), "LOADING {cv_percent}%")
+        << "default copy";
     ASSERT_EQ(Platform::CrashReporting::Starts().size(), 1u);
     EXPECT_EQ(Platform::CrashReporting::Starts()[0].version, std::string(BUILD_NUMBER) + "_PROD_Linux");
 }
@@ -183,7 +191,8 @@ TEST_F(QuibboApplicationTest, AResumeBeforeTheConfigurationRunsNothing) {
     auto app = AppContent::Instance();
     ASSERT_FALSE(app->AppData) << "the configuration answer has not arrived in this frame";
     auto ran = std::make_shared<int>(0);
-    Application()->AppResumeSequence()->AppendCommand(Make<Tarsil::Command::ExecuteActionCommand>([ran] { ++*ran; }));
+    Application()->AppResumeSequence()->AppendCommand(
+        Make<Tarsil::Command::ExecuteActionCommand>([ran] { ++*ran; }));
     Engine::Runtime::SetApplicationFocus(false);
     EXPECT_TRUE(app->IsOutOfExperience);
     Engine::Runtime::SetApplicationFocus(true);
@@ -201,7 +210,8 @@ TEST_F(QuibboApplicationTest, ResumeRestartsOrRunsTheResumeSequence) {
     auto application = Application();
     app->AppData->Config->RestartTimeoutThreshold = 300;
     app->LeanplumManager = Make<Vexlo::Common::SDK::LeanplumManager>(false);
-    app->PushNotificationManager = Make<Vexlo::Lotto::SDK::PushNotificationManager>(true, std::vector<std::string>{"promo"});
+    app->PushNotificationManager =
+        Make<Vexlo::Lotto::SDK::PushNotificationManager>(true, std::vector<std::string>{"promo"});
 
     struct Case {
         const char* name;
@@ -215,14 +225,17 @@ TEST_F(QuibboApplicationTest, ResumeRestartsOrRunsTheResumeSequence) {
     const std::vector<Case> cases = {
         {"just below the threshold", 299.9, std::nullopt, std::nullopt, false, "", ""},
         {"at the threshold", 300, std::nullopt, std::nullopt, true, "", ""},
-        {"launch URL names another player", 1, "vexlo://open?gmt=G-2&email=b%40x.com&emh=H-2", std::nullopt, true,
-         "G-2", ""},
-        {"launch URL names the pending player", 1, "vexlo://open?gmt=G-2&email=b%40x.com", std::nullopt, false, "", ""},
-        {"launch URL with a hash and no e-mail", 1, "vexlo://open?gmt=G-3&emh=H-3", std::nullopt, false, "", ""},
-        {"push payload names another player", 1, std::nullopt, "vexlo://push?gmt=G-4&email=d%40x.com&emh=H-4", true, "G-4",
-         "push_notification"},
+        {"launch URL names another player", 1, "vexlo://open?gmt=G-2&email=b%40x.com&emh=H-2", std::nullopt,
+         true, "G-2", ""},
+        {"launch URL names the pending player", 1, "vexlo://open?gmt=G-2&email=b%40x.com", std::nullopt,
+         false, "", ""},
+        {"launch URL with a hash and no e-mail", 1, "vexlo://open?gmt=G-3&emh=H-3", std::nullopt, false, "",
+         ""},
+        {"push payload names another player", 1, std::nullopt, "vexlo://push?gmt=G-4&email=d%40x.com&emh=H-4",
+         true, "G-4", "push_notification"},
         {"launch URL brings a new promo key", 1, "vexlo://open?promo-key=SPRING", std::nullopt, true, "", ""},
-        {"launch URL brings the handled promo key", 1, "vexlo://open?promo-key=SPRING", std::nullopt, false, "", ""},
+        {"launch URL brings the handled promo key", 1, "vexlo://open?promo-key=SPRING", std::nullopt, false,
+         "", ""},
         {"push payload brings a new promo key", 1, std::nullopt, "SUMMER", true, "", ""},
         {"push payload brings the handled promo key", 1, std::nullopt, "SUMMER", false, "", ""},
     };
@@ -404,10 +417,12 @@ TEST_F(QuibboApplicationTest, TheFatalScreenDrawsAboveAKenoNotification) {
     const auto fatalRoot = app->ContentManager->GetContentGroup("UGUI FATAL ERROR")->transform();
     RunUntilNetwork([&fatalRoot] { return fatalRoot->childCount() > 0; });
     Advance(1);
-    auto hit = Engine::UI::EventSystem::ObjectAt({Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f});
+    auto hit =
+        Engine::UI::EventSystem::ObjectAt({Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f});
     ASSERT_TRUE(hit);
     bool underFatal = false;
-    for (auto t = hit->transform(); t; t = t->parent()) underFatal |= t == fatalRoot;
+    for (auto t = hit->transform(); t; t = t->parent())
+        underFatal |= t == fatalRoot;
     EXPECT_TRUE(underFatal) << "the centre of the screen is the fatal screen's: " << hit->name();
 }
 

@@ -38,7 +38,8 @@ class PreloaderTest : public AppBootTest {
 protected:
     static std::vector<bool> LitBalls() {
         std::vector<bool> lit;
-        for (const auto& ball : Preloader()->Content()->BallElements) lit.push_back(ball->IsEnabled());
+        for (const auto& ball : Preloader()->Content()->BallElements)
+            lit.push_back(ball->IsEnabled());
         return lit;
     }
     static std::string Label(const std::shared_ptr<Engine::UI::Label>& label) { return label->text(); }
@@ -97,17 +98,19 @@ TEST_F(PreloaderTest, AppStatsAreTheRecordsJsonBytesInUpperCaseHex) {
         EXPECT_TRUE(std::isdigit(hex[i]) || std::isupper(hex[i])) << hex;
         decoded += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     }
-    EXPECT_EQ(decoded,
-              R"({"platform":"android","appVersion":"1.0.0","deviceModel":"Pixel 7","operatingSystem":"Android OS 14 / API-34"})");
+    EXPECT_EQ(
+        decoded,
+        R"({"platform":"android","appVersion":"1.0.0","deviceModel":"Pixel 7","operatingSystem":"Android OS 14 / API-34"})");
 }
 
 // Created, the screen starts the menu music; its headers wait for the server's copy; the main scene
 // is tracked once loaded; the statistics go to the app context before the boot runs.
 TEST_F(PreloaderTest, TheBootFillsTheHeadersFromTheServersCopyAndTracksTheMainScene) {
     server->Http().ScriptNext(
-        kConfig, Vexlo::DevServer::Answer::Json(ConfigWithCopy(
-                     R"("CP_20_PRELOADER_ABOVE_HEADER": "WELCOME TO", "CP_20_PRELOADER_HEADER": "THE DRAW",)"
-                     R"( "CP_20_PRELOADER_BELOW_HEADER": "GOOD LUCK", "CP_20_PRELOADER_LOADING": "{cv_percent}% READY")")));
+        kConfig,
+        Vexlo::DevServer::Answer::Json(ConfigWithCopy(
+            R"("CP_20_PRELOADER_ABOVE_HEADER": "WELCOME TO", "CP_20_PRELOADER_HEADER": "THE DRAW",)"
+            R"( "CP_20_PRELOADER_BELOW_HEADER": "GOOD LUCK", "CP_20_PRELOADER_LOADING": "{cv_percent}% READY")")));
     Start();
     auto app = AppContent::Instance();
     EXPECT_EQ(app->MusicPlayer->ActiveTrackKey(), "MenuMusic.wav");
@@ -122,7 +125,8 @@ TEST_F(PreloaderTest, TheBootFillsTheHeadersFromTheServersCopyAndTracksTheMainSc
     EXPECT_EQ(Label(content->AboveHeaderLbl), "WELCOME TO");
     EXPECT_EQ(Label(content->HeaderLbl), "THE DRAW");
     EXPECT_EQ(Label(content->BelowHeaderLbl), "GOOD LUCK");
-    EXPECT_EQ(LoadingText().rfind("LOADING ", 0), 0u) << "the loading text is read once, as the screen is prepared";
+    EXPECT_EQ(LoadingText().rfind("LOADING ", 0), 0u)
+        << "the loading text is read once, as the screen is prepared";
     EXPECT_EQ(std::count(tracked->sent.begin(), tracked->sent.end(), "DEBUG_LOADMAINSCENE"), 1);
     app->TrackingManager->Dispose();
 }
