@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/management/AggregateLibrariesVO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Label.h"
 #include "server/data/AppDataVO.h"
+#include "server/data/LaunchVO.h"
 #include "server/data/UserDataVO.h"
 #include "shell/app/tests/AppBootFixture.h"
 
@@ -30,7 +32,12 @@ TEST_F(BootToSignInTest, AFreshDeviceBootsToANewGuest) {
     const auto guest = server->Http().ReceivedOn("/api/1.0/auth/load-guest-user");
     ASSERT_EQ(guest.size(), 1u) << "a fresh device signs in a new guest";
     EXPECT_FALSE(guest[0].Query("gmt").has_value()) << "a new guest has no id yet";
-    EXPECT_TRUE(app->AppData && app->AppData->Config) << "the configuration loaded";
+    ASSERT_TRUE(app->AppData && app->AppData->Config && app->AppData->Launch) << "the configuration loaded";
+    ASSERT_TRUE(app->AppData->Launch->AggregateLibrariesVO);
+    std::vector<std::string> named;
+    for (const auto& library : app->AppData->Launch->AggregateLibrariesVO->Libraries)
+        named.push_back(library->Key);
+    EXPECT_EQ(named.size(), 8u) << "the configuration names the initial libraries";
     // The three small steps carry 5 % each; beyond them the bar moved with the bundles.
     const std::string text = LoadingText();
     ASSERT_EQ(text.rfind("LOADING ", 0), 0u) << text;
