@@ -362,7 +362,6 @@ TEST_F(QuibboApplicationTest, ALostConnectionShowsOneDialogUntilItComesBack) {
     EXPECT_FALSE(LayerActive("UGUI LOADER"));
 
     // A second loss while it shows: still the one dialog, tracked once.
-    Advance(1);
     Engine::Reachability::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Dispatch(Vexlo::Lotto::Net::InternetConnectionManager::Instance()->OnConnectionLost, nullptr);
     EXPECT_EQ(Dialog(kNoConnectionGroup), dialog);
@@ -375,6 +374,18 @@ TEST_F(QuibboApplicationTest, ALostConnectionShowsOneDialogUntilItComesBack) {
     // Restored again without a dialog changes nothing; a new loss shows a new dialog.
     Dispatch(Vexlo::Lotto::Net::InternetConnectionManager::Instance()->OnConnectionRestored, nullptr);
     EXPECT_FALSE(Dialog(kNoConnectionGroup));
+
+    // Its only way out is quitting.
+    Engine::Reachability::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    Frames(2);
+    auto again = Dialog(kNoConnectionGroup);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, dialog);
+    Labels(again);
+    Advance(0.7);
+    Engine::Testing::UIDriver::Tap(*again->Content()->ActionButtonOne->SceneObject());
+    EXPECT_TRUE(Engine::Runtime::isQuitting());
+    EXPECT_TRUE(Engine::Log::Contains("APP QUIT"));
     app->TrackingManager->Dispose();
 }
 
