@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "assets/caching/MemoryCacheManager.h"
+#include "assets/caching/TextureManager.h"
+#include "assets/services/BaseMediator.h"
+#include "assets/services/TutorialManager.h"
+#include "games/keno/clock/KenoController.h"
+#include "lobby/records/AppLobbyTileDataVO.h"
+#include "rewards/vip/RewardsDetailsVO.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
@@ -197,6 +208,144 @@ TEST_F(AppContentTest, TileColoursPreferTheConfiguredOverride) {
     EXPECT_FALSE(Engine::Log::Contains("Unsupported color"));
     EXPECT_EQ(context->GetColorForTileId(99), Engine::Color::black());
     EXPECT_TRUE(Engine::Log::Contains("Unsupported color"));
+}
+
+}  // namespace
+
+namespace {
+
+// A service of the context whose disposal reads the context, as screens and services do.
+class ReadingTutorialManager : public Vexlo::Lotto::Manager::TutorialManager {
+public:
+    std::shared_ptr<AppContent> seen;
+    bool existedWhileGoing = true;
+
+protected:
+    void DisposeSelf() override {
+        existedWhileGoing = AppContent::InstanceExists();
+        seen = AppContent::Instance();
+        TutorialManager::DisposeSelf();
+    }
+};
+
+TEST_F(AppContentTest, InitMakesTheServicesAndRegistersOnTheHudBusOnly) {
+    auto context = AppContent::Instance();
+    EXPECT_FALSE(context->HUDMediator());
+    context->Init();
+    EXPECT_TRUE(context->RewardsDetailsData());
+    EXPECT_TRUE(context->MemoryCacheManager());
+    EXPECT_TRUE(context->TextureManager());
+    EXPECT_TRUE(context->TutorialManager);
+    ASSERT_TRUE(context->KenoPathMediator());
+    ASSERT_TRUE(context->TutorialMediator());
+    ASSERT_TRUE(context->HUDMediator());
+    EXPECT_NE(context->KenoPathMediator(), context->HUDMediator());
+    EXPECT_NE(context->TutorialMediator(), context->HUDMediator());
+    EXPECT_TRUE(context->KenoPathMediator()->ClientList().empty());
+    EXPECT_TRUE(context->TutorialMediator()->ClientList().empty());
+    const auto clients = context->HUDMediator()->ClientList();
+    ASSERT_EQ(clients.size(), 1u);
+    EXPECT_EQ(clients[0].get(), static_cast<Vexlo::Lotto::Mediator::IMediatorClient*>(context.get()));
+    EXPECT_EQ(context->Priority(), Vexlo::Lotto::Mediator::MediatorPriority::AppContent);
+}
+
+TEST_F(AppContentTest, DisposalEndsWhatTheContextOwnsAndLeavesTheBus) {
+    auto context = AppContent::Instance();
+    context->Init();
+    auto tutorials = context->TutorialManager;
+    auto images = context->MemoryCacheManager();
+    auto textures = context->TextureManager();
+    auto hudBus = context->HUDMediator();
+    auto clock = Make<Vexlo::Keno::KenoController>(nullptr);
+    context->SetKenoController(clock);
+
+    context->Dispose();
+    EXPECT_TRUE(tutorials->IsDisposed());
+    EXPECT_TRUE(images->IsDisposed());
+    EXPECT_TRUE(textures->IsDisposed());
+    EXPECT_TRUE(clock->IsDisposed());
+    EXPECT_FALSE(context->KenoController());
+    EXPECT_TRUE(hudBus->ClientList().empty());
+}
+
+TEST_F(AppContentTest, ReadsWhileTheContextIsDisposedGetItAndReadsAfterwardsMakeANewOne) {
+    auto context = AppContent::Instance();
+    context->Init();
+    auto reader = Make<ReadingTutorialManager>();
+    context->TutorialManager->Dispose();
+    context->TutorialManager = reader;
+
+    context->Dispose();
+    EXPECT_EQ(reader->seen, context);
+    EXPECT_FALSE(reader->existedWhileGoing);
+    EXPECT_FALSE(AppContent::InstanceExists());
+    reader->seen.reset();
+
+    auto renewed = AppContent::Instance();
+    EXPECT_NE(renewed, context);
+    EXPECT_FALSE(renewed->IsDisposed());
+    EXPECT_FALSE(renewed->HUDMediator());
+}
+
+TEST_F(AppContentTest, NodeProvidersAreMadeOncePerTypeForEachNewContext) {
+    const auto& types = AppContent::NodeProviderTypes();
+    ASSERT_EQ(types.size(), 17u);
+    EXPECT_EQ(types.front(), "lottoCard");
+    EXPECT_EQ(types[3], "multiplierCard");
+    EXPECT_EQ(types[4], "multiplierReveal");
+    EXPECT_EQ(types.back(), "landingPage");
+    EXPECT_THROW(AppContent::RegisterNodeProvider("pinball", [] { return nullptr; }), std::invalid_argument);
+
+    // Both multiplier types are served by one provider class; each type gets its own object.
+    std::vector<std::string> made;
+    auto counting = [&made](const char* type) {
+        return [&made, type]() -> std::shared_ptr<Vexlo::Lotto::Path::IPathNodeProvider> {
+            made.push_back(type);
+            return nullptr;  // no provider object: the type stays out of the table
+        };
+    };
+    auto previousCard = AppContent::RegisterNodeProvider("multiplierCard", counting("multiplierCard"));
+    auto previousReveal = AppContent::RegisterNodeProvider("multiplierReveal", counting("multiplierReveal"));
+    ASSERT_FALSE(AppContent::InstanceExists());
+    auto context = AppContent::Instance();
+    EXPECT_EQ(made, (std::vector<std::string>{"multiplierCard", "multiplierReveal"}));
+    EXPECT_EQ(context->MasterNodeProviderLookup.count("multiplierCard"), 0u);
+    context->Dispose();
+    AppContent::Instance()->Dispose();
+    EXPECT_EQ(made.size(), 4u);
+
+    // Taken back, the factories are not called again.
+    EXPECT_TRUE(AppContent::RegisterNodeProvider("multiplierCard", std::move(previousCard)));
+    EXPECT_TRUE(AppContent::RegisterNodeProvider("multiplierReveal", std::move(previousReveal)));
+    AppContent::Instance();
+    EXPECT_EQ(made.size(), 4u);
+}
+
+TEST_F(AppContentTest, TileStoreKeepsTheLastLoadAndCompletionsAreHandedOutOnce) {
+    auto context = AppContent::Instance();
+    auto tile = [](int32_t id, const char* name) {
+        auto t = Make<Vexlo::Lotto::Data::AppLobbyTileDataVO>();
+        t->TileID = id;
+        t->TrackingName = name;
+        return t;
+    };
+    context->StoreTileData({tile(1, "one"), tile(2, "two"), tile(2, "two again")});
+    EXPECT_EQ(context->LobbyTileData().size(), 2u);
+    EXPECT_EQ(context->GetTileDataForTileId(2)->TrackingName, "two again");
+    context->StoreTileData({tile(3, "three")});
+    EXPECT_EQ(context->LobbyTileData().size(), 1u);
+
+    EXPECT_FALSE(Engine::Log::Contains("Did not find data for tile id: 1"));
+    auto missing = context->GetTileDataForTileId(1);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->TileID, 0);
+    EXPECT_EQ(context->LobbyTileData().count(1), 0u);
+    EXPECT_TRUE(Engine::Log::Contains("Did not find data for tile id: 1"));
+
+    context->AddTilePathCompletion(nullptr);
+    context->AddTilePathCompletion(nullptr);
+    EXPECT_EQ(context->DumpTilePathCompletions().size(), 2u);
+    EXPECT_TRUE(context->DumpTilePathCompletions().empty());
 }
 
 }  // namespace
