@@ -468,12 +468,26 @@ void AppContent::ShowKenoHud(
     }
     static const std::vector<std::shared_ptr<Data::ProgressBarElementVO>> none;
     const auto& progress = m_KenoController ? m_KenoController->Progress() : none;
-    // Kept before its play-in ends, so that a message meanwhile acts on this HUD at once.
-    auto hud = std::make_shared<std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>>();
-    *hud = shower(progress, Engine::Bound(this, [hud, onShowComplete = std::move(onShowComplete)] {
-                      if (*hud) onShowComplete(*hud);
-                  }));
-    m_KenoProgressBarHUDController = *hud;
+    // Kept before its play-in ends, so that a message meanwhile acts on this HUD at once. The
+    // play-in callback, which the HUD holds, holds the HUD only weakly; a play-in that ends before
+    // the HUD is handed back acts once it is.
+    struct Showing {
+        std::weak_ptr<::Vexlo::Keno::IKenoProgressBarHUD> hud;
+        bool handedBack = false;
+        bool playedIn = false;
+        std::function<void(const std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>&)> onShowComplete;
+    };
+    auto showing = std::make_shared<Showing>();
+    showing->onShowComplete = std::move(onShowComplete);
+    auto hud = shower(progress, Engine::Bound(this, [showing] {
+                          showing->playedIn = true;
+                          if (!showing->handedBack) return;
+                          if (auto shown = showing->hud.lock()) showing->onShowComplete(shown);
+                      }));
+    m_KenoProgressBarHUDController = hud;
+    showing->hud = hud;
+    showing->handedBack = true;
+    if (showing->playedIn && hud) showing->onShowComplete(hud);
 }
 
 // --- Ad events -----------------------------------------------------------------------------------

@@ -137,6 +137,19 @@ TEST_F(AppContentHudBusTest, OtherMessagesAreLeftToOtherClientsAndWrongDataIsRef
     other->Dispose();
 }
 
+TEST_F(AppContentHudBusTest, AHudThatPlaysInAtOnceStillGetsTheAction) {
+    AppContent::SetKenoHudShower(
+        [this](const std::vector<std::shared_ptr<ProgressBarElementVO>>&, std::function<void()> onPlayedIn) {
+            huds.push_back(Make<FakeHud>(calls));
+            onPlayedIn();
+            return huds.back();
+        });
+    EXPECT_TRUE(Send("SHOW_KENO_HUD_SUBMISSION_BAR", std::string("Now")));
+    EXPECT_TRUE(Send("RESET_KENO_HUD_PROGRESS_BAR"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"bar Now", "reset"}));
+    EXPECT_EQ(huds.size(), 1u);
+}
+
 TEST_F(AppContentHudBusTest, WithoutTheHudScreenAMessageIsHandledAndShowsNothing) {
     AppContent::SetKenoHudShower(nullptr);
     EXPECT_TRUE(Send("SHOW_KENO_HUD_PROGRESS_BAR"));

@@ -180,6 +180,9 @@ TEST_F(AppContentTest, DeveloperGatesOpenOutsideProductionOrForTestAccounts) {
 TEST_F(AppContentTest, CurrencyAndLooseValues) {
     EXPECT_EQ(AppContent::FormatCurrency(1234.5f), "$1,234.50");
     EXPECT_EQ(AppContent::FormatCurrency(0), "$0.00");
+    EXPECT_EQ(AppContent::FormatCurrency(1000000.0f), "$1,000,000.00");
+    EXPECT_EQ(AppContent::FormatCurrency(-1234.5f), "-$1,234.50");
+    EXPECT_EQ(AppContent::FormatCurrency(0.1f), "$0.10");
     EXPECT_EQ(AppContent::ChangeType<int32_t>(Tarsil::Data::Value(int64_t{42})), 42);
     EXPECT_EQ(AppContent::ChangeType<uint64_t>(Tarsil::Data::Value("7")), 7u);
     EXPECT_EQ(AppContent::ChangeType<std::string>(Tarsil::Data::Value(int64_t{5})), "5");
