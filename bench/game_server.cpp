@@ -12,6 +12,7 @@
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "framework/core/Settings.h"
 #include "path/engine/PathDataVO.h"
@@ -85,6 +86,7 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
     auto tile = Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", "landscape", false);
     BenchSupport::BareMulti bare;
     int valid = 0, bareFailed = 0, cb = 0, requestId = 0;
+    uint64_t frames = 0;
     BenchSupport::Stopwatch serviceTime, bareTime;
     bool bareFirst = false;
     auto runBare = [&] {
@@ -107,10 +109,12 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
                 },
                 [&](Engine::Object*, const auto&) { ++done; });
         }
+        const uint64_t firstFrame = Engine::Time::frameCount();
         while (done < kCalls) {
             Engine::WebRequest::WaitForNetwork(0.01);
             Engine::Runtime::Step(0);
         }
+        frames += Engine::Time::frameCount() - firstFrame;
         state.SetIterationTime(serviceTime.Stop());
         if (!bareFirst) runBare();
         bareFirst = !bareFirst;
@@ -119,6 +123,9 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
     if (valid != static_cast<int>(state.iterations()) * kCalls) state.SkipWithError("a call was not valid");
     if (bareFailed != 0) state.SkipWithError("a bare request failed");
     BenchSupport::ReportAgainstBaseline(state, serviceTime, bareTime, kCalls);
+    // Two is the least: the answer is read in one frame and handled, with the next call sent, in the next.
+    state.counters["frames_per_call"] =
+        static_cast<double>(frames) / (static_cast<double>(state.iterations()) * kCalls);
     Engine::Runtime::Reset();
 }
 BENCHMARK(BM_QueuedPlayTileCalls)

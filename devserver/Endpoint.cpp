@@ -22,6 +22,7 @@ const std::vector<Endpoint>& Endpoints() {
                               "api/2.0/lotto/load-lobby-layout",
                               "api/2.0/lotto/check-lotto-path",
                               "api/2.0/lotto/load-lotto-path",
+                              "api/2.0/lotto/load-tile",
                               "api/1.0/user/play-bonus-scratch-card",
                               "api/2.0/lotto/play-lotto-card",
                               "api/1.0/keno/play-bonus-game",

@@ -99,6 +99,7 @@ GameServer::GameServer()
                           [this](const ReceivedRequest&) {
                               return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
                           });
+    m_Server.Route(LOAD_TILE_PATH, [this](const ReceivedRequest& request) { return LoadTile(request); });
     m_Server.SetAnswerFilter(
         [this](const ReceivedRequest& request, Answer& answer) { Filter(request, answer); });
 }
@@ -196,6 +197,39 @@ std::string GameServer::MediaFolder() const {
 
 std::string GameServer::CookiePair() const {
     return std::string(COOKIE_NAME) + "=" + m_CookieValue;
+}
+
+Answer GameServer::LoadTile(const ReceivedRequest& request) {
+    const std::filesystem::path folder = m_Server.FixtureFolder();
+    const std::string caseName = m_Server.Case(LOAD_TILE_PATH);
+    const auto query = DecodedQuery(request);
+    const auto id = query.find("id");
+    std::filesystem::path file = folder / (std::string(LOAD_TILE_PATH) + ".json");
+    if (!caseName.empty()) {
+        file = folder / (std::string(LOAD_TILE_PATH) + "." + caseName + ".json");
+    } else if (id != query.end()) {
+        const auto walk = folder / (std::string(LOAD_TILE_PATH) + ".path-" + id->second + ".json");
+        if (std::filesystem::is_regular_file(walk)) {
+            std::ifstream in(walk);
+            const auto doc = nlohmann::json::parse(in, nullptr, false);
+            if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array() ||
+                doc["steps"].empty())
+                return Answer::Status(500, "no steps in " + walk.filename().string());
+            const auto gmt = query.find("gmt");
+            const std::string player = (gmt == query.end() ? std::string() : gmt->second) + "/" + id->second;
+            size_t step = 0;
+            {
+                std::lock_guard lock(m_Mutex);
+                size_t& next = m_TileSteps[player];
+                step = next % doc["steps"].size();
+                next = step + 1;
+            }
+            return Answer::Json(doc["steps"][step].dump());
+        }
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Answer::Status(500, "no fixture " + file.filename().string());
+    return Answer::Json(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 }
 
 void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {

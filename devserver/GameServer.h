@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,6 +21,11 @@ namespace Vexlo::DevServer {
 // answers set the load-balancer cookie. Scripted JSON answers are encoded like the fixtures;
 // answers scripted as plain text or bytes go out exactly as scripted. The shared key is the
 // setting that the client reads too, taken when the server starts (or given to it).
+//
+// The load-tile call walks a tile's path when the fixtures hold one for its "id",
+// api/2.0/lotto/load-tile.path-<id>.json ({"errorCode": 0, "steps": [answer, ...]}): each player
+// gets the steps in order, one per request, and starts over after the last. Other ids, and every
+// id once a fixture case is chosen for the call, get the call's fixture as usual.
 class GameServer {
 public:
     struct Options {
@@ -73,9 +79,11 @@ public:
     static std::string DefaultMediaFolder();
     void SetMediaFolder(const std::string& folder);
     std::string MediaFolder() const;
+    static constexpr const char* LOAD_TILE_PATH = "api/2.0/lotto/load-tile";
 
 private:
     void Filter(const ReceivedRequest& request, Answer& answer);
+    Answer LoadTile(const ReceivedRequest& request);
 
     Server m_Server;
     mutable std::mutex m_Mutex;
@@ -86,6 +94,8 @@ private:
     std::string m_BundleFolder;
     Clock m_Clock;
     std::string m_MediaFolder;
+    // The next step of each player's walk through each tile path: "<gmt>/<id>" to the step.
+    std::map<std::string, size_t> m_TileSteps;
 };
 
 }  // namespace Vexlo::DevServer

@@ -199,6 +199,12 @@ void Server::SetCase(const std::string& path, const std::string& caseName) {
     m_Cases[NormalPath(path)] = caseName;
 }
 
+std::string Server::Case(const std::string& path) const {
+    std::lock_guard lock(m_Mutex);
+    const auto it = m_Cases.find(NormalPath(path));
+    return it == m_Cases.end() ? std::string() : it->second;
+}
+
 void Server::SetAnswerFilter(Filter filter) {
     std::lock_guard lock(m_Mutex);
     m_Filter = std::move(filter);

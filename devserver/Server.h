@@ -61,6 +61,7 @@ public:
     const std::string& FixtureFolder() const { return m_FixtureFolder; }
     // The fixture case of a path; the empty case is the plain <name>.json.
     void SetCase(const std::string& path, const std::string& caseName);
+    std::string Case(const std::string& path) const;
     // Runs on every answer (routed or scripted) just before it goes out.
     void SetAnswerFilter(Filter filter);
 

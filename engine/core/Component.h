@@ -94,6 +94,7 @@ private:
     bool m_Sleeping = false;     // out of the frame phase until a real time
     uint32_t m_SleepSerial = 0;  // tells a pending wake-up from one that was called off
     uint64_t m_Order = 0;
+    size_t m_Slot = SIZE_MAX;  // its place in the engine's list of components; none for a transform
     SceneObject* m_OwnerObject = nullptr;  // not owning; cleared when the component is destroyed
     std::weak_ptr<SceneObject> m_Owner;
 };

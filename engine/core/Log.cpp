@@ -38,14 +38,16 @@ const char* LevelName(LogLevel l) {
 void Log::Write(LogLevel level, const std::string& text) {
     auto& s = State();
     std::map<int, std::function<void(const LogLine&)>> sinks;
-    LogLine line{level, text};
     {
         std::lock_guard lock(s.mutex);
-        s.lines.push_back(line);
+        s.lines.push_back(LogLine{level, text});
         if (s.lines.size() > kMaxLines) s.lines.pop_front();
         if (level >= s.echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+        // Sinks are called outside the lock, on a copy: a sink may add or remove sinks.
+        if (s.sinks.empty()) return;
         sinks = s.sinks;
     }
+    const LogLine line{level, text};
     for (auto& [id, sink] : sinks)
         sink(line);
 }

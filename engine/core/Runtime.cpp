@@ -79,7 +79,12 @@ struct State {
                            PhaseList(FrameHook::LateFrame)};
     std::vector<Sleeper> sleepers;  // a heap, soonest first
     size_t sleeping = 0;            // the components asleep; the heap also holds called-off entries
-    bool destroyedSinceCompact = false;
+    // What was destroyed since the lists were last compacted; each is still held by its list.
+    std::vector<Component*> deadComponents;
+    std::vector<SceneObject*> deadObjects;
+    // Released entries left in the lists (none pointers), removed once they are many.
+    size_t componentHoles = 0;
+    size_t objectHoles = 0;
     bool phasesStale = false;
 };
 
@@ -150,11 +155,35 @@ void Runtime::Compact() {
             });
         }
     }
-    if (!s.destroyedSinceCompact) return;
-    s.destroyedSinceCompact = false;
-    std::erase_if(s.components, [](const auto& c) { return c->IsDestroyed(); });
-    std::erase_if(s.objects, [](const auto& o) { return o->IsDestroyed(); });
-    std::erase_if(s.pendingBegin, [](const auto& c) { return c->IsDestroyed(); });
+    if (s.deadComponents.empty() && s.deadObjects.empty()) return;
+    // Components, then objects, each in list order, then the components that never began: the order a
+    // sweep of the lists released them in.
+    auto components = std::move(s.deadComponents);
+    s.deadComponents.clear();
+    auto objects = std::move(s.deadObjects);
+    s.deadObjects.clear();
+    Release(s.components, components, s.componentHoles);
+    Release(s.objects, objects, s.objectHoles);
+    if (!components.empty()) std::erase_if(s.pendingBegin, [](const auto& c) { return c->IsDestroyed(); });
+}
+
+// Releases the list's entries of what was destroyed, in list order, leaving holes where they were; the
+// holes go in one sweep once they are a quarter of the list, so a compaction costs what it releases.
+template <typename T>
+void Runtime::Release(std::vector<std::shared_ptr<T>>& list, std::vector<T*>& dead, size_t& holes) {
+    if (dead.empty()) return;
+    std::sort(dead.begin(), dead.end(), [](const T* a, const T* b) { return a->m_Slot < b->m_Slot; });
+    for (T* d : dead) {
+        // Releasing may destroy other objects, which wait for the next compaction.
+        std::shared_ptr<T> entry = std::move(list[d->m_Slot]);
+        ++holes;
+        entry.reset();
+    }
+    if (holes * 4 < list.size()) return;
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i]->m_Slot = i;
+    holes = 0;
 }
 
 namespace Detail {
@@ -297,6 +326,11 @@ void Runtime::StepNs(int64_t ns) {
 
     s.inFrame = true;
     SceneManager::ProcessPendingLoads();
+    {
+        const auto systems = s.systems;  // systems added or removed meanwhile count from the next frame
+        for (const auto& sys : *systems)
+            if (sys.phase == FramePhase::Input) Runtime::Guarded("[Engine] input system", sys.tick);
+    }
 
     // Fixed steps.
     const int64_t fixedNs = std::max<int64_t>(1, std::llround(s.fixedDeltaTime * 1e9));
@@ -327,9 +361,9 @@ void Runtime::StepNs(int64_t ns) {
     Walk(kLateFrame, "OnLateFrame", [](Component& c) { c.OnLateFrame(); });
 
     {
-        const auto systems = s.systems;  // systems added or removed meanwhile count from the next frame
+        const auto systems = s.systems;  // likewise, from the snapshot taken now
         for (const auto& sys : *systems)
-            Runtime::Guarded("[Engine] frame system", sys.tick);
+            if (sys.phase != FramePhase::Input) Runtime::Guarded("[Engine] frame system", sys.tick);
     }
 
     // Destruction of what was destroyed during the frame; destroying may ask for more.
@@ -409,6 +443,9 @@ void Runtime::Reset() {
     Compact();
     s.objects.clear();
     s.components.clear();
+    s.deadObjects.clear();
+    s.deadComponents.clear();
+    s.objectHoles = s.componentHoles = 0;
     s.pendingBegin.clear();
     s.realNs = s.scaledNs = s.fixedAccNs = 0;
     s.deltaTime = s.unscaledDeltaTime = 0;
@@ -426,13 +463,13 @@ void Runtime::Reset() {
 void Runtime::SetApplicationPaused(bool paused) {
     auto snapshot = S().components;
     for (auto& c : snapshot)
-        if (Ticks(*c)) CallHook(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        if (c && Ticks(*c)) CallHook(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
 void Runtime::SetApplicationFocus(bool focused) {
     auto snapshot = S().components;
     for (auto& c : snapshot)
-        if (Ticks(*c)) CallHook(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+        if (c && Ticks(*c)) CallHook(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
 }
 
 void Runtime::Quit() {
@@ -441,7 +478,7 @@ void Runtime::Quit() {
     s.quitting = true;
     auto snapshot = s.components;
     for (auto& c : snapshot)
-        if (Ticks(*c)) CallHook(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        if (c && Ticks(*c)) CallHook(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
 bool Runtime::isQuitting() {
@@ -473,14 +510,14 @@ void Runtime::DestroyImmediate(const std::shared_ptr<SceneObject>& object) {
 std::vector<std::shared_ptr<SceneObject>> Runtime::RootObjects() {
     std::vector<std::shared_ptr<SceneObject>> out;
     for (auto& o : S().objects)
-        if (!o->m_Destroyed && o->m_Transform && !o->m_Transform->m_Parent) out.push_back(o);
+        if (o && !o->m_Destroyed && o->m_Transform && !o->m_Transform->m_Parent) out.push_back(o);
     return out;
 }
 
 size_t Runtime::ObjectCount() {
     size_t n = 0;
     for (auto& o : S().objects)
-        n += o->m_Destroyed ? 0 : 1;
+        n += o && !o->m_Destroyed ? 1 : 0;
     return n;
 }
 
@@ -495,12 +532,15 @@ void Runtime::Guarded(const char* tag, const std::function<void()>& fn) {
 }
 
 void Runtime::Register(const std::shared_ptr<SceneObject>& object) {
-    S().objects.push_back(object);
+    auto& s = S();
+    object->m_Slot = s.objects.size();
+    s.objects.push_back(object);
 }
 
 void Runtime::Register(const std::shared_ptr<Component>& component) {
     auto& s = S();
     component->m_Order = s.nextOrder++;
+    component->m_Slot = s.components.size();
     s.components.push_back(component);
     s.pendingBegin.push_back(component);
 }
@@ -513,7 +553,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     c.m_Destroyed = true;
     c.CutListeners();
     auto& s = S();
-    s.destroyedSinceCompact = true;
+    if (c.m_Slot != SIZE_MAX) s.deadComponents.push_back(&c);
     if (c.m_Listed) MarkStale(c.m_Listed);
     if (c.m_Sleeping) {
         c.m_Sleeping = false;
@@ -543,7 +583,7 @@ void Runtime::DestroyNow(SceneObject& o) {
         DestroyNow(*child);
     o.m_Transform->Detach();
     o.m_Destroyed = true;
-    S().destroyedSinceCompact = true;
+    S().deadObjects.push_back(&o);
     o.CutListeners();
     o.m_Components.clear();
 }

@@ -11,17 +11,20 @@ namespace Engine {
 class Component;
 class SceneObject;
 
-// The frame systems, which run after OnLateFrame in this order (systems of one phase in the order
-// they were added). A new system takes its place here.
+// The frame systems, in this order (systems of one phase in the order they were added). Input runs
+// at the start of the frame, after pending scene loads and before the fixed steps; the others run
+// after OnLateFrame. A new system takes its place here.
 enum class FramePhase {
+    Input,           // this frame's keys and pointers, and the UI events they cause
     NativeMessages,  // messages from the native side, delivered to their objects
     Tweens,          // the tween step
     WebRequests,     // completion of web requests
     AsyncLoads,      // the asynchronous loads of bundles, assets and resources (AsyncLoading)
+    UILayout,        // the UI's layout pass, over what the frame changed
 };
 
-// The frame loop. One frame: pending scene loads, fixed steps, OnBegin of new components, OnFrame,
-// OnLateFrame, the frame systems in the order of FramePhase, then destruction of what was destroyed
+// The frame loop. One frame: pending scene loads, the input systems, fixed steps, OnBegin of new components,
+// OnFrame, OnLateFrame, the frame systems in the order of FramePhase, then destruction of what was destroyed
 // during the frame. The host injects each frame's real-time delta, so tests step time exactly.
 //
 // Each phase walks a list of its own: the begun components that override its hook and want it
@@ -83,6 +86,8 @@ private:
     static void List(Component& component, uint8_t hooks);
     static void WakeSleepers();
     static void Compact();
+    template <typename T>
+    static void Release(std::vector<std::shared_ptr<T>>& list, std::vector<T*>& dead, size_t& holes);
 };
 
 }  // namespace Engine

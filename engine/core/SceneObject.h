@@ -93,6 +93,13 @@ public:
     std::shared_ptr<T> GetComponentInParent() const;
 
     std::vector<std::shared_ptr<Component>> components() const { return m_Components; }
+    // Calls f on each live component in order, without copying the list (for the hot walks of the
+    // UI); f must not add or remove components.
+    template <typename F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& c : m_Components)
+            if (!c->IsDestroyed()) f(c);
+    }
 
     // Asks for destruction at the end of the frame, with every component and child.
     void Destroy();
@@ -127,6 +134,7 @@ private:
     bool m_Destroyed = false;
     bool m_DestroyRequested = false;
     int m_Scene = 1;
+    size_t m_Slot = SIZE_MAX;  // its place in the engine's list of scene objects
     std::shared_ptr<Transform> m_Transform;
     std::vector<std::shared_ptr<Component>> m_Components;
 };

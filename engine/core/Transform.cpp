@@ -86,8 +86,10 @@ bool Transform::SetParent(const std::shared_ptr<Transform>& newParent, bool worl
 
 void Transform::Detach() {
     if (!m_Parent) return;
+    // A child is listed once; the search stops there instead of reading every sibling (a container
+    // of a thousand update handles loses its oldest first).
     auto& siblings = m_Parent->m_Children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    if (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end()) siblings.erase(it);
     m_Parent = nullptr;
     if (m_OwnerObject) m_OwnerObject->RefreshActiveInHierarchy();
 }

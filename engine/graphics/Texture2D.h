@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/TextureFormat.h"
 
 namespace Engine {
@@ -12,13 +12,13 @@ namespace Engine {
 // A 2D texture. Nothing is drawn, so a texture is its size, its settings and its pixels (RGBA,
 // 4 bytes each, rows from the top). LoadImage decodes PNG or JPEG bytes and resizes the texture to
 // the picture; a texture made non-readable refuses to hand its pixels back.
-class Texture2D : public Object {
+class Texture2D : public Texture {
 public:
     Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32,
               bool mipChain = true);
 
-    int32_t width() const { return m_Width; }
-    int32_t height() const { return m_Height; }
+    int32_t width() const override { return m_Width; }
+    int32_t height() const override { return m_Height; }
     TextureFormat format() const { return m_Format; }
     bool mipChain() const { return m_MipChain; }
     bool isReadable() const { return m_IsReadable; }

@@ -20,7 +20,9 @@ namespace Engine {
 // The one multi handle of the process, the requests in flight on it and the easy handles of finished
 // requests, kept for the next ones. Requests hold it through a shared pointer, so whichever goes last
 // at exit cleans up. Connections live in the multi handle's cache, so a reused easy handle and a new
-// one both find the kept-alive connection; reuse saves building and tearing down the handle.
+// one both find the kept-alive connection; reuse saves building and tearing down the handle. A kept
+// handle is not reset (that costs more than a loopback request's own work in libcurl): Start sets
+// every option any request sets, so nothing of the request before travels with the next.
 struct NetState {
     static constexpr size_t kMaxIdleHandles = 8;
 
@@ -50,7 +52,12 @@ struct NetState {
             curl_easy_cleanup(easy);
             return;
         }
-        curl_easy_reset(easy);
+        // Nothing of the request that goes may be reached through a kept handle.
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, static_cast<const char*>(nullptr));
+        for (CURLoption data : {CURLOPT_PRIVATE, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA, CURLOPT_XFERINFODATA})
+            curl_easy_setopt(easy, data, static_cast<void*>(nullptr));
         idle.push_back(easy);
     }
 };
@@ -219,10 +226,13 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url,
         // The body goes at once, without waiting for "100 Continue".
         list = curl_slist_append(list, "Expect:");
     } else {
+        // A kept handle may have posted: its body goes (that makes it a post again) before it turns to GET.
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, static_cast<const char*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(-1));
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     }
     r->m_HeaderList = list;
-    if (list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
 
     if (curl_multi_add_handle(net->multi, easy) != CURLM_OK) {
         r->m_Done = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -329,4 +330,112 @@ TEST(EngineReset, StaticsGoBackToTheirStartingValuesAndHooksRunOncePerReset) {
     EXPECT_EQ(s_Timeout, 20.0f);
     EXPECT_EQ(s_Name, "");
     EXPECT_EQ(s_HookRuns, runs + 1);
+}
+
+namespace {
+std::vector<int> g_Released;
+
+struct Numbered : Component {
+    int id = 0;
+    int pauses = 0;
+    ~Numbered() override { g_Released.push_back(id); }
+    void OnApplicationPause(bool) override { ++pauses; }
+};
+}  // namespace
+
+// The engine's lists give up what was destroyed at the end of its frame, in creation order, however
+// many go at once and however often; what stays is found, counted and reached once each, in order.
+TEST_F(RuntimeTest, DestroyedObjectsAreReleasedAtTheEndOfTheirFrameInCreationOrder) {
+    g_Released.clear();
+    std::vector<std::weak_ptr<SceneObject>> objects;
+    std::vector<std::weak_ptr<Numbered>> components;
+    auto create = [&] {
+        auto o = SceneObject::Create("o" + std::to_string(objects.size()));
+        auto c = o->AddComponent<Numbered>();
+        c->id = static_cast<int>(objects.size());
+        objects.push_back(o);
+        components.push_back(c);
+    };
+    for (int i = 0; i < 40; ++i)
+        create();
+    struct Step {
+        std::vector<int> destroy;  // in the order destroyed
+        int created;               // objects made after the destructions, in the same frame
+    };
+    // A few, then enough to have the lists swept, then some of those made after the sweep.
+    const Step steps[] = {{{3, 1, 7}, 0},
+                          {{39, 0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 2}, 5},
+                          {{44, 4, 41, 30}, 1},
+                          {{5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 29, 31, 32, 33}, 0}};
+    std::vector<bool> gone(objects.size(), false);
+    for (const Step& step : steps) {
+        g_Released.clear();
+        for (int id : step.destroy)
+            objects[id].lock()->Destroy();
+        for (int i = 0; i < step.created; ++i)
+            create();
+        gone.resize(objects.size(), false);
+        Frames(1);
+
+        std::vector<int> expected = step.destroy;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(g_Released, expected);
+        for (int id : step.destroy)
+            gone[id] = true;
+        std::vector<std::string> names;
+        for (size_t id = 0; id < objects.size(); ++id) {
+            EXPECT_EQ(objects[id].expired(), gone[id]) << id;
+            EXPECT_EQ(components[id].expired(), gone[id]) << id;
+            if (!gone[id]) names.push_back("o" + std::to_string(id));
+        }
+        std::vector<std::string> roots;
+        for (const auto& o : Runtime::RootObjects())
+            roots.push_back(o->name());
+        EXPECT_EQ(roots, names);
+        EXPECT_EQ(Runtime::ObjectCount(), names.size());
+        Runtime::SetApplicationPaused(true);
+        for (size_t id = 0; id < components.size(); ++id) {
+            if (auto c = components[id].lock()) {
+                EXPECT_EQ(c->pauses, 1) << id;
+            }
+        }
+        for (auto& weak : components)
+            if (auto c = weak.lock()) c->pauses = 0;
+    }
+    // Made and destroyed before it began: released with the others at the end of the frame.
+    g_Released.clear();
+    create();
+    objects.back().lock()->Destroy();
+    objects[34].lock()->Destroy();
+    Frames(1);
+    EXPECT_EQ(g_Released, (std::vector<int>{34, static_cast<int>(objects.size()) - 1}));
+    EXPECT_TRUE(objects.back().expired());
+    EXPECT_TRUE(components.back().expired());
+}
+
+// Every line is kept and reaches every sink there is when it is written; a sink may remove sinks
+// (itself included) while it is called, which counts from the next line on.
+TEST(LogTest, LinesAreKeptAndReachTheSinksOfTheirTime) {
+    Log::Clear();
+    Log::Info("before any sink");
+    std::vector<std::string> first, second;
+    int secondId = 0;
+    const int firstId = Log::AddSink([&](const LogLine& line) {
+        first.push_back(line.text);
+        if (line.level == LogLevel::Error) Log::RemoveSink(secondId);
+    });
+    secondId = Log::AddSink([&](const LogLine& line) { second.push_back(line.text); });
+    Log::Info("one");
+    Log::Error("two");
+    Log::Warning("three");
+    Log::RemoveSink(firstId);
+    Log::Info("four");
+    EXPECT_EQ(first, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"one", "two"}));
+    std::vector<std::string> kept;
+    for (const auto& line : Log::Lines())
+        kept.push_back(line.text);
+    EXPECT_EQ(kept, (std::vector<std::string>{"before any sink", "one", "two", "three", "four"}));
+    EXPECT_EQ(Log::Lines()[2].level, LogLevel::Error);
+    Log::Clear();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <random>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -10,15 +9,12 @@
 // List operations that shuffle or pick at random.
 class CollectionExtensions {
 public:
-    // The shuffle's own generator, seeded from the clock on first use.
-    static std::mt19937& rng();
-
-    // In-place Fisher-Yates shuffle from the end.
+    // In-place Fisher-Yates shuffle from the end, drawing from the engine's generator (so a seeded
+    // generator gives the same order every run).
     template <typename T>
     static void Shuffle(std::vector<T>& list) {
         for (size_t n = list.size(); n > 1; --n) {
-            std::uniform_int_distribution<size_t> pick(0, n - 1);
-            const size_t j = pick(rng());
+            const auto j = static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(n)));
             std::swap(list[j], list[n - 1]);
         }
     }

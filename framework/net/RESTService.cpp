@@ -3,8 +3,11 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -55,9 +58,10 @@ bool EqualsWord(std::string_view text, std::string_view word) {
 
 // Whether the text holds the lower-case word, ignoring ASCII case.
 bool ContainsWord(std::string_view text, std::string_view word) {
+    if (word.empty()) return true;
     if (word.size() > text.size()) return false;
     for (size_t at = 0; at + word.size() <= text.size(); ++at)
-        if (EqualsWord(text.substr(at, word.size()), word)) return true;
+        if (LowerASCII(text[at]) == word[0] && EqualsWord(text.substr(at, word.size()), word)) return true;
     return false;
 }
 
@@ -69,6 +73,12 @@ bool SameHeaderName(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+// The service itself as a shared pointer (none while it is built or goes); it is known to be a
+// RESTService, so no run-time cast is needed.
+std::shared_ptr<RESTService> RESTService::Self() {
+    return std::static_pointer_cast<RESTService>(weak_from_this().lock());
+}
 
 RESTService::RESTService()
     : m_MaxAttempts(GLOBAL_MAX_RETRIES),
@@ -85,11 +95,19 @@ std::string RESTService::ToString() const {
     // The dynamic type changes while the object is built, so the name is kept per type seen.
     const std::type_info& type = typeid(*this);
     if (m_TypeNameOf != &type) {
-        const char* mangled = type.name();
-        int status = 0;
-        char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-        m_TypeName = (status == 0 && demangled) ? demangled : mangled;
-        std::free(demangled);
+        // Every service demangles the base's name while it is built: each type is demangled once.
+        static std::mutex mutex;
+        static std::unordered_map<std::type_index, std::string> names;
+        std::lock_guard lock(mutex);
+        auto [it, added] = names.try_emplace(type);
+        if (added) {
+            const char* mangled = type.name();
+            int status = 0;
+            char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+            it->second = (status == 0 && demangled) ? demangled : mangled;
+            std::free(demangled);
+        }
+        m_TypeName = it->second;
         m_TypeNameOf = &type;
     }
     return m_TypeName;
@@ -169,17 +187,17 @@ void RESTService::SetAuthentication(RESTAuthenticationType type, const std::stri
 
 std::shared_ptr<RESTService> RESTService::AddSuccessCallback(Handler handler) {
     if (handler) OnSuccess.Add(std::move(handler));
-    return SharedAs<RESTService>();
+    return Self();
 }
 
 std::shared_ptr<RESTService> RESTService::AddFailureCallback(Handler handler) {
     if (handler) OnFailure.Add(std::move(handler));
-    return SharedAs<RESTService>();
+    return Self();
 }
 
 std::shared_ptr<RESTService> RESTService::AddProgressCallback(Handler handler) {
     if (handler) OnProgress.Add(std::move(handler));
-    return SharedAs<RESTService>();
+    return Self();
 }
 
 float RESTService::DownloadProgress() const {
@@ -258,13 +276,13 @@ const std::string& RESTService::ShownURL() const {
 std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure, Handler progress,
                                                bool shouldUseQueue) {
     // A disposed service makes no call: queued, it would hold the slot for good.
-    if (IsDisposed()) return SharedAs<RESTService>();
+    if (IsDisposed()) return Self();
     if (success) OnSuccess.Add(std::move(success));
     if (failure) OnFailure.Add(std::move(failure));
     if (progress) OnProgress.Add(std::move(progress));
     m_ShouldUseQueue = shouldUseQueue;
     m_Attempts = 1;
-    auto self = SharedAs<RESTService>();
+    auto self = Self();
     // A called service holds itself alive until it is disposed; the engine reset disposes it.
     if (self) Core::HoldWhileRunning(self);
     if (m_UpdateHandle)
@@ -278,20 +296,31 @@ std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure,
 }
 
 void RESTService::ConstructInternalURL() {
-    m_InternalURL = m_URL;
-    if (m_ShouldUseCacheBusting) {
-        m_InternalURL =
-            Util::URLUtil::AppendQueryParams(m_InternalURL, CACHE_BUSTER_KEY, std::to_string(CACHE_BUSTER));
-        ++CACHE_BUSTER;
-    }
+    // The address, the cache buster, then the parameters in their order, written into one text (a
+    // hook that builds the URL again finds the room it needs).
     const ParamMap& query = m_RequestMethod == RESTRequestMethod::POST ? m_PostParams : m_Params;
-    m_InternalURL = Util::URLUtil::AppendQueryParams(m_InternalURL, query);
+    const std::string buster = m_ShouldUseCacheBusting ? std::to_string(CACHE_BUSTER++) : std::string();
+    size_t size = m_URL.size() + std::char_traits<char>::length(CACHE_BUSTER_KEY) + buster.size() + 2;
+    for (const auto& [key, value] : query)
+        size += key.size() + value.size() + 2;
+    m_InternalURL.reserve(size);
+    m_InternalURL.assign(m_URL);
+    if (m_ShouldUseCacheBusting)
+        m_InternalURL.append(1, Util::URLUtil::GetNextQueryParamSeparator(m_InternalURL))
+            .append(CACHE_BUSTER_KEY)
+            .append(1, '=')
+            .append(buster);
+    if (query.Empty()) return;
+    m_InternalURL.push_back(Util::URLUtil::GetNextQueryParamSeparator(m_InternalURL));
+    for (const auto& [key, value] : query)
+        m_InternalURL.append(key).append(1, '=').append(value).append(1, '&');
+    m_InternalURL.pop_back();
 }
 
 void RESTService::ActualCall() {
     if (IsDisposed()) return;
     // A hook may dispose the call, and the call itself may be all that holds it.
-    auto keep = SharedAs<RESTService>();
+    auto keep = Self();
     ConstructInternalURL();
 
     std::optional<std::vector<uint8_t>> body;
@@ -391,7 +420,7 @@ bool RESTService::CheckUploadTimeoutReset(double now, float progress) {
 void RESTService::HandleOnMonitorRequestProgress(Engine::Object*, const Engine::EventArgs&) {
     if (!m_WebRequest || !m_ResponseData) return;
     // A progress handler may dispose the call, and the call itself may be all that holds it.
-    auto keep = SharedAs<RESTService>();
+    auto keep = Self();
     if (m_ResponseData->error().has_value() || m_WebRequest->isDone()) {
         m_DidReceiveResponse = true;
         HandleResponse();
@@ -433,7 +462,7 @@ void RESTService::ReadStatusCode(const std::map<std::string, std::string>& heade
 void RESTService::HandleResponse() {
     if (m_UpdateHandle) m_UpdateHandle->OnUpdate.Remove(this, &RESTService::HandleOnMonitorRequestProgress);
     if (IsDisposed() || !m_ResponseData) return;
-    auto keep = SharedAs<RESTService>();
+    auto keep = Self();
     m_IsCalling = false;
 
     const std::optional<std::string> error = m_ResponseData->error();
@@ -477,7 +506,7 @@ void RESTService::HandleResponse() {
 }
 
 void RESTService::HandleSuccess() {
-    auto keep = SharedAs<RESTService>();
+    auto keep = Self();
     const auto data = m_ResponseData;
     try {
         PreDispatchSuccessHook(*data);
@@ -492,7 +521,7 @@ void RESTService::HandleSuccess() {
 }
 
 void RESTService::HandleFailure() {
-    auto keep = SharedAs<RESTService>();
+    auto keep = Self();
     const auto data = m_ResponseData;
     try {
         PreDispatchFailureHook(*data);

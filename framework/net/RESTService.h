@@ -202,6 +202,7 @@ protected:
     bool m_DidReceiveResponse = false;
 
 private:
+    std::shared_ptr<RESTService> Self();
     friend class RESTQueue;
 
     static std::string ToParamText(const std::string& v) { return v; }

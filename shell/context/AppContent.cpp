@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "assets/caching/MemoryCacheManager.h"
 #include "assets/caching/TextureManager.h"
@@ -10,11 +12,15 @@
 #include "assets/services/MediatorConstants.h"
 #include "assets/services/TutorialManager.h"
 #include "engine/core/Clipboard.h"
+
+#include "accounts/facebook/FacebookManager.h"
+#include "accounts/signin/ZombluUserLoginUtil.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/net/Uri.h"
+#include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/Settings.h"
@@ -26,6 +32,8 @@
 #include "games/keno/hud/IKenoProgressBarHUD.h"
 #include "games/keno/records/SubmitKenoCardSRVO.h"
 #include "lobby/records/AppLobbyTileDataVO.h"
+#include "path/engine/AppLobbyTileProgressController.h"
+#include "path/engine/IPathNodeProvider.h"
 #include "platform/device/ExternalURL.h"
 #include "platform/webview/INativeWebView.h"
 #include "rewards/vip/RewardsDetailsVO.h"
@@ -47,6 +55,7 @@
 #include "server/tracking/LeanplumManager.h"
 #include "server/tracking/TRUSTeSDK.h"
 #include "server/tracking/TrackingManager.h"
+#include "shell/app/PushNotificationManager.h"
 #include "shell/deeplink/DeeplinkController.h"
 
 namespace Vexlo::Lotto {
@@ -56,7 +65,7 @@ AppContent* AppContent::sz_Disposing = nullptr;
 
 namespace {
 // What other subsystems register with the context: the node providers by type, how to show the keno
-// HUD, start the keno path and sign a player in to their account.
+// HUD and start the keno path.
 std::map<std::string, AppContent::NodeProviderFactory>& NodeProviderFactories() {
     static std::map<std::string, AppContent::NodeProviderFactory> factories;
     return factories;
@@ -69,16 +78,11 @@ std::function<void()>& TheKenoPathStarter() {
     static std::function<void()> starter;
     return starter;
 }
-AppContent::AccountSignIn& TheAccountSignIn() {
-    static AppContent::AccountSignIn signIn;
-    return signIn;
-}
 
 const Engine::OnEngineReset s_Reset{[] {
     if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
     TheKenoHudShower() = nullptr;
     TheKenoPathStarter() = nullptr;
-    TheAccountSignIn() = nullptr;
 }};
 
 constexpr int32_t USER_TYPE_GUEST = 0;
@@ -125,13 +129,16 @@ template std::optional<std::string> AppContent::ChangeType<std::optional<std::st
 
 AppContent::AppContent()
     : StoredAppsFlyerConversionData(Make<Data::StoredAppsFlyerConversionDataVO>()),
-      PendingLocalLoadUserData(Make<Data::LocalUserVO>()) {
+      PendingLocalLoadUserData(Make<Data::LocalUserVO>()),
+      AppLobbyTileProgressController(Make<Path::AppLobbyTileProgressController>()) {
+    auto lookup = std::make_shared<std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>();
     const auto& factories = NodeProviderFactories();
     for (const auto& type : NodeProviderTypes()) {
         auto it = factories.find(type);
         if (it == factories.end()) continue;
-        if (auto provider = it->second()) MasterNodeProviderLookup[type] = std::move(provider);
+        if (auto provider = it->second()) (*lookup)[type] = std::move(provider);
     }
+    m_MasterNodeProviderLookup = std::move(lookup);
 }
 
 const std::vector<std::string>& AppContent::NodeProviderTypes() {
@@ -160,8 +167,8 @@ AppContent::NodeProviderFactory AppContent::RegisterNodeProvider(const std::stri
 
 void AppContent::Init() {
     m_RewardsDetailsData = Make<Data::RewardsDetailsVO>();
-    // The ads controller and its seven events, the developer menu toggles, the tile progress, the
-    // in-app browser manager and the older keno path manager come with their own subsystems.
+    // The ads controller and its seven events, the developer menu toggles, the in-app browser
+    // manager and the older keno path manager come with their own subsystems.
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
     m_TextureManager = Make<Lotto::TextureManager>();
     m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
@@ -288,6 +295,13 @@ void AppContent::ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO
     m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
 }
 
+void AppContent::ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                                 const std::optional<std::string>& overrideGroup) {
+    if (!vo) return;
+    Log("Reward dialog requested (its screen is not built yet): " + vo->HeaderKey);
+    m_DialogRequests.push_back({DialogRequest::Kind::Reward, vo, overrideGroup, "", "", ""});
+}
+
 void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                                 const std::string& errorDetail, const std::string& errorURL,
                                 const std::string& errorContext, bool shouldShowRestartAppBtn,
@@ -300,11 +314,7 @@ void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>&
     };
     if (shouldShowRestartAppBtn)
         Data::GenericErrorDataVOExtensions::AddButton(
-            vo, serverCopy("CP_ErrorRestartBtn", "Restart!"),
-            [] {
-                Log("Restart requested from the fatal error (the in-app restart comes with the application "
-                    "shell)");
-            },
+            vo, serverCopy("CP_ErrorRestartBtn", "Restart!"), [] { AppContent::Instance()->HandleRestart(); },
             false, true);
     if (shouldShowCloseAppBtn)
         Data::GenericErrorDataVOExtensions::AddButton(
@@ -353,6 +363,78 @@ std::string AppContent::UserStateForTracking() const {
     return m_UserData && m_UserData->UserType() != 0 ? "Recognized" : "Unrecognized";
 }
 
+void AppContent::ShowViewLottoLoader(std::function<void()> handleLoaderShown,
+                                     std::function<float()> handleLoaderUpdate) {
+    if (!m_IsLoaderShown) {
+        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : SHOWING LOADER</color>");
+        m_IsLoaderShown = true;
+        m_LoaderRequests.push_back(LoaderRequest::Show);
+    } else {
+        Engine::Log::Info("<color=#00FF00>AppContent.ShowViewLottoLoader : LOADER ALREADY SHOWN</color>");
+    }
+    if (handleLoaderShown) handleLoaderShown();
+}
+
+void AppContent::HideViewLottoLoader() {
+    if (m_IsLoaderShown) {
+        Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : HIDING LOADER</color>");
+        m_IsLoaderShown = false;
+        m_LoaderRequests.push_back(LoaderRequest::Hide);
+    } else {
+        Engine::Log::Info("<color=#00FF00>AppContent.HideViewLottoLoader : LOADER ALREADY HIDING</color>");
+    }
+}
+
+std::shared_ptr<Tarsil::Command::SequentialCommand> AppContent::AppResumeSequence() {
+    if (!m_AppResumeSequence) m_AppResumeSequence = Make<Tarsil::Command::SequentialCommand>();
+    return m_AppResumeSequence;
+}
+
+void AppContent::WipeLocalData() {
+    const std::string path = GetLocalUserDataFilePath();
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+        auto vo = Data::GenericErrorDataVO::Create();
+        Data::GenericErrorDataVOExtensions::AddHeader(vo, Data::CopyConstants::CP_FE_HEADER, true);
+        Data::GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_FE_UNABLE_TO_LOGOUT, true);
+        ShowFatalError(vo, error.message(), path, "WipeLocalDataFailed", true, false);
+        return;
+    }
+    Lotto::Facebook::FacebookManager::Instance()->Logout();
+    auto& user = PendingLocalLoadUserData;
+    if (!user) return;
+    user->EmailAddress.clear();
+    user->SetEmailHash("");
+    user->ConfirmedEmailAddress.clear();
+    user->FacebookFriendCount = 0;
+    user->FacebookID.clear();
+    user->FacebookTokenForBusiness.clear();
+    user->IsFacebookConnected = false;
+    user->IsFirstTimeUser = false;
+    user->SetAuthTicket(std::nullopt);
+    user->AuthTicketAcquiredTime = 0;
+    user->ClearFullName();
+    user->IsFullRegistered = false;
+}
+
+void AppContent::HandlePostLogin() {
+    ++m_PostLoginCount;
+    Log("Handle Post Login (the post-login work comes with the application shell)");
+}
+
+void AppContent::HandleEnterIntoAppCommandComplete() {
+    ++m_EnterIntoAppCompleteCount;
+    Log("Handle Enter Into App Command Complete (the start-up after sign-in comes with the application "
+        "shell)");
+}
+
+void AppContent::HandleRestart() {
+    ++m_RestartCount;
+    Log("Handle Restart (the overlay and the scene reload come with the application shell)");
+    Login::ZombluUserLoginUtil::ResetForRestart();
+}
+
 void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
     Engine::Log::Error("Service Still Requires Email: " + service.ToString());
     if (PendingLocalLoadUserData && !PendingLocalLoadUserData->EmailAddress.empty())
@@ -372,9 +454,11 @@ void AppContent::DisposeSelf() {
     if (auto keno = std::move(m_KenoController)) keno->Dispose();
     if (AppsFlyerManager) AppsFlyerManager->Dispose();
     if (TRUSTeSDK) TRUSTeSDK->Dispose();
+    if (PushNotificationManager) PushNotificationManager->Dispose();
     if (TutorialManager) TutorialManager->Dispose();
     AppsFlyerManager.reset();
     TRUSTeSDK.reset();
+    PushNotificationManager.reset();
     TutorialManager.reset();
     if (m_HUDMediator) m_HUDMediator->Unregister(this);
     LeanplumManager.reset();
@@ -386,6 +470,8 @@ void AppContent::DisposeSelf() {
     if (auto handle = std::move(m_UpdateHandle)) handle->Dispose();
     if (auto deeplinks = std::move(m_DeeplinkController)) deeplinks->Dispose();
     m_HandleIWECashImageComplete = nullptr;
+    if (m_AppResumeSequence) m_AppResumeSequence->Dispose();
+    m_AppResumeSequence.reset();
     TAbstractDisposable::DisposeSelf();
     sz_Disposing = outerDisposing;
 }
@@ -676,16 +762,8 @@ void AppContent::HideAppMenu() {
     // The app menu is not part of this context yet: there is no menu to hide.
 }
 
-void AppContent::SetAccountSignIn(AccountSignIn signIn) {
-    TheAccountSignIn() = std::move(signIn);
-}
-
 void AppContent::StartAccountSignIn(int32_t loginContext, const std::string& regPath) {
-    if (const auto& signIn = TheAccountSignIn()) {
-        signIn(loginContext, regPath);
-        return;
-    }
-    Log("Account sign-in is not available (context " + std::to_string(loginContext) + ")");
+    Login::ZombluUserLoginUtil::AfterLoginViaVexlo(loginContext, regPath);
 }
 
 void AppContent::ShareTwitter(const std::string& url, const std::string& message) {

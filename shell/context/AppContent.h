@@ -20,6 +20,9 @@ class RESTService;
 namespace Tarsil::Content {
 class ContentManager;
 }
+namespace Tarsil::Command {
+class SequentialCommand;
+}
 
 namespace Vexlo::Lotto::Data {
 class AppDataVO;
@@ -49,6 +52,12 @@ namespace Vexlo::Lotto::Manager {
 class MemoryCacheManager;
 class TutorialManager;
 }  // namespace Vexlo::Lotto::Manager
+namespace Vexlo::Lotto::Path {
+class AppLobbyTileProgressController;
+}
+namespace Vexlo::Lotto::SDK {
+class PushNotificationManager;
+}
 
 namespace Vexlo::Lotto::Path {
 class IPathNodeProvider;
@@ -128,11 +137,16 @@ public:
     std::shared_ptr<Tarsil::Content::ContentManager> ContentManager;
     // The app statistics as hexadecimal JSON bytes, sent to web pages as "appinfo".
     std::string AppStatsHex;
+    // The pending push payloads, made by the boot; disposed with this context.
+    std::shared_ptr<SDK::PushNotificationManager> PushNotificationManager;
     std::shared_ptr<Data::StoredAppsFlyerConversionDataVO> StoredAppsFlyerConversionData;
     // The player record saved on the device; an empty record until loaded.
     std::shared_ptr<Data::LocalUserVO> PendingLocalLoadUserData;
     // The "mainMenu" daily bonus of the last user load, or none.
     std::shared_ptr<Data::DailyRewardBonusVO> DailyRewardMainMenu;
+    // The unlock progress of the lobby's tiles, kept for the app context's life; every tile path
+    // reports to it.
+    std::shared_ptr<Path::AppLobbyTileProgressController> AppLobbyTileProgressController;
 
     // The outside services, set by the boot's service starts. The tracking manager is not disposed
     // by this context; the attribution manager, the consent service and the tutorial flags are.
@@ -199,7 +213,7 @@ public:
     // A dialog the app asked for. The dialog screens come with the screen bases; until they exist
     // each request is logged, kept here (newest last) and not shown.
     struct DialogRequest {
-        enum class Kind { Generic, Fatal };
+        enum class Kind { Generic, Fatal, Reward };
         Kind kind = Kind::Generic;
         std::shared_ptr<Data::GenericErrorDataVO> vo;
         std::optional<std::string> overrideGroup;
@@ -211,11 +225,48 @@ public:
     // The generic dialog for the record, in the override group or "UGUI ERROR".
     void ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                           const std::optional<std::string>& overrideGroup);
+    // The reward dialog for a reward record, in the override group or the default one.
+    void ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
+                         const std::optional<std::string>& overrideGroup);
     // The fatal-error screen; adds the restart and close-app buttons when asked.
     void ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
                         const std::string& errorURL, const std::string& errorContext,
                         bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn);
     const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
+
+    // The single full-screen loader. The loader screen comes with the screen bases; until it exists
+    // each request is logged and kept here, and the loader counts as on screen from the show on, so
+    // handleLoaderShown runs at once.
+    enum class LoaderRequest { Show, Hide };
+    void ShowViewLottoLoader(std::function<void()> handleLoaderShown = nullptr,
+                             std::function<float()> handleLoaderUpdate = nullptr);
+    void HideViewLottoLoader();
+    bool IsViewLottoLoaderShown() const { return m_IsLoaderShown; }
+    const std::vector<LoaderRequest>& LoaderRequests() const { return m_LoaderRequests; }
+
+    // The commands run each time the app returns to the foreground; other code appends and removes
+    // its own. It moves to the application object when that exists.
+    std::shared_ptr<Tarsil::Command::SequentialCommand> AppResumeSequence();
+
+    // Deletes the saved player's file, logs out of Facebook and clears the identity of the pending
+    // player; when the file cannot be deleted it shows the fatal error instead and keeps the fields.
+    void WipeLocalData();
+
+    // The post-login work after a sign-in flow (promo keys, launch activities) comes with the
+    // application shell; until then a call is logged and counted.
+    void HandlePostLogin();
+    int32_t PostLoginCount() const { return m_PostLoginCount; }
+    // The start-up after the boot's sign-in (blocker, keno clock, app menu, ad networks, then the
+    // post-login sequence) comes with the application shell; until then a call is logged and counted.
+    void HandleEnterIntoAppCommandComplete();
+
+    // Restarts the app. Until the application shell brings the black overlay, the half-second wait
+    // and the reload of the start scene, this resets what the sign-in machine keeps across a
+    // restart (its state and its listeners), logs and counts.
+    void HandleRestart();
+    int32_t RestartCount() const { return m_RestartCount; }
+
+    int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
     // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
     // the in-app restart come with the application shell.
@@ -245,8 +296,11 @@ public:
     // Throws for a type outside the table. Returns the factory it replaces (none for the first); an
     // empty factory takes the type's registration back.
     static NodeProviderFactory RegisterNodeProvider(const std::string& nodeType, NodeProviderFactory factory);
-    // The same table for every path of this context.
-    std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>> MasterNodeProviderLookup;
+    // The table every tile path of this context is given, made with the context.
+    const std::shared_ptr<const std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>&
+    MasterNodeProviderLookup() const {
+        return m_MasterNodeProviderLookup;
+    }
 
     // --- Lobby tiles and completed paths --------------------------------------------------------
     const std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>>& LobbyTileData() const {
@@ -342,10 +396,6 @@ public:
     // and a failed download keeps the previous image.
     void LoadIWECashImage(const std::string& url, std::function<void()> handleComplete);
     const std::shared_ptr<Engine::Texture2D>& IWECashImage() const { return m_IWECashImage; }
-    // The account sign-in of a signed-in player (login context 0: account, 1: redeem). The sign-in
-    // flow registers it.
-    using AccountSignIn = std::function<void(int32_t loginContext, const std::string& regPath)>;
-    static void SetAccountSignIn(AccountSignIn signIn);
 
     // --- Deep links -----------------------------------------------------------------------------
     void HandleDeeplinkLocation(const std::string& targetLocation, const std::string& leavingLocation);
@@ -368,6 +418,8 @@ private:
     // The context whose disposal runs: Instance() hands it out until the disposal ends.
     static AppContent* sz_Disposing;
 
+    std::shared_ptr<const std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>
+        m_MasterNodeProviderLookup;
     std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>> m_LobbyTileData;
     std::vector<std::shared_ptr<Path::PathCompletionBonusVO>> m_TilePathCompletions;
     std::shared_ptr<Data::RewardsDetailsVO> m_RewardsDetailsData;
@@ -395,6 +447,12 @@ private:
     std::map<int32_t, Engine::Color> m_TileColorsByTileId;
     std::vector<DialogRequest> m_DialogRequests;
     int32_t m_LogoutCount = 0;
+    bool m_IsLoaderShown = false;
+    std::vector<LoaderRequest> m_LoaderRequests;
+    std::shared_ptr<Tarsil::Command::SequentialCommand> m_AppResumeSequence;
+    int32_t m_PostLoginCount = 0;
+    int32_t m_EnterIntoAppCompleteCount = 0;
+    int32_t m_RestartCount = 0;
 };
 
 }  // namespace Vexlo::Lotto

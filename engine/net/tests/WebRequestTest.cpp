@@ -275,6 +275,12 @@ TEST_F(WebRequestTest, ALaterRequestCarriesNothingOfTheEarlierOnes) {
     auto posted = WebRequest::Start(server.URL("p"), Bytes("b=2"), {{"X-Posted", "1"}});
     RunUntilNetwork([&] { return posted->isDone(); });
     server.ReleaseStalled();
+    // A followed redirect leaves its handle on another address than the one it was given.
+    server.Route("moved", [](const auto&) { return Answer::Status(302).WithHeader("Location", "/there"); });
+    server.Route("there", [](const auto&) { return Answer::Json("{}"); });
+    auto moved = WebRequest::Start(server.URL("moved"), Bytes("c=3"), {{"X-Moved", "1"}});
+    RunUntilNetwork([&] { return moved->isDone(); });
+    EXPECT_EQ(moved->responseCode(), 200);
 
     for (int i = 0; i < 3; ++i) {
         auto plain = GetDone("/g?i=" + std::to_string(i));
@@ -289,8 +295,10 @@ TEST_F(WebRequestTest, ALaterRequestCarriesNothingOfTheEarlierOnes) {
         EXPECT_TRUE(r.body.empty());
         EXPECT_FALSE(r.Header("X-Aborted").has_value());
         EXPECT_FALSE(r.Header("X-Posted").has_value());
+        EXPECT_FALSE(r.Header("X-Moved").has_value());
         EXPECT_FALSE(r.Header("Content-Type").has_value());
     }
+    ASSERT_EQ(server.ReceivedOn("/there").size(), 1u);
     ASSERT_EQ(server.ReceivedOn("/p").size(), 1u);
     EXPECT_EQ(server.ReceivedOn("/p")[0].body, "b=2");
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Clipboard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/core/CollectionExtensions.h"
@@ -59,6 +60,19 @@ TEST_F(HelpersTest, ShuffleKeepsTheElementsAndReachesEveryOrder) {
         seen.insert(v);
     }
     EXPECT_EQ(seen.size(), 6u);  // a shuffle that never picks the last slot would miss some orders
+}
+
+TEST_F(HelpersTest, ShuffleFollowsTheEngineSeed) {
+    auto shuffled = [](uint32_t seed) {
+        Engine::Random::Seed(seed);
+        std::vector<int> v(20);
+        for (int i = 0; i < 20; ++i)
+            v[static_cast<size_t>(i)] = i;
+        CollectionExtensions::Shuffle(v);
+        return v;
+    };
+    EXPECT_EQ(shuffled(5), shuffled(5));
+    EXPECT_NE(shuffled(5), shuffled(6));
 }
 
 TEST_F(HelpersTest, InsertAtRandomNeverAppendsAfterTheLastElement) {

@@ -575,6 +575,22 @@ TEST_F(RESTTest, PostedSecretsAreMaskedInTheParamsLog) {
 
 class OtherService : public RESTService {};
 
+// Names are demangled once per type and shared: each service still reads as its own type, and its
+// handle as the base's until the call names it after the service.
+TEST_F(RESTTest, EachServiceIsNamedAfterItsOwnType) {
+    for (int round = 0; round < 2; ++round) {
+        auto probe = Probe("ok");
+        EXPECT_EQ(probe->Handle()->SceneObject()->name(), "[UH] - Tarsil::Net::RESTService");
+        auto other = Make<OtherService>();
+        EXPECT_EQ(other->ToString(), "RestTests::(anonymous namespace)::OtherService");
+        EXPECT_EQ(probe->ToString(), "RestTests::ProbeService");
+        probe->Call();
+        EXPECT_EQ(probe->Handle()->SceneObject()->name(), "[UH] - RestTests::ProbeService");
+        RunUntilNetwork([&] { return probe->IsDisposed(); });
+        other->Dispose();
+    }
+}
+
 TEST_F(RESTTest, EventArgsCastTheirService) {
     auto probe = Probe("ok");
     Tarsil::Net::RESTServiceEventArgs args(probe);

@@ -35,9 +35,29 @@ TEST(Base64Test, EncodesUtf8BytesOfTextAndAllByteValues) {
     EXPECT_EQ(Base64::Decode(text), all);
 }
 
+// The decoder is the project's own and the encoder the library's: every tail length and every
+// byte value must come back as it went in, with white space anywhere between groups.
+TEST(Base64Test, DecodesWhatTheEncoderWritesForEveryTailLength) {
+    uint32_t seed = 12345;
+    for (size_t length = 0; length <= 67; ++length) {
+        std::vector<uint8_t> bytes(length);
+        for (auto& b : bytes) {
+            seed = seed * 1664525u + 1013904223u;
+            b = static_cast<uint8_t>(seed >> 24);
+        }
+        const std::string text = Base64::Encode(bytes);
+        EXPECT_EQ(Base64::Decode(text), bytes) << text;
+        std::string spaced;
+        for (size_t i = 0; i < text.size(); ++i)
+            spaced.append(i % 4 == 0 && i > 0 ? "\r\n" : "").push_back(text[i]);
+        EXPECT_EQ(Base64::Decode(spaced), bytes) << spaced;
+    }
+}
+
 TEST(Base64Test, DecodingRefusesMalformedTextAndSkipsWhiteSpace) {
     EXPECT_EQ(Base64::Decode("Zm9v\r\nYmFy"), TestBytes::Bytes("foobar"));
-    for (const char* bad : {"Zm9", "Zm9v!A==", "Zg=a", "Z===", "Zg==Zg==", "Zm9v YmE"}) {
+    for (const char* bad : {"Zm9", "Zm9v!A==", "Zg=a", "Z===", "Zg==Zg==", "Zm9v YmE",
+                            "====", "Zm9v====", "Zm=v", "Zm9\x80", "Zm9v-_=="}) {
         EXPECT_THROW(Base64::Decode(bad), std::invalid_argument) << bad;
     }
 }

@@ -8,7 +8,7 @@ namespace Vexlo::Lotto::Data {
 class LoadLottoPathSRVO : public LoadPathSRVO {
 public:
     // The lotto maintenance code.
-    bool HadMaintenanceError() const;
+    bool HadMaintenanceError() const override;
 };
 
 }  // namespace Vexlo::Lotto::Data

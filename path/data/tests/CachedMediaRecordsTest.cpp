@@ -74,7 +74,7 @@ TEST_F(CachedMediaRecordsTest, TheConstructorsSetUrlGroupFormatAndMipmaps) {
 }
 
 TEST_F(CachedMediaRecordsTest, ADownloadedStepNamesItsValidityAndAnswerWithoutAClosingBracket) {
-    DownloadedPathStepVO step(Make<LoadPathSRVO>(), true, nullptr,
+    DownloadedPathStepVO step(Make<NullLoadPathSRVO>(), true, nullptr,
                               Tarsil::Net::RESTServiceEventArgs(nullptr));
     EXPECT_EQ(step.ToString(),
               "[DownloadedPathStepVO: IsValidResponse=True, Data=Vexlo.Lotto.Data.LoadPathSRVO");

@@ -31,7 +31,10 @@ std::string ConnectFacebookService::ToString() const {
 
 bool ConnectFacebookService::ValidateResponseData(Tarsil::Net::RESTResponseData& data) {
     ServerResponseVO = Make<Data::ConnectFacebookSRVO>();
-    return DeserializeVO(ServerResponseVO, data, false, true);
+    if (DeserializeVO(ServerResponseVO, data, false, true)) return true;
+    // A sign-in ticket the server no longer takes is still a successful call, with IsValidResponse
+    // false, so that the flow can ask the player to sign in again.
+    return ServerResponseVO->ErrorCode == Data::ServerConstants::IL_20_AUTH_TICKET;
 }
 
 }  // namespace Vexlo::Lotto::Net

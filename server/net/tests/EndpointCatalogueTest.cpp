@@ -7,6 +7,7 @@
 
 #include "games/keno/records/KenoLiveDrawVO.h"
 #include "path/engine/PathDataVO.h"
+#include "path/load/AppLobbyTileLoadPathService.h"
 #include "server/net/BaseLotto20Service.h"
 #include "server/net/BaseLottoService.h"
 #include "server/net/tests/GameServerFixture.h"
@@ -195,6 +196,13 @@ std::vector<EndpointCase> Cases() {
         {"LoadLottoPath", [=] { return Make<LoadLottoPathService>(G, 3, 9); },
          "/api/2.0/lotto/load-lotto-path", V2({"device", "pathGameScheduleId", "pathGameSetItemId"}),
          With({102, 310})},
+        {"AppLobbyTileLoadPath",
+         [] { return Make<AppLobbyTileLoadPathService>(Tile()); },
+         "/api/2.0/lotto/load-tile",
+         V2({"device", "id"}),
+         With({102, 310}),
+         false,
+         {{"id", "12"}}},
         {"LoadBonusScratchGame", [=] { return Make<LoadBonusScratchGameService>(G, true); },
          "/api/1.0/user/play-bonus-scratch-card", V2({"device", "bonusPlay"}), With({310, 309})},
         {"PlayLottoCard",

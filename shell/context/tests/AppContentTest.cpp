@@ -11,6 +11,8 @@
 #include "assets/services/TutorialManager.h"
 #include "games/keno/clock/KenoController.h"
 #include "lobby/records/AppLobbyTileDataVO.h"
+#include "path/engine/IPathNodeProvider.h"
+#include "path/engine/PathCompletionBonusVO.h"
 #include "rewards/vip/RewardsDetailsVO.h"
 
 #include "engine/core/Log.h"
@@ -290,38 +292,58 @@ TEST_F(AppContentTest, ReadsWhileTheContextIsDisposedGetItAndReadsAfterwardsMake
     EXPECT_FALSE(renewed->HUDMediator());
 }
 
-TEST_F(AppContentTest, NodeProvidersAreMadeOncePerTypeForEachNewContext) {
+// A provider class that serves more than one node type.
+class TestProvider : public Vexlo::Lotto::Path::IPathNodeProvider {
+public:
+    std::shared_ptr<Vexlo::Lotto::Path::IPathNode> Create(
+        const std::shared_ptr<Vexlo::Lotto::Path::IPathController>&,
+        const std::shared_ptr<Vexlo::Lotto::Data::PathDataVO>&,
+        const std::shared_ptr<Vexlo::Lotto::Data::INodeData>&) override {
+        return nullptr;
+    }
+};
+
+TEST_F(AppContentTest, EachNewContextMakesOneProviderPerRegisteredType) {
     const auto& types = AppContent::NodeProviderTypes();
     ASSERT_EQ(types.size(), 17u);
     EXPECT_EQ(types.front(), "lottoCard");
     EXPECT_EQ(types[3], "multiplierCard");
     EXPECT_EQ(types[4], "multiplierReveal");
     EXPECT_EQ(types.back(), "landingPage");
-    EXPECT_THROW(AppContent::RegisterNodeProvider("pinball", [] { return nullptr; }), std::invalid_argument);
+    EXPECT_THROW(AppContent::RegisterNodeProvider("pinball", [] { return Make<TestProvider>(); }),
+                 std::invalid_argument);
 
-    // Both multiplier types are served by one provider class; each type gets its own object.
-    std::vector<std::string> made;
-    auto counting = [&made](const char* type) {
-        return [&made, type]() -> std::shared_ptr<Vexlo::Lotto::Path::IPathNodeProvider> {
-            made.push_back(type);
-            return nullptr;  // no provider object: the type stays out of the table
-        };
+    int made = 0;
+    auto factory = [&made] {
+        ++made;
+        return Make<TestProvider>();
     };
-    auto previousCard = AppContent::RegisterNodeProvider("multiplierCard", counting("multiplierCard"));
-    auto previousReveal = AppContent::RegisterNodeProvider("multiplierReveal", counting("multiplierReveal"));
+    auto previousCard = AppContent::RegisterNodeProvider("multiplierCard", factory);
+    auto previousReveal = AppContent::RegisterNodeProvider("multiplierReveal", factory);
     ASSERT_FALSE(AppContent::InstanceExists());
-    auto context = AppContent::Instance();
-    EXPECT_EQ(made, (std::vector<std::string>{"multiplierCard", "multiplierReveal"}));
-    EXPECT_EQ(context->MasterNodeProviderLookup.count("multiplierCard"), 0u);
-    context->Dispose();
-    AppContent::Instance()->Dispose();
-    EXPECT_EQ(made.size(), 4u);
+    auto first = AppContent::Instance();
+    const auto table = first->MasterNodeProviderLookup();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(made, 2);
+    ASSERT_EQ(table->count("multiplierCard"), 1u);
+    ASSERT_EQ(table->count("multiplierReveal"), 1u);
+    // Two types of one provider class get two objects; an unregistered type is not in the table.
+    EXPECT_NE(table->at("multiplierCard"), table->at("multiplierReveal"));
+    EXPECT_EQ(table->count("lottoCard"), 0u);
+    // Every path of the context is given the same table.
+    EXPECT_EQ(first->MasterNodeProviderLookup(), table);
 
-    // Taken back, the factories are not called again.
+    first->Dispose();
+    auto second = AppContent::Instance();
+    EXPECT_EQ(made, 4);
+    EXPECT_NE(second->MasterNodeProviderLookup()->at("multiplierCard"), table->at("multiplierCard"));
+
+    // Taken back, the types are out of the next context's table.
     EXPECT_TRUE(AppContent::RegisterNodeProvider("multiplierCard", std::move(previousCard)));
     EXPECT_TRUE(AppContent::RegisterNodeProvider("multiplierReveal", std::move(previousReveal)));
-    AppContent::Instance();
-    EXPECT_EQ(made.size(), 4u);
+    second->Dispose();
+    EXPECT_TRUE(AppContent::Instance()->MasterNodeProviderLookup()->empty());
+    EXPECT_EQ(made, 4);
 }
 
 TEST_F(AppContentTest, TileStoreKeepsTheLastLoadAndCompletionsAreHandedOutOnce) {
@@ -345,10 +367,15 @@ TEST_F(AppContentTest, TileStoreKeepsTheLastLoadAndCompletionsAreHandedOutOnce) 
     EXPECT_EQ(context->LobbyTileData().count(1), 0u);
     EXPECT_TRUE(Engine::Log::Contains("Did not find data for tile id: 1"));
 
-    context->AddTilePathCompletion(nullptr);
-    context->AddTilePathCompletion(nullptr);
-    EXPECT_EQ(context->DumpTilePathCompletions().size(), 2u);
+    auto first = Make<Vexlo::Lotto::Path::PathCompletionBonusVO>("first path");
+    auto second = Make<Vexlo::Lotto::Path::PathCompletionBonusVO>("second path");
+    context->AddTilePathCompletion(first);
+    context->AddTilePathCompletion(second);
+    EXPECT_EQ(context->DumpTilePathCompletions(),
+              (std::vector<std::shared_ptr<Vexlo::Lotto::Path::PathCompletionBonusVO>>{first, second}));
     EXPECT_TRUE(context->DumpTilePathCompletions().empty());
+    context->AddTilePathCompletion(second);
+    EXPECT_EQ(context->DumpTilePathCompletions().size(), 1u);
 }
 
 }  // namespace

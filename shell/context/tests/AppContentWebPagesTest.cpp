@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "accounts/signin/ZombluUserLoginUtil.h"
 #include "devserver/Server.h"
 #include "engine/core/Clipboard.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 
 using Vexlo::DevServer::Answer;
 using Vexlo::Lotto::AppContent;
+using SignIn = Vexlo::Lotto::Login::ZombluUserLoginUtil;
 
 namespace {
 
@@ -45,9 +47,6 @@ protected:
         user().SetGMT(GMT);
         user().SetEmailHash(HASH);
         user().SetUserType(1);
-        AppContent::SetAccountSignIn([this](int32_t loginContext, const std::string& regPath) {
-            signIns.emplace_back(loginContext, regPath);
-        });
     }
     void TearDown() override {
         context.reset();
@@ -67,8 +66,13 @@ protected:
                 EXPECT_EQ(line.text.find(id), std::string::npos) << line.text;
     }
 
+    // The account sign-in the sign-in flow last started: its context and registration path.
+    static std::optional<std::pair<int32_t, std::string>> SignInStarted() {
+        if (!SignIn::RegPath()) return std::nullopt;
+        return std::make_pair(SignIn::LoginVexloContext(), *SignIn::RegPath());
+    }
+
     std::shared_ptr<AppContent> context;
-    std::vector<std::pair<int32_t, std::string>> signIns;
 };
 
 TEST_F(AppContentWebPagesTest, CredentialsAreAppendedEscapedToBothShapesOfAddress) {
@@ -90,7 +94,7 @@ TEST_F(AppContentWebPagesTest, RedeemAndRewardsKeepTheirShapeWithEscapedIdsAndLo
                   std::string("https://redeem.test/page&gmt=") + GMT_ESCAPED + "?emh=" + HASH_ESCAPED,
                   std::string("https://rewards.test/?from=app&gmt=") + GMT_ESCAPED + "?emh=" + HASH_ESCAPED,
               }));
-    EXPECT_TRUE(signIns.empty());
+    EXPECT_EQ(SignInStarted(), std::nullopt);
     EXPECT_TRUE(Engine::Log::Contains("ShowNativeWebview: https://redeem.test/page, True"));
     EXPECT_TRUE(Engine::Log::Contains("ShowNativeWebview: https://rewards.test/, True"));
     ExpectNoIdsInTheLog();
@@ -98,10 +102,10 @@ TEST_F(AppContentWebPagesTest, RedeemAndRewardsKeepTheirShapeWithEscapedIdsAndLo
 
 TEST_F(AppContentWebPagesTest, OnlyAGoldPlayerRedeemsTheOthersSignInForIt) {
     for (int32_t type : {-1, 0, 2, 3, 4}) {
-        signIns.clear();
         user().SetUserType(type);
-        context->RedeemTokens("api/1.0/lotto/");
-        EXPECT_EQ(signIns, (std::vector<std::pair<int32_t, std::string>>{{1, "api/1.0/lotto/"}})) << type;
+        const std::string regPath = "api/1.0/lotto/" + std::to_string(type);
+        context->RedeemTokens(regPath);
+        EXPECT_EQ(SignInStarted(), std::make_pair(1, regPath)) << type;
     }
     EXPECT_TRUE(Opened().empty());
 }
@@ -117,34 +121,30 @@ TEST_F(AppContentWebPagesTest, TheAccountPageIsForPlayersWithAnAccountTheOthersS
         {1, false, false}, {1, true, true},   {2, false, true}, {3, false, true},
         {0, false, false}, {4, false, false}, {4, true, true},
     };
+    int n = 0;
     for (const auto& c : cases) {
-        signIns.clear();
         user().SetUserType(c.userType);
         user().SetIsFullRegistered(c.fullRegistered);
         const size_t before = Opened().size();
-        context->HandleAppMenuViewVexloAccount(nullptr, "reg/");
+        const auto signInBefore = SignInStarted();
+        const std::string regPath = "reg/" + std::to_string(n++);
+        context->HandleAppMenuViewVexloAccount(nullptr, regPath);
         if (c.opensPage) {
             ASSERT_EQ(Opened().size(), before + 1) << c.userType;
             EXPECT_EQ(Opened().back(), page);
-            EXPECT_TRUE(signIns.empty());
+            EXPECT_EQ(SignInStarted(), signInBefore);
         } else {
             EXPECT_EQ(Opened().size(), before) << c.userType;
-            EXPECT_EQ(signIns, (std::vector<std::pair<int32_t, std::string>>{{0, "reg/"}})) << c.userType;
+            EXPECT_EQ(SignInStarted(), std::make_pair(0, regPath)) << c.userType;
         }
     }
     ExpectNoIdsInTheLog();
 }
 
-TEST_F(AppContentWebPagesTest, AnEmptyAddressOpensNothingAndWithoutTheSignInFlowRedeemOnlyLogs) {
+TEST_F(AppContentWebPagesTest, AnEmptyAddressOpensNothing) {
     context->ShowNativeWebview("", false);
     EXPECT_TRUE(Opened().empty());
     EXPECT_TRUE(Engine::Log::Contains("ShowNativeWebview: , False"));
-
-    AppContent::SetAccountSignIn(nullptr);
-    user().SetUserType(2);
-    context->RedeemTokens("api/1.0/lotto/");
-    EXPECT_TRUE(Opened().empty());
-    EXPECT_TRUE(Engine::Log::Contains("Account sign-in is not available (context 1)"));
 }
 
 TEST_F(AppContentWebPagesTest, SharingTweetsTheEscapedLinkAndCopiesTheDeepLink) {

@@ -1,0 +1,1231 @@
+#include "accounts/signin/ZombluUserLoginUtil.h"
+
+#include <algorithm>
+
+#include "accounts/facebook/FacebookManager.h"
+#include "accounts/signin/SignInTracking.h"
+#include "engine/core/EngineReset.h"
+#include "engine/core/Log.h"
+#include "framework/command/ExecuteActionCommand.h"
+#include "framework/command/SequentialCommand.h"
+#include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/TAbstractDisposable.h"
+#include "framework/locale/StringContextualizer.h"
+#include "framework/net/RESTServiceEventArgs.h"
+#include "framework/system/Culture.h"
+#include "server/data/AccountMergeSuggestionVO.h"
+#include "server/data/AccountSuggestionVO.h"
+#include "server/data/AppDataVO.h"
+#include "server/data/ConfigVO.h"
+#include "server/data/CopyConstants.h"
+#include "server/data/GenericErrorDataVO.h"
+#include "server/data/GenericErrorDataVOExtensions.h"
+#include "server/data/LocalUserVO.h"
+#include "server/data/RewardErrorDataVO.h"
+#include "server/data/RewardErrorDataVOExtensions.h"
+#include "server/data/UIConstants.h"
+#include "server/data/UserDataSRVO.h"
+#include "server/data/UserDataVO.h"
+#include "server/net/ServerConstants.h"
+#include "server/net/services/ConnectFacebookService.h"
+#include "server/net/services/LoadEmailUserDataService.h"
+#include "server/net/services/LoadFacebookUserDataService.h"
+#include "server/net/services/LoadGuestUserDataService.h"
+#include "server/net/services/RedeemFacebookBonusService.h"
+#include "server/net/services/RedeemVexloBonusService.h"
+#include "shell/context/AppContent.h"
+
+namespace Vexlo::Lotto::Login {
+
+using Data::ServerConstants;
+using Tarsil::Net::RESTServiceEventArgs;
+
+// A flow's identity: callbacks of a flow are bound to it and skipped once a newer flow replaced it.
+struct ZombluUserLoginUtil::Flow : Tarsil::Core::TAbstractDisposable {};
+
+Engine::Event<> ZombluUserLoginUtil::OnLoginFlowSuccess;
+Engine::Event<> ZombluUserLoginUtil::OnLoginFlowFailure;
+Engine::Event<> ZombluUserLoginUtil::OnLoginFlowMainViewRefresh;
+std::function<std::shared_ptr<LocalUserSaveCommand>()> ZombluUserLoginUtil::SaveCommandFactory;
+
+std::vector<LoginAction> ZombluUserLoginUtil::sz_LoginActions;
+int32_t ZombluUserLoginUtil::sz_LoginActionsIndex = 0;
+int32_t ZombluUserLoginUtil::sz_Path = 0;
+int32_t ZombluUserLoginUtil::sz_InitialPath = 0;
+int32_t ZombluUserLoginUtil::sz_LoginVexloContext = 0;
+std::optional<std::string> ZombluUserLoginUtil::m_RegPath;
+bool ZombluUserLoginUtil::sz_WasGuest = false;
+bool ZombluUserLoginUtil::sz_WasFacebook = false;
+std::optional<std::string> ZombluUserLoginUtil::sz_OldUUID;
+std::optional<std::string> ZombluUserLoginUtil::sz_OldEmail;
+bool ZombluUserLoginUtil::sz_ShouldMergeAccounts = false;
+std::optional<std::vector<std::shared_ptr<Data::AccountSuggestionVO>>>
+    ZombluUserLoginUtil::sz_AccountSuggestions;
+std::optional<std::vector<std::shared_ptr<Data::AccountMergeSuggestionVO>>>
+    ZombluUserLoginUtil::sz_AccountMergeData;
+std::shared_ptr<LocalUserSaveCommand> ZombluUserLoginUtil::sz_SaveLocalUserDataCommand;
+std::shared_ptr<Tarsil::Command::ExecuteActionCommand> ZombluUserLoginUtil::m_AppResumeHideLoaderCommand;
+bool ZombluUserLoginUtil::sz_HasPassword = false;
+bool ZombluUserLoginUtil::sz_IdentityRefused = false;
+std::shared_ptr<ZombluUserLoginUtil::Flow> ZombluUserLoginUtil::sz_Flow;
+
+namespace {
+
+// The process starts with this state; an engine reset stands for a new process.
+const Engine::OnEngineReset s_Reset{[] {
+    ZombluUserLoginUtil::Dispose();
+    ZombluUserLoginUtil::WipeStateOnLogout();
+    ZombluUserLoginUtil::SaveCommandFactory = nullptr;
+}};
+
+#define STEP(name)                        \
+    LoginAction {                         \
+#name, &ZombluUserLoginUtil::name \
+    }
+
+std::shared_ptr<AppContent> App() {
+    return AppContent::Instance();
+}
+
+std::shared_ptr<Data::LocalUserVO> Pending() {
+    auto app = App();
+    if (!app->PendingLocalLoadUserData) app->PendingLocalLoadUserData = Make<Data::LocalUserVO>();
+    return app->PendingLocalLoadUserData;
+}
+
+std::optional<std::string> NoneIfEmpty(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+std::string Copy(const std::string& key) {
+    auto app = App();
+    return app->LocaleManager ? app->LocaleManager->GetCopy(key) : key;
+}
+
+bool IsOnPath(std::initializer_list<int32_t> paths) {
+    return std::find(paths.begin(), paths.end(), ZombluUserLoginUtil::Path()) != paths.end();
+}
+
+}  // namespace
+
+void ZombluUserLoginUtil::Log(const std::string& text) {
+    Engine::Log::Info("<color=#FF6600>[ZombluUserLoginUtil] - " + text + "</color>");
+}
+
+// Flows.
+
+std::shared_ptr<ZombluUserLoginUtil::Flow> ZombluUserLoginUtil::CurrentFlow() {
+    if (!sz_Flow || sz_Flow->IsDisposed()) sz_Flow = Make<Flow>();
+    return sz_Flow;
+}
+
+void ZombluUserLoginUtil::EndFlow() {
+    StopWaitingForFacebook();
+    if (sz_Flow) sz_Flow->Dispose();
+    sz_Flow.reset();
+}
+
+std::function<void()> ZombluUserLoginUtil::InFlow(std::function<void()> callback) {
+    return Engine::Bound(CurrentFlow(), std::move(callback));
+}
+
+std::function<void(Engine::Object*, const RESTServiceEventArgs&)> ZombluUserLoginUtil::InFlow(
+    void (*handler)(Engine::Object*, const RESTServiceEventArgs&)) {
+    return Engine::Bound(CurrentFlow(), [handler](Engine::Object* sender, const RESTServiceEventArgs& args) {
+        handler(sender, args);
+    });
+}
+
+void ZombluUserLoginUtil::StartFlow(const std::string& logLine, int32_t path,
+                                    const std::optional<std::string>& regPath) {
+    Log(logLine);
+    EndFlow();
+    CurrentFlow();
+    sz_IdentityRefused = false;
+    if (regPath) m_RegPath = regPath;
+    sz_Path = path;
+    sz_InitialPath = path;
+    ResetLoginActionsQueue();
+}
+
+// Entry points.
+
+void ZombluUserLoginUtil::InitialLoginViaGuest(const std::string& regPath) {
+    StartFlow("Initial Login Via Guest", PATH_INITIAL_GUEST, regPath);
+    QueueLoginAction(STEP(ShowLoader));
+    QueueLoginAction(STEP(LoadGuestUserDataFromServer));
+    QueueLoginAction(STEP(SaveLocalData));
+    QueueLoginAction(STEP(DispatchSuccess));
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::StoredLoginViaGuest(const std::string& regPath) {
+    StartFlow("Stored Login Via Guest", PATH_STORED_GUEST, regPath);
+    QueueLoginAction(STEP(LoadGuestUserDataFromServer));
+    QueueLoginAction(STEP(SaveLocalData));
+    QueueLoginAction(STEP(DispatchSuccess));
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::InitialLoginViaFacebook(const std::string& regPath) {
+    StartFlow("Initial Login Via Facebook", PATH_INITIAL_FACEBOOK, regPath);
+    QueueLoginAction(STEP(ShowLoader));
+    QueueLoginAction(STEP(AddHideLoaderToResumeActions));
+    QueueLoginAction(STEP(FacebookLogin));
+    QueueLoginAction(STEP(RequestFacebookUserInfo));
+    QueueLoginAction(STEP(RequestFacebookAppFriends));
+    QueueLoginAction(STEP(CheckFacebookReadRequests));
+    QueueLoginAction(STEP(LoadFacebookUserDataFromServer));
+    QueueLoginAction(STEP(UpdateServerWithLatestFacebookInfo));
+    QueueLoginAction(STEP(SaveLocalData));
+    QueueLoginAction(STEP(RemoveHideLoaderFromResumeActions));
+    QueueLoginAction(STEP(DispatchSuccess));
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::StoredLoginViaFacebook(const std::string& regPath) {
+    StartFlow("Stored Login Via Facebook", PATH_STORED_FACEBOOK, regPath);
+    QueueLoginAction(STEP(FacebookLogin));
+    QueueLoginAction(STEP(RequestFacebookUserInfo));
+    QueueLoginAction(STEP(RequestFacebookAppFriends));
+    QueueLoginAction(STEP(CheckFacebookReadRequests));
+    QueueLoginAction(STEP(LoadFacebookUserDataFromServer));
+    QueueLoginAction(STEP(UpdateServerWithLatestFacebookInfo));
+    QueueLoginAction(STEP(SaveLocalData));
+    QueueLoginAction(STEP(DispatchSuccess));
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::InitialLoginViaVexlo(const std::string& regPath) {
+    StartFlow("Initial Login Via Vexlo", PATH_INITIAL_VEXLO, regPath);
+    QueueLoginAction(STEP(VexloLoginOrRegister));
+    TriggerNextLoginAction();
+}
+
+// The stored e-mail sign-in saves and dispatches from CheckIfVexloUserIsFacebookUser.
+void ZombluUserLoginUtil::StoredLoginViaVexlo(const std::string& regPath) {
+    StartFlow("Stored Login Via Vexlo", PATH_STORED_VEXLO, regPath);
+    QueueLoginAction(STEP(LoadEmailUserDataFromServer));
+    QueueLoginAction(STEP(CheckIfVexloUserIsFacebookUser));
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::AfterLoginViaVexlo(int32_t context, const std::string& regPath) {
+    sz_LoginVexloContext = context;
+    const auto& user = App()->UserData();
+    sz_WasGuest = user && user->UserType() == ServerConstants::USER_TYPE_GUEST;
+    StartFlow("After Login Via Vexlo with context " + std::to_string(context) + " <> " + regPath,
+              PATH_AFTER_LOGIN_CONNECT_TO_VEXLO, regPath);
+    QueueLoginAction(STEP(VexloLoginOrRegister));
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::RegisterViaVexlo(const std::string& regPath) {
+    StartFlow("Register Via Vexlo", PATH_INITIAL_VEXLO, regPath);
+    QueueLoginAction({"HandleVexloRegister", [regPath] { HandleVexloRegister(regPath); }});
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::AfterLoginDisconnectFromFacebook(const std::string& regPath) {
+    StartFlow("After Login Disconnect From Facebook", PATH_AFTER_LOGIN_DISCONNECT_FROM_FACEBOOK, regPath);
+    QueueLoginAction(STEP(ShowLoader));
+    QueueLoginAction(STEP(WipeFacebookLocalData));
+    QueueLoginAction(STEP(UpdateServerWithLatestFacebookInfo));
+    QueueLoginAction(STEP(SaveLocalData));
+    QueueLoginAction(STEP(HideLoader));
+    QueueLoginAction(STEP(DispatchSuccess));
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::TryRedeemFacebookBonus() {
+    StartFlow("Try Redeem Facebook Bonus", PATH_REDEEM_FACEBOOK_BONUS, std::nullopt);
+    QueueLoginAction(STEP(ShowLoader));
+    QueueLoginAction(STEP(RedeemFacebookBonus));
+    QueueLoginAction(STEP(HideLoader));
+    QueueLoginAction(STEP(DispatchSuccess));
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::TryRedeemVexloBonus() {
+    StartFlow("Try Redeem Vexlo Bonus", PATH_REDEEM_VEXLO_BONUS, std::nullopt);
+    QueueLoginAction(STEP(ShowLoader));
+    QueueLoginAction(STEP(RedeemVexloBonus));
+    QueueLoginAction(STEP(HideLoader));
+    QueueLoginAction(STEP(DispatchSuccess));
+    TriggerNextLoginAction();
+}
+
+// The queue.
+
+void ZombluUserLoginUtil::ResetLoginActionsQueue() {
+    Log("Reset Login Actions Queue");
+    sz_LoginActionsIndex = -1;
+    sz_LoginActions.clear();
+}
+
+void ZombluUserLoginUtil::QueueLoginAction(LoginAction action) {
+    Log("QueueLoginAction: " + action.Name);
+    sz_LoginActions.push_back(std::move(action));
+}
+
+void ZombluUserLoginUtil::InsertLoginAction(int32_t index, LoginAction action) {
+    Log("InsertLoginAction: " + std::to_string(index) + ", " + action.Name);
+    index = std::clamp<int32_t>(index, 0, static_cast<int32_t>(sz_LoginActions.size()));
+    sz_LoginActions.insert(sz_LoginActions.begin() + index, std::move(action));
+}
+
+void ZombluUserLoginUtil::TriggerNextLoginAction() {
+    const int32_t count = static_cast<int32_t>(sz_LoginActions.size());
+    if (sz_LoginActionsIndex + 1 >= count) {
+        // Nothing queued behind the last step: stay on it, so that the next trigger runs whatever
+        // is appended meanwhile.
+        sz_LoginActionsIndex = count - 1;
+        return;
+    }
+    ++sz_LoginActionsIndex;
+    // A copy: the step may reset or grow the queue while it runs.
+    LoginAction action = sz_LoginActions[static_cast<size_t>(sz_LoginActionsIndex)];
+    Log("TriggerNextLoginAction: " + action.Name);
+    if (action.Call) action.Call();
+}
+
+void ZombluUserLoginUtil::HandleCheckPathCommandOnComplete(Engine::Object*, const Engine::EventArgs&) {
+    TriggerNextLoginAction();
+}
+
+std::vector<std::string> ZombluUserLoginUtil::QueuedActionNames() {
+    std::vector<std::string> names;
+    for (const auto& a : sz_LoginActions)
+        names.push_back(a.Name);
+    return names;
+}
+
+void ZombluUserLoginUtil::ResetQueueAndFail(std::vector<LoginAction> steps) {
+    ResetLoginActionsQueue();
+    for (auto& step : steps)
+        QueueLoginAction(std::move(step));
+    TriggerNextLoginAction();
+}
+
+// Loader and resume steps.
+
+void ZombluUserLoginUtil::ShowLoader() {
+    Log("Show Loader");
+    App()->ShowViewLottoLoader();
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HideLoader() {
+    Log("Hide Loader");
+    App()->HideViewLottoLoader();
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::AddHideLoaderToResumeActions() {
+    Log("Add Hide Loader To Resume Actions");
+    auto resume = App()->AppResumeSequence();
+    if (m_AppResumeHideLoaderCommand) {
+        resume->RemoveCommand(m_AppResumeHideLoaderCommand);
+        m_AppResumeHideLoaderCommand->Dispose();
+    }
+    m_AppResumeHideLoaderCommand =
+        Make<Tarsil::Command::ExecuteActionCommand>([] { AppContent::Instance()->HideViewLottoLoader(); });
+    resume->AppendCommand(m_AppResumeHideLoaderCommand);
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::RemoveHideLoaderFromResumeActions() {
+    Log("Remove Hide Loader From Resume Actions");
+    if (m_AppResumeHideLoaderCommand) App()->AppResumeSequence()->RemoveCommand(m_AppResumeHideLoaderCommand);
+    TriggerNextLoginAction();
+}
+
+// The local save.
+
+void ZombluUserLoginUtil::SaveLocalData() {
+    Log("Save Local Data");
+    sz_SaveLocalUserDataCommand = SaveCommandFactory ? SaveCommandFactory() : nullptr;
+    if (!sz_SaveLocalUserDataCommand) {
+        Engine::Log::Error("[ZombluUserLoginUtil] - no save of the local player is wired in");
+        HandleSaveLocalDataComplete();
+        return;
+    }
+    sz_SaveLocalUserDataCommand->OnComplete().Add(CurrentFlow().get(), [] { HandleSaveLocalDataComplete(); });
+    sz_SaveLocalUserDataCommand->Execute();
+}
+
+void ZombluUserLoginUtil::HandleSaveLocalDataComplete() {
+    Log("Handle Save Local Data Complete");
+    const bool saved = sz_SaveLocalUserDataCommand && sz_SaveLocalUserDataCommand->WasSuccessful;
+    sz_SaveLocalUserDataCommand.reset();
+    if (!saved) {
+        ResetLoginActionsQueue();
+        if (sz_Path == PATH_INITIAL_FACEBOOK) QueueLoginAction(STEP(HideLoader));
+        QueueLoginAction(STEP(FatalErrorSavingLocalData));
+    }
+    TriggerNextLoginAction();
+}
+
+// The ends of a flow.
+
+void ZombluUserLoginUtil::DispatchSuccess() {
+    Log("Dispatch Success");
+    sz_WasGuest = false;
+    const auto& user = App()->UserData();
+    if (user) {
+        std::string level;
+        switch (user->UserType()) {
+            case ServerConstants::USER_TYPE_GUEST:
+                level = "Guest";
+                break;
+            case ServerConstants::USER_TYPE_MINIREG:
+                level = "MiniReg";
+                break;
+            case ServerConstants::USER_TYPE_SILVER:
+                level = "Silver";
+                break;
+            default:
+                level = user->IsFullRegistered() ? "Gold" : "Silver";
+        }
+        SignInTracking::SetUserAttribute("UVexloRegLevel", level);
+        SignInTracking::SetUserAttribute("USER_IS_FACEBOOK_CONNECTED",
+                                         user->IsFacebookConnected() ? "True" : "False");
+    }
+    ResetLoginActionsQueue();
+    EndFlow();
+    if (IsOnPath({PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK, PATH_AFTER_LOGIN_CONNECT_TO_VEXLO}) &&
+        sz_LoginVexloContext != VEXLO_LOGIN_CONTEXT_LOTTO_PATH) {
+        Log("Login Flow Main View Refresh");
+        Dispatch(OnLoginFlowMainViewRefresh, nullptr);
+        App()->HandlePostLogin();
+    } else {
+        Log("Login Flow Success");
+        Dispatch(OnLoginFlowSuccess, nullptr);
+    }
+}
+
+void ZombluUserLoginUtil::WipeIfIdentityRefused() {
+    if (sz_IdentityRefused) {
+        App()->WipeLocalData();
+    } else {
+        // A network failure says nothing about the saved player: a guest's id is its only key.
+        Log("The saved player is kept: no answer refused it");
+    }
+}
+
+void ZombluUserLoginUtil::DispatchFailure() {
+    Log("Dispatch Failure");
+    if (IsOnPath({PATH_STORED_FACEBOOK, PATH_STORED_VEXLO})) WipeIfIdentityRefused();
+    sz_WasGuest = false;
+    ResetLoginActionsQueue();
+    EndFlow();
+    Dispatch(OnLoginFlowFailure, nullptr);
+}
+
+void ZombluUserLoginUtil::ShowLoadFatalError(const std::string& logLine, const std::string& context) {
+    Log(logLine);
+    WipeIfIdentityRefused();
+    EndFlow();
+    auto vo = Data::GenericErrorDataVO::Create();
+    Data::GenericErrorDataVOExtensions::AddHeader(vo, Copy(Data::CopyConstants::CP_FE_HEADER), false);
+    Data::GenericErrorDataVOExtensions::AddMessage(
+        vo, Copy(Data::CopyConstants::CP_FE_UNABLE_TO_LOAD_USERDATA), false);
+    App()->ShowFatalError(vo, "", "", context, true, false);
+}
+
+void ZombluUserLoginUtil::FatalErrorSavingLocalData() {
+    ShowLoadFatalError("Fatal Error Saving Local Data", "FatalErrorSavingLocalData");
+}
+
+void ZombluUserLoginUtil::FatalErrorLoadingUserDataFromServer() {
+    ShowLoadFatalError("Fatal Error Loading User Data From Server", "FatalErrorLoadingUserDataFromServer");
+}
+
+void ZombluUserLoginUtil::FatalErrorLoggingInVexloUser() {
+    ShowLoadFatalError("Fatal Error Logging In Vexlo User", "FatalErrorLoggingInVexloUser");
+}
+
+void ZombluUserLoginUtil::FatalErrorUpdatingUsersFacebookData() {
+    ShowLoadFatalError("Fatal Error Updating Users Facebook Data", "FatalErrorUpdatingUsersFacebookData");
+}
+
+// Refusals.
+
+void ZombluUserLoginUtil::NoteRefusal(const RESTServiceEventArgs& args) {
+    // Read answers carry their code in the answer record; a time-out, a lost connection or an HTTP
+    // error leave none, and an unreadable answer only the parse error.
+    std::shared_ptr<Data::UserDataSRVO> answer;
+    std::shared_ptr<Data::BaseServer20DataVO> connect;
+    if (auto guest = std::dynamic_pointer_cast<Net::LoadGuestUserDataService>(args.Service()))
+        answer = guest->ServerResponseVO;
+    else if (auto facebookConnect = std::dynamic_pointer_cast<Net::ConnectFacebookService>(args.Service()))
+        connect = facebookConnect->ServerResponseVO;
+    else if (auto facebook = std::dynamic_pointer_cast<Net::LoadFacebookUserDataService>(args.Service()))
+        answer = facebook->ServerResponseVO;
+    else if (auto email = std::dynamic_pointer_cast<Net::LoadEmailUserDataService>(args.Service()))
+        answer = email->ServerResponseVO;
+    const auto refuses = [](const std::shared_ptr<Data::BaseServer20DataVO>& record) {
+        return record && record->ErrorCode != 0 &&
+               record->ErrorCode != ServerConstants::ERROR_CODE_JSON_PARSE;
+    };
+    if (refuses(answer) || refuses(connect)) sz_IdentityRefused = true;
+}
+
+// The guest load.
+
+void ZombluUserLoginUtil::LoadGuestUserDataFromServer() {
+    Log("Load Guest User Data From Server");
+    auto pending = Pending();
+    if (sz_Path == PATH_INITIAL_GUEST) {
+        pending->GMT.clear();
+        pending->EmailAddress.clear();
+        pending->ConfirmedEmailAddress.clear();
+        pending->FacebookID.clear();
+        pending->FacebookTokenForBusiness.clear();
+        pending->SetFullName("Guest");
+        pending->IsFullRegistered = false;
+        pending->SetAuthTicket(std::nullopt);
+        pending->AuthTicketAcquiredTime = 0;
+        pending->UserType = ServerConstants::USER_TYPE_GUEST;
+    }
+    Make<Net::LoadGuestUserDataService>(NoneIfEmpty(pending->GMT))
+        ->Call(InFlow(&HandleLoadGuestUserDataFromServerSuccess),
+               InFlow(&HandleLoadGuestUserDataFromServerFailure));
+}
+
+void ZombluUserLoginUtil::HandleLoadGuestUserDataFromServerSuccess(Engine::Object*,
+                                                                   const RESTServiceEventArgs& args) {
+    Log("Handle Load Guest User Data From Server Success");
+    auto service = args.CastService<Net::LoadGuestUserDataService>();
+    auto pending = Pending();
+    if (const auto& user = App()->UserData()) pending->GMT = user->GMT();
+    if (sz_Path == PATH_INITIAL_GUEST) {
+        pending->SetFullName("Guest");
+        SignInTracking::TrackEvent("CATCHALL_USERREGISTERED");
+    }
+    pending->SetShouldValidateAuth(service->ShouldValidateAuth);
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleLoadGuestUserDataFromServerFailure(Engine::Object*,
+                                                                   const RESTServiceEventArgs& args) {
+    Log("Handle Load Guest User Data From Server Failure");
+    NoteRefusal(args);
+    SignInTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
+    ResetLoginActionsQueue();
+    if (sz_Path == PATH_INITIAL_GUEST) QueueLoginAction(STEP(HideLoader));
+    QueueLoginAction(STEP(FatalErrorLoadingUserDataFromServer));
+    TriggerNextLoginAction();
+}
+
+// The Facebook load.
+
+void ZombluUserLoginUtil::LoadFacebookUserDataFromServer() {
+    Log("Load Facebook User Data From Server");
+    auto pending = Pending();
+    const auto& facebook = Facebook::FacebookManager::Instance()->PlayerUser();
+    const std::string facebookName = facebook->FirstName + " " + facebook->LastName;
+    const auto& user = App()->UserData();
+    if (user && user->UserType() == ServerConstants::USER_TYPE_GUEST) {
+        sz_OldUUID = user->GMT();
+        sz_OldEmail = NoneIfEmpty(pending->EmailAddress);
+        pending->GMT = facebook->Email;
+        pending->EmailAddress = facebook->Email;
+        pending->SetFullName(facebookName);
+        pending->UserType = ServerConstants::USER_TYPE_FB_ONLY;
+    } else if (!pending->FullName() || pending->FullName()->empty()) {
+        pending->SetFullName(facebookName);
+    }
+    auto service = Make<Net::LoadFacebookUserDataService>(
+        NoneIfEmpty(pending->GMT), NoneIfEmpty(pending->EmailAddress),
+        NoneIfEmpty(pending->FacebookTokenForBusiness), pending->FullName(),
+        NoneIfEmpty(pending->ConfirmedEmailAddress), sz_OldUUID, sz_OldEmail, sz_ShouldMergeAccounts);
+    sz_AccountSuggestions.reset();
+    sz_AccountMergeData.reset();
+    service->Call(InFlow(&HandleLoadFacebookUserDataFromServerSuccess),
+                  InFlow(&HandleLoadFacebookUserDataFromServerFailure));
+}
+
+void ZombluUserLoginUtil::HandleLoadFacebookUserDataFromServerSuccess(Engine::Object*,
+                                                                      const RESTServiceEventArgs& args) {
+    Log("Handle Load Facebook User Data From Server Success");
+    auto service = args.CastService<Net::LoadFacebookUserDataService>();
+    if (!service->IsValidResponse()) {
+        const bool ownLoader = IsOnPath({PATH_INITIAL_FACEBOOK, PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK});
+        const auto& answer = service->ServerResponseVO;
+        auto detour = [ownLoader](LoginAction screen) {
+            std::vector<LoginAction> steps;
+            if (ownLoader) steps.push_back(STEP(HideLoader));
+            steps.push_back(std::move(screen));
+            if (ownLoader) steps.push_back(STEP(ShowLoader));
+            steps.push_back(STEP(LoadFacebookUserDataFromServer));
+            for (size_t i = 0; i < steps.size(); ++i)
+                InsertLoginAction(sz_LoginActionsIndex + 1 + static_cast<int32_t>(i), std::move(steps[i]));
+            TriggerNextLoginAction();
+        };
+        auto refuse = [ownLoader](LoginAction dialog) {
+            sz_IdentityRefused = true;
+            std::vector<LoginAction> steps;
+            if (ownLoader) steps.push_back(STEP(HideLoader));
+            steps.push_back(std::move(dialog));
+            steps.push_back(STEP(DispatchFailure));
+            ResetQueueAndFail(std::move(steps));
+        };
+        switch (answer->ErrorCode) {
+            case ServerConstants::IL_20_USER_RECOGNIZED:
+                detour(STEP(ShowEmailConfirmationPrompt));
+                return;
+            case ServerConstants::IL_20_ACCOUNT_SUGGESTION:
+                sz_AccountSuggestions = answer->AccountSuggestions();
+                detour(STEP(ShowAccountSuggestionModal));
+                return;
+            case ServerConstants::IL_20_ACCOUNT_MERGE:
+                sz_AccountMergeData = answer->MergeData();
+                detour(STEP(ShowAccountMergeError));
+                return;
+            case ServerConstants::IL_20_EMAIL_ACCOUNT_EXISTS:
+            case ServerConstants::IL_20_EMAIL_ACCOUNT_EXISTS_20:
+                refuse(STEP(HandleFacebookUserShouldBeGoldVexloUser));
+                return;
+            case ServerConstants::IL_20_SILVER_EMAIL_ACCOUNT_EXISTS:
+                refuse(STEP(HandleFacebookUserShouldBeSilverVexloUser));
+                return;
+            default:
+                break;
+        }
+    }
+    auto pending = Pending();
+    sz_OldUUID.reset();
+    sz_OldEmail.reset();
+    sz_ShouldMergeAccounts = false;
+    if (!pending->ConfirmedEmailAddress.empty()) pending->EmailAddress = pending->ConfirmedEmailAddress;
+    pending->SetShouldValidateAuth(service->ShouldValidateAuth);
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleLoadFacebookUserDataFromServerFailure(Engine::Object*,
+                                                                      const RESTServiceEventArgs& args) {
+    Log("Handle Load Facebook User Data From Server Failure");
+    NoteRefusal(args);
+    SignInTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
+    ResetLoginActionsQueue();
+    if (sz_Path == PATH_INITIAL_FACEBOOK) QueueLoginAction(STEP(HideLoader));
+    QueueLoginAction(STEP(FatalErrorLoadingUserDataFromServer));
+    TriggerNextLoginAction();
+}
+
+// The e-mail account load.
+
+void ZombluUserLoginUtil::LoadEmailUserDataFromServer() {
+    Log("Load Email User Data From Server");
+    auto pending = Pending();
+    std::optional<std::string> previous = sz_OldUUID;
+    if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO && App()->UserData())
+        previous = App()->UserData()->GMT();
+    auto service = Make<Net::LoadEmailUserDataService>(
+        NoneIfEmpty(pending->GMT), NoneIfEmpty(pending->EmailAddress), pending->FullName(),
+        pending->IsFullRegistered, previous, sz_OldEmail, sz_ShouldMergeAccounts, !pending->Source.empty());
+    sz_AccountSuggestions.reset();
+    sz_AccountMergeData.reset();
+    service->Call(InFlow(&HandleLoadEmailUserDataFromServerSuccess),
+                  InFlow(&HandleLoadEmailUserDataFromServerFailure));
+}
+
+void ZombluUserLoginUtil::HandleLoadEmailUserDataFromServerSuccess(Engine::Object*,
+                                                                   const RESTServiceEventArgs& args) {
+    Log("Handle Load Email User Data From Server Success");
+    auto service = args.CastService<Net::LoadEmailUserDataService>();
+    const auto& answer = service->ServerResponseVO;
+    sz_HasPassword = answer && answer->IsPasswordPresent();
+    if (!service->IsValidResponse()) {
+        const bool ownLoader = IsOnPath({PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_VEXLO});
+        auto refuse = [ownLoader](LoginAction dialog) {
+            sz_IdentityRefused = true;
+            std::vector<LoginAction> steps;
+            if (ownLoader) steps.push_back(STEP(HideLoader));
+            steps.push_back(std::move(dialog));
+            steps.push_back(STEP(DispatchFailure));
+            ResetQueueAndFail(std::move(steps));
+        };
+        switch (answer->ErrorCode) {
+            case ServerConstants::IL_20_EMAIL_ACCOUNT_EXISTS:
+            case ServerConstants::IL_20_EMAIL_ACCOUNT_EXISTS_20:
+                refuse(STEP(HandleAlreadyExistingVexloGoldUser));
+                return;
+            case ServerConstants::IL_20_SILVER_EMAIL_ACCOUNT_EXISTS:
+                refuse(STEP(HandleAlreadyExistingVexloSilverUser));
+                return;
+            case ServerConstants::IL_20_ACCOUNT_MERGE: {
+                sz_AccountMergeData = answer->MergeData();
+                std::vector<LoginAction> steps;
+                if (ownLoader) steps.push_back(STEP(HideLoader));
+                steps.push_back(STEP(ShowAccountMergeError));
+                if (ownLoader) steps.push_back(STEP(ShowLoader));
+                steps.push_back(STEP(LoadEmailUserDataFromServer));
+                steps.push_back(STEP(CheckIfVexloUserIsFacebookUser));
+                for (size_t i = 0; i < steps.size(); ++i)
+                    InsertLoginAction(sz_LoginActionsIndex + 1 + static_cast<int32_t>(i),
+                                      std::move(steps[i]));
+                TriggerNextLoginAction();
+                return;
+            }
+            default:
+                break;
+        }
+    }
+    auto pending = Pending();
+    sz_OldUUID.reset();
+    sz_OldEmail.reset();
+    sz_ShouldMergeAccounts = false;
+    if (answer) {
+        pending->SetFullName(answer->FullName());
+        pending->SetShouldValidateAuth(answer->ShouldValidateAuth());
+    }
+    if (!pending->Source.empty()) {
+        SignInTracking::TrackEvent("AUTOLOGIN_SUCCESS", {{"Source", pending->Source}});
+        pending->Source.clear();
+    }
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleLoadEmailUserDataFromServerFailure(Engine::Object*,
+                                                                   const RESTServiceEventArgs& args) {
+    Log("Handle Load Email User Data From Server Failure");
+    NoteRefusal(args);
+    SignInTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
+    auto pending = Pending();
+    if (pending->Source == "apps_flyer") {
+        SignInTracking::TrackEvent("AUTOLOGIN_FAIL", {{"Source", pending->Source}});
+        pending->Source.clear();
+    }
+    ResetLoginActionsQueue();
+    if (sz_Path == PATH_INITIAL_VEXLO) QueueLoginAction(STEP(HideLoader));
+    QueueLoginAction(STEP(FatalErrorLoadingUserDataFromServer));
+    TriggerNextLoginAction();
+}
+
+// Connection bonuses.
+
+namespace {
+
+// The reward popup of a bonus: the player's first word and the amount fill the copy's placeholders;
+// its button continues the flow through the given step.
+void ShowBonusPopup(const std::string& headerKey, const std::string& bodyKey, const std::string& buttonKey,
+                    const std::string& amountKey, uint64_t amount, std::function<void()> onButton) {
+    const auto& fullName = Pending()->FullName();
+    std::string name = fullName.value_or("");
+    name = name.substr(0, name.find(' '));
+    const Tarsil::Util::StringContextualizer::LookupTable lookup = {
+        {"cv_name", name}, {amountKey, Tarsil::System::Culture::FormatNumber(amount, "N0")}};
+    auto text = [&lookup](const std::string& key) {
+        return Tarsil::Util::StringContextualizer::ParseVars(Copy(key), lookup);
+    };
+    using Ext = Data::GenericErrorDataVOExtensions;
+    auto vo = Data::RewardErrorDataVO::Create();
+    Ext::AddHeader(vo, text(headerKey), false);
+    Ext::AddMessage(vo, text(bodyKey), false);
+    Ext::AddButton(vo, text(buttonKey), std::move(onButton), false, true);
+    Data::RewardErrorDataVOExtensions::AddReward(vo, amount,
+                                                 Data::RewardErrorDataVOExtensions::REWARD_TYPE_TOKENS, "");
+    App()->ShowRewardError(vo, std::string(Data::UIConstants::LAYER_UGUI_USER_LOGIN));
+}
+
+uint64_t ConfigAmount(uint64_t Data::ConfigVO::*field) {
+    auto app = App();
+    return app->AppData && app->AppData->Config ? (*app->AppData->Config).*field : 0;
+}
+
+}  // namespace
+
+void ZombluUserLoginUtil::RedeemFacebookBonus() {
+    Log("Redeem Facebook Bonus");
+    const auto& user = App()->UserData();
+    if (!user || !user->IsFacebookConnected() || user->HasCollectedFacebookBonus()) {
+        TriggerNextLoginAction();
+        return;
+    }
+    Make<Net::RedeemFacebookBonusService>(user->GMT(), Pending()->EmailAddress)
+        ->Call(InFlow([](Engine::Object*, const RESTServiceEventArgs& args) {
+                   Log("Handle Redeem Facebook Bonus Success");
+                   if (!args.CastService<Net::RedeemFacebookBonusService>()->IsValidResponse) {
+                       TriggerNextLoginAction();
+                       return;
+                   }
+                   App()->UserData()->SetHasCollectedFacebookBonus(true);
+                   App()->HideViewLottoLoader();
+                   ResetLoginActionsQueue();
+                   QueueLoginAction(STEP(DispatchSuccess));
+                   ShowBonusPopup("CP_FacebookConnectRewardMsgHeader", "CP_FacebookConnectRewardMsgBody",
+                                  "CP_FacebookConnectRewardBtn", "cv_facebook_connect_reward",
+                                  ConfigAmount(&Data::ConfigVO::FacebookConnectionBonus),
+                                  InFlow([] { DispatchSuccess(); }));
+               }),
+               InFlow([](Engine::Object*, const RESTServiceEventArgs&) {
+                   Log("Handle Redeem Facebook Bonus Failure");
+                   TriggerNextLoginAction();
+               }));
+}
+
+void ZombluUserLoginUtil::RedeemVexloBonus() {
+    Log("Redeem Vexlo Bonus");
+    const auto& user = App()->UserData();
+    if (!user || user->HasCollectedVexloBonus() || !user->IsFullRegistered()) {
+        TriggerNextLoginAction();
+        return;
+    }
+    Make<Net::RedeemVexloBonusService>(user->GMT(), Pending()->EmailAddress)
+        ->Call(InFlow([](Engine::Object*, const RESTServiceEventArgs& args) {
+                   Log("Handle Redeem Vexlo Bonus Success");
+                   if (!args.CastService<Net::RedeemVexloBonusService>()->IsValidResponse) {
+                       TriggerNextLoginAction();
+                       return;
+                   }
+                   App()->UserData()->SetHasCollectedVexloBonus(true);
+                   ResetLoginActionsQueue();
+                   QueueLoginAction(STEP(DisplayRedeemVexloBonusPopup));
+                   QueueLoginAction(STEP(DispatchSuccess));
+                   HideLoader();
+               }),
+               InFlow([](Engine::Object*, const RESTServiceEventArgs&) {
+                   Log("Handle Redeem Vexlo Bonus Failure");
+                   TriggerNextLoginAction();
+               }));
+}
+
+void ZombluUserLoginUtil::DisplayRedeemVexloBonusPopup() {
+    Log("Display Redeem Vexlo Bonus Popup");
+    ShowBonusPopup("CP_VexloConnectRewardMsgHeader", "CP_VexloConnectRewardMsgBody",
+                   "CP_VexloConnectRewardBtn", "cv_vexlo_connect_reward",
+                   ConfigAmount(&Data::ConfigVO::TokenExchangeConnectionBonus),
+                   InFlow([] { TriggerNextLoginAction(); }));
+}
+
+// Facebook connect.
+
+namespace {
+struct FacebookWait {
+    Engine::Event<Facebook::FacebookEventArgs>* success = nullptr;
+    Engine::Event<Facebook::FacebookEventArgs>* failure = nullptr;
+    Engine::ListenerToken successToken = 0;
+    Engine::ListenerToken failureToken = 0;
+    // The manager the events belong to, held while they are listened to.
+    std::shared_ptr<Facebook::FacebookManager> manager;
+};
+FacebookWait s_FacebookWait;
+
+const std::vector<std::string> FACEBOOK_SCOPE = {"email", "public_profile", "user_friends"};
+constexpr int32_t FACEBOOK_PICTURE_SIZE = 146;
+constexpr int32_t FACEBOOK_FRIENDS_LIMIT = 10;
+
+std::shared_ptr<Facebook::FacebookManager> FacebookManager() {
+    return Facebook::FacebookManager::Instance();
+}
+
+// A dialog text: the copy of the key, its written line breaks ("\\n") made real ones.
+std::string DialogText(const std::string& key) {
+    std::string text = Copy(key);
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+// The restart button's label: the server's copy, else the fatal screen's default.
+std::string RestartLabel() {
+    const std::string text = Copy("CP_ErrorRestartBtn");
+    return text.empty() || text == "CP_ErrorRestartBtn" ? "Restart!" : text;
+}
+}  // namespace
+
+void ZombluUserLoginUtil::WaitForFacebook(Engine::Event<Facebook::FacebookEventArgs>& success,
+                                          Engine::Event<Facebook::FacebookEventArgs>& failure,
+                                          void (*onSuccess)(), void (*onFailure)()) {
+    StopWaitingForFacebook();
+    auto flow = CurrentFlow();
+    s_FacebookWait.manager = FacebookManager();
+    s_FacebookWait.success = &success;
+    s_FacebookWait.failure = &failure;
+    s_FacebookWait.successToken = success.Add(flow.get(), [onSuccess] {
+        StopWaitingForFacebook();
+        onSuccess();
+    });
+    s_FacebookWait.failureToken = failure.Add(flow.get(), [onFailure] {
+        StopWaitingForFacebook();
+        onFailure();
+    });
+}
+
+void ZombluUserLoginUtil::StopWaitingForFacebook() {
+    if (s_FacebookWait.success) s_FacebookWait.success->Remove(s_FacebookWait.successToken);
+    if (s_FacebookWait.failure) s_FacebookWait.failure->Remove(s_FacebookWait.failureToken);
+    s_FacebookWait = {};
+}
+
+void ZombluUserLoginUtil::FacebookLogin() {
+    Log("Facebook Login");
+    auto manager = FacebookManager();
+    WaitForFacebook(manager->OnInitialLoginSuccess, manager->OnInitialLoginFailure,
+                    &HandleFacebookLoginSuccess, &HandleFacebookLoginFailure);
+    manager->InitialLogin(FACEBOOK_SCOPE, FACEBOOK_PICTURE_SIZE, FACEBOOK_PICTURE_SIZE);
+}
+
+void ZombluUserLoginUtil::HandleFacebookLoginSuccess() {
+    Log("Handle Facebook Login Success");
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleFacebookLoginFailure() {
+    Log("Handle Facebook Login Failure");
+    if (IsOnPath({PATH_INITIAL_FACEBOOK, PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK})) {
+        ResetQueueAndFail(
+            {STEP(HideLoader), STEP(DisplayUnableToConnectToFacebookError), STEP(DispatchFailure)});
+    } else if (IsOnPath({PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_VEXLO})) {
+        // The e-mail sign-in drops a Facebook link it cannot renew and still succeeds.
+        std::vector<LoginAction> steps = {STEP(WipeFacebookLocalData),
+                                          STEP(UpdateServerWithLatestFacebookInfo), STEP(SaveLocalData)};
+        if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO) steps.push_back(STEP(RedeemVexloBonus));
+        steps.push_back(STEP(HideLoader));
+        steps.push_back(STEP(DispatchSuccess));
+        ResetQueueAndFail(std::move(steps));
+    } else {
+        TriggerNextLoginAction();
+    }
+}
+
+void ZombluUserLoginUtil::RequestFacebookUserInfo() {
+    Log("Request Facebook User Info");
+    auto manager = FacebookManager();
+    WaitForFacebook(manager->OnUserInfoSuccess, manager->OnUserInfoFailure,
+                    &HandleRequestFacebookUserInfoSuccess, &HandleRequestFacebookUserInfoFailure);
+    manager->RequestUserInfo();
+}
+
+void ZombluUserLoginUtil::HandleRequestFacebookUserInfoFailure() {
+    Log("Handle Request Facebook User Info Failure");
+    std::vector<LoginAction> steps;
+    if (IsOnPath({PATH_INITIAL_FACEBOOK, PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK})) {
+        steps.push_back(STEP(HideLoader));
+        steps.push_back(STEP(DisplayUnableToConnectToFacebookError));
+    }
+    steps.push_back(STEP(DispatchFailure));
+    ResetQueueAndFail(std::move(steps));
+}
+
+void ZombluUserLoginUtil::HandleRequestFacebookUserInfoSuccess() {
+    Log("Handle Request Facebook User Info Success");
+    const auto& facebook = FacebookManager()->PlayerUser();
+    const std::string& email = facebook->Email;
+    const bool facebookSignIn = IsOnPath({PATH_INITIAL_FACEBOOK, PATH_STORED_FACEBOOK});
+    if (email.empty() &&
+        (facebookSignIn || (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK && sz_WasGuest))) {
+        ResetQueueAndFail({STEP(HideLoader), STEP(DisplayFacebookNoEmailError), STEP(DispatchFailure)});
+        return;
+    }
+    auto pending = Pending();
+    if (!email.empty() && facebookSignIn) {
+        pending->EmailAddress = email;
+    } else {
+        const auto& user = App()->UserData();
+        if (user && !user->FacebookID.empty() && user->FacebookID != facebook->ID) {
+            ResetQueueAndFail(
+                {STEP(HideLoader), STEP(DisplayMismatchedFacebookAccountError), STEP(DispatchFailure)});
+            return;
+        }
+    }
+    pending->IsFacebookConnected = true;
+    pending->FacebookID = facebook->ID;
+    pending->FacebookTokenForBusiness = facebook->TokenForBusiness;
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::RequestFacebookAppFriends() {
+    Log("Request Facebook App Friends");
+    auto manager = FacebookManager();
+    WaitForFacebook(manager->OnAppFriendsSuccess, manager->OnAppFriendsFailure,
+                    &HandleRequestFacebookAppFriendsSuccess, &HandleRequestFacebookAppFriendsFailure);
+    manager->RequestAppFriends(FACEBOOK_FRIENDS_LIMIT);
+}
+
+void ZombluUserLoginUtil::FailFacebookRequest(const char* logLine) {
+    std::vector<LoginAction> steps;
+    if (IsOnPath({PATH_INITIAL_FACEBOOK, PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK})) {
+        Engine::Log::Info(logLine);
+        steps.push_back(STEP(HideLoader));
+        steps.push_back(STEP(DisplayUnableToConnectToFacebookError));
+    }
+    steps.push_back(STEP(DispatchFailure));
+    ResetQueueAndFail(std::move(steps));
+}
+
+void ZombluUserLoginUtil::HandleRequestFacebookAppFriendsFailure() {
+    Log("Handle Request Facebook App Friends Failure");
+    FailFacebookRequest("Error due to App Friends Request failure");
+}
+
+void ZombluUserLoginUtil::HandleRequestFacebookAppFriendsSuccess() {
+    Log("Handle Request Facebook App Friends Success");
+    const auto& facebook = FacebookManager()->PlayerUser();
+    auto pending = Pending();
+    pending->FacebookFriendCount = static_cast<int32_t>(facebook->FacebookFriends()->Friends.size());
+    const std::string name = facebook->FirstName + " " + facebook->LastName;
+    if (sz_Path == PATH_INITIAL_FACEBOOK) {
+        pending->GMT = pending->EmailAddress;
+        pending->SetFullName(name);
+        pending->UserType = ServerConstants::USER_TYPE_FB_ONLY;
+    } else if (!pending->FullName()) {
+        pending->SetFullName(name);
+    }
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::CheckFacebookReadRequests() {
+    Log("Check Facebook Read Requests");
+    auto manager = FacebookManager();
+    WaitForFacebook(manager->OnReadRequestsSuccess, manager->OnReadRequestsFailure,
+                    &HandleOnReadRequestsSuccess, &HandleOnReadRequestsFailure);
+    manager->ReadAllRequests();
+}
+
+void ZombluUserLoginUtil::HandleOnReadRequestsFailure() {
+    Log("Handle on Read Requests Failure");
+    FailFacebookRequest("Error due to read requests failure");
+}
+
+void ZombluUserLoginUtil::HandleOnReadRequestsSuccess() {
+    Log("Handle On Read Requests Success");
+    if (sz_Path == PATH_INITIAL_FACEBOOK) {
+        SignInTracking::TrackEvent("CATCHALL_FBACCOUNT");
+        SignInTracking::TrackEvent("CATCHALL_USERREGISTERED");
+    }
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::UpdateServerWithLatestFacebookInfo() {
+    Log("Update Server With Latest Facebook Info");
+    sz_WasFacebook = false;
+    auto pending = Pending();
+    const auto& facebook = FacebookManager()->PlayerUser();
+    const auto& user = App()->UserData();
+    if (user && user->UserType() == ServerConstants::USER_TYPE_GUEST) pending->EmailAddress = facebook->Email;
+    std::optional<std::string> fbEmail;
+    if (facebook) fbEmail = facebook->Email;
+    auto service = Make<Net::ConnectFacebookService>(
+        user ? NoneIfEmpty(user->GMT()) : std::nullopt, NoneIfEmpty(pending->FacebookID),
+        NoneIfEmpty(pending->FacebookTokenForBusiness), fbEmail, pending->FacebookFriendCount,
+        pending->AuthTicket(), sz_ShouldMergeAccounts);
+    sz_ShouldMergeAccounts = false;
+    service->Call(InFlow(&HandleUpdateServerWithLatestFacebookInfoSuccess),
+                  InFlow(&HandleUpdateServerWithLatestFacebookInfoFailure));
+}
+
+void ZombluUserLoginUtil::HandleUpdateServerWithLatestFacebookInfoSuccess(Engine::Object*,
+                                                                          const RESTServiceEventArgs& args) {
+    Log("Handle Update Server With Latest Facebook Info Success");
+    auto service = args.CastService<Net::ConnectFacebookService>();
+    if (!service->IsValidResponse()) {
+        // The server no longer takes the sign-in ticket: the player signs in with the e-mail account again.
+        std::vector<LoginAction> steps;
+        if (IsOnPath({PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_VEXLO}))
+            steps.push_back(STEP(HideLoader));
+        steps.push_back(STEP(HandleNeedReAuth));
+        steps.push_back(STEP(HandleVexloLogin));
+        ResetQueueAndFail(std::move(steps));
+        return;
+    }
+    auto pending = Pending();
+    if (const auto& user = App()->UserData()) {
+        user->SetIsFacebookConnected(pending->IsFacebookConnected);
+        user->FacebookID = pending->FacebookID;
+    }
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleUpdateServerWithLatestFacebookInfoFailure(Engine::Object*,
+                                                                          const RESTServiceEventArgs& args) {
+    Log("Handle Update Server With latest Facebook Info Failure");
+    NoteRefusal(args);
+    ResetLoginActionsQueue();
+    if (IsOnPath({PATH_INITIAL_FACEBOOK, PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK,
+                  PATH_AFTER_LOGIN_DISCONNECT_FROM_FACEBOOK}))
+        QueueLoginAction(STEP(HideLoader));
+    QueueLoginAction(STEP(FatalErrorUpdatingUsersFacebookData));
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::WipeFacebookLocalData() {
+    Log("Wipe Facebook Local Data");
+    auto pending = Pending();
+    pending->FacebookFriendCount = 0;
+    pending->FacebookID.clear();
+    pending->FacebookTokenForBusiness.clear();
+    pending->IsFacebookConnected = false;
+    FacebookManager()->Logout();
+    TriggerNextLoginAction();
+}
+
+// Dialogs.
+
+void ZombluUserLoginUtil::ShowDialog(const std::string& headerKey, const std::string& messageKey,
+                                     std::vector<DialogButton> buttons, void (*closeAction)()) {
+    using Ext = Data::GenericErrorDataVOExtensions;
+    auto vo = Data::GenericErrorDataVO::Create();
+    Ext::AddHeader(vo, DialogText(headerKey), false);
+    Ext::AddMessage(vo, DialogText(messageKey), false);
+    for (const auto& button : buttons) {
+        const std::string label =
+            button.LabelKey == "CP_ErrorRestartBtn" ? RestartLabel() : DialogText(button.LabelKey);
+        Ext::AddButton(vo, label, InFlow([action = button.Action] { action(); }), false, true);
+    }
+    if (closeAction) Ext::AddCloseButton(vo, InFlow([closeAction] { closeAction(); }));
+    App()->ShowGenericError(vo, std::string(Data::UIConstants::LAYER_UGUI_USER_LOGIN));
+}
+
+void ZombluUserLoginUtil::DisplayFacebookNoEmailError() {
+    Log("Display Facebook No Email Error");
+    ShowDialog("CP_GE_SORRY", "CP_GE_FB_UNV_EMAIL", {{"CP_ErrorRestartBtn", &HandleRestart}}, nullptr);
+}
+
+void ZombluUserLoginUtil::DisplayMismatchedFacebookAccountError() {
+    Log("Display Mismatched Facebook Account Error");
+    ShowDialog("CP_GE_FB_ALERT_HEADER", "CP_GE_FB_MM",
+               {{"CP_ErrorRestartBtn", &HandleRestart}, {"CP_ERROR_CONTACT_SUPPORT", &HandleContactSupport}},
+               nullptr);
+}
+
+void ZombluUserLoginUtil::DisplayUnableToConnectToFacebookError() {
+    Log("Display Unable to Connect to Facebook Error");
+    ShowDialog("CP_GE_OOPS", "CP_GE_FB_UNA_SIGNIN", {{"CP_GE_OK", &TriggerNextLoginAction}}, nullptr);
+}
+
+void ZombluUserLoginUtil::HandleFacebookUserShouldBeGoldVexloUser() {
+    Log("Handle Facebook User Should be Gold Vexlo user");
+    sz_WasFacebook = true;
+    ShowDialog("CP_GE_VEXLO_ACC_FOUND_HEADER", "CP_GE_FB_VEXLO_ALREADY_LINKED",
+               {{"CP_GE_VEXLO_SIGNIN", &HandleSwitchToVexloLogin}}, &TriggerNextLoginAction);
+}
+
+void ZombluUserLoginUtil::HandleFacebookUserShouldBeSilverVexloUser() {
+    Log("Handle Facebook user Should be Silver Vexlo user");
+    sz_WasFacebook = true;
+    ShowDialog("CP_GE_VEXLO_ACC_FOUND_HEADER", "CP_GE_FB_VEXLO_ALREADY_LINKED_PASS",
+               {{"CP_GE_CONTINUE", &TriggerNextLoginAction}}, &TriggerNextLoginAction);
+}
+
+void ZombluUserLoginUtil::HandleAlreadyExistingVexloGoldUser() {
+    Log("Handle Already existing Vexlo Gold User");
+    ShowDialog("CP_GE_VEXLO_ACC_FOUND_HEADER", "CP_GE_VEXLO_ACC_ALREADY_LINKED",
+               {{"CP_GE_VEXLO_SIGNIN", &HandleSwitchToVexloLogin}}, &TriggerNextLoginAction);
+}
+
+void ZombluUserLoginUtil::HandleAlreadyExistingVexloSilverUser() {
+    Log("Handle Already Existing Vexlo Silver User");
+    ShowDialog("CP_GE_VEXLO_ACC_FOUND_HEADER", "CP_GE_VEXLO_ACC_ALREADY_LINKED_PASS",
+               {{"CP_GE_CONTINUE", &TriggerNextLoginAction}}, &TriggerNextLoginAction);
+}
+
+void ZombluUserLoginUtil::HandleNeedReAuth() {
+    Log("Handle Need Re Auth");
+    ShowDialog("CP_GE_OOPS", "CP_GE_LOGIN_AUTH", {{"CP_GE_OK", &TriggerNextLoginAction}}, nullptr);
+}
+
+void ZombluUserLoginUtil::HandleRestart() {
+    Log("Handle Restart");
+    ResetLoginActionsQueue();
+    App()->WipeLocalData();
+    App()->HandleRestart();
+}
+
+void ZombluUserLoginUtil::HandleContactSupport() {
+    auto app = App();
+    const std::string url = app->AppData && app->AppData->Config ? app->AppData->Config->SupportURL : "";
+    app->ShowNativeWebview(url, true);
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleSwitchToVexloLogin() {
+    Log("Handle Switch to Vexlo Login");
+    ResetLoginActionsQueue();
+    if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK)
+        sz_Path = PATH_AFTER_LOGIN_CONNECT_TO_VEXLO;
+    else if (sz_Path == PATH_STORED_FACEBOOK)
+        sz_Path = PATH_STORED_VEXLO;
+    else if (sz_Path == PATH_INITIAL_FACEBOOK)
+        sz_Path = PATH_INITIAL_VEXLO;
+    HandleVexloLogin();
+}
+
+// Steps whose screens and calls are built with the e-mail account and account merge flows. Until then each
+// one ends the flow as a plain failure, leaving the saved player alone.
+
+void ZombluUserLoginUtil::NotBuiltYet(const char* step) {
+    Engine::Log::Error(std::string("[ZombluUserLoginUtil] - ") + step + " is not built yet: the flow fails");
+    ResetQueueAndFail({STEP(HideLoader), STEP(DispatchFailure)});
+}
+
+void ZombluUserLoginUtil::HandleVexloRegister(const std::string& regPath) {
+    m_RegPath = regPath;
+    NotBuiltYet("HandleVexloRegister");
+}
+
+#define NOT_BUILT_YET(name)            \
+    void ZombluUserLoginUtil::name() { \
+        NotBuiltYet(#name);            \
+    }
+NOT_BUILT_YET(VexloLoginOrRegister)
+NOT_BUILT_YET(ShowRedeemRegisterPrompt)
+NOT_BUILT_YET(HandleVexloLogin)
+NOT_BUILT_YET(HandleVexloRelogin)
+NOT_BUILT_YET(VexloLoginToServer)
+NOT_BUILT_YET(ValidateAuthTicket)
+NOT_BUILT_YET(CheckIfVexloUserIsFacebookUser)
+NOT_BUILT_YET(DisplayInvalidEmailError)
+NOT_BUILT_YET(DisplayInvalidVexloLoginError)
+NOT_BUILT_YET(DisplayForgotVexloPasswordError)
+NOT_BUILT_YET(PrepForRecoverPassword)
+NOT_BUILT_YET(DisplayVexloWebviewError)
+NOT_BUILT_YET(ShowAccountMergeError)
+NOT_BUILT_YET(ShowAccountSuggestionModal)
+NOT_BUILT_YET(ShowEmailConfirmationPrompt)
+#undef NOT_BUILT_YET
+
+// State.
+
+void ZombluUserLoginUtil::SetMergeRequest(const std::optional<std::string>& oldUUID,
+                                          const std::optional<std::string>& oldEmail, bool shouldMerge) {
+    sz_OldUUID = oldUUID;
+    sz_OldEmail = oldEmail;
+    sz_ShouldMergeAccounts = shouldMerge;
+}
+
+void ZombluUserLoginUtil::WipeStateOnLogout() {
+    Log("Wipe State on Logout");
+    ResetLoginActionsQueue();
+    EndFlow();
+    sz_Path = -1;
+    sz_InitialPath = -1;
+    sz_OldUUID.reset();
+    sz_OldEmail.reset();
+    sz_AccountMergeData.reset();
+    sz_AccountSuggestions.reset();
+    sz_ShouldMergeAccounts = false;
+    sz_WasGuest = false;
+    sz_WasFacebook = false;
+    sz_IdentityRefused = false;
+    sz_SaveLocalUserDataCommand.reset();
+    if (m_AppResumeHideLoaderCommand) m_AppResumeHideLoaderCommand->Dispose();
+    m_AppResumeHideLoaderCommand.reset();
+}
+
+void ZombluUserLoginUtil::Dispose() {
+    Log("Dispose");
+    OnLoginFlowSuccess.Clear();
+    OnLoginFlowFailure.Clear();
+    OnLoginFlowMainViewRefresh.Clear();
+}
+
+void ZombluUserLoginUtil::ResetForRestart() {
+    WipeStateOnLogout();
+    Dispose();
+}
+
+}  // namespace Vexlo::Lotto::Login

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "accounts/signin/LocalUserSaveCommand.h"
+#include "accounts/signin/ZombluUserLoginUtil.h"
+#include "engine/core/Log.h"
+#include "framework/locale/LocaleManager.h"
+#include "server/data/CopyConstants.h"
+#include "server/data/GenericErrorDataVO.h"
+#include "shell/context/AppContent.h"
+
+namespace Vexlo::Testing {
+
+// A save of the pending player that answers as a test says: at once or when released, with
+// success or failure.
+class ScriptedSave : public Lotto::Login::LocalUserSaveCommand {
+public:
+    struct Script {
+        bool succeeds = true;
+        bool waits = false;
+        int executed = 0;
+        std::shared_ptr<ScriptedSave> waiting;
+    };
+    explicit ScriptedSave(std::shared_ptr<Script> script) : m_Script(std::move(script)) {}
+    void Release() {
+        auto keep = SharedAs<ScriptedSave>();
+        m_Script->waiting.reset();
+        WasSuccessful = m_Script->succeeds;
+        CompleteCommand();
+    }
+
+protected:
+    void ExecuteActual() override {
+        ++m_Script->executed;
+        if (m_Script->waits) {
+            m_Script->waiting = SharedAs<ScriptedSave>();
+            return;
+        }
+        WasSuccessful = m_Script->succeeds;
+        CompleteCommand();
+    }
+
+private:
+    std::shared_ptr<Script> m_Script;
+};
+
+// The local game server's guest answer, for another player id.
+inline std::string GuestAnswer(const std::string& gmt) {
+    std::ifstream in(std::string(VEXLO_SOURCE_DIR) + "/devserver/fixtures/api/1.0/auth/load-guest-user.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string json = text.str();
+    const std::string fixtureId = "G-LOCAL-GUEST";
+    json.replace(json.find(fixtureId), fixtureId.size(), gmt);
+    return json;
+}
+
+// What the sign-in tests share: the default copy, a scripted save, and the machine's events counted.
+struct SignInWatch {
+    std::shared_ptr<ScriptedSave::Script> save = std::make_shared<ScriptedSave::Script>();
+    int successes = 0;
+    int failures = 0;
+    int refreshes = 0;
+
+    void Install() {
+        auto app = Lotto::AppContent::Instance();
+        app->LocaleManager = Make<Tarsil::Locale::LocaleManager>();
+        Lotto::Data::CopyConstants::InitDefaultCopy(app->LocaleManager);
+        auto script = save;
+        Lotto::Login::ZombluUserLoginUtil::SaveCommandFactory = [script] {
+            return Make<ScriptedSave>(script);
+        };
+        using M = Lotto::Login::ZombluUserLoginUtil;
+        M::OnLoginFlowSuccess.Add([this] { ++successes; });
+        M::OnLoginFlowFailure.Add([this] { ++failures; });
+        M::OnLoginFlowMainViewRefresh.Add([this] { ++refreshes; });
+    }
+
+    static std::vector<const Lotto::AppContent::DialogRequest*> Fatals() {
+        std::vector<const Lotto::AppContent::DialogRequest*> out;
+        for (const auto& r : Lotto::AppContent::Instance()->DialogRequests())
+            if (r.kind == Lotto::AppContent::DialogRequest::Kind::Fatal) out.push_back(&r);
+        return out;
+    }
+
+    // The sign-in dialogs shown, oldest first.
+    static std::vector<const Lotto::AppContent::DialogRequest*> Dialogs() {
+        std::vector<const Lotto::AppContent::DialogRequest*> out;
+        for (const auto& r : Lotto::AppContent::Instance()->DialogRequests())
+            if (r.kind == Lotto::AppContent::DialogRequest::Kind::Generic &&
+                r.overrideGroup == "UGUI USER LOGIN")
+                out.push_back(&r);
+        return out;
+    }
+
+    // Runs (with the given frame runner) until the predicate holds, closing each sign-in dialog that
+    // comes meanwhile as a player would: its close button, else its first button.
+    void RunClosingDialogs(const std::function<void(std::function<bool()>)>& run,
+                           const std::function<bool()>& done) {
+        size_t handled = Dialogs().size();
+        for (;;) {
+            run([&] { return done() || Dialogs().size() > handled; });
+            if (done()) return;
+            auto vo = Dialogs()[handled++]->vo;
+            if (vo->ShouldShowCloseBtn && vo->ActionCallbackClose)
+                vo->ActionCallbackClose();
+            else if (vo->ActionCallbackOne)
+                vo->ActionCallbackOne();
+        }
+    }
+
+    // The names of the steps the log shows as queued or inserted since the last Log::Clear, in order.
+    static std::vector<std::string> LoggedLines(const std::string& prefix) {
+        std::vector<std::string> out;
+        const std::string tag = "[ZombluUserLoginUtil] - " + prefix;
+        for (const auto& line : Engine::Log::Lines()) {
+            auto at = line.text.find(tag);
+            if (at == std::string::npos) continue;
+            std::string rest = line.text.substr(at + tag.size());
+            rest = rest.substr(0, rest.find("</color>"));
+            out.push_back(rest);
+        }
+        return out;
+    }
+};
+
+}  // namespace Vexlo::Testing

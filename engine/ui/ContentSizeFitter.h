@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Engine::UI {
+
+// Sizes its own rectangle to what its content asks for (its layout group's or graphic's minimum or
+// preferred size), per axis, on the layout pass.
+class ContentSizeFitter : public Component {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+    FitMode horizontalFit() const { return m_Horizontal; }
+    void SetHorizontalFit(FitMode m) { m_Horizontal = m; }
+    FitMode verticalFit() const { return m_Vertical; }
+    void SetVerticalFit(FitMode m) { m_Vertical = m; }
+
+    void SetLayout();
+
+private:
+    FitMode m_Horizontal = FitMode::Unconstrained;
+    FitMode m_Vertical = FitMode::Unconstrained;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Engine::UI {
+
+// What a child asks of the layout group it is in: minimum, preferred and flexible sizes (negative
+// is unset), or to be left out of the layout altogether.
+class LayoutElement : public Component {
+public:
+    bool ignoreLayout() const { return m_IgnoreLayout; }
+    void SetIgnoreLayout(bool v) { m_IgnoreLayout = v; }
+    float minWidth() const { return m_MinWidth; }
+    void SetMinWidth(float v) { m_MinWidth = v; }
+    float minHeight() const { return m_MinHeight; }
+    void SetMinHeight(float v) { m_MinHeight = v; }
+    float preferredWidth() const { return m_PreferredWidth; }
+    void SetPreferredWidth(float v) { m_PreferredWidth = v; }
+    float preferredHeight() const { return m_PreferredHeight; }
+    void SetPreferredHeight(float v) { m_PreferredHeight = v; }
+    float flexibleWidth() const { return m_FlexibleWidth; }
+    void SetFlexibleWidth(float v) { m_FlexibleWidth = v; }
+    float flexibleHeight() const { return m_FlexibleHeight; }
+    void SetFlexibleHeight(float v) { m_FlexibleHeight = v; }
+
+private:
+    bool m_IgnoreLayout = false;
+    float m_MinWidth = -1, m_MinHeight = -1;
+    float m_PreferredWidth = -1, m_PreferredHeight = -1;
+    float m_FlexibleWidth = -1, m_FlexibleHeight = -1;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,87 @@
+#include "games/lotto/LottoCardGridSizing.h"
+
+#include <cmath>
+
+namespace Vexlo::Lotto::Cards {
+
+namespace {
+constexpr float MAX_WIDTH_CONTEST_BANNER = 850;
+constexpr float MAX_HEIGHT_CONTEST_BANNER = 700;
+
+float Lerp(float a, float b, float t) {
+    return a + t * (b - a);
+}
+}  // namespace
+
+LottoCardGridSizing LottoCardGridSizing::ForLayout(const std::string& layoutId) {
+    LottoCardGridSizing s;
+    if (layoutId == PORTRAIT_LAYOUT) {
+        s.AspectRatioMin = 0.5f;
+        s.AspectRatioMax = 0.8f;
+        s.CellSizeMin = {100, 115};
+        s.CellSizeMax = {90, 100};
+        s.CellSizeVevazEdedeMin = {120, 100};
+        s.CellSizeVevazEdedeMax = {120, 60};
+        s.ConstraintCountMin = 6;
+        s.ConstraintCountMax = 8;
+    } else {
+        s.AspectRatioMin = 0.555f;
+        s.AspectRatioMax = 0.8f;
+        s.CellSizeMin = {115, 73};
+        s.CellSizeMax = {95, 90};
+        s.CellSizeVevazEdedeMin = {132, 85};
+        s.CellSizeVevazEdedeMax = {86, 89};
+        s.ConstraintCountMin = 12;
+        s.ConstraintCountMax = 10;
+    }
+    s.CellSizeHeightModMin = 10;
+    s.CellSizeHeightModMax = 15;
+    s.NumberMin = 48;
+    s.NumberMax = 54;
+    return s;
+}
+
+float LottoCardGridSizing::AspectRatio(float width, float height) {
+    const float ratio = width / height;
+    return ratio > 1 ? height / width : ratio;
+}
+
+LottoCardGridSizing::Grid LottoCardGridSizing::Layout(float aspectRatio, int32_t numbersToPickFrom) const {
+    const float t = (aspectRatio - AspectRatioMin) / (AspectRatioMax - AspectRatioMin);
+    // Whole steps of the pool's distance from the reference size, truncated toward zero.
+    const int32_t f = (numbersToPickFrom - NumberMin) / (NumberMax - NumberMin);
+    const float h = Lerp(CellSizeHeightModMin, CellSizeHeightModMax, t);
+    Grid grid;
+    grid.ColumnCount = RoundHalfToEven(Lerp(ConstraintCountMin, ConstraintCountMax, t));
+    grid.CellSize = {Lerp(CellSizeMin.x, CellSizeMax.x, t),
+                     Lerp(CellSizeMin.y, CellSizeMax.y, t) - static_cast<float>(f) * h};
+    grid.PowerCellSize = {Lerp(CellSizeVevazEdedeMin.x, CellSizeVevazEdedeMax.x, t),
+                          Lerp(CellSizeVevazEdedeMin.y, CellSizeVevazEdedeMax.y, t)};
+    return grid;
+}
+
+Engine::Vector2 LottoCardGridSizing::PickPanelCellSize(float aspectRatio) {
+    const float t = (aspectRatio - 0.555f) / (0.8f - 0.555f);
+    return {Lerp(80, 65, t), Lerp(80, 65, t)};
+}
+
+int32_t RoundHalfToEven(float value) {
+    const float down = std::floor(value);
+    const float rest = value - down;
+    auto whole = static_cast<int32_t>(down);
+    if (rest > 0.5f || (rest == 0.5f && whole % 2 != 0)) ++whole;
+    return whole;
+}
+
+Engine::Vector2 ContestBannerSize(int32_t width, int32_t height) {
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const float ratio = w / h;
+    if (ratio > 1 && w > MAX_WIDTH_CONTEST_BANNER)
+        return {MAX_WIDTH_CONTEST_BANNER, MAX_WIDTH_CONTEST_BANNER / ratio};
+    if (ratio <= 1 && h > MAX_HEIGHT_CONTEST_BANNER)
+        return {ratio * MAX_HEIGHT_CONTEST_BANNER, MAX_HEIGHT_CONTEST_BANNER};
+    return {w, h};
+}
+
+}  // namespace Vexlo::Lotto::Cards

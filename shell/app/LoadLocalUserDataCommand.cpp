@@ -1,0 +1,73 @@
+#include "shell/app/LoadLocalUserDataCommand.h"
+
+#include "assets/caching/SaveToDiskCommand.h"
+#include "engine/core/Log.h"
+#include "framework/data/SerializationUtil.h"
+#include "server/data/LocalUserVO.h"
+#include "shell/app/BootLinks.h"
+#include "shell/app/LocalFileCipher.h"
+#include "shell/app/LocalFileRecords.h"
+#include "shell/context/AppContent.h"
+
+namespace Vexlo::Lotto::Command {
+
+using App::LocalFileRecords;
+using Tarsil::Data::SerializationUtil;
+
+void LoadLocalUserDataCommand::ExecuteActual() {
+    App::LocalFileCipher::RequireKey();
+    if (RetryLaterWhenOffline()) return;
+    App::BootLinks::Track("DEBUG_LOADLOCALUSER");
+    m_Path = AppContent::Instance()->GetLocalUserDataFilePath();
+    m_Load = LocalFileRecords::LoadCommand(m_Path);
+    m_Load->OnComplete().Add(this, &LoadLocalUserDataCommand::HandleLoadComplete);
+    m_Load->Execute();
+}
+
+void LoadLocalUserDataCommand::HandleLoadComplete() {
+    const auto data = LocalFileRecords::DataOf(*m_Load, m_Path);
+    m_Load.reset();
+    auto record = Make<Data::LocalUserVO>();
+    bool unreadable = false;
+    try {
+        const std::string text = LocalFileRecords::TextOf(data, m_Path);
+        if (!text.empty()) {
+            auto tree = SerializationUtil::DeserializeFromJSONString(text);
+            if (!tree) throw std::runtime_error("the file does not hold a JSON object");
+            record = SerializationUtil::DeserializeFromDictionary<Data::LocalUserVO>(tree);
+        }
+    } catch (const std::exception& e) {
+        unreadable = true;
+        record = Make<Data::LocalUserVO>();
+        Engine::Log::Error("[LoadLocalUserDataCommand] - " + LocalFileRecords::FileName(m_Path) +
+                           " could not be read (" + LocalFileRecords::RedactedReason(e) +
+                           "); kept aside as " + LocalFileRecords::FileName(m_Path) + UNREADABLE_SUFFIX);
+        App::BootLinks::Track("DEBUG_UNABLETOLOADUSERDATA");
+    }
+    AppContent::Instance()->PendingLocalLoadUserData = record;
+    if (!unreadable) {
+        CompleteCommand();
+        return;
+    }
+    // Completing only once the copy is written keeps the next save of the player file behind it.
+    m_KeepAside = Make<Tarsil::AssetManagement::SaveToDiskCommand>(m_Path + UNREADABLE_SUFFIX, data);
+    m_KeepAside->OnComplete().Add(this, &LoadLocalUserDataCommand::HandleKeptAside);
+    m_KeepAside->Execute();
+}
+
+void LoadLocalUserDataCommand::HandleKeptAside() {
+    if (!m_KeepAside->WasSuccessful)
+        Engine::Log::Error("[LoadLocalUserDataCommand] - the unreadable player file could not be kept aside");
+    m_KeepAside.reset();
+    CompleteCommand();
+}
+
+void LoadLocalUserDataCommand::DisposeSelf() {
+    if (m_Load) m_Load->Dispose();
+    if (m_KeepAside) m_KeepAside->Dispose();
+    m_Load.reset();
+    m_KeepAside.reset();
+    OfflineRetryCommand::DisposeSelf();
+}
+
+}  // namespace Vexlo::Lotto::Command

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "shell/app/OfflineRetryCommand.h"
+
+namespace Tarsil::AssetManagement {
+class AbstractFileSystemInteractionCommand;
+}
+
+namespace Vexlo::Lotto::Command {
+
+// Reads the saved player into the app context's PendingLocalLoadUserData: the record read, or an
+// empty record when the file is missing or cannot be read. A file that cannot be read in full
+// gives an empty record, never a half-read one, and is first kept aside under the name of
+// UNREADABLE_SUFFIX (one copy, the latest), so that the next save cannot destroy it. Offline, it
+// runs again 5 seconds later. An unset local-file key throws from Execute.
+class LoadLocalUserDataCommand : public OfflineRetryCommand {
+public:
+    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+
+protected:
+    void ExecuteActual() override;
+    void DisposeSelf() override;
+
+private:
+    void HandleLoadComplete();
+    void HandleKeptAside();
+
+    std::string m_Path;
+    std::shared_ptr<Tarsil::AssetManagement::AbstractFileSystemInteractionCommand> m_Load;
+    std::shared_ptr<Tarsil::AssetManagement::AbstractFileSystemInteractionCommand> m_KeepAside;
+};
+
+}  // namespace Vexlo::Lotto::Command

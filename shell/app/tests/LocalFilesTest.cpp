@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <crypto++/blowfish.h>
+#include <crypto++/modes.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TestAssets.h"
+#include "framework/core/Settings.h"
+#include "framework/locale/LocaleManager.h"
+#include "server/data/CopyConstants.h"
+#include "server/data/EnvironmentVO.h"
+#include "server/data/GenericErrorDataVO.h"
+#include "server/data/LocalUserVO.h"
+#include "server/data/StoredAppsFlyerConversionDataVO.h"
+#include "shell/app/BootLinks.h"
+#include "shell/app/LoadLocalAppsFlyerDataCommand.h"
+#include "shell/app/LoadLocalEnvironmentCommand.h"
+#include "shell/app/LoadLocalUserDataCommand.h"
+#include "shell/app/LocalFileCipher.h"
+#include "shell/app/SaveLocalAppsFlyerDataCommand.h"
+#include "shell/app/SaveLocalEnvironmentCommand.h"
+#include "shell/app/SaveLocalUserDataCommand.h"
+#include "shell/context/AppContent.h"
+
+namespace {
+
+using namespace Vexlo::Lotto::Command;
+using Vexlo::Lotto::AppContent;
+using Vexlo::Lotto::App::BootLinks;
+using Vexlo::Lotto::App::LocalFileCipher;
+namespace fs = std::filesystem;
+
+// A key for the tests only; the app's own key is a deployment setting.
+const std::string TEST_KEY = "tst-Key-7Qm2Xw9";
+
+// Blowfish-CBC straight from the library, without the app's cipher helper: the reference the files
+// are held to.
+std::vector<uint8_t> ReferenceCBC(bool encrypt, const std::vector<uint8_t>& in, const std::string& key,
+                                  const std::string& path) {
+    const auto* k = reinterpret_cast<const CryptoPP::byte*>(key.data());
+    const auto* iv = reinterpret_cast<const CryptoPP::byte*>(path.data());
+    std::vector<uint8_t> out(in.size());
+    if (encrypt) {
+        CryptoPP::CBC_Mode<CryptoPP::Blowfish>::Encryption e(k, key.size(), iv);
+        e.ProcessData(out.data(), in.data(), in.size());
+    } else {
+        CryptoPP::CBC_Mode<CryptoPP::Blowfish>::Decryption d(k, key.size(), iv);
+        d.ProcessData(out.data(), in.data(), in.size());
+    }
+    return out;
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+class LocalFilesTest : public Engine::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Tarsil::Core::Settings::Set(LocalFileCipher::SETTING_LOCAL_FILE_KEY, TEST_KEY);
+        Engine::FileSystem::SetPersistentDataPath(dir.str() + "/data");
+        auto app = AppContent::Instance();
+        app->LocaleManager = Make<Tarsil::Locale::LocaleManager>();
+        Vexlo::Lotto::Data::CopyConstants::InitDefaultCopy(app->LocaleManager);
+        BootLinks::SetTrack([this](const std::string& event, const BootLinks::Params&,
+                                   const std::vector<std::string>&) { tracked.push_back(event); });
+    }
+
+    // Runs the command to its end (disk jobs run on the pool); false when it never completes.
+    template <typename T>
+    bool Run(const std::shared_ptr<T>& command, double wallSeconds = 5.0) {
+        auto done = std::make_shared<bool>(false);
+        command->OnComplete().Add([done] { *done = true; });
+        command->Execute();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+        while (!*done && std::chrono::steady_clock::now() < limit) {
+            Engine::Runtime::Step(0);
+            std::this_thread::yield();
+        }
+        return *done;
+    }
+
+    std::string UserPath() const { return AppContent::Instance()->GetLocalUserDataFilePath(); }
+    static void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+        Engine::Testing::WriteFile(path, bytes);
+    }
+    static std::vector<uint8_t> ReadFile(const std::string& path) {
+        return Engine::FileSystem::ReadAllBytes(path);
+    }
+    // The file as the format writes it, built with the reference cipher.
+    static std::vector<uint8_t> ReferenceFile(const std::string& text, const std::string& path,
+                                              const std::string& key = TEST_KEY) {
+        std::vector<uint8_t> plain = Bytes(text);
+        plain.resize(plain.size() + 8 - plain.size() % 8, 0);
+        return ReferenceCBC(true, plain, key, path);
+    }
+    std::vector<std::string> DataFiles() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path() / "data"))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    Engine::Testing::TempDir dir;
+    std::vector<std::string> tracked;
+};
+
+}  // namespace
+
+TEST_F(LocalFilesTest, TheFormatIsTheTextWithZeroPaddingUnderBlowfishCbcWithThePathAsVector) {
+    const std::string path = UserPath();
+    struct Case {
+        size_t length;
+        size_t fileSize;
+    };
+    for (Case c : {Case{0, 8}, Case{13, 16}, Case{16, 24}, Case{7, 8}, Case{8, 16}}) {
+        SCOPED_TRACE(c.length);
+        const std::string text(c.length, 'x');
+        const auto file = LocalFileCipher::Encrypt(text, path);
+        ASSERT_EQ(file.size(), c.fileSize);
+        EXPECT_EQ(file, ReferenceFile(text, path));
+        std::vector<uint8_t> plain = ReferenceCBC(false, file, TEST_KEY, path);
+        EXPECT_EQ(std::string(plain.begin(), plain.begin() + c.length), text);
+        EXPECT_TRUE(std::all_of(plain.begin() + c.length, plain.end(), [](uint8_t b) { return b == 0; }));
+        EXPECT_EQ(LocalFileCipher::Decrypt(file, path), text);
+    }
+    // The vector is the path's first 8 bytes: another data folder gives other bytes.
+    EXPECT_NE(LocalFileCipher::Encrypt("{}", "/other/" + path), LocalFileCipher::Encrypt("{}", path));
+}
+
+TEST_F(LocalFilesTest, ThePlayerSavedIsThePlayerLoadedExceptItsSource) {
+    auto app = AppContent::Instance();
+    auto user = Make<Vexlo::Lotto::Data::LocalUserVO>();
+    user->GMT = "G-77";
+    user->EmailAddress = "player@example.com";
+    user->IsMusicMuted = true;
+    user->Source = "launch_url";
+    app->PendingLocalLoadUserData = user;
+    auto save = Make<SaveLocalUserDataCommand>();
+    bool successful = false;
+    save->OnComplete().Add([&] { successful = save->WasSuccessful; });
+    ASSERT_TRUE(Run(save));
+    EXPECT_TRUE(successful);
+
+    const auto file = ReadFile(UserPath());
+    ASSERT_EQ(file.size() % 8, 0u);
+    const auto plain = ReferenceCBC(false, file, TEST_KEY, UserPath());
+    const std::string text(plain.begin(), plain.end());
+    const size_t json = text.find('\0');
+    ASSERT_NE(json, std::string::npos);
+    EXPECT_EQ(file.size(), json + 8 - json % 8);
+    EXPECT_NE(text.find("\"UUID\":\"G-77\""), std::string::npos);
+    EXPECT_EQ(text.find("launch_url"), std::string::npos);
+
+    app->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
+    ASSERT_TRUE(Run(Make<LoadLocalUserDataCommand>()));
+    EXPECT_EQ(app->PendingLocalLoadUserData->GMT, "G-77");
+    EXPECT_EQ(app->PendingLocalLoadUserData->EmailAddress, "player@example.com");
+    EXPECT_TRUE(app->PendingLocalLoadUserData->IsMusicMuted);
+    EXPECT_EQ(app->PendingLocalLoadUserData->Source, "");
+    EXPECT_EQ(tracked, std::vector<std::string>{"DEBUG_LOADLOCALUSER"});
+}
+
+TEST_F(LocalFilesTest, ReadingIgnoresWhatFollowsTheJsonValue) {
+    WriteFile(UserPath(), ReferenceFile(std::string(R"({"UUID":"G-5"})") + std::string(9, '\0'), UserPath()));
+    ASSERT_TRUE(Run(Make<LoadLocalUserDataCommand>()));
+    EXPECT_EQ(AppContent::Instance()->PendingLocalLoadUserData->GMT, "G-5");
+    EXPECT_EQ(DataFiles().size(), 1u);  // readable: nothing kept aside
+}
+
+TEST_F(LocalFilesTest, AnUnreadablePlayerFileGivesAnEmptyRecordAndIsKeptAsideOnce) {
+    const std::string path = UserPath();
+    const std::string name = fs::path(path).filename().string();
+    const std::string aside = name + LoadLocalUserDataCommand::UNREADABLE_SUFFIX;
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;  // empty: no file at all
+        bool keptAside;
+    };
+    const std::string halfGood =
+        R"({"EmailAddress":"half@example.com","UUID":"G-9","FacebookFriendCount":"many"})";
+    const std::vector<Case> cases = {
+        {"missing file", {}, false},
+        {"another key", ReferenceFile(R"({"UUID":"G-1"})", path, "another-key-123"), true},
+        {"another data folder", ReferenceFile(R"({"UUID":"G-1"})", "/elsewhere/" + path), true},
+        {"not whole blocks", std::vector<uint8_t>(13, 0x41), true},
+        {"fails part way", ReferenceFile(halfGood, path), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir.path() / "data");
+        if (!c.file.empty()) WriteFile(path, c.file);
+        tracked.clear();
+        Engine::Log::Clear();
+        auto app = AppContent::Instance();
+        auto stale = Make<Vexlo::Lotto::Data::LocalUserVO>();
+        stale->GMT = "STALE";
+        app->PendingLocalLoadUserData = stale;
+        ASSERT_TRUE(Run(Make<LoadLocalUserDataCommand>()));
+
+        const auto& user = *app->PendingLocalLoadUserData;
+        EXPECT_EQ(user.GMT, "");
+        EXPECT_EQ(user.EmailAddress, "");
+        EXPECT_EQ(user.FacebookFriendCount, 0);
+        const bool unreadable =
+            std::find(tracked.begin(), tracked.end(), "DEBUG_UNABLETOLOADUSERDATA") != tracked.end();
+        EXPECT_EQ(unreadable, c.keptAside);
+        EXPECT_EQ(fs::exists(dir.path() / "data" / aside), c.keptAside);
+        EXPECT_FALSE(Engine::Log::Contains("half@example.com"));
+        if (!c.keptAside) continue;
+        EXPECT_EQ(ReadFile(dir.str() + "/data/" + aside), c.file);
+
+        // The next save writes the player file and leaves the copy alone; a second unreadable
+        // load replaces the copy rather than adding another.
+        app->PendingLocalLoadUserData->GMT = "G-NEW";
+        ASSERT_TRUE(Run(Make<SaveLocalUserDataCommand>()));
+        EXPECT_EQ(ReadFile(dir.str() + "/data/" + aside), c.file);
+        WriteFile(path, std::vector<uint8_t>(12, 0x42));
+        ASSERT_TRUE(Run(Make<LoadLocalUserDataCommand>()));
+        EXPECT_EQ(ReadFile(dir.str() + "/data/" + aside), std::vector<uint8_t>(12, 0x42));
+        EXPECT_EQ(DataFiles(), (std::vector<std::string>{name, aside}));
+    }
+}
+
+TEST_F(LocalFilesTest, AnUnsetKeyIsAClearErrorAndTheKeyNeverReachesTheLog) {
+    Engine::Log::Clear();
+    ASSERT_TRUE(Run(Make<SaveLocalUserDataCommand>()));
+    EXPECT_FALSE(Engine::Log::Contains(TEST_KEY));
+
+    Tarsil::Core::Settings::Unset(LocalFileCipher::SETTING_LOCAL_FILE_KEY);
+    for (const auto& make : std::vector<std::function<std::shared_ptr<Tarsil::Command::AbstractCommand>()>>{
+             [] { return Make<LoadLocalUserDataCommand>(); }, [] { return Make<SaveLocalUserDataCommand>(); },
+             [] { return Make<LoadLocalAppsFlyerDataCommand>(); },
+             [] { return Make<LoadLocalEnvironmentCommand>(); }}) {
+        auto command = make();
+        try {
+            command->Execute();
+            ADD_FAILURE() << "no error without a key";
+        } catch (const LocalFileCipher::KeyMissing& e) {
+            EXPECT_NE(std::string(e.what()).find(LocalFileCipher::SETTING_LOCAL_FILE_KEY), std::string::npos);
+        }
+        command->Dispose();
+    }
+}
+
+TEST_F(LocalFilesTest, AFailedSaveIsReportedAndNotRetried) {
+    WriteFile(dir.str() + "/blocker", Bytes("a file where the data folder should be"));
+    Engine::FileSystem::SetPersistentDataPath(dir.str() + "/blocker/data");
+    auto save = Make<SaveLocalUserDataCommand>();
+    bool successful = true;
+    save->OnComplete().Add([&] { successful = save->WasSuccessful; });
+    ASSERT_TRUE(Run(save));
+    EXPECT_FALSE(successful);
+}
+
+TEST_F(LocalFilesTest, TheAttributionRecordIsWrittenOnlyWithAPayloadAndReadOnlyWhenItReads) {
+    auto app = AppContent::Instance();
+    const std::string path = app->GetLocalAppsFlyerFilePath();
+    // No manager, then an empty payload: nothing is written.
+    for (std::optional<std::string> payload :
+         {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+        BootLinks::SetAttributionSignOnPayload([payload] { return payload; });
+        auto save = Make<SaveLocalAppsFlyerDataCommand>();
+        ASSERT_TRUE(Run(save));
+        EXPECT_FALSE(fs::exists(path));
+    }
+    BootLinks::SetAttributionSignOnPayload([] { return std::optional<std::string>("ENC-1"); });
+    auto save = Make<SaveLocalAppsFlyerDataCommand>();
+    bool successful = false;
+    save->OnComplete().Add([&] { successful = save->WasSuccessful; });
+    ASSERT_TRUE(Run(save));
+    EXPECT_TRUE(successful);
+    EXPECT_EQ(ReadFile(path), ReferenceFile(R"({"ENCSSO":"ENC-1"})", path));
+
+    ASSERT_TRUE(Run(Make<LoadLocalAppsFlyerDataCommand>()));
+    EXPECT_EQ(app->StoredAppsFlyerConversionData->ENCSSO, "ENC-1");
+    // An unreadable file leaves the record that was there.
+    WriteFile(path, ReferenceFile("not json", path));
+    ASSERT_TRUE(Run(Make<LoadLocalAppsFlyerDataCommand>()));
+    EXPECT_EQ(app->StoredAppsFlyerConversionData->ENCSSO, "ENC-1");
+}
+
+TEST_F(LocalFilesTest, ASavedEnvironmentThatDiffersAsksWhichToUse) {
+    auto app = AppContent::Instance();
+    app->LocaleManager->SetCopy(Vexlo::Lotto::Data::CopyConstants::CP_GE_ENV_CHANGE,
+                                "Built for {cv_buildenv}, saved {cv_curenv}. Switch?");
+    app->Environment = "http://current/";
+    const std::string path = app->GetLocalEnvironmentFilePath();
+    using Kind = AppContent::DialogRequest::Kind;
+
+    // The same environment, and no file: nothing to ask.
+    for (bool write : {true, false}) {
+        if (write)
+            WriteFile(path, ReferenceFile(R"({"Environment":"http://current/"})", path));
+        else
+            fs::remove(path);
+        ASSERT_TRUE(Run(Make<LoadLocalEnvironmentCommand>()));
+        EXPECT_TRUE(app->DialogRequests().empty());
+    }
+
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "YES" : "NO");
+        app->Environment = "http://current/";
+        WriteFile(path, ReferenceFile(R"({"Environment":"http://saved/"})", path));
+        const size_t before = app->DialogRequests().size();
+        bool completed = false;
+        auto load = Make<LoadLocalEnvironmentCommand>();
+        load->OnComplete().Add([&] { completed = true; });
+        load->Execute();
+        RunUntilNetwork([&] { return app->DialogRequests().size() > before; }, 5);
+        ASSERT_EQ(app->DialogRequests().size(), before + 1);
+        const auto request = app->DialogRequests().back();
+        EXPECT_EQ(request.kind, Kind::Generic);
+        const auto& vo = *request.vo;
+        EXPECT_EQ(vo.HeaderKey, "WARNING");
+        EXPECT_EQ(vo.MessageKey, "Built for http://current/, saved http://saved/. Switch?");
+        EXPECT_EQ(vo.ActionKeyOne, "Yes");
+        EXPECT_EQ(vo.ActionKeyTwo, "No");
+        EXPECT_FALSE(vo.ShouldShowActionBtnThree);
+        EXPECT_TRUE(vo.AutoCloseActionBtnOne && vo.AutoCloseActionBtnTwo);
+        EXPECT_FALSE(completed);
+        (yes ? vo.ActionCallbackOne : vo.ActionCallbackTwo)();
+        RunUntilNetwork([&] { return completed; }, 5);
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(app->Environment, yes ? "http://saved/" : "http://current/");
+        const std::string expected =
+            yes ? R"({"Environment":"http://saved/"})" : R"({"Environment":"http://current/"})";
+        EXPECT_EQ(ReadFile(path), ReferenceFile(expected, path));
+    }
+}
+
+TEST_F(LocalFilesTest, SavingTheEnvironmentWithRestartRestartsInsteadOfCompleting) {
+    int restarts = 0;
+    BootLinks::SetRestartApp([&] { ++restarts; });
+    for (bool restart : {false, true}) {
+        auto vo = Make<Vexlo::Lotto::Data::EnvironmentVO>();
+        vo->Environment = "http://chosen/";
+        auto save = Make<SaveLocalEnvironmentCommand>(vo, restart);
+        bool completed = false, successful = false;
+        save->OnComplete().Add([&] { completed = true; });
+        save->Execute();
+        RunUntilNetwork([&] { return completed || save->IsDisposed(); }, 5);
+        successful = save->WasSuccessful;
+        EXPECT_TRUE(successful);
+        EXPECT_EQ(completed, !restart);
+        EXPECT_EQ(restarts, restart ? 1 : 0);
+    }
+}
