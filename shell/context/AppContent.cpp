@@ -8,6 +8,7 @@
 
 #include "accounts/facebook/FacebookManager.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
+#include "ads/framework/AdsController.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -205,6 +206,21 @@ void AppContent::ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO
     m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
 }
 
+void AppContent::CloseGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo) {
+    if (!vo) return;
+    for (auto& request : m_DialogRequests) {
+        if (request.kind != DialogRequest::Kind::Generic || request.vo != vo || request.closed) continue;
+        request.closed = true;
+        Log("Generic dialog closed: " + vo->HeaderKey);
+        return;
+    }
+}
+
+const std::shared_ptr<Tarsil::Ads::AdsController>& AppContent::AdsController() {
+    if (!m_AdsController) m_AdsController = Make<Tarsil::Ads::AdsController>();
+    return m_AdsController;
+}
+
 void AppContent::ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                                  const std::optional<std::string>& overrideGroup) {
     if (!vo) return;
@@ -373,6 +389,8 @@ void AppContent::DisposeSelf() {
     PushNotificationManager.reset();
     OnUserChanged.Clear();
     m_DialogRequests.clear();
+    if (m_AdsController) m_AdsController->Dispose();
+    m_AdsController.reset();
     if (auto manager = std::move(ContentManager)) manager->Dispose();
     if (m_TextureManager) m_TextureManager->Dispose();
     if (m_MemoryCacheManager) m_MemoryCacheManager->Dispose();

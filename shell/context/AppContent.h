@@ -57,6 +57,9 @@ class AppLobbyTileProgressController;
 namespace Vexlo::Lotto::SDK {
 class PushNotificationManager;
 }
+namespace Tarsil::Ads {
+class AdsController;
+}
 
 namespace Vexlo::Lotto {
 
@@ -190,6 +193,8 @@ public:
         std::string errorDetail;
         std::string errorURL;
         std::string errorContext;
+        // Set when the app closed the dialog itself.
+        bool closed = false;
     };
 
     // The generic dialog for the record, in the override group or "UGUI ERROR".
@@ -203,6 +208,11 @@ public:
                         const std::string& errorURL, const std::string& errorContext,
                         bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn);
     const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
+    // Closes the generic dialog shown for the record; one already closed, or never shown, is left.
+    void CloseGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo);
+
+    // The app's ads controller, made on first use; disposed with the context.
+    const std::shared_ptr<Tarsil::Ads::AdsController>& AdsController();
 
     // The single full-screen loader. The loader screen comes with the screen bases; until it exists
     // each request is logged and kept here, and the loader counts as on screen from the show on, so
@@ -272,6 +282,7 @@ private:
     bool m_IsFakeEndKenoPath = false;
     std::map<int32_t, Engine::Color> m_TileColorsByTileId;
     std::vector<DialogRequest> m_DialogRequests;
+    std::shared_ptr<Tarsil::Ads::AdsController> m_AdsController;
     int32_t m_LogoutCount = 0;
     bool m_IsLoaderShown = false;
     std::vector<LoaderRequest> m_LoaderRequests;
