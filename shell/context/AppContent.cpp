@@ -15,6 +15,7 @@
 
 #include "accounts/facebook/FacebookManager.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
+#include "ads/framework/AdsController.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -326,6 +327,21 @@ void AppContent::TrackCriticalError() {
     TrackingManager->TrackEvent("CRITICAL_ERROR", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
 }
 
+void AppContent::CloseGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo) {
+    if (!vo) return;
+    for (auto& request : m_DialogRequests) {
+        if (request.kind != DialogRequest::Kind::Generic || request.vo != vo || request.closed) continue;
+        request.closed = true;
+        Log("Generic dialog closed: " + vo->HeaderKey);
+        return;
+    }
+}
+
+const std::shared_ptr<Tarsil::Ads::AdsController>& AppContent::AdsController() {
+    if (!m_AdsController) m_AdsController = Make<Tarsil::Ads::AdsController>();
+    return m_AdsController;
+}
+
 void AppContent::ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                                  const std::optional<std::string>& overrideGroup) {
     if (!vo) return;
@@ -593,6 +609,8 @@ void AppContent::DisposeSelf() {
     m_DialogRequests.clear();
     m_ViewLottoLoader.reset();
     m_BlockerController.reset();
+    if (m_AdsController) m_AdsController->Dispose();
+    m_AdsController.reset();
     if (auto manager = std::move(ContentManager)) manager->Dispose();
     m_KenoProgressBarHUDController.reset();
     if (auto handle = std::move(m_UpdateHandle)) handle->Dispose();

@@ -68,6 +68,9 @@ class AppLobbyTileProgressController;
 namespace Vexlo::Lotto::SDK {
 class PushNotificationManager;
 }
+namespace Tarsil::Ads {
+class AdsController;
+}
 
 namespace Vexlo::Lotto::Path {
 class IPathNodeProvider;
@@ -236,6 +239,8 @@ public:
         std::string errorDetail;
         std::string errorURL;
         std::string errorContext;
+        // Set when the app closed the dialog itself.
+        bool closed = false;
     };
 
     static constexpr char GENERIC_ERROR_PREFAB[] = "GenericError_TProc.prefab";
@@ -259,6 +264,11 @@ public:
     const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
     // Reports a fatal error to tracking.
     void TrackCriticalError();
+    // Closes the generic dialog shown for the record; one already closed, or never shown, is left.
+    void CloseGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo);
+
+    // The app's ads controller, made on first use; disposed with the context.
+    const std::shared_ptr<Tarsil::Ads::AdsController>& AdsController();
 
     // The one loader: shown unless one is shown (then the shown-callback runs at once), with an
     // optional progress source from 0 to 1 at which 1 closes it. Each show and hide that acts is
@@ -501,6 +511,7 @@ private:
     std::vector<DialogRequest> m_DialogRequests;
     std::shared_ptr<UI::ViewLottoLoaderController> m_ViewLottoLoader;
     std::shared_ptr<UI::ViewLottoBlockerController> m_BlockerController;
+    std::shared_ptr<Tarsil::Ads::AdsController> m_AdsController;
     int32_t m_LogoutCount = 0;
     bool m_IsLoaderShown = false;
     std::vector<LoaderRequest> m_LoaderRequests;

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "framework/application/TApplication.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/UpdateHandle.h"
+#include "games/keno/card/NullKenoTutorialController.h"
 #include "games/keno/clock/CheckKenoPathCommand.h"
 #include "games/keno/clock/KenoControllerInitData.h"
 #include "games/keno/clock/KenoPathStateVO.h"
@@ -66,6 +68,9 @@ void KenoController::Init() {
     }
     m_IsInitialized = true;
     m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("KenoController");
+    auto& resumed = Tarsil::Core::TApplication::OnAppResumed;
+    resumed.Remove(m_AppResumedToken);
+    m_AppResumedToken = resumed.Add(this, [this] { HandleAppResumed(); });
     StartCheck();
 }
 
@@ -103,6 +108,10 @@ Engine::Color KenoController::GetKenoColorForCard(int32_t cardIndex) const {
     }
     if (index < 0 || index >= count) return NO_CARD_COLOR;
     return (*colors)[static_cast<size_t>(index)];
+}
+
+std::shared_ptr<ITutorialController> KenoController::GetTutorialController() const {
+    return Make<NullKenoTutorialController>();
 }
 
 std::shared_ptr<KenoPathStateVO> KenoController::GetCurrentPathState() const {
@@ -240,6 +249,8 @@ void KenoController::CheatSetClockForward() {
 }
 
 void KenoController::DisposeSelf() {
+    Tarsil::Core::TApplication::OnAppResumed.Remove(m_AppResumedToken);
+    m_AppResumedToken = 0;
     if (m_UpdateHandle) {
         if (m_UpdateDrawTimeLeft) m_UpdateHandle->CancelCall(m_UpdateDrawTimeLeft);
         if (m_RetryCallID) m_UpdateHandle->CancelCall(m_RetryCallID);
