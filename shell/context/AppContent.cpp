@@ -15,6 +15,7 @@
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
 #include "framework/system/Culture.h"
@@ -43,6 +44,9 @@ namespace Vexlo::Lotto {
 std::shared_ptr<AppContent> AppContent::SZ_INSTANCE;
 
 namespace {
+std::string s_StartEnvironment;
+const Engine::RestoredOnReset s_RestoredStart{s_StartEnvironment};
+
 const Engine::OnEngineReset s_Reset{[] {
     if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
 }};
@@ -82,7 +86,13 @@ template std::optional<std::string> AppContent::ChangeType<std::optional<std::st
 AppContent::AppContent()
     : StoredAppsFlyerConversionData(Make<Data::StoredAppsFlyerConversionDataVO>()),
       PendingLocalLoadUserData(Make<Data::LocalUserVO>()),
-      AppLobbyTileProgressController(Make<Path::AppLobbyTileProgressController>()) {}
+      AppLobbyTileProgressController(Make<Path::AppLobbyTileProgressController>()) {
+    Environment = s_StartEnvironment;
+}
+
+void AppContent::SetStartEnvironment(const std::string& baseURL) {
+    s_StartEnvironment = baseURL;
+}
 
 void AppContent::Init() {
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
@@ -230,6 +240,10 @@ void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>&
         Data::GenericErrorDataVOExtensions::AddButton(
             vo, serverCopy("CP_ErrorCloseBtn", "Close"), [] { Engine::Runtime::Quit(); }, false, true);
     Log("Fatal error requested (its screen is not built yet): " + errorContext);
+    auto copy = [this](const std::string& key) {
+        return LocaleManager && !key.empty() ? LocaleManager->GetCopy(key) : key;
+    };
+    Tarsil::Core::RunMonitor::ReportFatalError(copy(vo->HeaderKey), copy(vo->MessageKey), errorContext);
     m_DialogRequests.push_back(
         {DialogRequest::Kind::Fatal, vo, std::nullopt, errorDetail, errorURL, errorContext});
 }
@@ -331,12 +345,14 @@ void AppContent::WipeLocalData() {
 void AppContent::HandlePostLogin() {
     ++m_PostLoginCount;
     Log("Handle Post Login (the post-login work comes with the application shell)");
+    Tarsil::Core::RunMonitor::ReportState("post-login");
 }
 
 void AppContent::HandleEnterIntoAppCommandComplete() {
     ++m_EnterIntoAppCompleteCount;
     Log("Handle Enter Into App Command Complete (the start-up after sign-in comes with the application "
         "shell)");
+    Tarsil::Core::RunMonitor::ReportState("boot-end");
 }
 
 void AppContent::HandleRestart() {
