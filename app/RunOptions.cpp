@@ -30,7 +30,8 @@ options:
                           never       run until quit, a fatal error or the time limit
   --time-limit SECONDS  end with failure after this long on the run's clock (default: 120; 0: none)
   --clock realtime|fast frames at 60 per second of wall time (default), or as fast as possible
-                        (each frame still advances the run's clock by 1/60 s)
+                        (each frame still advances the run's clock by 1/60 s, and waits a moment
+                        for the network while requests are in flight)
   --settings FILE       the settings file (default: devserver/local.settings.json)
   --help                this text
 

@@ -13,6 +13,7 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/WebRequest.h"
 #include "framework/core/RunMonitor.h"
 
 namespace Vexlo::Run {
@@ -87,7 +88,12 @@ int RunSession::Run() {
             return TimeLimit;
         }
 
-        if (!realtime) continue;
+        if (!realtime) {
+            // Requests in flight get a moment of wall time per frame, so that the run's clock does
+            // not race through their time-outs before the server could answer.
+            Engine::WebRequest::WaitForNetwork(FAST_NETWORK_WAIT_SECONDS);
+            continue;
+        }
         // The next frame is due on the wall clock; typed commands wake the wait early only to be
         // read, they run with that frame.
         const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(

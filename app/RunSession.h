@@ -30,6 +30,8 @@ public:
     static constexpr double FRAME_SECONDS = 1.0 / 60.0;
     // How long the run goes on after a fatal error, so that the fatal screen can open and print.
     static constexpr double FATAL_GRACE_SECONDS = 0.5;
+    // On the fast clock, the longest a frame waits for the network while requests are in flight.
+    static constexpr double FAST_NETWORK_WAIT_SECONDS = 0.002;
 
 private:
     RunOptions m_Options;
