@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 
 #include "app/Console.h"
 #include "app/Output.h"
