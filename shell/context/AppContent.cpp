@@ -25,6 +25,7 @@
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/core/Settings.h"
 #include "framework/core/UpdateHandle.h"
 #include "framework/data/SerializationUtil.h"
@@ -86,6 +87,8 @@ std::function<void()>& TheKenoPathStarter() {
     static std::function<void()> starter;
     return starter;
 }
+std::string s_StartEnvironment;
+const Engine::RestoredOnReset s_RestoredStart{s_StartEnvironment};
 
 const Engine::OnEngineReset s_Reset{[] {
     if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
@@ -139,6 +142,7 @@ AppContent::AppContent()
     : StoredAppsFlyerConversionData(Make<Data::StoredAppsFlyerConversionDataVO>()),
       PendingLocalLoadUserData(Make<Data::LocalUserVO>()),
       AppLobbyTileProgressController(Make<Path::AppLobbyTileProgressController>()) {
+    Environment = s_StartEnvironment;
     auto lookup = std::make_shared<std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>();
     const auto& factories = NodeProviderFactories();
     for (const auto& type : NodeProviderTypes()) {
@@ -171,6 +175,10 @@ AppContent::NodeProviderFactory AppContent::RegisterNodeProvider(const std::stri
     }
     if (factory) factories[nodeType] = std::move(factory);
     return previous;
+}
+
+void AppContent::SetStartEnvironment(const std::string& baseURL) {
+    s_StartEnvironment = baseURL;
 }
 
 void AppContent::Init() {
@@ -368,8 +376,12 @@ void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>&
         Data::GenericErrorDataVOExtensions::AddButton(vo, serverCopy("CP_ErrorCloseBtn", "Close"),
                                                       Engine::Bound(this, [this] { CloseApplication(); }),
                                                       false, true);
-    // The detail and the address are for the diagnostics only; both come with secrets masked.
-    Log("Fatal error: " + errorContext + " " + errorURL);
+    // Only the context: the detail and the address can carry the player's ids.
+    Log("Fatal error: " + errorContext);
+    auto copy = [this](const std::string& key) {
+        return LocaleManager && !key.empty() ? LocaleManager->GetCopy(key) : key;
+    };
+    Tarsil::Core::RunMonitor::ReportFatalError(copy(vo->HeaderKey), copy(vo->MessageKey), errorContext);
     m_DialogRequests.push_back(
         {DialogRequest::Kind::Fatal, vo, std::nullopt, errorDetail, errorURL, errorContext});
     if (!ContentManager) {
@@ -563,12 +575,14 @@ void AppContent::WipeLocalData() {
 void AppContent::HandlePostLogin() {
     ++m_PostLoginCount;
     Log("Handle Post Login (the post-login work comes with the application shell)");
+    Tarsil::Core::RunMonitor::ReportState("post-login");
 }
 
 void AppContent::HandleEnterIntoAppCommandComplete() {
     ++m_EnterIntoAppCompleteCount;
     Log("Handle Enter Into App Command Complete (the start-up after sign-in comes with the application "
         "shell)");
+    Tarsil::Core::RunMonitor::ReportState("boot-end");
 }
 
 void AppContent::HandleRestart() {

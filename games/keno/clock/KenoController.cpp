@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/application/TApplication.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/core/UpdateHandle.h"
 #include "games/keno/card/NullKenoTutorialController.h"
 #include "games/keno/clock/CheckKenoPathCommand.h"
@@ -228,6 +229,7 @@ void KenoController::Tick() {
     const bool drawingBegan = GetSecondsUntilNextDraw() < 1;
     if (drawingBegan && !m_DispatchedDraw) {
         m_DispatchedDraw = true;
+        Tarsil::Core::RunMonitor::ReportState("draw");
         Dispatch(m_OnDraw, this);
         return;
     }

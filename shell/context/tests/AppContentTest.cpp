@@ -16,11 +16,15 @@
 #include "rewards/vip/RewardsDetailsVO.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/testing/EngineTest.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/core/Settings.h"
+#include "framework/locale/LocaleManager.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
+#include "server/data/GenericErrorDataVO.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/MatchKeyColorLookup.h"
 #include "server/data/UserDataVO.h"
@@ -213,6 +217,48 @@ TEST_F(AppContentTest, TileColoursPreferTheConfiguredOverride) {
     EXPECT_FALSE(Engine::Log::Contains("Unsupported color"));
     EXPECT_EQ(context->GetColorForTileId(99), Engine::Color::black());
     EXPECT_TRUE(Engine::Log::Contains("Unsupported color"));
+}
+
+TEST_F(AppContentTest, EveryNewContextStartsOnTheStartEnvironmentUntilTheEngineReset) {
+    EXPECT_EQ(AppContent::Instance()->Environment, "") << "no start environment: the start-up chooses";
+    const std::string local = ServerConstants::ENVIRONMENT_LOCAL();
+    AppContent::SetStartEnvironment(local);
+    EXPECT_EQ(AppContent::Instance()->Environment, "") << "a context that exists keeps its environment";
+    AppContent::Instance()->Dispose();
+    EXPECT_EQ(AppContent::Instance()->Environment, local);
+    EXPECT_EQ(AppContent::Instance()->GetEnvironmentDescriptiveName(), "LOCAL");
+    AppContent::Instance()->Environment = ServerConstants::ENVIRONMENT_QA();
+    AppContent::Instance()->Dispose();
+    EXPECT_EQ(AppContent::Instance()->Environment, local) << "a restart's new context starts there again";
+    Engine::Runtime::Reset();
+    EXPECT_EQ(AppContent::Instance()->Environment, "");
+}
+
+TEST_F(AppContentTest, TheRunHearsOfTheBootsEndThePostLoginAndFatalErrorsInTheirTexts) {
+    using Tarsil::Core::RunMonitor;
+    auto context = AppContent::Instance();
+    std::vector<std::string> heard;
+    RunMonitor::OnState().Add(
+        context.get(), [&](Engine::Object*, const RunMonitor::StateArgs& a) { heard.push_back(a.state); });
+    RunMonitor::OnFatalError().Add(context.get(), [&](Engine::Object*, const RunMonitor::FatalErrorArgs& a) {
+        heard.push_back(a.header + " / " + a.message + " / " + a.context);
+    });
+    context->HandleEnterIntoAppCommandComplete();
+    context->HandlePostLogin();
+    auto vo = GenericErrorDataVO::Create();
+    vo->HeaderKey = "CP_GE_SORRY";
+    vo->MessageKey = "CP_FE_SERVER_MAINT";
+    // Without copy the keys are the texts; with it, the texts the player reads.
+    context->ShowFatalError(vo, "", "", "LoadServerData", true, false);
+    context->LocaleManager = Make<Tarsil::Locale::LocaleManager>();
+    context->LocaleManager->SetCopy("CP_GE_SORRY", "Sorry!");
+    context->LocaleManager->SetCopy("CP_FE_SERVER_MAINT", "We are down for maintenance.");
+    context->ShowFatalError(vo, "", "", "LoadServerData", true, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"boot-end", "post-login",
+                                               "CP_GE_SORRY / CP_FE_SERVER_MAINT / LoadServerData",
+                                               "Sorry! / We are down for maintenance. / LoadServerData"}));
+    EXPECT_TRUE(RunMonitor::Reached("boot-end"));
+    EXPECT_FALSE(RunMonitor::Reached("lobby"));
 }
 
 }  // namespace

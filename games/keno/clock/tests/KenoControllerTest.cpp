@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/application/TApplication.h"
 #include "framework/command/ICommand.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/system/DateTime.h"
 #include "games/keno/card/ITutorialController.h"
 #include "games/keno/clock/KenoController.h"
@@ -219,6 +220,7 @@ TEST_F(KenoControllerTest, WithBothMomentsPassedTheDrawComesAndTheWarningIsOnlyM
     WaitForChecks(1);
     Advance(1.05);
     EXPECT_EQ(events, std::vector<std::string>{"draw"});
+    EXPECT_EQ(Tarsil::Core::RunMonitor::Count("draw"), 1) << "the run hears of each drawing once";
     // The next tick marks the warning and checks, without sending anyone to a drawing under way.
     Advance(1.0);
     WaitForChecks(2);
