@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,32 +28,38 @@ public:
         bool operator==(const Delivery&) const = default;
     };
 
-    // Registers under the attribution key too unless told not to (the attribution start does that
-    // itself).
-    explicit TrackingRecorder(bool withAttribution = true) {
+    // Records under the given keys (by default the marketing and attribution keys); a start command
+    // under test registers its own service under the others.
+    explicit TrackingRecorder(const std::vector<std::string>& keys = {
+                                  Lotto::Data::TrackingConstants::SDK_LEANPLUM,
+                                  Lotto::Data::TrackingConstants::SDK_APPS_FLYER}) {
         auto manager = Make<::Vexlo::Common::Tracking::TrackingManager>();
-        manager->RegisterTrackableSDK(Lotto::Data::TrackingConstants::SDK_LEANPLUM,
-                                      Make<Service>(Lotto::Data::TrackingConstants::SDK_LEANPLUM, m_Log));
-        if (withAttribution)
-            manager->RegisterTrackableSDK(
-                Lotto::Data::TrackingConstants::SDK_APPS_FLYER,
-                Make<Service>(Lotto::Data::TrackingConstants::SDK_APPS_FLYER, m_Log));
+        for (const auto& key : keys)
+            manager->RegisterTrackableSDK(key, Make<Service>(key, m_Log));
         Lotto::AppContent::Instance()->TrackingManager = manager;
     }
 
-    const std::vector<Delivery>& Deliveries() const { return *m_Log; }
+    const std::vector<Delivery>& Deliveries() const { return m_Log->deliveries; }
+    // Called as each delivery arrives, to look at the app at that moment.
+    void OnDelivery(std::function<void(const Delivery&)> callback) {
+        m_Log->onDelivery = std::move(callback);
+    }
     // The events one service received, in order.
     std::vector<std::string> Events(
         const std::string& service = Lotto::Data::TrackingConstants::SDK_LEANPLUM) const {
         std::vector<std::string> names;
-        for (const auto& d : *m_Log)
+        for (const auto& d : m_Log->deliveries)
             if (d.service == service) names.push_back(d.event);
         return names;
     }
-    void Clear() { m_Log->clear(); }
+    void Clear() { m_Log->deliveries.clear(); }
 
 private:
-    using Log = std::shared_ptr<std::vector<Delivery>>;
+    struct State {
+        std::vector<Delivery> deliveries;
+        std::function<void(const Delivery&)> onDelivery;
+    };
+    using Log = std::shared_ptr<State>;
 
     class Service : public ::Vexlo::Common::Tracking::ITrackableSDK {
     public:
@@ -65,7 +72,8 @@ private:
                     const auto* text = value.TryGet<std::string>();
                     d.params.emplace_back(key, text ? *text : "<not text>");
                 }
-            m_Log->push_back(std::move(d));
+            m_Log->deliveries.push_back(d);
+            if (m_Log->onDelivery) m_Log->onDelivery(d);
         }
         std::string ToString() const override { return "Tests.TrackingRecorder"; }
 
@@ -74,7 +82,7 @@ private:
         Log m_Log;
     };
 
-    Log m_Log = Make<std::vector<Delivery>>();
+    Log m_Log = Make<State>();
 };
 
 }  // namespace Vexlo::Testing
