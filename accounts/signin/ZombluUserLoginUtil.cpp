@@ -1148,7 +1148,7 @@ void ZombluUserLoginUtil::HandleRestart() {
 void ZombluUserLoginUtil::HandleContactSupport() {
     auto app = App();
     const std::string url = app->AppData && app->AppData->Config ? app->AppData->Config->SupportURL : "";
-    app->ShowNativeWebView(url, true);
+    app->ShowNativeWebview(url, true);
     TriggerNextLoginAction();
 }
 

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "assets/services/IMediatorClient.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "framework/core/TAbstractDisposable.h"
 #include "framework/data/Value.h"
 #include "framework/locale/LocaleManager.h"
 
+namespace Engine {
+class Camera;
+}
 namespace Tarsil::Net {
 class RESTService;
 }
@@ -22,6 +26,13 @@ class ContentManager;
 namespace Tarsil::Command {
 class SequentialCommand;
 }
+
+namespace Vexlo::Lotto::UI {
+class GenericErrorController;
+class LoaderInitDataVO;
+class ViewLottoBlockerController;
+class ViewLottoLoaderController;
+}  // namespace Vexlo::Lotto::UI
 
 namespace Vexlo::Lotto::Data {
 class AppDataVO;
@@ -58,13 +69,42 @@ namespace Vexlo::Lotto::SDK {
 class PushNotificationManager;
 }
 
+namespace Vexlo::Lotto::Path {
+class IPathNodeProvider;
+class PathCompletionBonusVO;
+}  // namespace Vexlo::Lotto::Path
+namespace Vexlo::Lotto::Mediator {
+class BaseMediator;
+}
+namespace Vexlo::Lotto::Deeplink {
+class DeeplinkController;
+}
+namespace Vexlo::Lotto::AppMenu {
+class AppMenuItemVO;
+}
+namespace Vexlo::Lotto::Data {
+class AppLobbyTileDataVO;
+class ProgressBarElementVO;
+class RewardsDetailsVO;
+}  // namespace Vexlo::Lotto::Data
+namespace Vexlo::Keno {
+class IKenoProgressBarHUD;
+class KenoController;
+}  // namespace Vexlo::Keno
+namespace Tarsil::DelayedExecution {
+class UpdateHandle;
+}
+namespace Engine {
+class Texture2D;
+}
+
 namespace Vexlo::Lotto {
 
 class TextureManager;
 
 // The app context: the one object of the run that holds the player's records, the server's app
 // data and the long-lived services, reached from everywhere through Instance().
-class AppContent : public Tarsil::Core::TAbstractDisposable {
+class AppContent : public Tarsil::Core::TAbstractDisposable, public Mediator::IMediatorClient {
 public:
     static constexpr char LOCAL_USER_DATA_FILE_NAME[] = "LocalUserDataZ11.dat";
     static constexpr char RECENT_WINNER_TIMESTAMP_FILE_NAME[] = "RecentWinnerTimestampData.dat";
@@ -121,6 +161,12 @@ public:
     // The outside services, set by the boot's service starts. The tracking manager is not disposed
     // by this context; the attribution manager, the consent service and the tutorial flags are.
     std::shared_ptr<::Vexlo::Common::Tracking::TrackingManager> TrackingManager;
+    // The camera the screens' canvases draw with; every screen is placed in front of it by the
+    // depth of its content group. None until the application object finds it.
+    std::shared_ptr<Engine::Camera> Camera2D_UGUI;
+    // The camera that blackens the whole screen while the app is away for an ad (and before a
+    // restart). None until the application object finds it.
+    std::shared_ptr<Engine::Camera> BlackOverlayCamera;
     std::shared_ptr<::Vexlo::Common::SDK::LeanplumManager> LeanplumManager;
     std::shared_ptr<::Vexlo::Common::SDK::AppsFlyerManager> AppsFlyerManager;
     std::shared_ptr<::Vexlo::Common::TRUSTe::TRUSTeSDK> TRUSTeSDK;
@@ -180,8 +226,8 @@ public:
     // The amount in en-US currency form: "$1,234.50".
     static std::string FormatCurrency(float amount);
 
-    // A dialog the app asked for. The dialog screens come with the screen bases; until they exist
-    // each request is logged, kept here (newest last) and not shown.
+    // A dialog the app asked for, kept (newest last) beside the screen that shows it, so that the
+    // diagnostics can tell what the player was shown.
     struct DialogRequest {
         enum class Kind { Generic, Fatal, Reward };
         Kind kind = Kind::Generic;
@@ -192,27 +238,60 @@ public:
         std::string errorContext;
     };
 
-    // The generic dialog for the record, in the override group or "UGUI ERROR".
-    void ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
-                          const std::optional<std::string>& overrideGroup);
-    // The reward dialog for a reward record, in the override group or the default one.
+    static constexpr char GENERIC_ERROR_PREFAB[] = "GenericError_TProc.prefab";
+    static constexpr char GENERIC_ERROR_PORTRAIT_PREFAB[] = "GenericErrorPortrait_TProc.prefab";
+    static constexpr char LOADER_MESSAGE[] = "LOADING";
+
+    // The generic dialog for the record, in the override group or "UGUI ERROR", forced over a
+    // dialog already in that group. None without a content manager.
+    std::shared_ptr<UI::GenericErrorController> ShowGenericError(
+        const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
+    std::shared_ptr<UI::GenericErrorController> ShowGenericErrorPortrait(
+        const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
+    // The reward dialog comes with the rewards screens; until then a request is logged and kept.
     void ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                          const std::optional<std::string>& overrideGroup);
-    // The fatal-error screen; adds the restart and close-app buttons when asked.
+    // The fatal-error screen; adds the restart and close-app buttons when asked. Not forced: while
+    // one shows, another is not stacked on it.
     void ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
                         const std::string& errorURL, const std::string& errorContext,
                         bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn);
     const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
+    // Reports a fatal error to tracking.
+    void TrackCriticalError();
 
-    // The single full-screen loader. The loader screen comes with the screen bases; until it exists
-    // each request is logged and kept here, and the loader counts as on screen from the show on, so
-    // handleLoaderShown runs at once.
+    // The one loader: shown unless one is shown (then the shown-callback runs at once), with an
+    // optional progress source from 0 to 1 at which 1 closes it. Each show and hide that acts is
+    // kept in LoaderRequests. Without a content manager nothing shows and the shown-callback runs at
+    // once.
     enum class LoaderRequest { Show, Hide };
     void ShowViewLottoLoader(std::function<void()> handleLoaderShown = nullptr,
                              std::function<float()> handleLoaderUpdate = nullptr);
-    void HideViewLottoLoader();
-    bool IsViewLottoLoaderShown() const { return m_IsLoaderShown; }
+    // The same with a game's skin; the shown-callback runs once the loader has faded in.
+    void ShowViewLottoLoader(const std::shared_ptr<UI::LoaderInitDataVO>& customLoaderData,
+                             std::function<void()> handleLoaderShown);
+    // Hides the loader when one is shown and not already leaving; the callback runs once it has
+    // faded out, or at once when there is nothing to hide.
+    void HideViewLottoLoader(std::function<void()> handleHideComplete = nullptr);
+    const std::shared_ptr<UI::ViewLottoLoaderController>& ViewLottoLoader() const {
+        return m_ViewLottoLoader;
+    }
+    // From a show until the hide (or until the loader closes itself).
+    bool IsViewLottoLoaderShown() const { return m_ViewLottoLoader != nullptr || m_IsLoaderShown; }
     const std::vector<LoaderRequest>& LoaderRequests() const { return m_LoaderRequests; }
+
+    // The input blocker: created and shown once; covers the app, with the black overlay camera,
+    // while it is away for an ad. Hiding fades the blocker after the post-ad delay and switches the
+    // overlay off 0.1 s before that delay ends.
+    void InitBlockerView();
+    void ShowBlocker();
+    void HideBlocker();
+    const std::shared_ptr<UI::ViewLottoBlockerController>& BlockerController() const {
+        return m_BlockerController;
+    }
+
+    // Quits the app.
+    void CloseApplication();
 
     // The commands run each time the app returns to the foreground; other code appends and removes
     // its own. It moves to the application object when that exists.
@@ -242,10 +321,6 @@ public:
     void HandleRestart();
     int32_t RestartCount() const { return m_RestartCount; }
 
-    // Opens the address in the platform's native web view; an empty address is only logged. The
-    // web view stand-in comes with the platform services: until then each address is logged and kept.
-    void ShowNativeWebView(const std::string& url, bool showControls);
-    const std::vector<std::string>& NativeWebViewRequests() const { return m_NativeWebViewRequests; }
     int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
     // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
@@ -266,6 +341,154 @@ public:
     // For the one call that still sends the e-mail: logs it and adds the saved player's e-mail.
     void AddEmailParamAndLogService(Tarsil::Net::RESTService& service);
 
+    // --- Node providers -------------------------------------------------------------------------
+    // The node types a tile path knows, in the table's order. Each type's provider is registered by
+    // the code that brings it; every new context makes one provider object per type (two types of
+    // the same provider get two objects). A type without a registered provider is not in the
+    // table, so a path that reaches it ends.
+    using NodeProviderFactory = std::function<std::shared_ptr<Path::IPathNodeProvider>()>;
+    static const std::vector<std::string>& NodeProviderTypes();
+    // Throws for a type outside the table. Returns the factory it replaces (none for the first); an
+    // empty factory takes the type's registration back.
+    static NodeProviderFactory RegisterNodeProvider(const std::string& nodeType, NodeProviderFactory factory);
+    // The table every tile path of this context is given, made with the context.
+    const std::shared_ptr<const std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>&
+    MasterNodeProviderLookup() const {
+        return m_MasterNodeProviderLookup;
+    }
+
+    // --- Lobby tiles and completed paths --------------------------------------------------------
+    const std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>>& LobbyTileData() const {
+        return m_LobbyTileData;
+    }
+    // Replaces the tiles of the last lobby load; of two tiles with one id the later one is kept.
+    void StoreTileData(const std::vector<std::shared_ptr<Data::AppLobbyTileDataVO>>& tiles);
+    // The stored tile, or a new empty one (not stored) with an error line.
+    std::shared_ptr<Data::AppLobbyTileDataVO> GetTileDataForTileId(int32_t tileId) const;
+    void AddTilePathCompletion(const std::shared_ptr<Path::PathCompletionBonusVO>& bonus);
+    // The completion bonuses gathered since the last call, oldest first; the store is then empty.
+    std::vector<std::shared_ptr<Path::PathCompletionBonusVO>> DumpTilePathCompletions();
+
+    // --- Services made by Init ------------------------------------------------------------------
+    const std::shared_ptr<Data::RewardsDetailsVO>& RewardsDetailsData() const { return m_RewardsDetailsData; }
+    void SetRewardsDetailsData(const std::shared_ptr<Data::RewardsDetailsVO>& value) {
+        m_RewardsDetailsData = value;
+    }
+    const std::shared_ptr<Mediator::BaseMediator>& KenoPathMediator() const { return m_KenoPathMediator; }
+    const std::shared_ptr<Mediator::BaseMediator>& TutorialMediator() const { return m_TutorialMediator; }
+    const std::shared_ptr<Mediator::BaseMediator>& HUDMediator() const { return m_HUDMediator; }
+    // The keno clock, made after sign-in; disposed with this context.
+    const std::shared_ptr<::Vexlo::Keno::KenoController>& KenoController() const { return m_KenoController; }
+    void SetKenoController(const std::shared_ptr<::Vexlo::Keno::KenoController>& value) {
+        m_KenoController = value;
+    }
+
+    // --- The keno HUD on the HUD bus ------------------------------------------------------------
+    // Shows the keno HUD with its first progress and calls back once it has played in; returns the
+    // HUD the content manager keeps. The keno screens register it.
+    using KenoHudShower = std::function<std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>(
+        const std::vector<std::shared_ptr<Data::ProgressBarElementVO>>& initialProgress,
+        std::function<void()> onPlayedIn)>;
+    static void SetKenoHudShower(KenoHudShower shower);
+    Mediator::MediatorPriority Priority() const override { return Mediator::MediatorPriority::AppContent; }
+    bool SendMessage(Mediator::IMediator& mediator, const std::string& message,
+                     const Mediator::MessageData& data) override;
+    // Handles the five keno HUD messages; false for every other message.
+    bool ReceiveMessage(const std::string& message, const Mediator::MessageData& data) override;
+    // Hands the HUD to the callback: at once when it is up, else once a new one has played in.
+    void ShowKenoHud(
+        std::function<void(const std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>&)> onShowComplete);
+
+    // --- Ad events ------------------------------------------------------------------------------
+    // The ads controller's events, by the ad network that raised them.
+    void HandleAdLoadFailure(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdShowSuccess(const std::string& networkName);
+    void HandleAdShowFailure(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdExpire(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdTimeout(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdShowStart(const std::string& networkName);
+    // An ad has started; the next loss of focus covers the app.
+    bool WasAwayForAd() const { return m_WasAwayForAd; }
+    void SetWasAwayForAd(bool value) { m_WasAwayForAd = value; }
+
+    // --- Tracking -------------------------------------------------------------------------------
+    // Ad events of the "mopub" and "appnexus" networks; any other network sends nothing.
+    void TrackAdStart(const std::string& networkName);
+    void TrackAdSuccess(const std::string& networkName);
+    void TrackAdFailure(const std::string& networkName);
+    void TrackCatchAllAdComplete();
+    void TrackAppLobbyLoad();
+    void TrackLaunchPromo(const std::string& promo);
+    void TrackCatchAllWinCash(uint64_t cash);
+    void TrackCatchAllVexloAccount();
+    void TrackCatchAllFBAccount();
+    void TrackCatchAllRedeem();
+    void TrackMainMenuTokenExchange();
+    void TrackCatchAllUserRegistered();
+    void TrackCatchAllBigWinTokens();
+    void TrackCatchAllLottoCardComplete();
+    void TrackCatchAllScratchCardComplete();
+    // An event name of a template with "{TRACKING_NAME}": the name in upper case in its place, then
+    // every space of the whole name an underscore.
+    static std::string TrackingEventName(const std::string& eventTemplate, const std::string& trackingName);
+
+    // --- Web pages and sharing ------------------------------------------------------------------
+    static constexpr char SETTING_TWEET_INTENT_URL[] = "AppContent.TWEET_INTENT_URL";
+    // Opens the page in the platform's web view; an empty address opens nothing. The log gets the
+    // address without its query, which carries the player's ids.
+    void ShowNativeWebview(const std::string& url, bool showControls);
+    // The token redemption page for a gold player; everyone else is asked to sign in first.
+    void RedeemTokens(const std::string& regPath);
+    void ShowRewards();
+    // The address with the player's e-mail hash and gmt as query parameters.
+    std::string AppendCredentials(const std::string& url) const;
+    // The account page for a player who has one; the others are asked to sign in.
+    void HandleAppMenuViewVexloAccount(const std::shared_ptr<AppMenu::AppMenuItemVO>& item,
+                                       const std::string& regPath);
+    void ShareTwitter(const std::string& url, const std::string& message);
+    void CopyDeeplinkToClipboard(const std::string& deeplink);
+    // Downloads the instant-win cash image; the callback runs when the download ends either way,
+    // and a failed download keeps the previous image.
+    void LoadIWECashImage(const std::string& url, std::function<void()> handleComplete);
+    const std::shared_ptr<Engine::Texture2D>& IWECashImage() const { return m_IWECashImage; }
+
+    // --- Deep links -----------------------------------------------------------------------------
+    void HandleDeeplinkLocation(const std::string& targetLocation, const std::string& leavingLocation);
+    // Starts the keno path; the path code registers how.
+    void StartKenoPath();
+    static void SetKenoPathStarter(std::function<void()> starter);
+
+private:
+    std::string AddressForLog(const std::string& url) const;
+    std::string CredentialsValue(bool gmt) const;
+    void StartAccountSignIn(int32_t loginContext, const std::string& regPath);
+    void HideAppMenu();
+    void FinishIWECashImage();
+    void TrackAdEvent(const std::string& networkName, const char* mopubEvent, const char* appnexusEvent,
+                      bool withError);
+    void TrackEventForSet(const std::string& event, const TrackingParamsPtr& parameters,
+                          const std::vector<std::string>& sdkSet);
+    void TrackOneArgument(const std::string& event);
+
+    // The context whose disposal runs: Instance() hands it out until the disposal ends.
+    static AppContent* sz_Disposing;
+
+    std::shared_ptr<const std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>
+        m_MasterNodeProviderLookup;
+    std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>> m_LobbyTileData;
+    std::vector<std::shared_ptr<Path::PathCompletionBonusVO>> m_TilePathCompletions;
+    std::shared_ptr<Data::RewardsDetailsVO> m_RewardsDetailsData;
+    std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_UpdateHandle;
+    std::shared_ptr<Deeplink::DeeplinkController> m_DeeplinkController;
+    std::shared_ptr<Mediator::BaseMediator> m_KenoPathMediator;
+    std::shared_ptr<Mediator::BaseMediator> m_TutorialMediator;
+    std::shared_ptr<Mediator::BaseMediator> m_HUDMediator;
+    std::shared_ptr<::Vexlo::Keno::KenoController> m_KenoController;
+    std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD> m_KenoProgressBarHUDController;
+    std::shared_ptr<Engine::Texture2D> m_IWECashImage;
+    std::function<void()> m_HandleIWECashImageComplete;
+    bool m_WasAwayForAd = false;
+
 protected:
     void DisposeSelf() override;
 
@@ -277,7 +500,13 @@ private:
     std::shared_ptr<Lotto::TextureManager> m_TextureManager;
     bool m_IsFakeEndKenoPath = false;
     std::map<int32_t, Engine::Color> m_TileColorsByTileId;
+    bool BeginLoaderShow(const std::function<void()>& handleLoaderShown);
+    void ShowLoader(const std::shared_ptr<UI::ViewLottoLoaderController>& loader);
+    void HandleLoaderClearRequested(Engine::Object* sender, const Engine::EventArgs&);
+
     std::vector<DialogRequest> m_DialogRequests;
+    std::shared_ptr<UI::ViewLottoLoaderController> m_ViewLottoLoader;
+    std::shared_ptr<UI::ViewLottoBlockerController> m_BlockerController;
     int32_t m_LogoutCount = 0;
     bool m_IsLoaderShown = false;
     std::vector<LoaderRequest> m_LoaderRequests;
@@ -285,7 +514,6 @@ private:
     int32_t m_PostLoginCount = 0;
     int32_t m_EnterIntoAppCompleteCount = 0;
     int32_t m_RestartCount = 0;
-    std::vector<std::string> m_NativeWebViewRequests;
 };
 
 }  // namespace Vexlo::Lotto
