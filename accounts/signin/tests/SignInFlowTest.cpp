@@ -169,7 +169,8 @@ TEST_F(SignInFlowTest, FailedGuestLoadKeepsTheSavedPlayerUnlessTheAnswerRefusedI
         RunUntilNetwork([] { return !Vexlo::Testing::SignInWatch::Fatals().empty(); }, 20);
         ASSERT_FALSE(watch.Fatals().empty());
         EXPECT_EQ(watch.Fatals().back()->errorContext, "FatalErrorLoadingUserDataFromServer");
-        EXPECT_EQ(watch.Events().back(), "DEBUG_UNABLETOLOADUSERDATA");
+        // The failed load, then the fatal screen's own event.
+        EXPECT_EQ(watch.Events(), (std::vector<std::string>{"DEBUG_UNABLETOLOADUSERDATA", "CRITICAL_ERROR"}));
         EXPECT_EQ(SavedFileExists(), !c.wiped);
         EXPECT_EQ(Pending()->EmailAddress, c.wiped ? "" : "saved-address");
         EXPECT_EQ(watch.save->executed, 0);
