@@ -373,6 +373,11 @@ TEST_F(SignInFlowTest, GuestSigningInWithFacebookSendsItsGuestId) {
     EXPECT_EQ(Pending()->UserType, 4);
     EXPECT_EQ(Pending()->FullName(), "Sam Player");
     EXPECT_FALSE(M::OldUUID()) << "the valid answer cleared it";
+    // The marketing service heard of the change before the load.
+    const auto attributes = watch.UserAttributes();
+    ASSERT_GE(attributes.size(), 2u);
+    EXPECT_EQ(attributes[0], (std::pair<std::string, std::string>{"UFirstName", "Sam"}));
+    EXPECT_EQ(attributes[1], (std::pair<std::string, std::string>{"UGMT", "G-GUEST"}));
 }
 
 class BonusFlowTest : public SignInFlowTest {
