@@ -55,6 +55,7 @@
 #include "server/net/ServerConstants.h"
 #include "server/net/services/DownloadTextureService.h"
 #include "server/tracking/AppsFlyerManager.h"
+#include "server/tracking/EmailStripper.h"
 #include "server/tracking/ITrackableSDK.h"
 #include "server/tracking/LeanplumManager.h"
 #include "server/tracking/TRUSTeSDK.h"
@@ -583,6 +584,40 @@ void AppContent::HandleEnterIntoAppCommandComplete() {
     Log("Handle Enter Into App Command Complete (the start-up after sign-in comes with the application "
         "shell)");
     Tarsil::Core::RunMonitor::ReportState("boot-end");
+}
+
+void AppContent::UpdateLeanplumUser() {
+    if (!LeanplumManager || !m_UserData) return;
+    using Data::TrackingConstants;
+    using ::Vexlo::Common::SDK::EmailStripper;
+    ::Vexlo::Common::SDK::LeanplumManager::Attributes attributes;
+    auto addText = [&attributes](const char* key, const std::string& value) {
+        if (!value.empty()) attributes.Set(key, Tarsil::Data::Value(value));
+    };
+    const bool silver = PendingLocalLoadUserData && PendingLocalLoadUserData->UserType == 2;
+    addText(TrackingConstants::ATTR_USER_FIRST_NAME,
+            silver ? std::string("Friend") : (PendingLocalLoadUserData ? UserFirstName() : std::string()));
+    addText(TrackingConstants::ATTR_USER_GMT, EmailStripper::Strip(m_UserData->GMT()));
+    addText(TrackingConstants::ATTR_USER_OAT, EmailStripper::Strip(m_UserData->OAT()));
+    addText(TrackingConstants::ATTR_USER_CITY, m_UserData->City());
+    addText(TrackingConstants::ATTR_USER_STATE, m_UserData->State());
+    attributes.Set("UCurrentVexloLevel", Tarsil::Data::Value(m_UserData->Level()));
+    std::string segments;
+    for (const auto& segment : m_UserData->CurrentSegments)
+        segments += (segments.empty() ? "" : ", ") + segment;
+    attributes.Set(TrackingConstants::ATTR_USER_CURRENT_SEGMENTS, Tarsil::Data::Value(segments));
+    // The values name the player: only the keys go to the log.
+    std::string shown;
+    for (const auto& [key, value] : attributes)
+        shown += key + ", ";
+    Log("Update Leanplum User: " + shown);
+    LeanplumManager->SetUserAttributes(attributes);
+    LeanplumManager->SetUserID(EmailStripper::Strip(m_UserData->OAT()));
+}
+
+void AppContent::UpdateAppsFlyerUser() {
+    if (!AppsFlyerManager || !m_UserData) return;
+    AppsFlyerManager->SetUserID(::Vexlo::Common::SDK::EmailStripper::Strip(m_UserData->GMT()));
 }
 
 void AppContent::HandleRestart() {

@@ -323,6 +323,12 @@ public:
     // post-login sequence) comes with the application shell; until then a call is logged and counted.
     void HandleEnterIntoAppCommandComplete();
 
+    // Push the signed-in player to the marketing service (attributes and user id) and to the
+    // attribution service (user id); e-mail addresses never go. Each does nothing without its
+    // manager or a signed-in player.
+    void UpdateLeanplumUser();
+    void UpdateAppsFlyerUser();
+
     // Restarts the app. Until the application shell brings the black overlay, the half-second wait
     // and the reload of the start scene, this resets what the sign-in machine keeps across a
     // restart (its state and its listeners), logs and counts.

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "accounts/facebook/FacebookManager.h"
-#include "accounts/signin/SignInTracking.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "accounts/signin/tests/SignInFixture.h"
 #include "devserver/Answer.h"
@@ -32,7 +31,6 @@ using Platform::Facebook::FacebookSDKStandIn;
 using Vexlo::DevServer::Answer;
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Login::LoginAction;
-using Vexlo::Lotto::Login::SignInTracking;
 using M = Vexlo::Lotto::Login::ZombluUserLoginUtil;
 using DialogRequest = AppContent::DialogRequest;
 
@@ -128,8 +126,7 @@ TEST_F(FacebookConnectFlowTest, FirstFacebookSignInEndToEnd) {
     EXPECT_TRUE(pending->IsFacebookConnected);
     EXPECT_EQ(pending->FacebookID, "123");
     EXPECT_EQ(pending->FacebookTokenForBusiness, "business-123");
-    EXPECT_EQ(SignInTracking::EventNames(),
-              (std::vector<std::string>{"CATCHALL_FBACCOUNT", "CATCHALL_USERREGISTERED"}));
+    EXPECT_EQ(watch.Events(), (std::vector<std::string>{"CATCHALL_FBACCOUNT", "CATCHALL_USERREGISTERED"}));
     const auto connect = server->Http().ReceivedOn(CONNECT);
     ASSERT_EQ(connect.size(), 1u);
     EXPECT_EQ(connect[0].Query("fbId"), "123");
