@@ -1,10 +1,10 @@
 #include "shell/context/AppContent.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include "assets/caching/DeleteFromDiskCommand.h"
 #include "assets/caching/MemoryCacheManager.h"
 #include "assets/caching/TextureManager.h"
+#include "assets/services/ShowViewCommand.h"
 #include "assets/services/TutorialManager.h"
 
 #include "accounts/facebook/FacebookManager.h"
@@ -12,8 +12,10 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Camera.h"
+#include "framework/application/TApplication.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
@@ -42,6 +44,7 @@
 #include "server/tracking/TrackingManager.h"
 #include "shell/app/PushNotificationManager.h"
 #include "shell/screens/GenericErrorController.h"
+#include "shell/screens/INavBarController.h"
 #include "shell/screens/LoaderInitDataVO.h"
 #include "shell/screens/ViewLottoBlockerController.h"
 #include "shell/screens/ViewLottoLoaderController.h"
@@ -59,6 +62,12 @@ const Engine::OnEngineReset s_Reset{[] {
 bool IsNullOrEmpty(const std::optional<std::string>& text) {
     return !text || text->empty();
 }
+
+AppContent::NavBarFactory& NavBarFactoryStore() {
+    static AppContent::NavBarFactory factory;
+    return factory;
+}
+const Engine::OnEngineReset s_NavBarReset{[] { NavBarFactoryStore() = nullptr; }};
 }  // namespace
 
 std::shared_ptr<AppContent> AppContent::Instance() {
@@ -96,8 +105,15 @@ AppContent::AppContent()
 void AppContent::Init() {
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
     m_TextureManager = Make<Lotto::TextureManager>();
+    if (!m_UpdateHandle) m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
     if (!TutorialManager) TutorialManager = Make<Manager::TutorialManager>();
     SetUserData(Make<Data::UserDataVO>(true));
+    ListenForFocus(Tarsil::Core::TApplication::OnAppLostFocus, Tarsil::Core::TApplication::OnAppGainedFocus);
+}
+
+void AppContent::ListenForFocus(Engine::Event<>& onAppFocusLost, Engine::Event<>& onAppFocusReturn) {
+    onAppFocusLost.Add(this, &AppContent::HandleFocusLost);
+    onAppFocusReturn.Add(this, &AppContent::HandleFocusReturn);
 }
 
 void AppContent::SetUserData(const std::shared_ptr<Data::UserDataVO>& value) {
@@ -380,14 +396,64 @@ void AppContent::HideBlocker() {
                              }));
 }
 
+void AppContent::HandleFocusLost() {
+    if (!m_WasAwayForAd) return;
+    m_WasAwayForAd = false;
+    ShowBlocker();
+}
+
+void AppContent::HandleFocusReturn() {
+    Log("HandleFocusReturn");
+    HideBlocker();
+}
+
+void AppContent::SetNavBarFactory(NavBarFactory factory) {
+    NavBarFactoryStore() = std::move(factory);
+}
+
+void AppContent::InitNavBar() {
+    const auto& factory = NavBarFactoryStore();
+    auto bar = factory ? factory() : nullptr;
+    auto screen = std::dynamic_pointer_cast<Tarsil::Content::AbstractContentController>(bar);
+    if (!screen) {
+        Log("InitNavBar: no navigation bar screen");
+        return;
+    }
+    NavController = bar;
+    Make<ShowViewCommand>(screen, CallComplete::OnOpen)->Execute();
+}
+
+void AppContent::ShowNavbar() {
+    if (NavController) NavController->ShowNavBar();
+}
+
+void AppContent::HideNavbar() {
+    if (NavController) NavController->HideNavBar();
+}
+
+void AppContent::ShowVipStatus() {
+    if (NavController) NavController->ShowVipBadges();
+}
+
+void AppContent::UpdateNav() {
+    if (NavController) NavController->UpdateUniNav();
+}
+
 void AppContent::CloseApplication() {
     Engine::Runtime::Quit();
 }
 
 void AppContent::Logout() {
     ++m_LogoutCount;
-    Log("Logout: the saved player is wiped");
-    PendingLocalLoadUserData = Make<Data::LocalUserVO>();
+    Log("Logout");
+    // The screens stay until the file is gone: a failed delete leaves the app usable under the
+    // fatal screen, whose restart is the way on.
+    WipeLocalData([this](bool deleted) {
+        if (!deleted) return;
+        if (ContentManager) ContentManager->SetActiveOnAllContentGroupSceneObjects(false);
+        m_ShouldWipeUser = true;
+        HandleRestart();
+    });
 }
 
 void AppContent::TrackPromoSuccess(const TrackingParamsPtr& parameters) {
@@ -428,17 +494,30 @@ std::shared_ptr<Tarsil::Command::SequentialCommand> AppContent::AppResumeSequenc
     return m_AppResumeSequence;
 }
 
-void AppContent::WipeLocalData() {
+void AppContent::WipeLocalData(std::function<void(bool deleted)> handleComplete) {
     const std::string path = GetLocalUserDataFilePath();
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error) {
-        auto vo = Data::GenericErrorDataVO::Create();
-        Data::GenericErrorDataVOExtensions::AddHeader(vo, Data::CopyConstants::CP_FE_HEADER, true);
-        Data::GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_FE_UNABLE_TO_LOGOUT, true);
-        ShowFatalError(vo, error.message(), path, "WipeLocalDataFailed", true, false);
-        return;
-    }
+    // The delete takes the disk commands' file lock, so a save of the player that is being written
+    // ends first and cannot bring the file back afterwards.
+    auto remove = Make<Tarsil::AssetManagement::DeleteFromDiskCommand>(path);
+    remove->OnComplete().Add(this, [this, path, handleComplete = std::move(handleComplete)](
+                                       Engine::Object* sender, const Engine::EventArgs&) {
+        const auto* command = static_cast<Tarsil::AssetManagement::DeleteFromDiskCommand*>(sender);
+        const bool deleted = command->WasSuccessful;
+        if (!deleted) {
+            auto vo = Data::GenericErrorDataVO::Create();
+            Data::GenericErrorDataVOExtensions::AddHeader(vo, Data::CopyConstants::CP_FE_HEADER, true);
+            Data::GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_FE_UNABLE_TO_LOGOUT,
+                                                           true);
+            ShowFatalError(vo, command->ExceptionMessage(), path, "WipeLocalDataFailed", true, false);
+        } else {
+            ResetPendingUserIdentity();
+        }
+        if (handleComplete) handleComplete(deleted);
+    });
+    remove->Execute();
+}
+
+void AppContent::ResetPendingUserIdentity() {
     Lotto::Facebook::FacebookManager::Instance()->Logout();
     auto& user = PendingLocalLoadUserData;
     if (!user) return;
@@ -469,8 +548,36 @@ void AppContent::HandleEnterIntoAppCommandComplete() {
 
 void AppContent::HandleRestart() {
     ++m_RestartCount;
-    Log("Handle Restart (the overlay and the scene reload come with the application shell)");
+    Log("HandleRestart");
+    if (Engine::IsAlive(BlackOverlayCamera)) BlackOverlayCamera->sceneObject()->SetActive(true);
+    auto restart = Engine::Bound(this, [this] { HandleActualRestart(); });
+    if (m_UpdateHandle) {
+        m_UpdateHandle->CallLaterSeconds(RESTART_DELAY, std::move(restart));
+        return;
+    }
+    // Before Init nothing ticks for this context yet; without a handle of its own the screen would
+    // stay black for good.
+    m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
+    m_UpdateHandle->CallLaterFrames(1, std::move(restart));
+}
+
+void AppContent::HandleActualRestart() {
+    Log("HandleActualRestart");
     Login::ZombluUserLoginUtil::ResetForRestart();
+    if (auto application = std::move(QuibboApplication)) application->Dispose();
+    if (m_ShouldWipeUser) {
+        if (m_UserData) {
+            m_UserData->SetUserType(-1);
+            m_UserData->FacebookID.clear();
+            m_UserData->SetIsFullRegistered(false);
+            m_UserData->ShouldValidateAuth = true;
+            m_UserData->SetGMT("");
+            m_UserData->SetIsFacebookConnected(false);
+        }
+        m_ShouldWipeUser = false;
+    }
+    IsAppStartUpComplete = false;
+    Engine::SceneManager::LoadSceneAsync(RESTART_SCENE_NAME, Engine::LoadSceneMode::Single);
 }
 
 void AppContent::ShowNativeWebView(const std::string& url, bool showControls) {
@@ -510,6 +617,9 @@ void AppContent::DisposeSelf() {
     m_MemoryCacheManager.reset();
     if (m_AppResumeSequence) m_AppResumeSequence->Dispose();
     m_AppResumeSequence.reset();
+    if (auto handle = std::move(m_UpdateHandle)) handle->Dispose();
+    NavController.reset();
+    QuibboApplication.reset();
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
     TAbstractDisposable::DisposeSelf();
 }

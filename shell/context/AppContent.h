@@ -25,9 +25,16 @@ class ContentManager;
 namespace Tarsil::Command {
 class SequentialCommand;
 }
+namespace Tarsil::Core {
+class TApplication;
+}
+namespace Tarsil::DelayedExecution {
+class UpdateHandle;
+}
 
 namespace Vexlo::Lotto::UI {
 class GenericErrorController;
+class INavBarController;
 class LoaderInitDataVO;
 class ViewLottoBlockerController;
 class ViewLottoLoaderController;
@@ -260,6 +267,29 @@ public:
         return m_BlockerController;
     }
 
+    // An ad has started; the next loss of focus covers the app with the blocker.
+    bool WasAwayForAd() const { return m_WasAwayForAd; }
+    void SetWasAwayForAd(bool value) { m_WasAwayForAd = value; }
+    // Focus lost while an ad is starting covers the app; every return of focus uncovers it.
+    void HandleFocusLost();
+    void HandleFocusReturn();
+    // Subscribes the two focus handlers to the application's focus events; Init does it.
+    void ListenForFocus(Engine::Event<>& onAppFocusLost, Engine::Event<>& onAppFocusReturn);
+
+    // The navigation bar across the top of the lobby: InitNavBar makes it (through the factory
+    // its screen registers) and shows it; the other four forward to it and do nothing without it.
+    using NavBarFactory = std::function<std::shared_ptr<UI::INavBarController>()>;
+    static void SetNavBarFactory(NavBarFactory factory);
+    std::shared_ptr<UI::INavBarController> NavController;
+    void InitNavBar();
+    void ShowNavbar();
+    void HideNavbar();
+    void ShowVipStatus();
+    void UpdateNav();
+    // Older screens still call these; the disclaimer bar is gone.
+    void ShowDisclaimerBarUGUI() {}
+    void HideDisclaimerBarUGUI() {}
+
     // Quits the app.
     void CloseApplication();
 
@@ -267,9 +297,12 @@ public:
     // its own. It moves to the application object when that exists.
     std::shared_ptr<Tarsil::Command::SequentialCommand> AppResumeSequence();
 
-    // Deletes the saved player's file, logs out of Facebook and clears the identity of the pending
-    // player; when the file cannot be deleted it shows the fatal error instead and keeps the fields.
-    void WipeLocalData();
+    // Deletes the saved player's file through the disk commands, under the file lock that every
+    // save of it takes; then logs out of Facebook and clears the identity of the pending player.
+    // When the file cannot be deleted it shows the fatal error (with its restart) instead and keeps
+    // the fields. A missing file is no failure. The callback, when given, learns which it was once
+    // the delete has ended.
+    void WipeLocalData(std::function<void(bool deleted)> handleComplete = nullptr);
 
     // The post-login work after a sign-in flow (promo keys, launch activities) comes with the
     // application shell; until then a call is logged and counted.
@@ -279,11 +312,18 @@ public:
     // post-login sequence) comes with the application shell; until then a call is logged and counted.
     void HandleEnterIntoAppCommandComplete();
 
-    // Restarts the app. Until the application shell brings the black overlay, the half-second wait
-    // and the reload of the start scene, this resets what the sign-in machine keeps across a
-    // restart (its state and its listeners), logs and counts.
+    static constexpr float RESTART_DELAY = 0.5f;
+    static constexpr char RESTART_SCENE_NAME[] = "SceneReset";
+    // Restarts the app: the black overlay at once, the restart scene half a second later (on the
+    // next frame when asked before Init, which has made no update handle yet). Counted, so that
+    // diagnostics can tell how often it was asked for.
     void HandleRestart();
     int32_t RestartCount() const { return m_RestartCount; }
+
+    // The application object of this run, disposed by the restart.
+    std::shared_ptr<Tarsil::Core::TApplication> QuibboApplication;
+    // True once the post-login checks have ended; the restart clears it.
+    bool IsAppStartUpComplete = false;
 
     // Opens the address in the platform's native web view; an empty address is only logged. The
     // web view stand-in comes with the platform services: until then each address is logged and kept.
@@ -291,8 +331,9 @@ public:
     const std::vector<std::string>& NativeWebViewRequests() const { return m_NativeWebViewRequests; }
     int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
-    // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
-    // the in-app restart come with the application shell.
+    // Signs the player out: once the saved player's file is deleted, the screens go, the player's
+    // identity is wiped and the app restarts. When the delete fails the logout stops there: the
+    // fatal error shows over the app as it is and offers its restart.
     void Logout();
     int32_t LogoutCount() const { return m_LogoutCount; }
 
@@ -323,6 +364,8 @@ private:
     bool BeginLoaderShow(const std::function<void()>& handleLoaderShown);
     void ShowLoader(const std::shared_ptr<UI::ViewLottoLoaderController>& loader);
     void HandleLoaderClearRequested(Engine::Object* sender, const Engine::EventArgs&);
+    void HandleActualRestart();
+    void ResetPendingUserIdentity();
 
     std::vector<DialogRequest> m_DialogRequests;
     std::shared_ptr<UI::ViewLottoLoaderController> m_ViewLottoLoader;
@@ -334,6 +377,9 @@ private:
     int32_t m_PostLoginCount = 0;
     int32_t m_EnterIntoAppCompleteCount = 0;
     int32_t m_RestartCount = 0;
+    std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_UpdateHandle;
+    bool m_ShouldWipeUser = false;
+    bool m_WasAwayForAd = false;
     std::vector<std::string> m_NativeWebViewRequests;
 };
 
