@@ -193,9 +193,9 @@ TEST_F(BlockerTest, LosingFocusToAnAdCoversTheAppUntilFocusReturns) {
     app->BlackOverlayCamera = camera;
     app->Init();
     SetDelay(delay);
-    for (const Case& c : {Case{"before the sign-in hand-off", false, true, false},
-                          Case{"a pause without an ad", true, false, false},
-                          Case{"away for an ad", true, true, true}}) {
+    for (const Case& c :
+         {Case{"before the sign-in hand-off", false, true, false},
+          Case{"a pause without an ad", true, false, false}, Case{"away for an ad", true, true, true}}) {
         SCOPED_TRACE(c.name);
         std::shared_ptr<ViewLottoBlockerController> blocker;
         if (c.blocker) {
