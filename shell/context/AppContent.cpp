@@ -446,14 +446,12 @@ void AppContent::CloseApplication() {
 void AppContent::Logout() {
     ++m_LogoutCount;
     Log("Logout");
-    // The screens stay until the file is gone: a failed delete leaves the app usable under the
-    // fatal screen, whose restart is the way on.
-    WipeLocalData([this](bool deleted) {
-        if (!deleted) return;
-        if (ContentManager) ContentManager->SetActiveOnAllContentGroupSceneObjects(false);
-        m_ShouldWipeUser = true;
-        HandleRestart();
-    });
+    // A failed delete stops here: the app stays as it is under the fatal screen, whose restart is
+    // the way on, rather than restarting into the player it could not remove.
+    if (!WipeLocalData()) return;
+    if (ContentManager) ContentManager->SetActiveOnAllContentGroupSceneObjects(false);
+    m_ShouldWipeUser = true;
+    HandleRestart();
 }
 
 void AppContent::TrackPromoSuccess(const TrackingParamsPtr& parameters) {
@@ -494,27 +492,28 @@ std::shared_ptr<Tarsil::Command::SequentialCommand> AppContent::AppResumeSequenc
     return m_AppResumeSequence;
 }
 
-void AppContent::WipeLocalData(std::function<void(bool deleted)> handleComplete) {
+bool AppContent::WipeLocalData() {
     const std::string path = GetLocalUserDataFilePath();
-    // The delete takes the disk commands' file lock, so a save of the player that is being written
-    // ends first and cannot bring the file back afterwards.
-    auto remove = Make<Tarsil::AssetManagement::DeleteFromDiskCommand>(path);
-    remove->OnComplete().Add(this, [this, path, handleComplete = std::move(handleComplete)](
-                                       Engine::Object* sender, const Engine::EventArgs&) {
-        const auto* command = static_cast<Tarsil::AssetManagement::DeleteFromDiskCommand*>(sender);
-        const bool deleted = command->WasSuccessful;
-        if (!deleted) {
-            auto vo = Data::GenericErrorDataVO::Create();
-            Data::GenericErrorDataVOExtensions::AddHeader(vo, Data::CopyConstants::CP_FE_HEADER, true);
-            Data::GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_FE_UNABLE_TO_LOGOUT,
-                                                           true);
-            ShowFatalError(vo, command->ExceptionMessage(), path, "WipeLocalDataFailed", true, false);
-        } else {
-            ResetPendingUserIdentity();
+    // The disk commands' own routine, under the file lock that every save of the player takes: a
+    // save being written ends first and cannot bring the file back afterwards. It runs here rather
+    // than on the pool so that the callers go on knowing the player is gone.
+    const auto result = Tarsil::AssetManagement::DeleteFromDiskCommand::DeletePaths({path});
+    if (!result.success) {
+        std::string reason = "unknown failure";
+        try {
+            if (result.failure) std::rethrow_exception(result.failure);
+        } catch (const std::exception& e) {
+            reason = e.what();
+        } catch (...) {
         }
-        if (handleComplete) handleComplete(deleted);
-    });
-    remove->Execute();
+        auto vo = Data::GenericErrorDataVO::Create();
+        Data::GenericErrorDataVOExtensions::AddHeader(vo, Data::CopyConstants::CP_FE_HEADER, true);
+        Data::GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_FE_UNABLE_TO_LOGOUT, true);
+        ShowFatalError(vo, reason, path, "WipeLocalDataFailed", true, false);
+        return false;
+    }
+    ResetPendingUserIdentity();
+    return true;
 }
 
 void AppContent::ResetPendingUserIdentity() {

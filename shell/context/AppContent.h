@@ -297,12 +297,11 @@ public:
     // its own. It moves to the application object when that exists.
     std::shared_ptr<Tarsil::Command::SequentialCommand> AppResumeSequence();
 
-    // Deletes the saved player's file through the disk commands, under the file lock that every
-    // save of it takes; then logs out of Facebook and clears the identity of the pending player.
-    // When the file cannot be deleted it shows the fatal error (with its restart) instead and keeps
-    // the fields. A missing file is no failure. The callback, when given, learns which it was once
-    // the delete has ended.
-    void WipeLocalData(std::function<void(bool deleted)> handleComplete = nullptr);
+    // Deletes the saved player's file through the disk commands' routine, under the file lock that
+    // every save of it takes; then logs out of Facebook and clears the identity of the pending
+    // player. When the file cannot be deleted it shows the fatal error (with its restart) instead,
+    // keeps the fields and returns false. A missing file is no failure.
+    bool WipeLocalData();
 
     // The post-login work after a sign-in flow (promo keys, launch activities) comes with the
     // application shell; until then a call is logged and counted.

@@ -132,12 +132,6 @@ protected:
         user.SetAuthTicket("ticket");
         user.SetFullName("Ann Lee");
     }
-    // Frames of no engine time until the delete of the player file has ended one way or the other.
-    void WaitForTheDelete() {
-        auto app = AppContent::Instance();
-        RunUntilNetwork([app] { return app->RestartCount() > 0 || !app->DialogRequests().empty(); });
-    }
-
     Engine::Testing::TempDir dir;
 };
 
@@ -197,7 +191,6 @@ TEST_F(RestartAndLogoutTest, LogoutDeletesThePlayerFileWipesTheIdentityAndRestar
         user->SetIsFacebookConnected(true);
 
         app->Logout();
-        WaitForTheDelete();
         EXPECT_FALSE(Engine::FileSystem::FileExists(path));
         EXPECT_TRUE(app->DialogRequests().empty());
         EXPECT_FALSE(GroupsOn());
@@ -237,7 +230,6 @@ TEST_F(RestartAndLogoutTest, AFailedDeleteStopsTheLogoutAndTheFatalScreenStillRe
     app->UserData()->SetGMT("G-7");
 
     app->Logout();
-    WaitForTheDelete();
     ASSERT_EQ(app->DialogRequests().size(), 1u);
     const auto& fatal = app->DialogRequests()[0];
     EXPECT_EQ(fatal.kind, AppContent::DialogRequest::Kind::Fatal);
