@@ -1138,7 +1138,7 @@ void ZombluUserLoginUtil::HandleRestart() {
 void ZombluUserLoginUtil::HandleContactSupport() {
     auto app = App();
     const std::string url = app->AppData && app->AppData->Config ? app->AppData->Config->SupportURL : "";
-    app->ShowNativeWebView(url, true);
+    app->ShowNativeWebview(url, true);
     TriggerNextLoginAction();
 }
 

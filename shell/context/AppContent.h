@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/services/IMediatorClient.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "framework/core/TAbstractDisposable.h"
@@ -75,13 +76,39 @@ namespace Vexlo::Lotto::SDK {
 class PushNotificationManager;
 }
 
+namespace Vexlo::Lotto::Path {
+class IPathNodeProvider;
+class PathCompletionBonusVO;
+}  // namespace Vexlo::Lotto::Path
+namespace Vexlo::Lotto::Mediator {
+class BaseMediator;
+}
+namespace Vexlo::Lotto::Deeplink {
+class DeeplinkController;
+}
+namespace Vexlo::Lotto::AppMenu {
+class AppMenuItemVO;
+}
+namespace Vexlo::Lotto::Data {
+class AppLobbyTileDataVO;
+class ProgressBarElementVO;
+class RewardsDetailsVO;
+}  // namespace Vexlo::Lotto::Data
+namespace Vexlo::Keno {
+class IKenoProgressBarHUD;
+class KenoController;
+}  // namespace Vexlo::Keno
+namespace Engine {
+class Texture2D;
+}
+
 namespace Vexlo::Lotto {
 
 class TextureManager;
 
 // The app context: the one object of the run that holds the player's records, the server's app
 // data and the long-lived services, reached from everywhere through Instance().
-class AppContent : public Tarsil::Core::TAbstractDisposable {
+class AppContent : public Tarsil::Core::TAbstractDisposable, public Mediator::IMediatorClient {
 public:
     static constexpr char LOCAL_USER_DATA_FILE_NAME[] = "LocalUserDataZ11.dat";
     static constexpr char RECENT_WINNER_TIMESTAMP_FILE_NAME[] = "RecentWinnerTimestampData.dat";
@@ -267,9 +294,6 @@ public:
         return m_BlockerController;
     }
 
-    // An ad has started; the next loss of focus covers the app with the blocker.
-    bool WasAwayForAd() const { return m_WasAwayForAd; }
-    void SetWasAwayForAd(bool value) { m_WasAwayForAd = value; }
     // Focus lost while an ad is starting covers the app; every return of focus uncovers it.
     void HandleFocusLost();
     void HandleFocusReturn();
@@ -324,10 +348,6 @@ public:
     // True once the post-login checks have ended; the restart clears it.
     bool IsAppStartUpComplete = false;
 
-    // Opens the address in the platform's native web view; an empty address is only logged. The
-    // web view stand-in comes with the platform services: until then each address is logged and kept.
-    void ShowNativeWebView(const std::string& url, bool showControls);
-    const std::vector<std::string>& NativeWebViewRequests() const { return m_NativeWebViewRequests; }
     int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
     // Signs the player out: once the saved player's file is deleted, the screens go, the player's
@@ -348,6 +368,154 @@ public:
 
     // For the one call that still sends the e-mail: logs it and adds the saved player's e-mail.
     void AddEmailParamAndLogService(Tarsil::Net::RESTService& service);
+
+    // --- Node providers -------------------------------------------------------------------------
+    // The node types a tile path knows, in the table's order. Each type's provider is registered by
+    // the code that brings it; every new context makes one provider object per type (two types of
+    // the same provider get two objects). A type without a registered provider is not in the
+    // table, so a path that reaches it ends.
+    using NodeProviderFactory = std::function<std::shared_ptr<Path::IPathNodeProvider>()>;
+    static const std::vector<std::string>& NodeProviderTypes();
+    // Throws for a type outside the table. Returns the factory it replaces (none for the first); an
+    // empty factory takes the type's registration back.
+    static NodeProviderFactory RegisterNodeProvider(const std::string& nodeType, NodeProviderFactory factory);
+    // The table every tile path of this context is given, made with the context.
+    const std::shared_ptr<const std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>&
+    MasterNodeProviderLookup() const {
+        return m_MasterNodeProviderLookup;
+    }
+
+    // --- Lobby tiles and completed paths --------------------------------------------------------
+    const std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>>& LobbyTileData() const {
+        return m_LobbyTileData;
+    }
+    // Replaces the tiles of the last lobby load; of two tiles with one id the later one is kept.
+    void StoreTileData(const std::vector<std::shared_ptr<Data::AppLobbyTileDataVO>>& tiles);
+    // The stored tile, or a new empty one (not stored) with an error line.
+    std::shared_ptr<Data::AppLobbyTileDataVO> GetTileDataForTileId(int32_t tileId) const;
+    void AddTilePathCompletion(const std::shared_ptr<Path::PathCompletionBonusVO>& bonus);
+    // The completion bonuses gathered since the last call, oldest first; the store is then empty.
+    std::vector<std::shared_ptr<Path::PathCompletionBonusVO>> DumpTilePathCompletions();
+
+    // --- Services made by Init ------------------------------------------------------------------
+    const std::shared_ptr<Data::RewardsDetailsVO>& RewardsDetailsData() const { return m_RewardsDetailsData; }
+    void SetRewardsDetailsData(const std::shared_ptr<Data::RewardsDetailsVO>& value) {
+        m_RewardsDetailsData = value;
+    }
+    const std::shared_ptr<Mediator::BaseMediator>& KenoPathMediator() const { return m_KenoPathMediator; }
+    const std::shared_ptr<Mediator::BaseMediator>& TutorialMediator() const { return m_TutorialMediator; }
+    const std::shared_ptr<Mediator::BaseMediator>& HUDMediator() const { return m_HUDMediator; }
+    // The keno clock, made after sign-in; disposed with this context.
+    const std::shared_ptr<::Vexlo::Keno::KenoController>& KenoController() const { return m_KenoController; }
+    void SetKenoController(const std::shared_ptr<::Vexlo::Keno::KenoController>& value) {
+        m_KenoController = value;
+    }
+
+    // --- The keno HUD on the HUD bus ------------------------------------------------------------
+    // Shows the keno HUD with its first progress and calls back once it has played in; returns the
+    // HUD the content manager keeps. The keno screens register it.
+    using KenoHudShower = std::function<std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>(
+        const std::vector<std::shared_ptr<Data::ProgressBarElementVO>>& initialProgress,
+        std::function<void()> onPlayedIn)>;
+    static void SetKenoHudShower(KenoHudShower shower);
+    Mediator::MediatorPriority Priority() const override { return Mediator::MediatorPriority::AppContent; }
+    bool SendMessage(Mediator::IMediator& mediator, const std::string& message,
+                     const Mediator::MessageData& data) override;
+    // Handles the five keno HUD messages; false for every other message.
+    bool ReceiveMessage(const std::string& message, const Mediator::MessageData& data) override;
+    // Hands the HUD to the callback: at once when it is up, else once a new one has played in.
+    void ShowKenoHud(
+        std::function<void(const std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>&)> onShowComplete);
+
+    // --- Ad events ------------------------------------------------------------------------------
+    // The ads controller's events, by the ad network that raised them.
+    void HandleAdLoadFailure(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdShowSuccess(const std::string& networkName);
+    void HandleAdShowFailure(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdExpire(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdTimeout(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdShowStart(const std::string& networkName);
+    // An ad has started; the next loss of focus covers the app.
+    bool WasAwayForAd() const { return m_WasAwayForAd; }
+    void SetWasAwayForAd(bool value) { m_WasAwayForAd = value; }
+
+    // --- Tracking -------------------------------------------------------------------------------
+    // Ad events of the "mopub" and "appnexus" networks; any other network sends nothing.
+    void TrackAdStart(const std::string& networkName);
+    void TrackAdSuccess(const std::string& networkName);
+    void TrackAdFailure(const std::string& networkName);
+    void TrackCatchAllAdComplete();
+    void TrackAppLobbyLoad();
+    void TrackLaunchPromo(const std::string& promo);
+    void TrackCatchAllWinCash(uint64_t cash);
+    void TrackCatchAllVexloAccount();
+    void TrackCatchAllFBAccount();
+    void TrackCatchAllRedeem();
+    void TrackMainMenuTokenExchange();
+    void TrackCatchAllUserRegistered();
+    void TrackCatchAllBigWinTokens();
+    void TrackCatchAllLottoCardComplete();
+    void TrackCatchAllScratchCardComplete();
+    // An event name of a template with "{TRACKING_NAME}": the name in upper case in its place, then
+    // every space of the whole name an underscore.
+    static std::string TrackingEventName(const std::string& eventTemplate, const std::string& trackingName);
+
+    // --- Web pages and sharing ------------------------------------------------------------------
+    static constexpr char SETTING_TWEET_INTENT_URL[] = "AppContent.TWEET_INTENT_URL";
+    // Opens the page in the platform's web view; an empty address opens nothing. The log gets the
+    // address without its query, which carries the player's ids.
+    void ShowNativeWebview(const std::string& url, bool showControls);
+    // The token redemption page for a gold player; everyone else is asked to sign in first.
+    void RedeemTokens(const std::string& regPath);
+    void ShowRewards();
+    // The address with the player's e-mail hash and gmt as query parameters.
+    std::string AppendCredentials(const std::string& url) const;
+    // The account page for a player who has one; the others are asked to sign in.
+    void HandleAppMenuViewVexloAccount(const std::shared_ptr<AppMenu::AppMenuItemVO>& item,
+                                       const std::string& regPath);
+    void ShareTwitter(const std::string& url, const std::string& message);
+    void CopyDeeplinkToClipboard(const std::string& deeplink);
+    // Downloads the instant-win cash image; the callback runs when the download ends either way,
+    // and a failed download keeps the previous image.
+    void LoadIWECashImage(const std::string& url, std::function<void()> handleComplete);
+    const std::shared_ptr<Engine::Texture2D>& IWECashImage() const { return m_IWECashImage; }
+
+    // --- Deep links -----------------------------------------------------------------------------
+    void HandleDeeplinkLocation(const std::string& targetLocation, const std::string& leavingLocation);
+    // Starts the keno path; the path code registers how.
+    void StartKenoPath();
+    static void SetKenoPathStarter(std::function<void()> starter);
+
+private:
+    std::string AddressForLog(const std::string& url) const;
+    std::string CredentialsValue(bool gmt) const;
+    void StartAccountSignIn(int32_t loginContext, const std::string& regPath);
+    void HideAppMenu();
+    void FinishIWECashImage();
+    void TrackAdEvent(const std::string& networkName, const char* mopubEvent, const char* appnexusEvent,
+                      bool withError);
+    void TrackEventForSet(const std::string& event, const TrackingParamsPtr& parameters,
+                          const std::vector<std::string>& sdkSet);
+    void TrackOneArgument(const std::string& event);
+
+    // The context whose disposal runs: Instance() hands it out until the disposal ends.
+    static AppContent* sz_Disposing;
+
+    std::shared_ptr<const std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>
+        m_MasterNodeProviderLookup;
+    std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>> m_LobbyTileData;
+    std::vector<std::shared_ptr<Path::PathCompletionBonusVO>> m_TilePathCompletions;
+    std::shared_ptr<Data::RewardsDetailsVO> m_RewardsDetailsData;
+    std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_UpdateHandle;
+    std::shared_ptr<Deeplink::DeeplinkController> m_DeeplinkController;
+    std::shared_ptr<Mediator::BaseMediator> m_KenoPathMediator;
+    std::shared_ptr<Mediator::BaseMediator> m_TutorialMediator;
+    std::shared_ptr<Mediator::BaseMediator> m_HUDMediator;
+    std::shared_ptr<::Vexlo::Keno::KenoController> m_KenoController;
+    std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD> m_KenoProgressBarHUDController;
+    std::shared_ptr<Engine::Texture2D> m_IWECashImage;
+    std::function<void()> m_HandleIWECashImageComplete;
+    bool m_WasAwayForAd = false;
 
 protected:
     void DisposeSelf() override;
@@ -376,10 +544,7 @@ private:
     int32_t m_PostLoginCount = 0;
     int32_t m_EnterIntoAppCompleteCount = 0;
     int32_t m_RestartCount = 0;
-    std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_UpdateHandle;
     bool m_ShouldWipeUser = false;
-    bool m_WasAwayForAd = false;
-    std::vector<std::string> m_NativeWebViewRequests;
 };
 
 }  // namespace Vexlo::Lotto

@@ -19,6 +19,7 @@
 #include "framework/system/DateTime.h"
 #include "framework/system/TimeSpan.h"
 #include "platform/facebook/FacebookSDKStandIn.h"
+#include "platform/webview/NativeWebViewStandIn.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/LocalUserVO.h"
@@ -256,7 +257,11 @@ TEST_F(FacebookConnectFlowTest, MismatchedFacebookAccount) {
         EXPECT_EQ(vo->ActionKeyOne, "Restart!");
         EXPECT_EQ(vo->ActionKeyTwo, "Contact Support");
         vo->ActionCallbackTwo();
-        EXPECT_EQ(AppContent::Instance()->NativeWebViewRequests().back(), "https://support.test/");
+        auto webView = std::dynamic_pointer_cast<Platform::WebView::NativeWebViewStandIn>(
+            Platform::WebView::NativeWebView::Current());
+        ASSERT_TRUE(webView);
+        ASSERT_FALSE(webView->Opened().empty());
+        EXPECT_EQ(webView->Opened().back(), "https://support.test/");
         EXPECT_EQ(watch.failures, 1);
     }
 }

@@ -202,7 +202,7 @@ TEST_F(BlockerTest, LosingFocusToAnAdCoversTheAppUntilFocusReturns) {
             blocker = Blocker();
             WaitLoaded(blocker);
         }
-        app->SetWasAwayForAd(c.adStart);
+        if (c.adStart) app->HandleAdShowStart("mopub");
         Engine::Runtime::SetApplicationFocus(false);
         EXPECT_FALSE(app->WasAwayForAd()) << "the loss of focus takes the ad start";
         EXPECT_EQ(camera->sceneObject()->activeSelf(), c.covered);
