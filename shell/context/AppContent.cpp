@@ -41,6 +41,7 @@
 #include "path/engine/AppLobbyTileProgressController.h"
 #include "path/engine/IPathNodeProvider.h"
 #include "platform/device/ExternalURL.h"
+#include "platform/webview/IInAppBrowser.h"
 #include "platform/webview/INativeWebView.h"
 #include "rewards/vip/RewardsDetailsVO.h"
 #include "server/data/AppDataVO.h"
@@ -535,6 +536,9 @@ void AppContent::CloseApplication() {
 void AppContent::Logout() {
     ++m_LogoutCount;
     Log("Logout");
+    // The browser goes first, so that nothing covers the fatal screen of a failed delete.
+    if (auto browser = Platform::WebView::InAppBrowser::Current(); browser && browser->IsOpen())
+        browser->Close();
     // A failed delete stops here: the app stays as it is under the fatal screen, whose restart is
     // the way on, rather than restarting into the player it could not remove.
     if (!WipeLocalData()) return;

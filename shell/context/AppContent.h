@@ -350,9 +350,9 @@ public:
 
     int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
-    // Signs the player out: once the saved player's file is deleted, the screens go, the player's
-    // identity is wiped and the app restarts. When the delete fails the logout stops there: the
-    // fatal error shows over the app as it is and offers its restart.
+    // Signs the player out: the in-app browser closes; once the saved player's file is deleted, the
+    // screens go, the player's identity is wiped and the app restarts. When the delete fails the
+    // logout stops there: the fatal error shows over the app as it is and offers its restart.
     void Logout();
     int32_t LogoutCount() const { return m_LogoutCount; }
 

@@ -19,6 +19,7 @@
 #include "framework/content/ContentGroup.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "platform/webview/InAppBrowserStandIn.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/UserDataVO.h"
@@ -118,6 +119,12 @@ protected:
             if (!group->SceneObject()->activeSelf()) return false;
         return true;
     }
+    // A page of the in-app browser is open, as when the account page asks for the logout.
+    static std::shared_ptr<Platform::WebView::IInAppBrowser> OpenBrowser() {
+        auto browser = Platform::WebView::InAppBrowser::Current();
+        browser->Open("https://account.test/", true);
+        return browser;
+    }
     static void FillPendingPlayer() {
         auto& user = *AppContent::Instance()->PendingLocalLoadUserData;
         user.GMT = "G-7";
@@ -190,7 +197,9 @@ TEST_F(RestartAndLogoutTest, LogoutDeletesThePlayerFileWipesTheIdentityAndRestar
         user->SetGMT("G-7");
         user->SetIsFacebookConnected(true);
 
+        auto browser = OpenBrowser();
         app->Logout();
+        EXPECT_FALSE(browser->IsOpen());
         EXPECT_FALSE(Engine::FileSystem::FileExists(path));
         EXPECT_TRUE(app->DialogRequests().empty());
         EXPECT_FALSE(GroupsOn());
@@ -229,7 +238,9 @@ TEST_F(RestartAndLogoutTest, AFailedDeleteStopsTheLogoutAndTheFatalScreenStillRe
     FillPendingPlayer();
     app->UserData()->SetGMT("G-7");
 
+    auto browser = OpenBrowser();
     app->Logout();
+    EXPECT_FALSE(browser->IsOpen()) << "nothing covers the fatal screen";
     ASSERT_EQ(app->DialogRequests().size(), 1u);
     const auto& fatal = app->DialogRequests()[0];
     EXPECT_EQ(fatal.kind, AppContent::DialogRequest::Kind::Fatal);
