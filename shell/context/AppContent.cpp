@@ -6,10 +6,12 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "assets/caching/DeleteFromDiskCommand.h"
 #include "assets/caching/MemoryCacheManager.h"
 #include "assets/caching/TextureManager.h"
 #include "assets/services/BaseMediator.h"
 #include "assets/services/MediatorConstants.h"
+#include "assets/services/ShowViewCommand.h"
 #include "assets/services/TutorialManager.h"
 #include "engine/core/Clipboard.h"
 
@@ -19,9 +21,11 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/FileSystem.h"
 #include "engine/net/Uri.h"
 #include "engine/render/Camera.h"
+#include "framework/application/TApplication.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
@@ -39,6 +43,7 @@
 #include "path/engine/AppLobbyTileProgressController.h"
 #include "path/engine/IPathNodeProvider.h"
 #include "platform/device/ExternalURL.h"
+#include "platform/webview/IInAppBrowser.h"
 #include "platform/webview/INativeWebView.h"
 #include "rewards/vip/RewardsDetailsVO.h"
 #include "server/data/AppDataVO.h"
@@ -63,6 +68,7 @@
 #include "shell/app/PushNotificationManager.h"
 #include "shell/deeplink/DeeplinkController.h"
 #include "shell/screens/GenericErrorController.h"
+#include "shell/screens/INavBarController.h"
 #include "shell/screens/LoaderInitDataVO.h"
 #include "shell/screens/ViewLottoBlockerController.h"
 #include "shell/screens/ViewLottoLoaderController.h"
@@ -106,6 +112,12 @@ constexpr char NETWORK_APPNEXUS[] = "appnexus";
 bool IsNullOrEmpty(const std::optional<std::string>& text) {
     return !text || text->empty();
 }
+
+AppContent::NavBarFactory& NavBarFactoryStore() {
+    static AppContent::NavBarFactory factory;
+    return factory;
+}
+const Engine::OnEngineReset s_NavBarReset{[] { NavBarFactoryStore() = nullptr; }};
 }  // namespace
 
 std::shared_ptr<AppContent> AppContent::Instance() {
@@ -188,7 +200,7 @@ void AppContent::Init() {
     // manager and the older keno path manager come with their own subsystems.
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
     m_TextureManager = Make<Lotto::TextureManager>();
-    m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
+    if (!m_UpdateHandle) m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
     m_DeeplinkController = Make<Deeplink::DeeplinkController>();
     m_KenoPathMediator = Make<Mediator::BaseMediator>();
     m_TutorialMediator = Make<Mediator::BaseMediator>();
@@ -196,6 +208,12 @@ void AppContent::Init() {
     m_HUDMediator->Register(std::static_pointer_cast<AppContent>(shared_from_this()));
     if (!TutorialManager) TutorialManager = Make<Manager::TutorialManager>();
     SetUserData(Make<Data::UserDataVO>(true));
+    ListenForFocus(Tarsil::Core::TApplication::OnAppLostFocus, Tarsil::Core::TApplication::OnAppGainedFocus);
+}
+
+void AppContent::ListenForFocus(Engine::Event<>& onAppFocusLost, Engine::Event<>& onAppFocusReturn) {
+    onAppFocusLost.Add(this, &AppContent::HandleFocusLost);
+    onAppFocusReturn.Add(this, &AppContent::HandleFocusReturn);
 }
 
 void AppContent::SetUserData(const std::shared_ptr<Data::UserDataVO>& value) {
@@ -497,14 +515,65 @@ void AppContent::HideBlocker() {
                              }));
 }
 
+void AppContent::HandleFocusLost() {
+    if (!m_WasAwayForAd) return;
+    m_WasAwayForAd = false;
+    ShowBlocker();
+}
+
+void AppContent::HandleFocusReturn() {
+    Log("HandleFocusReturn");
+    HideBlocker();
+}
+
+void AppContent::SetNavBarFactory(NavBarFactory factory) {
+    NavBarFactoryStore() = std::move(factory);
+}
+
+void AppContent::InitNavBar() {
+    const auto& factory = NavBarFactoryStore();
+    auto bar = factory ? factory() : nullptr;
+    auto screen = std::dynamic_pointer_cast<Tarsil::Content::AbstractContentController>(bar);
+    if (!screen) {
+        Log("InitNavBar: no navigation bar screen");
+        return;
+    }
+    NavController = bar;
+    Make<ShowViewCommand>(screen, CallComplete::OnOpen)->Execute();
+}
+
+void AppContent::ShowNavbar() {
+    if (NavController) NavController->ShowNavBar();
+}
+
+void AppContent::HideNavbar() {
+    if (NavController) NavController->HideNavBar();
+}
+
+void AppContent::ShowVipStatus() {
+    if (NavController) NavController->ShowVipBadges();
+}
+
+void AppContent::UpdateNav() {
+    if (NavController) NavController->UpdateUniNav();
+}
+
 void AppContent::CloseApplication() {
     Engine::Runtime::Quit();
 }
 
 void AppContent::Logout() {
     ++m_LogoutCount;
-    Log("Logout: the saved player is wiped");
-    PendingLocalLoadUserData = Make<Data::LocalUserVO>();
+    Log("Logout");
+    // The browser goes first, so that nothing covers the fatal screen of a failed delete.
+    if (auto browser = Platform::WebView::InAppBrowser::Current(); browser && browser->IsOpen())
+        browser->Close();
+    // A failed delete stops here: the app stays as it is under the fatal screen, whose restart is
+    // the way on, rather than restarting into the player it could not remove.
+    if (!WipeLocalData()) return;
+    if (ContentManager) ContentManager->SetActiveOnAllContentGroupSceneObjects(false);
+    m_ShouldWipeUser = true;
+    HandleRestart();
 }
 
 void AppContent::TrackPromoSuccess(const TrackingParamsPtr& parameters) {
@@ -545,17 +614,31 @@ std::shared_ptr<Tarsil::Command::SequentialCommand> AppContent::AppResumeSequenc
     return m_AppResumeSequence;
 }
 
-void AppContent::WipeLocalData() {
+bool AppContent::WipeLocalData() {
     const std::string path = GetLocalUserDataFilePath();
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error) {
+    // The disk commands' own routine, under the file lock that every save of the player takes: a
+    // save being written ends first and cannot bring the file back afterwards. It runs here rather
+    // than on the pool so that the callers go on knowing the player is gone.
+    const auto result = Tarsil::AssetManagement::DeleteFromDiskCommand::DeletePaths({path});
+    if (!result.success) {
+        std::string reason = "unknown failure";
+        try {
+            if (result.failure) std::rethrow_exception(result.failure);
+        } catch (const std::exception& e) {
+            reason = e.what();
+        } catch (...) {
+        }
         auto vo = Data::GenericErrorDataVO::Create();
         Data::GenericErrorDataVOExtensions::AddHeader(vo, Data::CopyConstants::CP_FE_HEADER, true);
         Data::GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_FE_UNABLE_TO_LOGOUT, true);
-        ShowFatalError(vo, error.message(), path, "WipeLocalDataFailed", true, false);
-        return;
+        ShowFatalError(vo, reason, path, "WipeLocalDataFailed", true, false);
+        return false;
     }
+    ResetPendingUserIdentity();
+    return true;
+}
+
+void AppContent::ResetPendingUserIdentity() {
     Lotto::Facebook::FacebookManager::Instance()->Logout();
     auto& user = PendingLocalLoadUserData;
     if (!user) return;
@@ -622,8 +705,36 @@ void AppContent::UpdateAppsFlyerUser() {
 
 void AppContent::HandleRestart() {
     ++m_RestartCount;
-    Log("Handle Restart (the overlay and the scene reload come with the application shell)");
+    Log("HandleRestart");
+    if (Engine::IsAlive(BlackOverlayCamera)) BlackOverlayCamera->sceneObject()->SetActive(true);
+    auto restart = Engine::Bound(this, [this] { HandleActualRestart(); });
+    if (m_UpdateHandle) {
+        m_UpdateHandle->CallLaterSeconds(RESTART_DELAY, std::move(restart));
+        return;
+    }
+    // Before Init nothing ticks for this context yet; without a handle of its own the screen would
+    // stay black for good.
+    m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
+    m_UpdateHandle->CallLaterFrames(1, std::move(restart));
+}
+
+void AppContent::HandleActualRestart() {
+    Log("HandleActualRestart");
     Login::ZombluUserLoginUtil::ResetForRestart();
+    if (auto application = std::move(QuibboApplication)) application->Dispose();
+    if (m_ShouldWipeUser) {
+        if (m_UserData) {
+            m_UserData->SetUserType(-1);
+            m_UserData->FacebookID.clear();
+            m_UserData->SetIsFullRegistered(false);
+            m_UserData->ShouldValidateAuth = true;
+            m_UserData->SetGMT("");
+            m_UserData->SetIsFacebookConnected(false);
+        }
+        m_ShouldWipeUser = false;
+    }
+    IsAppStartUpComplete = false;
+    Engine::SceneManager::LoadSceneAsync(RESTART_SCENE_NAME, Engine::LoadSceneMode::Single);
 }
 
 void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
@@ -667,6 +778,8 @@ void AppContent::DisposeSelf() {
     m_HandleIWECashImageComplete = nullptr;
     if (m_AppResumeSequence) m_AppResumeSequence->Dispose();
     m_AppResumeSequence.reset();
+    NavController.reset();
+    QuibboApplication.reset();
     TAbstractDisposable::DisposeSelf();
     sz_Disposing = outerDisposing;
 }

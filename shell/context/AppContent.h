@@ -26,9 +26,16 @@ class ContentManager;
 namespace Tarsil::Command {
 class SequentialCommand;
 }
+namespace Tarsil::Core {
+class TApplication;
+}
+namespace Tarsil::DelayedExecution {
+class UpdateHandle;
+}
 
 namespace Vexlo::Lotto::UI {
 class GenericErrorController;
+class INavBarController;
 class LoaderInitDataVO;
 class ViewLottoBlockerController;
 class ViewLottoLoaderController;
@@ -94,9 +101,6 @@ namespace Vexlo::Keno {
 class IKenoProgressBarHUD;
 class KenoController;
 }  // namespace Vexlo::Keno
-namespace Tarsil::DelayedExecution {
-class UpdateHandle;
-}
 namespace Engine {
 class Texture2D;
 }
@@ -304,6 +308,26 @@ public:
         return m_BlockerController;
     }
 
+    // Focus lost while an ad is starting covers the app; every return of focus uncovers it.
+    void HandleFocusLost();
+    void HandleFocusReturn();
+    // Subscribes the two focus handlers to the application's focus events; Init does it.
+    void ListenForFocus(Engine::Event<>& onAppFocusLost, Engine::Event<>& onAppFocusReturn);
+
+    // The navigation bar across the top of the lobby: InitNavBar makes it (through the factory
+    // its screen registers) and shows it; the other four forward to it and do nothing without it.
+    using NavBarFactory = std::function<std::shared_ptr<UI::INavBarController>()>;
+    static void SetNavBarFactory(NavBarFactory factory);
+    std::shared_ptr<UI::INavBarController> NavController;
+    void InitNavBar();
+    void ShowNavbar();
+    void HideNavbar();
+    void ShowVipStatus();
+    void UpdateNav();
+    // Older screens still call these; the disclaimer bar is gone.
+    void ShowDisclaimerBarUGUI() {}
+    void HideDisclaimerBarUGUI() {}
+
     // Quits the app.
     void CloseApplication();
 
@@ -311,9 +335,11 @@ public:
     // its own. It moves to the application object when that exists.
     std::shared_ptr<Tarsil::Command::SequentialCommand> AppResumeSequence();
 
-    // Deletes the saved player's file, logs out of Facebook and clears the identity of the pending
-    // player; when the file cannot be deleted it shows the fatal error instead and keeps the fields.
-    void WipeLocalData();
+    // Deletes the saved player's file through the disk commands' routine, under the file lock that
+    // every save of it takes; then logs out of Facebook and clears the identity of the pending
+    // player. When the file cannot be deleted it shows the fatal error (with its restart) instead,
+    // keeps the fields and returns false. A missing file is no failure.
+    bool WipeLocalData();
 
     // The post-login work after a sign-in flow (promo keys, launch activities) comes with the
     // application shell; until then a call is logged and counted.
@@ -329,16 +355,24 @@ public:
     void UpdateLeanplumUser();
     void UpdateAppsFlyerUser();
 
-    // Restarts the app. Until the application shell brings the black overlay, the half-second wait
-    // and the reload of the start scene, this resets what the sign-in machine keeps across a
-    // restart (its state and its listeners), logs and counts.
+    static constexpr float RESTART_DELAY = 0.5f;
+    static constexpr char RESTART_SCENE_NAME[] = "SceneReset";
+    // Restarts the app: the black overlay at once, the restart scene half a second later (on the
+    // next frame when asked before Init, which has made no update handle yet). Counted, so that
+    // diagnostics can tell how often it was asked for.
     void HandleRestart();
     int32_t RestartCount() const { return m_RestartCount; }
 
+    // The application object of this run, disposed by the restart.
+    std::shared_ptr<Tarsil::Core::TApplication> QuibboApplication;
+    // True once the post-login checks have ended; the restart clears it.
+    bool IsAppStartUpComplete = false;
+
     int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
-    // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
-    // the in-app restart come with the application shell.
+    // Signs the player out: the in-app browser closes; once the saved player's file is deleted, the
+    // screens go, the player's identity is wiped and the app restarts. When the delete fails the
+    // logout stops there: the fatal error shows over the app as it is and offers its restart.
     void Logout();
     int32_t LogoutCount() const { return m_LogoutCount; }
 
@@ -517,6 +551,8 @@ private:
     bool BeginLoaderShow(const std::function<void()>& handleLoaderShown);
     void ShowLoader(const std::shared_ptr<UI::ViewLottoLoaderController>& loader);
     void HandleLoaderClearRequested(Engine::Object* sender, const Engine::EventArgs&);
+    void HandleActualRestart();
+    void ResetPendingUserIdentity();
 
     std::vector<DialogRequest> m_DialogRequests;
     std::shared_ptr<UI::ViewLottoLoaderController> m_ViewLottoLoader;
@@ -529,6 +565,7 @@ private:
     int32_t m_PostLoginCount = 0;
     int32_t m_EnterIntoAppCompleteCount = 0;
     int32_t m_RestartCount = 0;
+    bool m_ShouldWipeUser = false;
 };
 
 }  // namespace Vexlo::Lotto

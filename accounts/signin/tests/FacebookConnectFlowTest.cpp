@@ -220,6 +220,7 @@ TEST_F(FacebookConnectFlowTest, FacebookPlayerWithoutEmailCanOnlyRestart) {
     EXPECT_EQ(watch.failures, 0) << "a restart, no failure";
     EXPECT_FALSE(std::filesystem::exists(SavedFile()));
     EXPECT_EQ(AppContent::Instance()->RestartCount(), 1);
+    Advance(AppContent::RESTART_DELAY + 0.05);
     EXPECT_FALSE(M::OnLoginFlowFailure.HasListeners()) << "the restart drops the machine's listeners";
 }
 
