@@ -18,6 +18,7 @@
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
 #include "framework/system/Culture.h"
+#include "lobby/records/AppLobbyTileDataVO.h"
 #include "path/engine/AppLobbyTileProgressController.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
@@ -194,8 +195,34 @@ bool AppContent::TestAdsEnabled() const {
     return CheatsEnabled() || (m_UserData && m_UserData->IsTestAccount());
 }
 
-std::string AppContent::FormatCurrency(float amount) {
-    return Tarsil::System::Culture::FormatNumber(static_cast<double>(amount), "C");
+std::string AppContent::FormatCurrency(double amount) {
+    return Tarsil::System::Culture::FormatNumber(amount, "C");
+}
+
+std::string AppContent::FormatWholeCurrency(int64_t amount) {
+    return Tarsil::System::Culture::FormatNumber(amount, "C");
+}
+
+std::string AppContent::FormatWholeCurrency(uint64_t amount) {
+    return Tarsil::System::Culture::FormatNumber(amount, "C");
+}
+
+void AppContent::StoreTileData(const std::vector<std::shared_ptr<Data::AppLobbyTileDataVO>>& allTiles) {
+    std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>> table;
+    for (const auto& tile : allTiles)
+        if (tile) table[tile->TileID] = tile;
+    m_LobbyTileData = std::move(table);
+}
+
+std::shared_ptr<Data::AppLobbyTileDataVO> AppContent::GetTileDataForTileId(int32_t tileId) const {
+    if (auto it = m_LobbyTileData.find(tileId); it != m_LobbyTileData.end()) return it->second;
+    Engine::Log::Error("Did not find data for tile id: " + std::to_string(tileId));
+    return Make<Data::AppLobbyTileDataVO>();
+}
+
+void AppContent::ShowVipStatus() {
+    Log("VIP badges requested (the navigation bar is not built yet)");
+    ++m_ShowVipStatusCount;
 }
 
 void AppContent::ShowGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -25,6 +28,8 @@ class SequentialCommand;
 
 namespace Vexlo::Lotto::Data {
 class AppDataVO;
+class AppLobbyTileDataVO;
+class RewardsDetailsVO;
 class GenericErrorDataVO;
 class DailyRewardBonusVO;
 class LocalUserVO;
@@ -177,8 +182,33 @@ public:
     bool CheatsEnabled() const;
     bool TestAdsEnabled() const;
 
-    // The amount in en-US currency form: "$1,234.50".
-    static std::string FormatCurrency(float amount);
+    // The amount in en-US currency form: "$1,234.50". Whole amounts (jackpots, tokens) keep every
+    // digit: they never pass through a float on the way.
+    static std::string FormatCurrency(double amount);
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) static std::string FormatCurrency(T amount) {
+        if constexpr (std::is_signed_v<T>)
+            return FormatWholeCurrency(static_cast<int64_t>(amount));
+        else
+            return FormatWholeCurrency(static_cast<uint64_t>(amount));
+    }
+
+    // The lobby's tiles by id, replaced as a whole by every lobby load (one tile per id, the later
+    // of two with the same id).
+    void StoreTileData(const std::vector<std::shared_ptr<Data::AppLobbyTileDataVO>>& allTiles);
+    // The tile stored under the id; for an unknown id an error line and a new empty tile.
+    std::shared_ptr<Data::AppLobbyTileDataVO> GetTileDataForTileId(int32_t tileId) const;
+    const std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>>& LobbyTileData() const {
+        return m_LobbyTileData;
+    }
+    // The current power-prize jackpot, written by the lobby load; a whole amount.
+    int64_t VevazEdedeJackpot = 0;
+    // The player's rewards level, stored by the lobby load; none before.
+    std::shared_ptr<Data::RewardsDetailsVO> RewardsDetailsData;
+    // Asks the navigation bar to show the VIP badges. The bar comes with the screen bases; until
+    // then a request is logged and counted.
+    void ShowVipStatus();
+    int32_t ShowVipStatusCount() const { return m_ShowVipStatusCount; }
 
     // A dialog the app asked for. The dialog screens come with the screen bases; until they exist
     // each request is logged, kept here (newest last) and not shown.
@@ -271,6 +301,10 @@ private:
     std::shared_ptr<Lotto::TextureManager> m_TextureManager;
     bool m_IsFakeEndKenoPath = false;
     std::map<int32_t, Engine::Color> m_TileColorsByTileId;
+    std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>> m_LobbyTileData;
+    int32_t m_ShowVipStatusCount = 0;
+    static std::string FormatWholeCurrency(int64_t amount);
+    static std::string FormatWholeCurrency(uint64_t amount);
     std::vector<DialogRequest> m_DialogRequests;
     int32_t m_LogoutCount = 0;
     bool m_IsLoaderShown = false;
