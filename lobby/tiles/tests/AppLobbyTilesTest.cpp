@@ -24,6 +24,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "framework/core/Subscriber.h"
 #include "framework/system/DateTime.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "games/lotto/widgets/JackpotCounterComponent.h"
@@ -34,9 +35,11 @@
 #include "lobby/tiles/AppLobby1x1Tile.h"
 #include "lobby/tiles/AppLobby2x1Tile.h"
 #include "lobby/tiles/AppLobby2x2Tile.h"
+#include "lobby/tiles/AppLobbyInteractive2x2Tile.h"
 #include "lobby/tiles/AppLobbySidebarTile.h"
 #include "lobby/tiles/AppLobbyTileAssets.h"
 #include "lobby/tiles/CountdownTimerComponent.h"
+#include "lobby/tiles/InteractiveTileProgressComponent.h"
 #include "lobby/tiles/SidebarProgressBarComponent.h"
 #include "lobby/tiles/TileTextComponent.h"
 #include "lobby/tiles/TimedScratchComponent.h"
@@ -377,6 +380,87 @@ TEST_F(AppLobbyTilesTest, DisposingATileStopsOnlyItsOwnTweensAndReleasesBothItsP
     EXPECT_EQ(textures->StoredRequests(Media("power-number-logo.png")), 0);
     EXPECT_EQ(textures->StoredRequests(Media("lotto-classic-1x1.png")), 1);
     EXPECT_EQ(textures->StoredRequests(Media("lotto-classic-logo.png")), 1);
+}
+
+TEST_F(AppLobbyTilesTest, TheUnlockMessagePunchesItsTile) {
+    auto store = AppContent::Instance()->AppLobbyTileProgressController;
+    store->SetPreviousProgress(Make<Vexlo::Lotto::Data::UnlockProgressVO>("power-match", 5, 5));
+    auto record = Record("powerMatch", "power-match");
+    record->UnlockProgressValue = 5;
+    record->UnlockProgressMax = 5;
+    auto tile = MakeTile("AppLobbyTile1x1_TProc", record);
+    auto other = MakeTile("AppLobbyTile1x1_TProc", Record("standard", "lucky-lines"));
+    Tarsil::Util::Subscriber::Instance()->Issue("UnlockProgressComplete_power-match");
+    Advance(0.1);
+    EXPECT_GT(std::abs(tile->UIRectangle()->localScale().x - 1), 0.01f);
+    EXPECT_FLOAT_EQ(other->UIRectangle()->localScale().x, 1);
+    Advance(0.4);
+    EXPECT_NEAR(tile->UIRectangle()->localScale().x, 1, 1e-4);
+}
+
+class InteractiveTileTest : public AppLobbyTilesTest {
+protected:
+    std::shared_ptr<Vexlo::Lotto::AppLobby::AppLobbyInteractive2x2Tile> MakePopout(const std::string& type,
+                                                                                   bool locked) {
+        auto record = Record(type, "big-spin");
+        record->UnlockProgressValue = 1;
+        record->UnlockProgressMax = 4;
+        record->Locked = locked;
+        return MakeTile<Vexlo::Lotto::AppLobby::AppLobbyInteractive2x2Tile>(
+            "AppLobbyInteractiveTile2x2_TProc", record);
+    }
+};
+
+TEST_F(InteractiveTileTest, ALockedPowerMatchPopoutCountsTheGamesLeft) {
+    auto tile = MakePopout("powerMatch", true);
+    const auto& panel = tile->ProgressComponent();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->transform()->parent(), tile->UIRectangle());
+    EXPECT_EQ(panel->CopyLabel->text(),
+              "PLAY <#2fc94b>3</color> MORE GAMES TO UNLOCK THE <#2fc94b> $10,000 BONUS GAME!</color>");
+    EXPECT_TRUE(panel->ProgressSlider->sceneObject()->activeSelf());
+    EXPECT_TRUE(panel->LockIcon->sceneObject()->activeSelf());
+    EXPECT_FALSE(panel->PlayNowBtn->sceneObject()->activeSelf());
+    EXPECT_FLOAT_EQ(panel->ProgressSlider->maxValue(), 4);
+    EXPECT_FLOAT_EQ(panel->ProgressSlider->value(), 1);
+    // No other overlay on a pop-out.
+    EXPECT_FALSE(tile->ProgressBar());
+    WaitForPictures(tile);
+    Advance(1.1);
+    EXPECT_EQ(tile->TileImage->color(),
+              Vexlo::Lotto::AppLobby::AppLobbyInteractive2x2Tile::LockedPictureColor());
+}
+
+TEST_F(InteractiveTileTest, AnOpenPopoutPlaysOnceFromItsButtonAndClosesFromItsOwn) {
+    auto tile = MakePopout("powerMatch", false);
+    const auto& panel = tile->ProgressComponent();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->CopyLabel->text(),
+              "YOU'VE UNLOCKED THE $10,000 POWERMATCH <#2fc94b> BONUS GAME!</color>");
+    EXPECT_FALSE(panel->ProgressSlider->sceneObject()->activeSelf());
+    ASSERT_TRUE(panel->PlayNowBtn->sceneObject()->activeSelf());
+    auto clicks = std::make_shared<int>(0);
+    auto closes = std::make_shared<int>(0);
+    tile->OnClick.Add(
+        [clicks](Engine::Object*, const Vexlo::Lotto::AppLobby::AppLobbyTileEventArgs& args) { ++*clicks; });
+    tile->OnClose.Add([closes] { ++*closes; });
+    Frames(1);
+    Engine::Testing::UIDriver::Tap(*panel->PlayNowBtn->sceneObject());
+    Engine::Testing::UIDriver::Tap(*panel->PlayNowBtn->sceneObject());
+    EXPECT_EQ(*clicks, 1);
+    Engine::Testing::UIDriver::Tap(*tile->m_CloseButton->sceneObject());
+    EXPECT_EQ(*closes, 1);
+    WaitForPictures(tile);
+    Advance(1.1);
+    EXPECT_EQ(tile->TileImage->color(), Engine::Color::white());
+}
+
+TEST_F(InteractiveTileTest, AnyOtherPopoutShowsItsPicture) {
+    auto tile = MakePopout("standard", false);
+    EXPECT_FALSE(tile->ProgressComponent());
+    WaitForPictures(tile);
+    Advance(0.3);
+    EXPECT_EQ(tile->TileImage->color(), Engine::Color::white());
 }
 
 }  // namespace
