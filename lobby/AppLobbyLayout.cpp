@@ -6,6 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/records/AppLobbyLayoutDataVO.h"
@@ -145,7 +150,7 @@ void AppLobbyLayout::CenterPivots(const std::vector<Rect>& tiles) {
 
 std::vector<AppLobbyLayout::CompletedOverlay> AppLobbyLayout::AttachCompletedMainTilesToLayout(
     const Rect& content, const Tiles& completed, const std::vector<Rect>& spawnedMain, const Layout& layout,
-    const AnchorMap& anchors, const SpawnTile& spawn) {
+    const AnchorMap& anchors, const SpawnTile& spawn, const FadeGroupOf& fadeGroupOf) {
     std::vector<CompletedOverlay> overlays;
     for (const auto& record : completed) {
         if (!record || record->Index < 0) continue;
@@ -155,9 +160,31 @@ std::vector<AppLobbyLayout::CompletedOverlay> AppLobbyLayout::AttachCompletedMai
         auto overlay = spawn(LookupTileMetadata(layout[index]->Size), record, content);
         if (!overlay) continue;
         Place(overlay, anchor);
-        overlays.push_back({overlay, index < spawnedMain.size() ? spawnedMain[index] : nullptr, record});
+        auto covered = index < spawnedMain.size() ? spawnedMain[index] : nullptr;
+        if (covered && fadeGroupOf)
+            if (auto group = fadeGroupOf(covered)) group->SetAlpha(0);
+        overlays.push_back({overlay, covered, record});
     }
     return overlays;
+}
+
+std::shared_ptr<Engine::Tweening::Sequence> AppLobbyLayout::ClearCompletedTiles(
+    const std::vector<CompletedOverlay>& overlays, const FadeGroupOf& fadeGroupOf) {
+    using namespace Engine::Tweening;
+    auto sequence = Tweens::NewSequence();
+    for (size_t n = 1; n <= overlays.size(); ++n) {
+        const auto& item = overlays[n - 1];
+        const float at = static_cast<float>(n) * CLEAR_STAGGER_SECONDS;
+        auto slide =
+            MoveAnchoredX(item.Overlay, item.Overlay->anchoredPosition().x + CLEAR_SLIDE, CLEAR_SECONDS)
+                ->SetEase(Ease::InOutQuad);
+        if (auto below = item.Covered && fadeGroupOf ? fadeGroupOf(item.Covered) : nullptr)
+            slide->OnComplete(Engine::Bound(below, [below] { Fade(below, 1, REVEAL_SECONDS); }));
+        sequence->Insert(at, slide);
+        if (auto group = fadeGroupOf ? fadeGroupOf(item.Overlay) : nullptr)
+            sequence->Insert(at, Fade(group, 0, CLEAR_SECONDS));
+    }
+    return sequence;
 }
 
 std::vector<AppLobbyLayout::Rect> AppLobbyLayout::PopulateSideBar(const Rect& content,

@@ -11,7 +11,11 @@
 #include "engine/core/Vector2.h"
 #include "lobby/TileMetadataVO.h"
 
+namespace Engine::Tweening {
+class Sequence;
+}
 namespace Engine::UI {
+class CanvasGroup;
 class GridLayoutGroup;
 class RectTransform;
 }  // namespace Engine::UI
@@ -42,6 +46,8 @@ public:
     using SpawnTile = std::function<Rect(
         const TileMetadataVO&, const std::shared_ptr<Data::AppLobbyTileDataVO>&, const Rect& parent)>;
     using MakeAnchor = std::function<Rect()>;
+    // The fade group of a spawned tile's whole look.
+    using FadeGroupOf = std::function<std::shared_ptr<Engine::UI::CanvasGroup>(const Rect& tile)>;
 
     AppLobbyLayout() = delete;
 
@@ -78,7 +84,7 @@ public:
     // Moves each tile's pivot to its centre without moving it on screen (a frame after placing).
     static void CenterPivots(const std::vector<Rect>& tiles);
     // A copy of each just-completed tile over the slot it held (its Index), hiding the tile that
-    // sorted into that slot: that tile is returned beside the copy so the caller can fade it.
+    // sorted into that slot (returned beside the copy).
     struct CompletedOverlay {
         Rect Overlay;
         Rect Covered;
@@ -86,7 +92,17 @@ public:
     };
     static std::vector<CompletedOverlay> AttachCompletedMainTilesToLayout(
         const Rect& content, const Tiles& completed, const std::vector<Rect>& spawnedMain,
-        const Layout& layout, const AnchorMap& anchors, const SpawnTile& spawn);
+        const Layout& layout, const AnchorMap& anchors, const SpawnTile& spawn,
+        const FadeGroupOf& fadeGroupOf);
+    // The farewell of the copies, played once the lobby is in: the n-th copy, n × 0.1 s in, slides
+    // 20 to the right and fades out over a second, then the tile below fades in over 0.6 s. The
+    // copies stay, transparent.
+    static constexpr float CLEAR_STAGGER_SECONDS = 0.1f;
+    static constexpr float CLEAR_SLIDE = 20.0f;
+    static constexpr float CLEAR_SECONDS = 1.0f;
+    static constexpr float REVEAL_SECONDS = 0.6f;
+    static std::shared_ptr<Engine::Tweening::Sequence> ClearCompletedTiles(
+        const std::vector<CompletedOverlay>& overlays, const FadeGroupOf& fadeGroupOf);
     // One sidebar tile per record under the content, stacked; the content's height follows.
     static std::vector<Rect> PopulateSideBar(const Rect& content, const Tiles& sidebarTiles,
                                              const SpawnTile& spawn);

@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/AppLobbyAnchorTile.h"
@@ -130,8 +132,14 @@ protected:
             rect->SetPivot({0, 1});
             rect->SetSizeDelta({metadata.Width * 290.0f, 295});
             rect->SetLocalScale({2, 2, 2});
+            o->AddComponent<Engine::UI::CanvasGroup>();
             spawnedAssets.push_back(metadata.LayoutAsset);
             return rect;
+        };
+    }
+    static AppLobbyLayout::FadeGroupOf FadeGroup() {
+        return [](const AppLobbyLayout::Rect& tile) {
+            return tile->sceneObject()->GetComponent<Engine::UI::CanvasGroup>();
         };
     }
 
@@ -213,14 +221,38 @@ TEST_F(AppLobbyLayoutTest, ACompletedTileCoversTheSlotItHeld) {
     tiles.erase(tiles.begin() + 1);
     tiles.push_back(done);
     const auto spawned = AppLobbyLayout::AttachMainTilesToLayout(content, tiles, layout, map, Spawner());
-    const auto overlays =
-        AppLobbyLayout::AttachCompletedMainTilesToLayout(content, {done}, spawned, layout, map, Spawner());
+    const auto overlays = AppLobbyLayout::AttachCompletedMainTilesToLayout(content, {done}, spawned, layout,
+                                                                           map, Spawner(), FadeGroup());
     ASSERT_EQ(overlays.size(), 1u);
     EXPECT_EQ(overlays[0].Record, done);
     EXPECT_EQ(overlays[0].Covered, spawned[1]);
+    const float x = map.at("0,1")->anchoredPosition().x;
     EXPECT_EQ(overlays[0].Overlay->anchoredPosition(), map.at("0,1")->anchoredPosition());
     EXPECT_EQ(overlays[0].Overlay->pivot(), (Vector2{0, 1}));
     EXPECT_EQ(spawnedAssets.back(), "AppLobbyTile1x1_TProc");
+    const auto below = FadeGroup()(spawned[1]);
+    const auto copy = FadeGroup()(overlays[0].Overlay);
+    EXPECT_FLOAT_EQ(below->alpha(), 0);
+    EXPECT_FLOAT_EQ(FadeGroup()(spawned[0])->alpha(), 1);
+
+    // Once the lobby is in: 0.1 s later the copy slides 20 right while it fades over a second,
+    // then the tile below fades in over 0.6 s.
+    auto clearing = AppLobbyLayout::ClearCompletedTiles(overlays, FadeGroup());
+    Advance(0.1);
+    EXPECT_NEAR(overlays[0].Overlay->anchoredPosition().x, x, 0.5f);
+    EXPECT_NEAR(copy->alpha(), 1, 0.02f);
+    Advance(0.5);
+    EXPECT_GT(overlays[0].Overlay->anchoredPosition().x, x + 5);
+    EXPECT_LT(overlays[0].Overlay->anchoredPosition().x, x + 15);
+    EXPECT_FLOAT_EQ(below->alpha(), 0);
+    Advance(0.55);
+    EXPECT_FLOAT_EQ(overlays[0].Overlay->anchoredPosition().x, x + 20);
+    EXPECT_FLOAT_EQ(copy->alpha(), 0);
+    EXPECT_LT(below->alpha(), 0.3f);
+    Advance(0.65);
+    EXPECT_FLOAT_EQ(below->alpha(), 1);
+    EXPECT_FALSE(clearing->IsActive());
+    EXPECT_FALSE(overlays[0].Overlay->sceneObject()->IsDestroyed());
 }
 
 TEST_F(AppLobbyLayoutTest, TheSidebarStacksItsTilesAndGrowsWithThem) {
