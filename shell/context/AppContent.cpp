@@ -319,8 +319,16 @@ bool AppContent::TestAdsEnabled() const {
     return CheatsEnabled() || (m_UserData && m_UserData->IsTestAccount());
 }
 
-std::string AppContent::FormatCurrency(float amount) {
-    return Tarsil::System::Culture::FormatNumber(static_cast<double>(amount), "C");
+std::string AppContent::FormatCurrency(double amount) {
+    return Tarsil::System::Culture::FormatNumber(amount, "C");
+}
+
+std::string AppContent::FormatWholeCurrency(int64_t amount) {
+    return Tarsil::System::Culture::FormatNumber(amount, "C");
+}
+
+std::string AppContent::FormatWholeCurrency(uint64_t amount) {
+    return Tarsil::System::Culture::FormatNumber(amount, "C");
 }
 
 std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericError(
@@ -551,6 +559,7 @@ void AppContent::HideNavbar() {
 }
 
 void AppContent::ShowVipStatus() {
+    ++m_ShowVipStatusCount;
     if (NavController) NavController->ShowVipBadges();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "assets/services/IMediatorClient.h"
@@ -43,6 +46,8 @@ class ViewLottoLoaderController;
 
 namespace Vexlo::Lotto::Data {
 class AppDataVO;
+class AppLobbyTileDataVO;
+class RewardsDetailsVO;
 class GenericErrorDataVO;
 class DailyRewardBonusVO;
 class LocalUserVO;
@@ -234,8 +239,21 @@ public:
     bool CheatsEnabled() const;
     bool TestAdsEnabled() const;
 
-    // The amount in en-US currency form: "$1,234.50".
-    static std::string FormatCurrency(float amount);
+    // The amount in en-US currency form: "$1,234.50". Whole amounts (jackpots, tokens) keep every
+    // digit: they never pass through a float on the way.
+    static std::string FormatCurrency(double amount);
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) static std::string FormatCurrency(T amount) {
+        if constexpr (std::is_signed_v<T>)
+            return FormatWholeCurrency(static_cast<int64_t>(amount));
+        else
+            return FormatWholeCurrency(static_cast<uint64_t>(amount));
+    }
+
+    // The current power-prize jackpot, written by the lobby load; a whole amount.
+    int64_t VevazEdedeJackpot = 0;
+    // How often the navigation bar was asked to show the VIP badges.
+    int32_t ShowVipStatusCount() const { return m_ShowVipStatusCount; }
 
     // A dialog the app asked for, kept (newest last) beside the screen that shows it, so that the
     // diagnostics can tell what the player was shown.
@@ -554,6 +572,9 @@ private:
     void HandleActualRestart();
     void ResetPendingUserIdentity();
 
+    int32_t m_ShowVipStatusCount = 0;
+    static std::string FormatWholeCurrency(int64_t amount);
+    static std::string FormatWholeCurrency(uint64_t amount);
     std::vector<DialogRequest> m_DialogRequests;
     std::shared_ptr<UI::ViewLottoLoaderController> m_ViewLottoLoader;
     std::shared_ptr<UI::ViewLottoBlockerController> m_BlockerController;

@@ -189,6 +189,10 @@ TEST_F(AppContentTest, CurrencyAndLooseValues) {
     EXPECT_EQ(AppContent::FormatCurrency(1000000.0f), "$1,000,000.00");
     EXPECT_EQ(AppContent::FormatCurrency(-1234.5f), "-$1,234.50");
     EXPECT_EQ(AppContent::FormatCurrency(0.1f), "$0.10");
+    // Whole amounts keep every digit: 16,777,217 has no 32-bit float.
+    EXPECT_EQ(AppContent::FormatCurrency(int32_t{16777217}), "$16,777,217.00");
+    EXPECT_EQ(AppContent::FormatCurrency(int64_t{2147483647}), "$2,147,483,647.00");
+    EXPECT_EQ(AppContent::FormatCurrency(uint64_t{18446744073709551615u}), "$18,446,744,073,709,551,615.00");
     EXPECT_EQ(AppContent::ChangeType<int32_t>(Tarsil::Data::Value(int64_t{42})), 42);
     EXPECT_EQ(AppContent::ChangeType<uint64_t>(Tarsil::Data::Value("7")), 7u);
     EXPECT_EQ(AppContent::ChangeType<std::string>(Tarsil::Data::Value(int64_t{5})), "5");
