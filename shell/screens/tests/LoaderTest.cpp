@@ -149,6 +149,20 @@ TEST_F(LoaderTest, TheLoaderWearsTheLottoSkinUnlessAGameGivesItsOwn) {
     }
 }
 
+TEST_F(LoaderTest, TheKenoSkinShowsTheKenoLogoOnItsOwnColours) {
+    AppContent::Instance()->ShowViewLottoLoader();
+    auto loader = Shown();
+    ASSERT_TRUE(loader);
+    auto ui = loader->Content();
+    ui->ApplyKenoSkin();
+    EXPECT_EQ(ui->Background->color(), Rgb(0x2B, 0x29, 0x74));
+    EXPECT_EQ(ui->LoadingLabel->color(), Engine::Color::white());
+    EXPECT_TRUE(ui->KenoLogo->sceneObject()->activeSelf());
+    EXPECT_FALSE(ui->LottoLogo->sceneObject()->activeSelf());
+    AppContent::Instance()->HideViewLottoLoader();
+    Advance(0.3);
+}
+
 TEST_F(LoaderTest, AGamesLogoStillDownloadingShowsOnlyOnceItArrivesAndFitsItsContainer) {
     Engine::Screen::SetResolution(1600, 900);
     auto app = AppContent::Instance();
