@@ -82,9 +82,9 @@ TEST(RunCommandTest, TheEmbeddedServerAnswersWhileTheRunLivesOnAGivenDataFolder)
     Engine::Testing::TempDir data;
     const std::string folder = (data.path() / "player").string();
     RunProcess run({"--until", "never", "--time-limit", "0", "--data-dir", folder});
-    ASSERT_TRUE(run.WaitForOutput("(in this process)", kBound)) << run.Output();
+    // The folder's line follows the server's; the output arrives as the run writes it.
+    ASSERT_TRUE(run.WaitForOutput("data folder " + folder + "\n", kBound)) << run.Output();
     const int port = std::stoi(Match(run.Output(), "game server http://127.0.0.1:([0-9]+)/"));
-    EXPECT_NE(run.Output().find("data folder " + folder + "\n"), std::string::npos) << run.Output();
 
     httplib::Client client("127.0.0.1", port);
     auto answer = client.Post("/api/1.0/app/config", "", "application/x-www-form-urlencoded");
