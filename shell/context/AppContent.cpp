@@ -586,13 +586,11 @@ void AppContent::Logout() {
 }
 
 void AppContent::TrackPromoSuccess(const TrackingParamsPtr& parameters) {
-    if (TrackingManager)
-        TrackingManager->TrackEvent("PROMO_SUCCESS", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
+    TrackEventForSet("PROMO_SUCCESS", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
 }
 
 void AppContent::TrackPromoFail(const TrackingParamsPtr& parameters) {
-    if (TrackingManager)
-        TrackingManager->TrackEvent("PROMO_FAIL", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
+    TrackEventForSet("PROMO_FAIL", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
 }
 
 void AppContent::TrackPromoSuccess(const std::string& promoKey) {
