@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "accounts/facebook/FacebookManager.h"
-#include "accounts/signin/SignInTracking.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "framework/command/ExecuteActionCommand.h"
@@ -33,7 +32,9 @@
 #include "server/net/services/LoadGuestUserDataService.h"
 #include "server/net/services/RedeemFacebookBonusService.h"
 #include "server/net/services/RedeemVexloBonusService.h"
+#include "shell/app/SaveLocalUserDataCommand.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppTracking.h"
 
 namespace Vexlo::Lotto::Login {
 
@@ -46,7 +47,12 @@ struct ZombluUserLoginUtil::Flow : Tarsil::Core::TAbstractDisposable {};
 Engine::Event<> ZombluUserLoginUtil::OnLoginFlowSuccess;
 Engine::Event<> ZombluUserLoginUtil::OnLoginFlowFailure;
 Engine::Event<> ZombluUserLoginUtil::OnLoginFlowMainViewRefresh;
-std::function<std::shared_ptr<LocalUserSaveCommand>()> ZombluUserLoginUtil::SaveCommandFactory;
+std::function<std::shared_ptr<LocalUserSaveCommand>()> ZombluUserLoginUtil::SaveCommandFactory =
+    ZombluUserLoginUtil::DefaultSaveCommand;
+
+std::shared_ptr<LocalUserSaveCommand> ZombluUserLoginUtil::DefaultSaveCommand() {
+    return Make<::Vexlo::Lotto::Command::SaveLocalUserDataCommand>();
+}
 
 std::vector<LoginAction> ZombluUserLoginUtil::sz_LoginActions;
 int32_t ZombluUserLoginUtil::sz_LoginActionsIndex = 0;
@@ -75,7 +81,7 @@ namespace {
 const Engine::OnEngineReset s_Reset{[] {
     ZombluUserLoginUtil::Dispose();
     ZombluUserLoginUtil::WipeStateOnLogout();
-    ZombluUserLoginUtil::SaveCommandFactory = nullptr;
+    ZombluUserLoginUtil::SaveCommandFactory = ZombluUserLoginUtil::DefaultSaveCommand;
 }};
 
 #define STEP(name)                        \
@@ -388,9 +394,9 @@ void ZombluUserLoginUtil::DispatchSuccess() {
             default:
                 level = user->IsFullRegistered() ? "Gold" : "Silver";
         }
-        SignInTracking::SetUserAttribute("UVexloRegLevel", level);
-        SignInTracking::SetUserAttribute("USER_IS_FACEBOOK_CONNECTED",
-                                         user->IsFacebookConnected() ? "True" : "False");
+        AppTracking::SetUserAttribute("UVexloRegLevel", level);
+        AppTracking::SetUserAttribute("USER_IS_FACEBOOK_CONNECTED",
+                                      user->IsFacebookConnected() ? "True" : "False");
     }
     ResetLoginActionsQueue();
     EndFlow();
@@ -502,7 +508,9 @@ void ZombluUserLoginUtil::HandleLoadGuestUserDataFromServerSuccess(Engine::Objec
     if (const auto& user = App()->UserData()) pending->GMT = user->GMT();
     if (sz_Path == PATH_INITIAL_GUEST) {
         pending->SetFullName("Guest");
-        SignInTracking::TrackEvent("CATCHALL_USERREGISTERED");
+        AppTracking::TrackEvent("CATCHALL_USERREGISTERED");
+        App()->UpdateLeanplumUser();
+        App()->UpdateAppsFlyerUser();
     }
     pending->SetShouldValidateAuth(service->ShouldValidateAuth);
     TriggerNextLoginAction();
@@ -512,7 +520,7 @@ void ZombluUserLoginUtil::HandleLoadGuestUserDataFromServerFailure(Engine::Objec
                                                                    const RESTServiceEventArgs& args) {
     Log("Handle Load Guest User Data From Server Failure");
     NoteRefusal(args);
-    SignInTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
+    AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
     ResetLoginActionsQueue();
     if (sz_Path == PATH_INITIAL_GUEST) QueueLoginAction(STEP(HideLoader));
     QueueLoginAction(STEP(FatalErrorLoadingUserDataFromServer));
@@ -534,6 +542,8 @@ void ZombluUserLoginUtil::LoadFacebookUserDataFromServer() {
         pending->EmailAddress = facebook->Email;
         pending->SetFullName(facebookName);
         pending->UserType = ServerConstants::USER_TYPE_FB_ONLY;
+        App()->UpdateLeanplumUser();
+        App()->UpdateAppsFlyerUser();
     } else if (!pending->FullName() || pending->FullName()->empty()) {
         pending->SetFullName(facebookName);
     }
@@ -608,7 +618,7 @@ void ZombluUserLoginUtil::HandleLoadFacebookUserDataFromServerFailure(Engine::Ob
                                                                       const RESTServiceEventArgs& args) {
     Log("Handle Load Facebook User Data From Server Failure");
     NoteRefusal(args);
-    SignInTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
+    AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
     ResetLoginActionsQueue();
     if (sz_Path == PATH_INITIAL_FACEBOOK) QueueLoginAction(STEP(HideLoader));
     QueueLoginAction(STEP(FatalErrorLoadingUserDataFromServer));
@@ -683,7 +693,7 @@ void ZombluUserLoginUtil::HandleLoadEmailUserDataFromServerSuccess(Engine::Objec
         pending->SetShouldValidateAuth(answer->ShouldValidateAuth());
     }
     if (!pending->Source.empty()) {
-        SignInTracking::TrackEvent("AUTOLOGIN_SUCCESS", {{"Source", pending->Source}});
+        AppTracking::TrackEvent("AUTOLOGIN_SUCCESS", {{"Source", pending->Source}});
         pending->Source.clear();
     }
     TriggerNextLoginAction();
@@ -693,10 +703,10 @@ void ZombluUserLoginUtil::HandleLoadEmailUserDataFromServerFailure(Engine::Objec
                                                                    const RESTServiceEventArgs& args) {
     Log("Handle Load Email User Data From Server Failure");
     NoteRefusal(args);
-    SignInTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
+    AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
     auto pending = Pending();
     if (pending->Source == "apps_flyer") {
-        SignInTracking::TrackEvent("AUTOLOGIN_FAIL", {{"Source", pending->Source}});
+        AppTracking::TrackEvent("AUTOLOGIN_FAIL", {{"Source", pending->Source}});
         pending->Source.clear();
     }
     ResetLoginActionsQueue();
@@ -994,8 +1004,8 @@ void ZombluUserLoginUtil::HandleOnReadRequestsFailure() {
 void ZombluUserLoginUtil::HandleOnReadRequestsSuccess() {
     Log("Handle On Read Requests Success");
     if (sz_Path == PATH_INITIAL_FACEBOOK) {
-        SignInTracking::TrackEvent("CATCHALL_FBACCOUNT");
-        SignInTracking::TrackEvent("CATCHALL_USERREGISTERED");
+        AppTracking::TrackEvent("CATCHALL_FBACCOUNT");
+        AppTracking::TrackEvent("CATCHALL_USERREGISTERED");
     }
     TriggerNextLoginAction();
 }
@@ -1138,7 +1148,7 @@ void ZombluUserLoginUtil::HandleRestart() {
 void ZombluUserLoginUtil::HandleContactSupport() {
     auto app = App();
     const std::string url = app->AppData && app->AppData->Config ? app->AppData->Config->SupportURL : "";
-    app->ShowNativeWebView(url, true);
+    app->ShowNativeWebview(url, true);
     TriggerNextLoginAction();
 }
 

@@ -65,8 +65,10 @@ public:
     static Engine::Event<> OnLoginFlowFailure;
     static Engine::Event<> OnLoginFlowMainViewRefresh;
 
-    // Makes the command that SaveLocalData runs; none makes the save fail.
+    // Makes the command that SaveLocalData runs (by default the save of the encrypted player file);
+    // none makes the save fail.
     static std::function<std::shared_ptr<LocalUserSaveCommand>()> SaveCommandFactory;
+    static std::shared_ptr<LocalUserSaveCommand> DefaultSaveCommand();
 
     // Entry points.
     static void InitialLoginViaGuest(const std::string& regPath);

@@ -42,7 +42,6 @@
 #include "server/net/ServerConstants.h"
 #include "server/tracking/LeanplumManager.h"
 #include "server/tracking/TrackingManager.h"
-#include "shell/app/BootLinks.h"
 #include "shell/app/ContentGroupTable.h"
 #include "shell/app/PushNotificationManager.h"
 #include "shell/app/SaveLocalUserDataCommand.h"
@@ -267,7 +266,6 @@ void QuibboApplication::HandleOnAppPaused() {
 
 void QuibboApplication::HandleOnAppResumed() {
     Dispatch(OnAppFocusReturn, this);
-    App::BootLinks::RaiseAppResumed();
     auto app = AppContent::Instance();
     // Both times are whole nanoseconds of the engine's clock: subtracting those keeps a time away of
     // exactly the threshold exact, where the difference of two large doubles can fall just short.

@@ -1,5 +1,6 @@
 #include "shell/screens/ViewPreloaderController.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "accounts/facebook/InitFacebookCommand.h"
@@ -13,6 +14,7 @@
 #include "framework/audio/MusicPlayer.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/command/SequentialCommand.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/data/SerializationHelper.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/system/Culture.h"
@@ -24,8 +26,13 @@
 #include "shell/app/CheckBuildNumbersCommand.h"
 #include "shell/app/CheckForPromoKeysCommand.h"
 #include "shell/app/DownloadInitialBundlesCommand.h"
+#include "shell/app/HandleAppsFlyerENCSSOCommand.h"
+#include "shell/app/HandleLaunchURLLoginCommand.h"
 #include "shell/app/InitCopyCommand.h"
+#include "shell/app/InitFirebaseMessagingCommand.h"
 #include "shell/app/InitPushNotificationsCommand.h"
+#include "shell/app/InitTRUSTeCommand.h"
+#include "shell/app/InitTrackingManagerCommand.h"
 #include "shell/app/LoadLocalUserDataCommand.h"
 #include "shell/app/LoadServerDataCommand.h"
 #include "shell/app/WipeCachedBundlesCommand.h"
@@ -38,14 +45,6 @@ namespace Vexlo::Lotto::UI {
 using Data::CopyConstants;
 using Tarsil::Command::ExecuteActionCommand;
 using Tarsil::Command::ICommand;
-
-namespace {
-// A boot step whose command this build does not have yet: it says so and lets the boot go on.
-std::shared_ptr<ICommand> Unavailable(const std::string& name) {
-    return Make<ExecuteActionCommand>(
-        [name] { Engine::Log::Info("[ViewPreloaderController] - " + name + " skipped"); });
-}
-}  // namespace
 
 ViewPreloaderController::ViewPreloaderController()
     : BaseLottoUGUIController(
@@ -73,6 +72,7 @@ void ViewPreloaderController::InitAfterPrefabLoadComplete() {
 }
 
 void ViewPreloaderController::UpdatePercentLoaded(float percent) {
+    Tarsil::Core::RunMonitor::ReportLoading(static_cast<int>(std::lround(percent)));
     m_PercentLoadedTokenLookup.clear();
     m_PercentLoadedTokenLookup.emplace_back("cv_percent",
                                             Tarsil::System::Culture::FormatNumber(percent, "N0"));
@@ -219,27 +219,27 @@ void ViewPreloaderController::HandlePreloadSequenceComplete() {
 }
 
 std::shared_ptr<ICommand> ViewPreloaderController::CreateInitFirebaseMessagingCommand() {
-    return Unavailable("InitFirebaseMessagingCommand");
+    return Make<Command::InitFirebaseMessagingCommand>();
 }
 
 std::shared_ptr<ICommand> ViewPreloaderController::CreateInitTrackingManagerCommand() {
-    return Unavailable("InitTrackingManagerCommand");
+    return Make<Command::InitTrackingManagerCommand>();
 }
 
 std::shared_ptr<ICommand> ViewPreloaderController::CreateHandleAppsFlyerENCSSOCommand() {
-    return Unavailable("HandleAppsFlyerENCSSOCommand");
+    return Make<Command::HandleAppsFlyerENCSSOCommand>();
 }
 
 std::shared_ptr<ICommand> ViewPreloaderController::CreateHandleLaunchURLLoginCommand() {
-    return Unavailable("HandleLaunchURLLoginCommand");
+    return Make<Command::HandleLaunchURLLoginCommand>();
 }
 
 std::shared_ptr<ICommand> ViewPreloaderController::CreateInitTRUSTeCommand() {
-    return Unavailable("InitTRUSTeCommand");
+    return Make<Command::InitTRUSTeCommand>();
 }
 
 std::shared_ptr<ICommand> ViewPreloaderController::CreateInitNavBarCommand() {
-    return Unavailable("InitNavBar");
+    return Make<ExecuteActionCommand>([] { AppContent::Instance()->InitNavBar(); });
 }
 
 void ViewPreloaderController::DisposeSelf() {

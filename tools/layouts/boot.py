@@ -135,8 +135,21 @@ def scene_main():
         f.write("\n")
 
 
+def scene_reset():
+    # The restart's scene: the helper clears what the last run left at the top of the scene and then
+    # loads the first scene again, whose application object builds the app anew.
+    scene = {"roots": [{
+        "name": "InAppRestartHelper",
+        "components": [{"type": "Tarsil.Core.TInAppRestartHelper", "fields": {
+            "SceneToLoadName": "SceneMain", "DelayTime": 0.25, "WhiteList": []}}]}]}
+    with open(os.path.join(GAMEDATA, "scenes", "SceneReset.scene"), "w") as f:
+        json.dump(scene, f, indent=1)
+        f.write("\n")
+
+
 if __name__ == "__main__":
     audio_common()
     preloader()
     initial_libraries()
     scene_main()
+    scene_reset()

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "accounts/signin/SignInTracking.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "accounts/signin/tests/SignInFixture.h"
 #include "engine/core/Log.h"
@@ -19,7 +18,6 @@
 
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Login::LoginAction;
-using Vexlo::Lotto::Login::SignInTracking;
 using Vexlo::Lotto::Login::ZombluUserLoginUtil;
 using M = ZombluUserLoginUtil;
 
@@ -234,7 +232,7 @@ TEST_F(ZombluUserLoginUtilTest, RegistrationLevelAndFacebookFlag) {
         user->SetIsFacebookConnected(c.facebook);
         AppContent::Instance()->SetUserData(user);
         M::DispatchSuccess();
-        const auto& attributes = SignInTracking::UserAttributes();
+        const auto& attributes = watch.UserAttributes();
         ASSERT_GE(attributes.size(), 2u);
         EXPECT_EQ(attributes[attributes.size() - 2],
                   (std::pair<std::string, std::string>{"UVexloRegLevel", c.level}))

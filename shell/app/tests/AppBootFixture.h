@@ -52,15 +52,6 @@ protected:
         std::dynamic_pointer_cast<Platform::Android::AndroidBridgeStandIn>(
             Platform::Android::AndroidBridge::Current())
             ->SetStaticStringAnswer("com.tarsil.utils.BuildNumberUtil", "getBuildNumber", BUILD_NUMBER);
-        // The configuration names the bundle host by its HTTPS address and the local game server
-        // speaks plain HTTP: every library of the build is fetched from the server's plain address.
-        auto assets = Tarsil::AssetManagement::AssetManager::Instance();
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::string(VEXLO_BINARY_DIR) + "/bundles/ANDROID")) {
-            const std::string name = entry.path().filename().string();
-            assets->SetLibraryAssetBundlesURL(name.substr(0, name.find("_Package")),
-                                              server->BaseURL() + "bundles/ANDROID/");
-        }
         Engine::SceneDocument::RegisterAll();
     }
 

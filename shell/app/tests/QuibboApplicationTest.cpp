@@ -206,12 +206,18 @@ TEST_F(QuibboApplicationTest, AResumeBeforeTheConfigurationRunsNothing) {
 // and, when it adopts a player, whom.
 TEST_F(QuibboApplicationTest, ResumeRestartsOrRunsTheResumeSequence) {
     Boot();
-    auto app = AppContent::Instance();
-    auto application = Application();
-    app->AppData->Config->RestartTimeoutThreshold = 300;
-    app->LeanplumManager = Make<Vexlo::Common::SDK::LeanplumManager>(false);
-    app->PushNotificationManager =
-        Make<Vexlo::Lotto::SDK::PushNotificationManager>(true, std::vector<std::string>{"promo"});
+    // A restart builds the app anew: the rows after it run on the new application and context.
+    std::shared_ptr<AppContent> app;
+    std::shared_ptr<QuibboApplication> application;
+    const auto takeTheRunningApp = [&app, &application] {
+        app = AppContent::Instance();
+        application = Application();
+        app->AppData->Config->RestartTimeoutThreshold = 300;
+        app->LeanplumManager = Make<Vexlo::Common::SDK::LeanplumManager>(false);
+        app->PushNotificationManager =
+            Make<Vexlo::Lotto::SDK::PushNotificationManager>(true, std::vector<std::string>{"promo"});
+    };
+    takeTheRunningApp();
 
     struct Case {
         const char* name;
@@ -278,6 +284,21 @@ TEST_F(QuibboApplicationTest, ResumeRestartsOrRunsTheResumeSequence) {
             EXPECT_EQ(app->PendingLocalLoadUserData->GMT, pendingBefore);
         }
         app->PushNotificationManager->ClearNotifications();
+        if (c.restarts) {
+            Advance(1);  // the restart's delay and the restart scene's
+            RunUntilNetwork(
+                [&application] {
+                    auto next = Application();
+                    // The new run's sign-in has ended, either way.
+                    auto context = AppContent::Instance();
+                    return next && next != application &&
+                           (context->EnterIntoAppCompleteCount() > 0 || !context->DialogRequests().empty());
+                },
+                30);
+            ASSERT_TRUE(application->IsDisposed()) << "the restart disposed the application object";
+            ASSERT_NE(Application(), application) << "the restart scene started a new application";
+            takeTheRunningApp();
+        }
     }
     EXPECT_TRUE(Engine::Log::Contains("LeanplumManager.SetUserAttributes: UCurrentTokens"))
         << "pausing writes the token count to the marketing service";
@@ -394,10 +415,10 @@ TEST_F(QuibboApplicationTest, TheFirstLibraryErrorAsksForTheFatalScreenAndLaterO
     auto app = AppContent::Instance();
     auto assets = Tarsil::AssetManagement::AssetManager::Instance();
     // Two downloads of a library the server does not have, one after the other.
-    assets->SetLibraryAssetBundlesURL("LibraryGenericErrorAssets", server->BaseURL() + "missing/");
+    assets->SetLibraryAssetBundlesURL("LibraryViewIWGameOverBGAssets", server->BaseURL() + "missing/");
     const size_t before = app->DialogRequests().size();
     for (const char* name : {"First", "Second"}) {
-        auto handle = Tarsil::AssetManagement::LibraryHandle::Create(name, {"LibraryGenericErrorAssets"});
+        auto handle = Tarsil::AssetManagement::LibraryHandle::Create(name, {"LibraryViewIWGameOverBGAssets"});
         auto failed = std::make_shared<bool>(false);
         handle->OnError.Add([failed] { *failed = true; });
         handle->DownloadToDisk(Tarsil::AssetManagement::LibraryDownloadStrategyEnum::IN_PARALLEL);

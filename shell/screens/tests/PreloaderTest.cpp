@@ -118,6 +118,10 @@ TEST_F(PreloaderTest, TheBootFillsTheHeadersFromTheServersCopyAndTracksTheMainSc
     EXPECT_EQ(Label(content->HeaderLbl), "") << "no header before the server's copy";
     EXPECT_EQ(app->AppStatsHex, ViewPreloaderController::BuildAppStatsHex(BUILD_NUMBER));
 
+    // The boot makes its own tracking manager; once its services are registered (the attribution
+    // service comes last) a manager of the test's own records what the main scene's load tracks.
+    RunUntilNetwork([&app] { return app->TrackingManager && app->AppsFlyerManager; }, 30);
+    ASSERT_TRUE(app->TrackingManager && app->AppsFlyerManager) << "the tracking services started";
     app->TrackingManager = Make<Vexlo::Common::Tracking::TrackingManager>();
     auto tracked = std::make_shared<RecordingSDK>();
     app->TrackingManager->RegisterTrackableSDK(Vexlo::Lotto::Data::TrackingConstants::SDK_LEANPLUM, tracked);
@@ -128,7 +132,6 @@ TEST_F(PreloaderTest, TheBootFillsTheHeadersFromTheServersCopyAndTracksTheMainSc
     EXPECT_EQ(LoadingText().rfind("LOADING ", 0), 0u)
         << "the loading text is read once, as the screen is prepared";
     EXPECT_EQ(std::count(tracked->sent.begin(), tracked->sent.end(), "DEBUG_LOADMAINSCENE"), 1);
-    app->TrackingManager->Dispose();
 }
 
 // Offline, the configuration step waits and asks again every 5 seconds; the label stays at 1 and
