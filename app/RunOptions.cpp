@@ -16,7 +16,8 @@ std::string RunOptions::Usage() {
 
 Runs the app headless and prints what a player would see: each screen or dialog as it opens (its
 content group, controller and visible texts, buttons marked [button]), the loading percentage, the
-states the app reaches and a line for a fatal error. Warnings and errors go to standard error.
+states the app reaches, each keno contest with its countdowns once signed in and a line for a fatal
+error. Warnings and errors go to standard error.
 
 options:
   --data-dir FOLDER     the app's data folder (default: a fresh temporary one, removed at the end)

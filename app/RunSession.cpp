@@ -63,6 +63,7 @@ int RunSession::Run() {
         Engine::Runtime::Step(FRAME_SECONDS);
         m_RunTime = static_cast<double>(frame + 1) * FRAME_SECONDS;
         m_Printer->AfterFrame();
+        m_KenoLine.AfterFrame();
 
         if (m_Options.until != "never" && RunMonitor::Reached(m_Options.until)) {
             Say("reached " + m_Options.until + fmt::format(" after {:.1f} s", m_RunTime));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/KenoLine.h"
 #include "app/RunOptions.h"
 #include "engine/core/Object.h"
 
@@ -37,6 +38,7 @@ private:
     RunOptions m_Options;
     std::shared_ptr<ScreenPrinter> m_Printer;
     std::shared_ptr<Console> m_Console;
+    KenoLine m_KenoLine;
     double m_RunTime = 0;
     int m_LastLoading = -1;
     double m_FatalAt = -1;

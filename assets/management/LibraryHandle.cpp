@@ -102,6 +102,9 @@ void LibraryHandle::TakePackages(const std::vector<std::shared_ptr<LibraryVO>>& 
     if (!m_AssetManager) return;
     for (const auto& package : AssetManagerUtil::GetRelevantPackageVOs(libraryVOs)) {
         auto handle = m_AssetManager->GetOrCreatePackageHandle(package);
+        // A library named twice (or a package two libraries share) is one package to wait for.
+        if (std::find(m_PackageHandles.begin(), m_PackageHandles.end(), handle) != m_PackageHandles.end())
+            continue;
         handle->IncrementReferenceCount();
         m_PackageHandles.push_back(handle);
     }

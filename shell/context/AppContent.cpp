@@ -47,6 +47,7 @@
 #include "platform/device/ExternalURL.h"
 #include "platform/webview/IInAppBrowser.h"
 #include "platform/webview/INativeWebView.h"
+#include "rewards/prompts/RewardErrorController.h"
 #include "rewards/vip/RewardsDetailsVO.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
@@ -56,6 +57,7 @@
 #include "server/data/GenericErrorDataVOExtensions.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/MatchKeyColorLookup.h"
+#include "server/data/RewardErrorDataVO.h"
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
 #include "server/data/TrackingConstants.h"
 #include "server/data/UserDataVO.h"
@@ -380,11 +382,15 @@ const std::shared_ptr<Tarsil::Ads::AdsController>& AppContent::AdsController() {
     return m_AdsController;
 }
 
-void AppContent::ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
-                                 const std::optional<std::string>& overrideGroup) {
-    if (!vo) return;
-    Log("Reward dialog requested (its screen is not built yet): " + vo->HeaderKey);
+std::shared_ptr<UI::RewardErrorController> AppContent::ShowRewardError(
+    const std::shared_ptr<Data::RewardErrorDataVO>& vo, const std::optional<std::string>& overrideGroup) {
+    if (!vo) return nullptr;
     m_DialogRequests.push_back({DialogRequest::Kind::Reward, vo, overrideGroup, "", "", ""});
+    if (!ContentManager) {
+        Log("No content manager to show the reward screen " + vo->MessageKey);
+        return nullptr;
+    }
+    return ContentManager->Show(Make<UI::RewardErrorController>(vo, overrideGroup), true);
 }
 
 void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
@@ -714,6 +720,16 @@ void AppContent::UpdateLeanplumUser() {
 void AppContent::UpdateAppsFlyerUser() {
     if (!AppsFlyerManager || !m_UserData) return;
     AppsFlyerManager->SetUserID(::Vexlo::Common::SDK::EmailStripper::Strip(m_UserData->GMT()));
+}
+
+void AppContent::HandleOnVexloLoginFlowSuccess() {
+    m_NeedsToRestartDueToLogin = true;
+    Log("[QMB] - HandleOnVexloLoginFlowSuccess");
+    TrackOneArgument(Data::TrackingConstants::ACTIVATE_SIGN_IN_SUCCESS);
+    using Util = Login::ZombluUserLoginUtil;
+    Util::OnLoginFlowSuccess.Remove(this, &AppContent::HandleOnVexloLoginFlowSuccess);
+    Util::OnLoginFlowMainViewRefresh.Remove(this, &AppContent::HandleOnVexloLoginFlowSuccess);
+    HandleRestart();
 }
 
 void AppContent::HandleRestart() {

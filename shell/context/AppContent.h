@@ -40,6 +40,7 @@ namespace Vexlo::Lotto::UI {
 class GenericErrorController;
 class INavBarController;
 class LoaderInitDataVO;
+class RewardErrorController;
 class ViewLottoBlockerController;
 class ViewLottoLoaderController;
 }  // namespace Vexlo::Lotto::UI
@@ -49,6 +50,7 @@ class AppDataVO;
 class AppLobbyTileDataVO;
 class RewardsDetailsVO;
 class GenericErrorDataVO;
+class RewardErrorDataVO;
 class DailyRewardBonusVO;
 class LocalUserVO;
 class StoredAppsFlyerConversionDataVO;
@@ -292,9 +294,10 @@ public:
         const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
     std::shared_ptr<UI::GenericErrorController> ShowGenericErrorPortrait(
         const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
-    // The reward dialog comes with the rewards screens; until then a request is logged and kept.
-    void ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
-                         const std::optional<std::string>& overrideGroup);
+    // The reward screen for the record, in the override group or "UGUI ERROR", forced over a
+    // screen already in that group. None without a content manager.
+    std::shared_ptr<UI::RewardErrorController> ShowRewardError(
+        const std::shared_ptr<Data::RewardErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
     // The fatal-error screen; adds the restart and close-app buttons when asked. Not forced: while
     // one shows, another is not stacked on it.
     void ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
@@ -393,6 +396,10 @@ public:
     // diagnostics can tell how often it was asked for.
     void HandleRestart();
     int32_t RestartCount() const { return m_RestartCount; }
+    // The handler that flows which end in a sign-in subscribe to the sign-in util's success and
+    // main-view-refresh events: it unsubscribes itself from both and restarts the app.
+    void HandleOnVexloLoginFlowSuccess();
+    bool NeedsToRestartDueToLogin() const { return m_NeedsToRestartDueToLogin; }
 
     // The application object that made this context (none in a run without one); the restart
     // disposes it.
@@ -600,6 +607,7 @@ private:
     int32_t m_PostLoginCount = 0;
     int32_t m_EnterIntoAppCompleteCount = 0;
     int32_t m_RestartCount = 0;
+    bool m_NeedsToRestartDueToLogin = false;
     bool m_ShouldWipeUser = false;
 };
 

@@ -476,3 +476,12 @@ TEST_F(LibraryHandleTest, ABundleDownloadGivesUpWaitingAfterTenSecondsWithoutPro
     EXPECT_EQ(handle->State(), LibraryHandleStateEnum::IS_DOWNLOADING_TO_DISK);
     server.Http().ReleaseStalled();
 }
+
+TEST_F(LibraryHandleTest, ALibraryNamedTwiceIsOnePackageToFetchAndLoad) {
+    auto manager = Manager(2.0f);
+    auto handle = Handle("Twice", {"LibraryDemo", "LibraryDemo"});
+    ASSERT_TRUE(Download(handle));
+    EXPECT_EQ(Fetches("LibraryDemo_PackageCommon", 1), 1u);
+    ASSERT_TRUE(Load(handle));
+    EXPECT_TRUE(manager->CreateUnmanagedComponent<Engine::UI::Image>("View_TProc.prefab"));
+}

@@ -3,15 +3,19 @@
 #include <fmt/format.h>
 
 #include "assets/services/ShowErrorModalCommand.h"
+#include "assets/services/ShowViewCommand.h"
 #include "engine/core/Log.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/command/SequentialCommand.h"
+#include "framework/content/ContentManager.h"
 #include "framework/core/Subscriber.h"
 #include "games/keno/clock/IKenoController.h"
 #include "games/keno/clock/KenoPathStateVO.h"
 #include "games/keno/path/HandleNextKenoPathNodeCommand.h"
+#include "games/keno/path/KenoMaintenancePromptController.h"
 #include "games/keno/path/KenoPathAlerts.h"
 #include "games/keno/path/KenoPathNodeVO.h"
+#include "games/keno/path/KenoPathRegistrationModalController.h"
 #include "server/data/UserDataVO.h"
 #include "shell/context/AppContent.h"
 
@@ -32,9 +36,8 @@ void StartKenoPathCommand::ExecuteActual() {
     Engine::Log::Info("StartKenoPathCommand - START");
     auto app = Lotto::AppContent::Instance();
     if (!app->UserData() || !app->UserData()->IsFullRegistered()) {
-        // The keno registration modal comes with the prompt screens; the lobby takes taps again.
-        Engine::Log::Info(
-            "StartKenoPathCommand: the player is not fully registered; registration is asked for");
+        // The run does not wait for the modal; the lobby takes taps again.
+        if (app->ContentManager) app->ContentManager->Show(Make<KenoPathRegistrationModalController>());
         Tarsil::Util::Subscriber::Instance()->Issue(APP_LOBBY_ENABLE);
         CompleteCommand();
         return;
@@ -129,7 +132,16 @@ void StartKenoPathCommand::DebugTimeWaster() {
 
 void StartKenoPathCommand::HandleExitPathMaintenance() {
     Engine::Log::Info("HandleExitPathMaintenance");
-    ExitUnavailable("the keno maintenance prompt");
+    // The run's loader is still up and would sit over the prompt, taking its taps.
+    Lotto::AppContent::Instance()->HideViewLottoLoader();
+    DisposeSequence(m_MaintenanceSequence);
+    m_MaintenanceSequence = Make<SequentialCommand>(std::vector<std::shared_ptr<ICommand>>{
+        Make<Lotto::ShowViewCommand>(Make<KenoMaintenancePromptController>(), Lotto::CallComplete::OnClose)});
+    m_MaintenanceSequence->OnComplete().Add(this, [this] {
+        m_MaintenanceSequence.reset();
+        CompleteCommand();
+    });
+    m_MaintenanceSequence->Execute();
 }
 
 void StartKenoPathCommand::HandleExitNoCardsPlayed() {
@@ -159,6 +171,7 @@ void StartKenoPathCommand::DisposeSelf() {
     DisposeSequence(m_PathNodeSequence);
     DisposeSequence(m_LiveDrawSequence);
     DisposeSequence(m_NoCardsSequence);
+    DisposeSequence(m_MaintenanceSequence);
     if (m_CheckKenoPathSequence) m_CheckKenoPathSequence->OnComplete().Clear();
     m_CheckKenoPathSequence.reset();
     m_KenoPathNodeVO.reset();

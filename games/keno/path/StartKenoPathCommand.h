@@ -16,7 +16,8 @@ class KenoPathStateVO;
 // One keno path run for the current contest: after the registration gate and a fresh check of
 // the clock it plays node after node while there is time before the shutdown, and ends back in
 // the lobby, at the drawing, at the waiting-time game, at the maintenance prompt or at the
-// no-cards dialog, as the nodes' flags decide. It completes on every way out.
+// no-cards dialog, as the nodes' flags decide. It completes on every way out. A player who is
+// not fully registered gets the registration modal instead of a run.
 class StartKenoPathCommand : public AbstractKenoPathCommand {
 public:
     StartKenoPathCommand(int32_t pathId, std::shared_ptr<IKenoController> kenoController);
@@ -51,6 +52,7 @@ private:
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_LiveDrawSequence;
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_CheckKenoPathSequence;
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_NoCardsSequence;
+    std::shared_ptr<Tarsil::Command::SequentialCommand> m_MaintenanceSequence;
     std::shared_ptr<KenoPathStateVO> m_KenoPathState;
 };
 

@@ -133,7 +133,6 @@ TEST_F(KenoPathRunTest, TheNodesFlagsChooseTheWayOut) {
         const char* fixtureCase;
         std::vector<const char*> logged;
     } cases[] = {
-        {"maintenance", {"Keno Path Live Draw", "HandleExitPathMaintenance", "keno maintenance prompt"}},
         {"live-draw", {"Keno Path Live Draw", "HandleExitToKenoDraw", "the live drawing is not part"}},
         {"cheating", {"Keno Path Cheating Detected", "HandleExitPath"}},
         {"keno-card", {"of type 'kenoCard' has no game", "Keno Path Live Draw", "HandleExitPath"}},

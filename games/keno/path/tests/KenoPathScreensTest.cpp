@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "accounts/prompts/LottoPathRegistrationTransitionManager.h"
+#include "accounts/signin/ZombluUserLoginUtil.h"
+#include "devserver/GameServer.h"
+#include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
+#include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/Subscriber.h"
+#include "games/keno/path/KenoMaintenancePromptContent.h"
+#include "games/keno/path/KenoMaintenancePromptController.h"
+#include "games/keno/path/KenoPathRegistrationModalContent.h"
+#include "games/keno/path/KenoPathRegistrationModalController.h"
+#include "games/keno/path/KenoPathStarter.h"
+#include "games/keno/path/StartKenoPathCommand.h"
+#include "games/keno/path/tests/ManualKenoClock.h"
+#include "rewards/util/AspectRatioUtil.h"
+#include "server/data/UserDataVO.h"
+#include "shell/screens/tests/ScreenTestSupport.h"
+
+using namespace ScreenTesting;
+using Vexlo::Keno::KenoMaintenancePromptController;
+using Vexlo::Keno::KenoPathRegistrationModalController;
+using Vexlo::Keno::KenoPathStarter;
+using Vexlo::Lotto::Login::ZombluUserLoginUtil;
+
+namespace {
+
+constexpr const char* LOAD_PATH = "/api/1.0/keno/load-path";
+
+// The keno path's two dialogs on their packed layouts, shown by the run or on their own.
+class KenoPathScreensTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        clock = Make<Vexlo::Keno::Testing::ManualKenoClock>();
+        m_LobbyEnable =
+            Tarsil::Util::Subscriber::Instance()->Subscribe("AppLobbyEnable", [this] { ++lobbyEnables; });
+    }
+    void TearDown() override {
+        Tarsil::Util::Subscriber::Instance()->Unsubscribe("AppLobbyEnable", m_LobbyEnable);
+        clock->Dispose();
+        clock.reset();
+        ScreenTest::TearDown();
+    }
+
+    // The screen in the prompt group once its layout has arrived: the network and the engine
+    // clock in turns, for the loader's slides on the way.
+    template <typename T>
+    std::shared_ptr<T> WaitForPrompt() {
+        std::shared_ptr<T> screen;
+        auto arrived = [&] {
+            screen = std::dynamic_pointer_cast<T>(Active("UGUI PROMPT"));
+            return screen && screen->Content();
+        };
+        for (int turn = 0; turn < 100 && !arrived(); ++turn) {
+            Engine::WebRequest::WaitForNetwork(0.05);
+            Frames(6);
+        }
+        return screen;
+    }
+    static std::vector<std::string> Texts(const std::vector<std::shared_ptr<Engine::UI::Label>>& labels) {
+        std::vector<std::string> texts;
+        for (const auto& l : labels)
+            texts.push_back(l->text());
+        return texts;
+    }
+
+    std::shared_ptr<Vexlo::Keno::Testing::ManualKenoClock> clock;
+    Engine::ListenerToken m_LobbyEnable = 0;
+    int lobbyEnables = 0;
+};
+
+TEST_F(KenoPathScreensTest, TheMaintenancePromptTellsAndItsButtonClosesIt) {
+    auto prompt = Manager()->Show(Make<KenoMaintenancePromptController>());
+    WaitLoaded(prompt);
+    const auto& ui = *prompt->Content();
+    EXPECT_EQ(Active("UGUI PROMPT"), prompt);
+    EXPECT_EQ(ui.HeaderLabel->text(), "Be Back Soon!") << "the layout's own header";
+    EXPECT_EQ(ui.PlayLottoBtnLbl->text(), "PLAY KENO");
+    EXPECT_EQ(
+        ui.MessageLabel->text(),
+        "We're preforming a scheduled maintenance!\nEnjoy {CP_KENO_MAINTENANCE_GAME_TYPE} while you wait!");
+    EXPECT_EQ(ui.Visuals->localScale(), Vexlo::Lotto::AspectRatioUtil::GetFullScale());
+    EXPECT_FLOAT_EQ(prompt->ScreenHeight, 1080) << "the content's own height";
+
+    Tap(ui.PlayLottoBtn);
+    EXPECT_FALSE(prompt->IsClearRequested()) << "the button listens once the prompt is in";
+    Advance(0.5);
+    Tap(ui.PlayLottoBtn);
+    EXPECT_TRUE(prompt->IsClearRequested());
+    Advance(0.5);
+    EXPECT_TRUE(prompt->IsDisposed());
+}
+
+TEST_F(KenoPathScreensTest, ClosingTheMaintenancePromptEndsTheRunInTheLobby) {
+    AppContent::Instance()->UserData()->SetIsFullRegistered(true);
+    server->SetCase(LOAD_PATH, "maintenance");
+    const int32_t lobbies = KenoPathStarter::ShowAppLobbyCount();
+    auto run = KenoPathStarter::StartKenoPath(clock);
+    auto prompt = WaitForPrompt<KenoMaintenancePromptController>();
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(Engine::Log::Contains("HandleExitPathMaintenance"));
+    Advance(0.5);
+    EXPECT_FALSE(AppContent::Instance()->IsViewLottoLoaderShown()) << "no loader over the prompt";
+    EXPECT_EQ(KenoPathStarter::ShowAppLobbyCount(), lobbies) << "the run waits for the prompt";
+    Tap(prompt->Content()->PlayLottoBtn);
+    Advance(0.4);
+    EXPECT_EQ(KenoPathStarter::ShowAppLobbyCount(), lobbies) << "until it has played out";
+    Advance(0.2);
+    EXPECT_TRUE(prompt->IsDisposed());
+    EXPECT_EQ(KenoPathStarter::ShowAppLobbyCount(), lobbies + 1);
+    EXPECT_TRUE(Engine::Log::Contains("Keno Path Complete!"));
+    EXPECT_EQ(run->State(), Tarsil::Command::CommandStateEnum::DISPOSED);
+}
+
+TEST_F(KenoPathScreensTest, APlayerNotFullyRegisteredGetsTheModalInsteadOfARun) {
+    AppContent::Instance()->UserData()->SetIsFullRegistered(false);
+    const int32_t lobbies = KenoPathStarter::ShowAppLobbyCount();
+    auto run = KenoPathStarter::StartKenoPath(clock);
+    EXPECT_EQ(KenoPathStarter::ShowAppLobbyCount(), lobbies + 1) << "the run does not wait for the modal";
+    EXPECT_EQ(lobbyEnables, 1);
+    EXPECT_EQ(clock->checks, 0);
+    auto modal = WaitForPrompt<KenoPathRegistrationModalController>();
+    ASSERT_TRUE(modal);
+    Frames(10);
+    EXPECT_EQ(server->Http().CountOn(LOAD_PATH), 0u);
+}
+
+TEST_F(KenoPathScreensTest, TheRegistrationModalShowsItsCopyAndPlaysInWithThePathAnimator) {
+    auto modal = Manager()->Show(Make<KenoPathRegistrationModalController>());
+    WaitLoaded(modal);
+    const auto content = modal->Content();  // read after the modal has gone too
+    const auto& ui = *content;
+    EXPECT_EQ(Texts({ui.UpperMessageLbl, ui.MessageLbl, ui.LowerMessageLbl, ui.FooterMessageLbl,
+                     ui.ContinueBtnLbl}),
+              (std::vector<std::string>{
+                  "MULTIPLE CHANCES TO", "WIN $1,000,000.00!",
+                  "PLUS, UNLOCK THE POWER MATCH GAME FOR A SHOT AT WINNING $10,000.00 INSTANTLY!",
+                  "Register for FREE with VEXLO to unlock your cards now!", "REGISTER"}));
+    const Engine::Vector3 scale = Vexlo::Lotto::AspectRatioUtil::GetFullScale();
+    EXPECT_EQ(ui.Visuals->localScale(), scale);
+    EXPECT_EQ(ui.BottomVisuals->localScale(), scale);
+    auto close = std::dynamic_pointer_cast<Engine::UI::RectTransform>(ui.CloseBtn->transform());
+    EXPECT_EQ(close->parent(), ui.CloseBtnContainer);
+    EXPECT_EQ(close->anchoredPosition(), (Engine::Vector2{0, 0}));
+
+    // The intro: the top panel drops back from 800 above, then the close button grows back.
+    const Engine::Vector2 laidOut{0, 180};
+    EXPECT_EQ(ui.Visuals->anchoredPosition(), (Engine::Vector2{0, 980}));
+    EXPECT_EQ(close->localScale(), (Engine::Vector3{0, 0, 0}));
+    int playedIn = 0;
+    modal->OnPlayInComplete.Add([&] { ++playedIn; });
+    Advance(1.0);
+    EXPECT_EQ(ui.Visuals->anchoredPosition(), laidOut);
+    EXPECT_EQ(playedIn, 0);
+    Advance(0.3);
+    EXPECT_EQ(playedIn, 1);
+    EXPECT_EQ(close->localScale(), (Engine::Vector3{1, 1, 1}));
+
+    // Close: the outro, then the modal goes.
+    Tap(ui.CloseBtn);
+    EXPECT_TRUE(modal->IsClearRequested());
+    Advance(0.3);
+    EXPECT_FALSE(modal->IsDisposed());
+    Advance(0.3);
+    EXPECT_TRUE(modal->IsDisposed());
+    EXPECT_FLOAT_EQ(ui.Visuals->anchoredPosition().y, 980);
+}
+
+TEST_F(KenoPathScreensTest, ContinueStartsTheAccountFlowOnceAndASuccessRestartsTheApp) {
+    std::vector<std::pair<int32_t, std::string>> flows;
+    KenoPathRegistrationModalController::StartAccountFlow = [&](int32_t context, const std::string& path) {
+        flows.emplace_back(context, path);
+    };
+    auto app = AppContent::Instance();
+    auto modal = Manager()->Show(Make<KenoPathRegistrationModalController>());
+    WaitLoaded(modal);
+    const auto& continueBtn = modal->Content()->ContinueBtn;
+    Tap(continueBtn);
+    EXPECT_TRUE(flows.empty()) << "the buttons listen once the modal is in";
+    Advance(1.3);
+
+    Tap(continueBtn);
+    ASSERT_EQ(flows.size(), 1u);
+    EXPECT_EQ(flows[0], (std::pair<int32_t, std::string>{0, "api/1.0/lotto/"}));
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowSuccess.Count(), 1u);
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Count(), 1u);
+    // A second press while the flow runs does nothing.
+    Tap(continueBtn);
+    EXPECT_EQ(flows.size(), 1u);
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowSuccess.Count(), 1u);
+    EXPECT_FALSE(modal->IsClearRequested()) << "the modal stays while the flow runs";
+
+    // The flow fails: nothing waits for it any more, and continue may try again.
+    Dispatch(ZombluUserLoginUtil::OnLoginFlowFailure, nullptr);
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowSuccess.Count(), 0u);
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Count(), 0u);
+    Tap(continueBtn);
+    EXPECT_EQ(flows.size(), 2u);
+
+    // It succeeds: the app context's handler restarts the app, once, and lets go of both events.
+    const int32_t restarts = app->RestartCount();
+    Dispatch(ZombluUserLoginUtil::OnLoginFlowSuccess, nullptr);
+    EXPECT_EQ(app->RestartCount(), restarts + 1);
+    EXPECT_TRUE(app->NeedsToRestartDueToLogin());
+    EXPECT_TRUE(Engine::Log::Contains("[QMB] - HandleOnVexloLoginFlowSuccess"));
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowSuccess.Count(), 0u);
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Count(), 0u);
+    Dispatch(ZombluUserLoginUtil::OnLoginFlowMainViewRefresh, nullptr);
+    EXPECT_EQ(app->RestartCount(), restarts + 1);
+}
+
+TEST_F(KenoPathScreensTest, ContinueRunsTheSignInUtilsAccountFlow) {
+    auto modal = Manager()->Show(Make<KenoPathRegistrationModalController>());
+    WaitLoaded(modal);
+    Advance(1.3);
+    Tap(modal->Content()->ContinueBtn);
+    EXPECT_TRUE(Engine::Log::Contains("After Login Via Vexlo with context 0 <> api/1.0/lotto/"));
+    EXPECT_FALSE(modal->IsClearRequested());
+}
+
+}  // namespace
