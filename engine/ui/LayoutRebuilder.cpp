@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
@@ -11,11 +12,15 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/FastCast.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace Engine::UI {
 namespace {
 
 const bool s_Registered = (LayoutRebuilder::EnsureFramePass(), true);
+
+// The roots that the frame's pass lays out, kept for its room.
+std::vector<const Transform*> s_RootsWithLayout;
 
 // What a component does in the layout pass, by its class.
 enum class Role : uint8_t { None, Sizer, Group };
@@ -84,8 +89,22 @@ void LayoutRebuilder::EnsureFramePass() {
 }
 
 void LayoutRebuilder::LayoutAll() {
+    // Only roots that hold a layout component have anything to lay out; the others (the update
+    // handles' root among them) are not walked.
+    std::vector<const Transform*>& roots = s_RootsWithLayout;
+    roots.clear();
+    for (const LayoutTracker* tracker : LayoutTracker::Live()) {
+        const Transform* t = tracker->owner()->transform().get();
+        if (!t) continue;
+        for (auto parent = t->parent(); parent; parent = parent->parent())
+            t = parent.get();
+        roots.push_back(t);
+    }
+    if (roots.empty()) return;
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
     for (auto& root : Runtime::RootObjects())
-        if (auto t = root->transform()) Lay(*t);
+        if (auto t = root->transform(); t && std::binary_search(roots.begin(), roots.end(), t.get())) Lay(*t);
 }
 
 }  // namespace Engine::UI

@@ -217,6 +217,42 @@ TEST_F(UITest, TheFramePassSizesAndPlacesByEachComponentsClass) {
     }
 }
 
+// The pass walks the roots that hold layout components in the frame it runs: components come and
+// go in any order, move to other roots, and roots without any are left alone.
+TEST_F(UITest, ThePassFollowsLayoutComponentsAsTheyComeGoAndMove) {
+    auto plain = SceneObject::CreateWithTransform<RectTransform>("Plain root");
+    auto other = SceneObject::CreateWithTransform<RectTransform>("Other root");
+    std::vector<std::shared_ptr<SceneObject>> columns;
+    for (int i = 0; i < 6; ++i) {
+        auto column =
+            Make("Column" + std::to_string(i), i % 2 ? other : canvasObject, {0, 0}, {200, 300}, false);
+        column->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+        Make("Row", column, {0, 0}, {50, 50})->AddComponent<LayoutElement>()->SetPreferredHeight(40);
+        columns.push_back(column);
+    }
+    auto rowHeight = [&](size_t i) { return RectOf(columns[i])->GetChild(0)->sceneObject(); };
+    auto heightOf = [](const std::shared_ptr<SceneObject>& o) {
+        return std::dynamic_pointer_cast<RectTransform>(o->transform())->rect().height;
+    };
+    // Groups go in an order other than the one they came in; the rest still lay out.
+    for (size_t i : {4u, 1u, 0u})
+        Runtime::Destroy(columns[i]->GetComponent<VerticalLayoutGroup>());
+    Frames(1);  // they lay out once more and go at the frame's end
+    for (size_t i = 0; i < columns.size(); ++i)
+        RectOf(rowHeight(i))->SetSizeDelta({50, 50});
+    Frames(1);
+    for (size_t i = 0; i < columns.size(); ++i)
+        EXPECT_FLOAT_EQ(heightOf(rowHeight(i)), i == 0 || i == 1 || i == 4 ? 50 : 40) << i;
+
+    // A column moved under a root without layout components takes its group along.
+    RectOf(columns[2])->SetParent(plain->transform());
+    RectOf(rowHeight(2))->SetSizeDelta({50, 50});
+    RectOf(rowHeight(3))->SetSizeDelta({50, 50});
+    Frames(1);
+    EXPECT_FLOAT_EQ(heightOf(rowHeight(2)), 40);
+    EXPECT_FLOAT_EQ(heightOf(rowHeight(3)), 40);
+}
+
 TEST_F(UITest, GridFillsRowsOfFixedColumnCount) {
     auto grid = Make("Grid", canvasObject, {0, 0}, {500, 500}, false);
     auto g = grid->AddComponent<GridLayoutGroup>();
