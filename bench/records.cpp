@@ -8,12 +8,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "framework/data/JsonReader.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/data/TAbstractDataVO.h"
+
+#ifdef VEXLO_MIMALLOC
+#include <mimalloc.h>
+#endif
 
 using namespace Tarsil::Data;
 using Tarsil::System::DateTime;
@@ -297,6 +302,17 @@ void BM_SimdjsonDomParse(benchmark::State& state) {
     SetBytes(state, text);
 }
 
+// Which allocator serves this program's texts: the figures depend on it.
+const char* AllocatorInUse() {
+#ifdef VEXLO_MIMALLOC
+    auto text = std::make_unique<std::string>(64, 'x');
+    return mi_is_in_heap_region(text->data()) ? "mimalloc"
+                                              : "the C library's malloc (mimalloc linked but not in use)";
+#else
+    return "the C library's malloc";
+#endif
+}
+
 // The ratios the reader is held to, from the medians when repeated (else the single run).
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
@@ -322,6 +338,7 @@ public:
         std::printf(
             "\nJSON reading, MiB/s (medians when repeated). x_vs_nlohmann: the reader over nlohmann's DOM\n"
             "parse, goal >= 1.5; simdjson_over_x: simdjson's DOM parse over the reader, goal <= 4.\n");
+        std::printf("  allocator: %s\n", AllocatorInUse());
         if (nlohmann > 0) std::printf("  %-36s %8.1f\n", "nlohmann DOM parse", nlohmann / MiB);
         if (simdjson > 0) std::printf("  %-36s %8.1f\n", "simdjson DOM parse", simdjson / MiB);
         // The goals hold for the plain fixture; the other rows show what the rarer texts cost.

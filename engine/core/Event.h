@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -110,7 +111,7 @@ public:
     void Clear() { m_Listeners.reset(); }
 
     void Invoke(Object* sender, const TArgs& args) const {
-        auto snapshot = m_Listeners;
+        std::shared_ptr<const List> snapshot = m_Listeners;
         if (!snapshot) return;
         for (const Listener& l : *snapshot) {
             if (!l.guarded) {
@@ -132,7 +133,7 @@ public:
     // of its own tokens from the same counter can run them in one order with the listeners.
     template <typename B>
     void InvokeInterleaved(Object* sender, const TArgs& args, B&& before) const {
-        auto snapshot = m_Listeners;
+        std::shared_ptr<const List> snapshot = m_Listeners;
         if (!snapshot) return;
         for (const Listener& l : *snapshot) {
             before(l.token);
@@ -195,8 +196,16 @@ private:
         }
     }
 
-    // Copies the list with the new listener, leaving out those whose object is gone or disposed.
+    // True when no raise holds the list: it may then change in place. A raise holds a snapshot,
+    // so a listener added or removed meanwhile goes into a copy and takes effect next time.
+    bool Unshared() const { return m_Listeners && m_Listeners.use_count() == 1; }
+
+    // Adds the listener, leaving out those whose object is gone or disposed.
     void Push(Listener l) {
+        if (Unshared() && std::none_of(m_Listeners->begin(), m_Listeners->end(), Dead)) {
+            m_Listeners->push_back(std::move(l));
+            return;
+        }
         auto next = std::make_shared<List>();
         if (m_Listeners) {
             next->reserve(m_Listeners->size() + 1);
@@ -213,17 +222,25 @@ private:
     bool RemoveWhere(P pred) {
         if (!m_Listeners) return false;
         for (size_t i = m_Listeners->size(); i-- > 0;) {
-            if (pred((*m_Listeners)[i])) {
+            if (!pred((*m_Listeners)[i])) continue;
+            if (!Unshared()) {
                 auto next = std::make_shared<List>(*m_Listeners);
                 next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
                 m_Listeners = next->empty() ? nullptr : std::move(next);
                 return true;
             }
+            // What the removed listener holds goes only once the list is whole again: letting
+            // it go may run code that changes this event.
+            Listener removed = std::move((*m_Listeners)[i]);
+            m_Listeners->erase(m_Listeners->begin() + static_cast<std::ptrdiff_t>(i));
+            if (m_Listeners->empty()) m_Listeners.reset();
+            return true;
         }
         return false;
     }
 
-    std::shared_ptr<const List> m_Listeners;
+    // Shared with the raises under way; changed in place only while no raise holds it.
+    std::shared_ptr<List> m_Listeners;
 };
 
 }  // namespace Engine

@@ -96,7 +96,12 @@ void Transform::Detach() {
 
 std::shared_ptr<Transform> Transform::GetChild(size_t index) const {
     if (index >= m_Children.size()) return nullptr;
-    return m_Children[index]->SharedAs<Transform>();
+    // The child is a transform by type: share its owner's count without a cast (layout and hit
+    // tests walk every child every frame).
+    Transform* child = m_Children[index];
+    std::shared_ptr<Object> owner = child->weak_from_this().lock();
+    if (!owner) return nullptr;
+    return std::shared_ptr<Transform>(std::move(owner), child);
 }
 
 size_t Transform::GetSiblingIndex() const {

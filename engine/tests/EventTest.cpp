@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -138,4 +139,56 @@ TEST(Event, ListenersOfGoneObjectsAreDroppedWhenTheListChanges) {
     auto kept = Make<Owner>();
     e.Add(kept, [] {});
     EXPECT_EQ(e.Count(), 1u);
+}
+
+namespace {
+// Runs an action when the last listener holding it lets go.
+struct OnRelease {
+    std::function<void()> action;
+    ~OnRelease() { action(); }
+};
+}  // namespace
+
+// Removing a listener lets go of what it holds; that may change the same event again. Outside a
+// raise the list changes in place, and it must be whole when that happens.
+TEST(Event, ReleasingARemovedListenerMayChangeTheSameEvent) {
+    Event<> e;
+    std::vector<std::string> log;
+    Engine::ListenerToken second = 0;
+    auto release = std::make_shared<OnRelease>();
+    release->action = [&] {
+        log.push_back("released");
+        EXPECT_TRUE(e.Remove(second));
+        e.Add([&] { log.push_back("added on release"); });
+    };
+    const auto first = e.Add([&log, hold = std::move(release)] { log.push_back("first"); });
+    second = e.Add([&] { log.push_back("second"); });
+    e.Add([&] { log.push_back("third"); });
+    e.Invoke(nullptr);
+    EXPECT_TRUE(e.Remove(first));
+    e.Invoke(nullptr);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"first", "second", "third", "released", "third", "added on release"}));
+}
+
+// A raise inside a raise holds the list too: changes made in either wait for the next raise.
+TEST(Event, ChangesDuringNestedRaisesTakeEffectAfterThem) {
+    Event<int> e;
+    std::vector<int> log;
+    Engine::ListenerToken last = 0;
+    e.Add([&](Object*, const int& depth) {
+        log.push_back(depth);
+        if (depth == 0) {
+            e.Invoke(nullptr, 1);
+            e.Add([&](Object*, const int& d) { log.push_back(100 + d); });
+        } else {
+            e.Remove(last);
+        }
+    });
+    last = e.Add([&](Object*, const int& d) { log.push_back(-d - 10); });
+    e.Invoke(nullptr, 0);
+    EXPECT_EQ(log, (std::vector<int>{0, 1, -11, -10}));
+    log.clear();
+    e.Invoke(nullptr, 2);
+    EXPECT_EQ(log, (std::vector<int>{2, 102}));
 }

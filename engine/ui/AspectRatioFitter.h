@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace Engine::UI {
 
@@ -20,6 +21,7 @@ public:
 private:
     AspectMode m_Mode = AspectMode::None;
     float m_Ratio = 1;
+    LayoutTracker m_LayoutTracker{this};
 };
 
 }  // namespace Engine::UI

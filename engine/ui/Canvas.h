@@ -7,6 +7,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace Engine::UI {
 
@@ -67,6 +68,7 @@ private:
     bool m_PixelPerfect = false;
     float m_ScaleFactor = 1;
     float m_ReferencePixelsPerUnit = 100;
+    LayoutTracker m_LayoutTracker{this};
 };
 
 }  // namespace Engine::UI

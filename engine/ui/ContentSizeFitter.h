@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace Engine::UI {
 
@@ -20,6 +21,7 @@ public:
 private:
     FitMode m_Horizontal = FitMode::Unconstrained;
     FitMode m_Vertical = FitMode::Unconstrained;
+    LayoutTracker m_LayoutTracker{this};
 };
 
 }  // namespace Engine::UI

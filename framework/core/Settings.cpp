@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -12,9 +13,10 @@
 
 namespace Tarsil::Core {
 namespace {
+// Keyed for lookups by any text, so that a lookup by a literal builds no string.
 struct SettingsState {
-    std::map<std::string, std::string> overrides;
-    std::map<std::string, std::string> file;
+    std::map<std::string, std::string, std::less<>> overrides;
+    std::map<std::string, std::string, std::less<>> file;
 };
 
 SettingsState& St() {
@@ -25,24 +27,52 @@ SettingsState& St() {
 const Engine::OnEngineReset s_Reset{[] { Settings::Clear(); }};
 }  // namespace
 
-std::string Settings::EnvironmentName(const std::string& key) {
-    std::string out = "VEXLO_";
+namespace {
+constexpr std::string_view EnvironmentPrefix = "VEXLO_";
+
+// Writes the environment name of `key` to out, which has room for the prefix, the key and a 0.
+void WriteEnvironmentName(std::string_view key, char* out) {
+    std::memcpy(out, EnvironmentPrefix.data(), EnvironmentPrefix.size());
+    out += EnvironmentPrefix.size();
     for (unsigned char c : key)
-        out += std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_';
+        *out++ = std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_';
+    *out = '\0';
+}
+
+// The environment's value for the key. Looked up on every call (the environment may change), its
+// name built on the stack: settings are read on every server call.
+const char* EnvironmentValue(std::string_view key) {
+    constexpr size_t StackRoom = 128;
+    const size_t length = EnvironmentPrefix.size() + key.size() + 1;
+    if (length <= StackRoom) {
+        char name[StackRoom];
+        WriteEnvironmentName(key, name);
+        return std::getenv(name);
+    }
+    std::string name(length, '\0');
+    WriteEnvironmentName(key, name.data());
+    return std::getenv(name.c_str());
+}
+}  // namespace
+
+std::string Settings::EnvironmentName(std::string_view key) {
+    std::string out(EnvironmentPrefix.size() + key.size() + 1, '\0');
+    WriteEnvironmentName(key, out.data());
+    out.pop_back();
     return out;
 }
 
-std::optional<std::string> Settings::Find(const std::string& key) {
+std::optional<std::string> Settings::Find(std::string_view key) {
     auto& s = St();
     if (auto it = s.overrides.find(key); it != s.overrides.end()) return it->second;
-    if (const char* env = std::getenv(EnvironmentName(key).c_str())) return std::string(env);
+    if (const char* env = EnvironmentValue(key)) return std::string(env);
     if (auto it = s.file.find(key); it != s.file.end()) return it->second;
     return std::nullopt;
 }
 
-std::string Settings::Get(const std::string& key, const std::string& defaultValue) {
+std::string Settings::Get(std::string_view key, std::string_view defaultValue) {
     auto v = Find(key);
-    return v ? *v : defaultValue;
+    return v ? std::move(*v) : std::string(defaultValue);
 }
 
 bool Settings::LoadFile(const std::string& path, std::string* error) {
@@ -58,7 +88,7 @@ bool Settings::LoadFile(const std::string& path, std::string* error) {
         if (error) *error = "settings file " + path + " is not a JSON object";
         return false;
     }
-    std::map<std::string, std::string> values;
+    std::map<std::string, std::string, std::less<>> values;
     for (auto& [k, v] : j.items()) {
         if (!v.is_string()) {
             if (error) *error = "setting " + k + " in " + path + " is not a string";

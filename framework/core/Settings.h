@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Tarsil::Core {
 
@@ -13,8 +14,8 @@ namespace Tarsil::Core {
 // the default the caller passes. Values are never logged.
 class Settings {
 public:
-    static std::string Get(const std::string& key, const std::string& defaultValue);
-    static std::optional<std::string> Find(const std::string& key);
+    static std::string Get(std::string_view key, std::string_view defaultValue);
+    static std::optional<std::string> Find(std::string_view key);
 
     // Reads a JSON object of string values; returns false (and keeps the values it had) when the file
     // is missing or is not such an object. Later files override earlier ones key by key.
@@ -24,7 +25,7 @@ public:
     static void Unset(const std::string& key);
 
     // The environment variable that overrides a key.
-    static std::string EnvironmentName(const std::string& key);
+    static std::string EnvironmentName(std::string_view key);
 
     // Forgets the overrides and the file values (the engine's reset does this for tests).
     static void Clear();

@@ -22,15 +22,21 @@ std::string Hex(const std::string& text) {
     }
     return out;
 }
+// The cipher of a shared key, made again only when the key's settings change. The settings are
+// read on every call (they may change at any time); the key is spelled in hex only when it is new.
 struct CachedCipher {
-    std::string hexKey;
+    std::optional<std::string> hexSetting;
+    std::string key;
     std::optional<Tarsil::Security::Crypto::Blowfish> cipher;
 
-    const Tarsil::Security::Crypto::Blowfish& For(const std::string& hex) {
-        if (!cipher || hexKey != hex) {
+    const Tarsil::Security::Crypto::Blowfish& For(const char* hexName, const char* keyName) {
+        std::optional<std::string> hex = Settings::Find(hexName);
+        std::string plain = hex ? std::string() : Settings::Get(keyName, "");
+        if (!cipher || hex != hexSetting || plain != key) {
             cipher.reset();
-            cipher.emplace(Tarsil::Security::Crypto::Blowfish::FromHexKey(hex));
-            hexKey = hex;
+            cipher.emplace(Tarsil::Security::Crypto::Blowfish::FromHexKey(hex ? *hex : Hex(plain)));
+            hexSetting = std::move(hex);
+            key = std::move(plain);
         }
         return *cipher;
     }
@@ -39,12 +45,12 @@ struct CachedCipher {
 
 const Tarsil::Security::Crypto::Blowfish& ServerConstants::RESPONSE_DECRYPT() {
     static CachedCipher c;
-    return c.For(SHARED_KEY_HEX());
+    return c.For(SETTING_SHARED_KEY_HEX, SETTING_SHARED_KEY);
 }
 
 const Tarsil::Security::Crypto::Blowfish& ServerConstants::APPSFLYER_DECRYPT() {
     static CachedCipher c;
-    return c.For(SHARED_APPSFLYER_KEY_HEX());
+    return c.For(SETTING_SHARED_APPSFLYER_KEY_HEX, SETTING_SHARED_APPSFLYER_KEY);
 }
 
 std::string ServerConstants::ENVIRONMENT_LOCAL() {
@@ -76,13 +82,15 @@ std::string ServerConstants::SHARED_KEY() {
     return Settings::Get(SETTING_SHARED_KEY, "");
 }
 std::string ServerConstants::SHARED_KEY_HEX() {
-    return Settings::Get(SETTING_SHARED_KEY_HEX, Hex(SHARED_KEY()));
+    if (auto hex = Settings::Find(SETTING_SHARED_KEY_HEX)) return std::move(*hex);
+    return Hex(SHARED_KEY());
 }
 std::string ServerConstants::SHARED_APPSFLYER_KEY() {
     return Settings::Get(SETTING_SHARED_APPSFLYER_KEY, "");
 }
 std::string ServerConstants::SHARED_APPSFLYER_KEY_HEX() {
-    return Settings::Get(SETTING_SHARED_APPSFLYER_KEY_HEX, Hex(SHARED_APPSFLYER_KEY()));
+    if (auto hex = Settings::Find(SETTING_SHARED_APPSFLYER_KEY_HEX)) return std::move(*hex);
+    return Hex(SHARED_APPSFLYER_KEY());
 }
 
 }  // namespace Vexlo::Lotto::Data

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -171,6 +172,85 @@ TEST_F(UITest, LayoutGroupsLayOutOnTheFramePassOrAtOnceOnARebuild) {
     added->AddComponent<LayoutElement>()->SetPreferredHeight(30);
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(column));
     EXPECT_FLOAT_EQ(RectOf(added)->anchoredPosition().y, -(130 + 60 + 10) - 15);
+}
+
+// The frame pass tells sizers from groups from everything else by each component's class: the
+// columns mix them in different orders, one fitter is disabled, one column sits outside a canvas.
+TEST_F(UITest, TheFramePassSizesAndPlacesByEachComponentsClass) {
+    auto outside = SceneObject::CreateWithTransform<RectTransform>("Outside");
+    struct Case {
+        const char* name;
+        bool underCanvas;
+        bool imageFirst;
+        bool fitterFirst;
+        bool fitterEnabled;
+        float height;  // after one frame: the rows' 40 + 50 when fitted, else the first 300
+    };
+    const Case cases[] = {
+        {"fitted", true, false, false, true, 90},
+        {"image then fitter", true, true, true, true, 90},
+        {"fitter disabled", true, true, false, false, 300},
+        {"outside a canvas", false, true, true, true, 90},
+    };
+    std::vector<std::shared_ptr<SceneObject>> columns, firstRows;
+    for (const Case& c : cases) {
+        auto column = Make(c.name, c.underCanvas ? canvasObject : outside, {0, 0}, {200, 300}, c.imageFirst);
+        auto addFitter = [&] {
+            auto fitter = column->AddComponent<ContentSizeFitter>();
+            fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+            fitter->SetEnabled(c.fitterEnabled);
+        };
+        if (c.fitterFirst) addFitter();
+        column->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+        if (!c.fitterFirst) addFitter();
+        for (float h : {40.0f, 50.0f})
+            Make("Row", column, {0, 0}, {50, 50})->AddComponent<LayoutElement>()->SetPreferredHeight(h);
+        columns.push_back(column);
+    }
+    Frames(1);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_FLOAT_EQ(RectOf(columns[i])->rect().height, cases[i].height) << cases[i].name;
+        // The group placed its second row below the first in every column.
+        const auto second = RectOf(columns[i])->GetChild(1);
+        ASSERT_NE(second, nullptr) << cases[i].name;
+        EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<RectTransform>(second)->rect().height, 50) << cases[i].name;
+    }
+}
+
+// The pass walks the roots that hold layout components in the frame it runs: components come and
+// go in any order, move to other roots, and roots without any are left alone.
+TEST_F(UITest, ThePassFollowsLayoutComponentsAsTheyComeGoAndMove) {
+    auto plain = SceneObject::CreateWithTransform<RectTransform>("Plain root");
+    auto other = SceneObject::CreateWithTransform<RectTransform>("Other root");
+    std::vector<std::shared_ptr<SceneObject>> columns;
+    for (int i = 0; i < 6; ++i) {
+        auto column =
+            Make("Column" + std::to_string(i), i % 2 ? other : canvasObject, {0, 0}, {200, 300}, false);
+        column->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+        Make("Row", column, {0, 0}, {50, 50})->AddComponent<LayoutElement>()->SetPreferredHeight(40);
+        columns.push_back(column);
+    }
+    auto rowHeight = [&](size_t i) { return RectOf(columns[i])->GetChild(0)->sceneObject(); };
+    auto heightOf = [](const std::shared_ptr<SceneObject>& o) {
+        return std::dynamic_pointer_cast<RectTransform>(o->transform())->rect().height;
+    };
+    // Groups go in an order other than the one they came in; the rest still lay out.
+    for (size_t i : {4u, 1u, 0u})
+        Runtime::Destroy(columns[i]->GetComponent<VerticalLayoutGroup>());
+    Frames(1);  // they lay out once more and go at the frame's end
+    for (size_t i = 0; i < columns.size(); ++i)
+        RectOf(rowHeight(i))->SetSizeDelta({50, 50});
+    Frames(1);
+    for (size_t i = 0; i < columns.size(); ++i)
+        EXPECT_FLOAT_EQ(heightOf(rowHeight(i)), i == 0 || i == 1 || i == 4 ? 50 : 40) << i;
+
+    // A column moved under a root without layout components takes its group along.
+    RectOf(columns[2])->SetParent(plain->transform());
+    RectOf(rowHeight(2))->SetSizeDelta({50, 50});
+    RectOf(rowHeight(3))->SetSizeDelta({50, 50});
+    Frames(1);
+    EXPECT_FLOAT_EQ(heightOf(rowHeight(2)), 40);
+    EXPECT_FLOAT_EQ(heightOf(rowHeight(3)), 40);
 }
 
 TEST_F(UITest, GridFillsRowsOfFixedColumnCount) {

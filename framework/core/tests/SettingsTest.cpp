@@ -52,3 +52,22 @@ TEST_F(SettingsTest, BadFilesAreRefusedAndKeepWhatWasLoaded) {
         EXPECT_EQ(Settings::Get("A", "none"), "1") << bad;
     }
 }
+
+// Names are built on the stack up to a length and on the heap beyond it; both must read the same
+// variable, and a changed environment is seen at once.
+TEST_F(SettingsTest, TheEnvironmentIsReadForShortAndLongKeysAlike) {
+    const std::string keys[] = {"a.b", std::string(121, 'k'), std::string(122, 'k') + ".x-y",
+                                std::string(400, 'z')};
+    for (const std::string& key : keys) {
+        const std::string name = Settings::EnvironmentName(key);
+        ASSERT_EQ(name.size(), key.size() + 6) << key;
+        EXPECT_EQ(name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"), std::string::npos) << name;
+        EXPECT_FALSE(Settings::Find(key)) << key;
+        setenv(name.c_str(), "first", 1);
+        EXPECT_EQ(Settings::Get(key, "default"), "first") << key;
+        setenv(name.c_str(), "second", 1);
+        EXPECT_EQ(Settings::Get(key, "default"), "second") << key;
+        unsetenv(name.c_str());
+        EXPECT_EQ(Settings::Get(key, "default"), "default") << key;
+    }
+}
