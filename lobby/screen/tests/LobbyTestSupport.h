@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -11,6 +13,7 @@
 
 #include "assets/caching/CacheManager.h"
 #include "assets/caching/CachingConstants.h"
+#include "engine/net/WebRequest.h"
 #include "engine/threading/ThreadPool.h"
 #include "devserver/Answer.h"
 #include "devserver/GameServer.h"
@@ -113,6 +116,19 @@ protected:
         RunUntil([done] { return *done; }, 10.0);
         RunUntil([] { return Lobby() && Lobby()->AreTilesAttached(); }, 1.0);
         return Lobby();
+    }
+    // Frames of engine time (a 60th each) with the network served between them, until the
+    // predicate holds or the wall-clock limit passes (then the test fails).
+    static void Settle(const std::function<bool()>& predicate, double wallLimitSeconds = 10.0) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallLimitSeconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() >= limit) {
+                ADD_FAILURE() << "condition not met within " << wallLimitSeconds << " s";
+                return;
+            }
+            Engine::WebRequest::WaitForNetwork(0.005);
+            Frames(1);
+        }
     }
     // The server's "now" of its fixtures becomes the device clock's.
     void SyncServerClock() { serverNow->store(DateTime::UtcNow().ToUnixTimeMilliseconds()); }
