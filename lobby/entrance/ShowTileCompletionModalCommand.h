@@ -26,6 +26,7 @@ protected:
 private:
     std::shared_ptr<Path::PathCompletionBonusVO> m_PathCompletionBonusVO;
     std::shared_ptr<Tarsil::Command::AbstractCommand> m_Show;
+    uint32_t m_CallId = 0;
 };
 
 }  // namespace Vexlo::Lotto::AppLobby
