@@ -124,9 +124,8 @@ void ShowAppLobbyCommand::RecordUnlockProgress() const {
     for (const auto* list : {&m_MainTiles, &m_SidebarTiles})
         for (const auto& tile : *list)
             if (tile && tile->UnlockProgressMax != 0)
-                store->SetPreviousProgress(Make<Data::UnlockProgressVO>(tile->Name.value_or(""),
-                                                                        tile->UnlockProgressValue,
-                                                                        tile->UnlockProgressMax));
+                store->SetPreviousProgress(Make<Data::UnlockProgressVO>(
+                    tile->Name.value_or(""), tile->UnlockProgressValue, tile->UnlockProgressMax));
 }
 
 void ShowAppLobbyCommand::ExecuteActual() {
@@ -228,15 +227,16 @@ void ShowAppLobbyCommand::ShowLobby() {
         if (lobbyComplete) chain->AppendCommand(Make<ShowLottoVictoryModalCommand>(completion, lobby));
         const auto& appData = appContent->AppData;
         const float delay = appData && appData->Config ? appData->Config->WelcomeTokensAutoHideDelay() : 0.0f;
-        chain->AppendCommand(Make<ShowRewardsWelcomeTokensCommand>(welcome ? welcome->Tokens : 0,
-                                                                   welcome ? welcome->Description.value_or("") : "",
-                                                                   delay));
+        chain->AppendCommand(Make<ShowRewardsWelcomeTokensCommand>(
+            welcome ? welcome->Tokens : 0, welcome ? welcome->Description.value_or("") : "", delay));
         if (const auto& vip = EntranceScreens::VIPModalCommand())
             if (auto command = vip(true, false, true)) chain->AppendCommand(command);
         chain->AppendCommand(Make<ShowRewardsSpinWheelPopupCommand>());
         chain->OnComplete().Add([weakScreen, weakSelf, lobbyComplete, completeOnShow] {
-            if (auto shown = weakScreen.lock(); shown && !lobbyComplete && !shown->IsDisposed()) shown->AddListeners();
-            if (auto self = weakSelf.lock(); self && !completeOnShow && !self->IsDisposed()) self->CompleteCommand();
+            if (auto shown = weakScreen.lock(); shown && !lobbyComplete && !shown->IsDisposed())
+                shown->AddListeners();
+            if (auto self = weakSelf.lock(); self && !completeOnShow && !self->IsDisposed())
+                self->CompleteCommand();
         });
         appContent->ShowNavbar();
         chain->Execute();

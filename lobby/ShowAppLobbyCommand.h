@@ -51,7 +51,8 @@ public:
         Tiles Kept;
         Tiles Timed;
     };
-    static Filtered DayPartingFilter(const Tiles& mainTiles, Tarsil::System::DateTime now, int32_t bufferSeconds);
+    static Filtered DayPartingFilter(const Tiles& mainTiles, Tarsil::System::DateTime now,
+                                     int32_t bufferSeconds);
 
     // The screen this run made; none before the layout has loaded.
     std::shared_ptr<ViewAppLobbyController> AppLobbyController() const { return m_AppLobbyController.lock(); }

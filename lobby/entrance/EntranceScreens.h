@@ -30,16 +30,19 @@ public:
     EntranceScreens() = delete;
 
     // The tile completion modal for one path-completion bonus.
-    using TileCompletionModalFactory = std::function<Screen(const std::shared_ptr<Path::PathCompletionBonusVO>&)>;
+    using TileCompletionModalFactory =
+        std::function<Screen(const std::shared_ptr<Path::PathCompletionBonusVO>&)>;
     // The partial-win prompt in one of its three states (0 processing, 1 previous days, 2 today).
-    using PartialWinPromptFactory = std::function<Screen(const std::shared_ptr<Data::PartialWinDataVO>&, int32_t)>;
+    using PartialWinPromptFactory =
+        std::function<Screen(const std::shared_ptr<Data::PartialWinDataVO>&, int32_t)>;
     // The token bonus promotion modal: header, sub-header, tokens and its layout asset id.
     using SuperPrizePromotionModalFactory =
         std::function<Screen(const std::string&, const std::string&, int32_t, const std::string&)>;
     // The welcome-tokens banner: tokens, description, auto-hide delay in seconds.
     using WelcomeTokensViewFactory = std::function<Screen(uint64_t, const std::string&, float)>;
     // The VIP modal's show command: handle acknowledgement, force, auto-close.
-    using VIPModalCommandFactory = std::function<std::shared_ptr<Tarsil::Command::ICommand>(bool, bool, bool)>;
+    using VIPModalCommandFactory =
+        std::function<std::shared_ptr<Tarsil::Command::ICommand>(bool, bool, bool)>;
 
     static TileCompletionModalFactory& TileCompletionModal();
     static PartialWinPromptFactory& PartialWinPrompt();

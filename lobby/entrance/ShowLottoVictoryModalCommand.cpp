@@ -8,8 +8,8 @@
 
 namespace Vexlo::Lotto::AppLobby {
 
-ShowLottoVictoryModalCommand::ShowLottoVictoryModalCommand(std::shared_ptr<Data::LobbyCompletionVO> completion,
-                                                           const std::shared_ptr<ViewAppLobbyController>& lobby)
+ShowLottoVictoryModalCommand::ShowLottoVictoryModalCommand(
+    std::shared_ptr<Data::LobbyCompletionVO> completion, const std::shared_ptr<ViewAppLobbyController>& lobby)
     : m_CompletionVO(std::move(completion)) {
     if (!lobby) return;
     // Owned by the lobby: the close runs while the lobby lives, also after this command completed.
@@ -24,7 +24,8 @@ void ShowLottoVictoryModalCommand::ExecuteActual() {
     m_VictoryModalController =
         Make<Cards::LottoDSVictoryModalController>(Make<Cards::LottoDSVictoryModalInitData>(m_CompletionVO));
     if (m_ModalHolder) *m_ModalHolder = m_VictoryModalController;
-    if (const auto& manager = AppContent::Instance()->ContentManager) manager->Show(m_VictoryModalController, false);
+    if (const auto& manager = AppContent::Instance()->ContentManager)
+        manager->Show(m_VictoryModalController, false);
     CompleteCommand();
 }
 

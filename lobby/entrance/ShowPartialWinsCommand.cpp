@@ -15,7 +15,8 @@ namespace Vexlo::Lotto::AppLobby {
 void ShowPartialWinsCommand::ExecuteActual() {
     const auto& wins = m_PartialWinDataVO;
     if (wins && wins->PartialStatus == std::optional<std::string>(STATUS_PROCESSING)) {
-        if (!ShowPrompt(SERVER_PROCESSING, &ShowPartialWinsCommand::HandleProcessingClosed)) ClearAndComplete();
+        if (!ShowPrompt(SERVER_PROCESSING, &ShowPartialWinsCommand::HandleProcessingClosed))
+            ClearAndComplete();
         return;
     }
     if (wins && wins->HasWins()) {

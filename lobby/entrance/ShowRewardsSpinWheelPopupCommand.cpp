@@ -20,8 +20,4 @@ void ShowRewardsSpinWheelPopupCommand::ExecuteActual() {
     CompleteCommand();
 }
 
-void ShowRewardsSpinWheelPopupCommand::DisposeSelf() {
-    AbstractCommand::DisposeSelf();
-}
-
 }  // namespace Vexlo::Lotto::AppLobby

@@ -18,10 +18,6 @@ public:
 
 protected:
     void ExecuteActual() override;
-    void DisposeSelf() override;
-
-private:
-
 };
 
 }  // namespace Vexlo::Lotto::AppLobby

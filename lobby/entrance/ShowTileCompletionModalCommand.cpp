@@ -2,8 +2,8 @@
 
 #include "assets/management/AssetManager.h"
 #include "assets/services/ShowViewCommand.h"
-#include "framework/core/UpdateHandle.h"
 #include "engine/core/Log.h"
+#include "framework/core/UpdateHandle.h"
 #include "lobby/entrance/EntranceScreens.h"
 #include "path/engine/PathCompletionBonusVO.h"
 

@@ -52,7 +52,8 @@ ShowTokenBonusCommand::ShowTokenBonusCommand(const std::shared_ptr<Data::TokenBo
     }
 }
 
-ShowTokenBonusCommand::ShowTokenBonusCommand(const std::shared_ptr<ContestVO>& contest, std::string orientation)
+ShowTokenBonusCommand::ShowTokenBonusCommand(const std::shared_ptr<ContestVO>& contest,
+                                             std::string orientation)
     : m_Orientation(std::move(orientation)) {
     m_EarlyOut = !contest || !contest->IsEntered;
     const auto& locale = AppContent::Instance()->LocaleManager;
@@ -68,7 +69,8 @@ void ShowTokenBonusCommand::ExecuteActual() {
         return;
     }
     const auto& factory = EntranceScreens::SuperPrizePromotionModal();
-    auto modal = factory ? factory(m_HeaderMessage, m_SubHeaderMessage, m_TokenAmount, LayoutAsset()) : nullptr;
+    auto modal =
+        factory ? factory(m_HeaderMessage, m_SubHeaderMessage, m_TokenAmount, LayoutAsset()) : nullptr;
     if (!modal) {
         Engine::Log::Warning("ShowTokenBonusCommand: no token bonus modal is available");
         CompleteCommand();

@@ -27,7 +27,8 @@ public:
     static constexpr char LAYOUT_PORTRAIT[] = "SuperPrizePromotionModalPortrait_TProc";
     static constexpr char LAYOUT_LANDSCAPE[] = "SuperPrizePromotionModal_TProc";
 
-    ShowTokenBonusCommand(const std::shared_ptr<Data::LobbyCompletionVO>& completion, std::string orientation);
+    ShowTokenBonusCommand(const std::shared_ptr<Data::LobbyCompletionVO>& completion,
+                          std::string orientation);
     ShowTokenBonusCommand(const std::shared_ptr<Data::TokenBonusVO>& bonus, std::string orientation);
     ShowTokenBonusCommand(const std::shared_ptr<ContestVO>& contest, std::string orientation);
 
@@ -35,7 +36,9 @@ public:
     const std::string& HeaderMessage() const { return m_HeaderMessage; }
     const std::string& SubHeaderMessage() const { return m_SubHeaderMessage; }
     int32_t TokenAmount() const { return m_TokenAmount; }
-    std::string LayoutAsset() const { return m_Orientation == "portrait" ? LAYOUT_PORTRAIT : LAYOUT_LANDSCAPE; }
+    std::string LayoutAsset() const {
+        return m_Orientation == "portrait" ? LAYOUT_PORTRAIT : LAYOUT_LANDSCAPE;
+    }
 
 protected:
     void ExecuteActual() override;

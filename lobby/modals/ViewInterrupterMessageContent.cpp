@@ -9,8 +9,9 @@
 namespace Vexlo::Lotto::UI {
 
 namespace {
-const bool s_Registered = Engine::ComponentRegistry::Register<ViewInterrupterMessageContent, BaseLottoUGUIContent>(
-    "Vexlo.Lotto.UI.ViewInterrupterMessageContent");
+const bool s_Registered =
+    Engine::ComponentRegistry::Register<ViewInterrupterMessageContent, BaseLottoUGUIContent>(
+        "Vexlo.Lotto.UI.ViewInterrupterMessageContent");
 }
 
 void ViewInterrupterMessageContent::DescribeFields(Engine::FieldTable<ViewInterrupterMessageContent>& f) {

@@ -10,7 +10,8 @@
 namespace Vexlo::Lotto::UI {
 
 ViewInterrupterMessageController::ViewInterrupterMessageController()
-    : BaseLottoUGUIController(Data::UIConstants::LAYER_UGUI_VIEW, PREFAB_ID, {"LibraryViewInterrupterMessageAssets"}) {}
+    : BaseLottoUGUIController(Data::UIConstants::LAYER_UGUI_VIEW, PREFAB_ID,
+                              {"LibraryViewInterrupterMessageAssets"}) {}
 
 void ViewInterrupterMessageController::InitAfterPrefabLoadComplete() {
     BaseLottoUGUIController::InitAfterPrefabLoadComplete();

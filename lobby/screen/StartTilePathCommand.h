@@ -14,7 +14,8 @@ namespace Vexlo::Lotto::AppLobby {
 // runs on its own from there.
 class StartTilePathCommand : public Tarsil::Command::AbstractCommand {
 public:
-    explicit StartTilePathCommand(std::shared_ptr<Data::PathDataVO> pathData) : m_PathData(std::move(pathData)) {}
+    explicit StartTilePathCommand(std::shared_ptr<Data::PathDataVO> pathData)
+        : m_PathData(std::move(pathData)) {}
 
 protected:
     void ExecuteActual() override;

@@ -187,7 +187,8 @@ void ViewAppLobbyContent::HandleInteractiveTileClose() {
             }));
 }
 
-void ViewAppLobbyContent::PlayTileSelectPlayOut(const std::shared_ptr<BaseAppLobbyTile>& tile, Engine::Color color) {
+void ViewAppLobbyContent::PlayTileSelectPlayOut(const std::shared_ptr<BaseAppLobbyTile>& tile,
+                                                Engine::Color color) {
     TileSelectPlayOutCanvasGroup->SetAlpha(0);
     if (tile) {
         TileSelectPlayOutRectTransform->SetSizeDelta(tile->Size());
@@ -199,11 +200,14 @@ void ViewAppLobbyContent::PlayTileSelectPlayOut(const std::shared_ptr<BaseAppLob
     auto sequence = T::Tweens::NewSequence();
     sequence->SetId(TWEEN_ID);
     sequence->Insert(0, T::Fade(TileSelectPlayOutCanvasGroup, 1.0f, 0.3f));
-    sequence->Insert(0, T::MoveAnchored(TileSelectPlayOutRectTransform, m_ScreenCenter, 0.6f)
-                            ->SetEase(T::Ease::InOutQuad));
-    sequence->Insert(0.2f, T::ResizeDelta(TileSelectPlayOutRectTransform, m_ScreenSize, 0.6f)
-                               ->SetEase(T::Ease::InOutQuad));
-    sequence->OnComplete(Engine::Bound(this, [this] { OnPlayOutComplete.Invoke(this, Engine::EventArgs::Empty); }));
+    sequence->Insert(
+        0,
+        T::MoveAnchored(TileSelectPlayOutRectTransform, m_ScreenCenter, 0.6f)->SetEase(T::Ease::InOutQuad));
+    sequence->Insert(
+        0.2f,
+        T::ResizeDelta(TileSelectPlayOutRectTransform, m_ScreenSize, 0.6f)->SetEase(T::Ease::InOutQuad));
+    sequence->OnComplete(
+        Engine::Bound(this, [this] { OnPlayOutComplete.Invoke(this, Engine::EventArgs::Empty); }));
     m_TileSelectPlayOutSequence = sequence;
 }
 

@@ -71,16 +71,15 @@ void ViewAppLobbyController::SetRegistrationModalFactory(RegistrationModalFactor
 }
 
 ViewAppLobbyController::ViewAppLobbyController(std::shared_ptr<AppLobbyInitDataVO> initData)
-    : BaseLottoUGUIController(CONTENT_GROUP, PREFAB_ID,
-                              {"LibraryViewAppLobbyAssets", "LibraryViewAppLobbyBG", "LibraryGems",
-                               "LibraryVipStatusAssets", "LibraryL23KenoCommonAssets",
-                               "LibraryL23ViewMainMenuKenoAssets", "LibraryLottoHUDAssets",
-                               "LibraryAppLobbyShelfAssets", "LibraryVipUIAssets"}),
+    : BaseLottoUGUIController(
+          CONTENT_GROUP, PREFAB_ID,
+          {"LibraryViewAppLobbyAssets", "LibraryViewAppLobbyBG", "LibraryGems", "LibraryVipStatusAssets",
+           "LibraryL23KenoCommonAssets", "LibraryL23ViewMainMenuKenoAssets", "LibraryLottoHUDAssets",
+           "LibraryAppLobbyShelfAssets", "LibraryVipUIAssets"}),
       m_InitData(std::move(initData)),
       m_TileMetadataLookup(AppLobbyLayout::TileMetadataLookup()) {
     C::SetTileSizes();
-    // The handlers are bound when the action runs (HandleTileActionType), so the table holds no
-    // pointer that could outlive the screen.
+    // The table lives in the screen and only the screen calls it.
     m_TileActionTypeLookup[C::ACTION_TYPE_DEEPLINK] = [this](const auto& tile, const auto& vo) {
         HandleTileActionTypeDeeplink(tile, vo);
     };
@@ -132,8 +131,8 @@ void ViewAppLobbyController::InitAfterPrefabLoadComplete() {
         Engine::Log::Info("FOUND ACTIVE TIMED TILE: " + Describe(*tile));
         m_ActiveTimedTiles.push_back(tile);
     }
-    m_TileCheckUpdate =
-        m_UpdateHandle->CallLaterEverySeconds(TIME_CHECK_SECONDS, Engine::Bound(this, [this] { TimeCheck(); }), 0);
+    m_TileCheckUpdate = m_UpdateHandle->CallLaterEverySeconds(
+        TIME_CHECK_SECONDS, Engine::Bound(this, [this] { TimeCheck(); }), 0);
 
     PopulateSideBar();
     CreateAnchors();
@@ -162,16 +161,17 @@ void ViewAppLobbyController::SetNames() {
 
 void ViewAppLobbyController::PopulateSideBar() {
     m_SpawnedSidebarTiles.clear();
-    for (const auto& rect : AppLobbyLayout::PopulateSideBar(m_Content->SideBarContent, m_InitData->SidebarTiles,
-                                                            TileSpawner()))
+    for (const auto& rect :
+         AppLobbyLayout::PopulateSideBar(m_Content->SideBarContent, m_InitData->SidebarTiles, TileSpawner()))
         if (auto tile = std::dynamic_pointer_cast<AppLobbySidebarTile>(TileOf(rect)))
             m_SpawnedSidebarTiles.push_back(tile);
 }
 
 void ViewAppLobbyController::CreateAnchors() {
-    AppLobbyLayout::CreateAnchors(RectOf(m_Content->CenterAnchorTileContainer), m_InitData->MainTileLayout, [] {
-        return RectOf(AppLobbyTileAssets::Create<AppLobbyAnchorTile>(AppLobbyLayout::ANCHOR_TILE_ASSET));
-    });
+    AppLobbyLayout::CreateAnchors(
+        RectOf(m_Content->CenterAnchorTileContainer), m_InitData->MainTileLayout, [] {
+            return RectOf(AppLobbyTileAssets::Create<AppLobbyAnchorTile>(AppLobbyLayout::ANCHOR_TILE_ASSET));
+        });
 }
 
 void ViewAppLobbyController::AttachTiles() {
@@ -179,8 +179,8 @@ void ViewAppLobbyController::AttachTiles() {
     m_AnchorTiles = AppLobbyLayout::CollectAnchors(RectOf(m_Content->CenterAnchorTileContainer));
     const auto content = m_Content->CenterScrollAreaContent;
     const auto spawner = TileSpawner();
-    const auto mainRects = AppLobbyLayout::AttachMainTilesToLayout(content, m_InitData->MainTiles,
-                                                                   m_InitData->MainTileLayout, m_AnchorTiles, spawner);
+    const auto mainRects = AppLobbyLayout::AttachMainTilesToLayout(
+        content, m_InitData->MainTiles, m_InitData->MainTileLayout, m_AnchorTiles, spawner);
     m_SpawnedMainAreaTiles.clear();
     for (const auto& rect : mainRects)
         m_SpawnedMainAreaTiles.push_back(TileOf(rect));
@@ -189,8 +189,8 @@ void ViewAppLobbyController::AttachTiles() {
         return tile ? tile->MasterCanvasGroup : nullptr;
     };
     m_CompletedOverlays = AppLobbyLayout::AttachCompletedMainTilesToLayout(
-        content, m_InitData->CompletedMainTiles, mainRects, m_InitData->MainTileLayout, m_AnchorTiles, spawner,
-        fadeGroupOf);
+        content, m_InitData->CompletedMainTiles, mainRects, m_InitData->MainTileLayout, m_AnchorTiles,
+        spawner, fadeGroupOf);
     m_SpawnedCompletedMainAreaTiles.clear();
     for (const auto& overlay : m_CompletedOverlays)
         m_SpawnedCompletedMainAreaTiles.push_back(TileOf(overlay.Overlay));
@@ -200,7 +200,8 @@ void ViewAppLobbyController::AttachTiles() {
         m_ListenersOn = false;
         AddListeners();
     }
-    m_UpdateHandle->CallLaterFrames(1, Engine::Bound(this, [mainRects] { AppLobbyLayout::CenterPivots(mainRects); }));
+    m_UpdateHandle->CallLaterFrames(
+        1, Engine::Bound(this, [mainRects] { AppLobbyLayout::CenterPivots(mainRects); }));
 }
 
 void ViewAppLobbyController::TimeCheck() {
@@ -329,7 +330,8 @@ void ViewAppLobbyController::HandleLobbyTileOnClick(Engine::Object* sender, cons
 
 void ViewAppLobbyController::HandleOnTileClick(Engine::Object* sender, const AppLobbyTileEventArgs& e) {
     if (!e.Data) return;
-    auto tile = m_Content ? std::static_pointer_cast<BaseAppLobbyTile>(m_Content->InteractiveTile()) : nullptr;
+    auto tile =
+        m_Content ? std::static_pointer_cast<BaseAppLobbyTile>(m_Content->InteractiveTile()) : nullptr;
     (void)sender;
     HandleTileActionType(tile, e.Data);
 }
@@ -352,8 +354,8 @@ void ViewAppLobbyController::HandleTileActionType(const std::shared_ptr<BaseAppL
     AppContent::Instance()->ShowGenericError(error, std::nullopt);
 }
 
-void ViewAppLobbyController::HandleTileActionTypeDeeplink(const std::shared_ptr<BaseAppLobbyTile>&,
-                                                          const std::shared_ptr<Data::AppLobbyTileDataVO>& vo) {
+void ViewAppLobbyController::HandleTileActionTypeDeeplink(
+    const std::shared_ptr<BaseAppLobbyTile>&, const std::shared_ptr<Data::AppLobbyTileDataVO>& vo) {
     if (vo->Completed) {
         Engine::Log::Info("HandleTileActionTypeDeeplink aborted: Tile completed. tileData=" + Describe(*vo));
         return;
@@ -370,8 +372,8 @@ void ViewAppLobbyController::HandleTileActionTypeDeeplink(const std::shared_ptr<
     app->HandleDeeplinkLocation(location, LOCATION_APP_LOBBY);
 }
 
-void ViewAppLobbyController::HandleTileActionTypeTilePopout(const std::shared_ptr<BaseAppLobbyTile>&,
-                                                            const std::shared_ptr<Data::AppLobbyTileDataVO>& vo) {
+void ViewAppLobbyController::HandleTileActionTypeTilePopout(
+    const std::shared_ptr<BaseAppLobbyTile>&, const std::shared_ptr<Data::AppLobbyTileDataVO>& vo) {
     if (m_Content) m_Content->ShowInteractiveTile(vo->PopoutTileVO);
 }
 
@@ -392,11 +394,12 @@ bool ViewAppLobbyController::HandlePathGameRequiresRegistration(const Data::AppL
     return true;
 }
 
-void ViewAppLobbyController::HandleTileActionTypeDirectLink(const std::shared_ptr<BaseAppLobbyTile>& tile,
-                                                            const std::shared_ptr<Data::AppLobbyTileDataVO>& vo) {
+void ViewAppLobbyController::HandleTileActionTypeDirectLink(
+    const std::shared_ptr<BaseAppLobbyTile>& tile, const std::shared_ptr<Data::AppLobbyTileDataVO>& vo) {
     if (vo->Completed || vo->Locked) return;
     if (HandlePathGameRequiresRegistration(*vo)) {
-        Engine::Log::Info("HandleTileActionTypeDirectLink aborted: Registration required. tileData=" + Describe(*vo));
+        Engine::Log::Info("HandleTileActionTypeDirectLink aborted: Registration required. tileData=" +
+                          Describe(*vo));
         return;
     }
     RemoveListeners();
@@ -404,7 +407,8 @@ void ViewAppLobbyController::HandleTileActionTypeDirectLink(const std::shared_pt
     auto pathData =
         Make<Data::PathDataVO>(vo->TileID, vo->Name, vo->LogoImagePath, vo->Orientation, isGiftPack);
     auto sequence = Make<Tarsil::Command::SequentialCommand>();
-    sequence->AppendCommand(Make<AppLobbyTileSelectPlayOutCommand>(m_Content, tile, vo->LoaderBackgroundColor));
+    sequence->AppendCommand(
+        Make<AppLobbyTileSelectPlayOutCommand>(m_Content, tile, vo->LoaderBackgroundColor));
     sequence->AppendCommand(Make<StartTilePathCommand>(pathData));
     sequence->Execute();
 }

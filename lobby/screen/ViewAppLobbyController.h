@@ -50,13 +50,14 @@ public:
     static constexpr double REFRESH_WARNING_SECONDS = 10.0;
 
     using Tiles = std::vector<std::shared_ptr<Data::AppLobbyTileDataVO>>;
-    using TileHandler =
-        std::function<void(const std::shared_ptr<BaseAppLobbyTile>&, const std::shared_ptr<Data::AppLobbyTileDataVO>&)>;
+    using TileHandler = std::function<void(const std::shared_ptr<BaseAppLobbyTile>&,
+                                           const std::shared_ptr<Data::AppLobbyTileDataVO>&)>;
 
     // The sign-in modal a guest gets for a direct-link tile; the accounts screens register it. The
     // completion callback runs when the player has registered. Without one the gate still holds.
-    using RegistrationModalFactory = std::function<std::shared_ptr<Tarsil::Content::AbstractContentController>(
-        bool isGiftPackTile, std::function<void()> onRegistrationComplete)>;
+    using RegistrationModalFactory =
+        std::function<std::shared_ptr<Tarsil::Content::AbstractContentController>(
+            bool isGiftPackTile, std::function<void()> onRegistrationComplete)>;
     static void SetRegistrationModalFactory(RegistrationModalFactory factory);
 
     explicit ViewAppLobbyController(std::shared_ptr<AppLobbyInitDataVO> initData);

@@ -12,8 +12,9 @@
 namespace Vexlo::Lotto::Cards {
 
 namespace {
-const bool s_Registered = Engine::ComponentRegistry::Register<LottoDSVictoryModalContent, UI::BaseLottoUGUIContent>(
-    "Vexlo.Lotto.Cards.LottoDSVictoryModalContent");
+const bool s_Registered =
+    Engine::ComponentRegistry::Register<LottoDSVictoryModalContent, UI::BaseLottoUGUIContent>(
+        "Vexlo.Lotto.Cards.LottoDSVictoryModalContent");
 }
 
 void LottoDSVictoryModalContent::DescribeFields(Engine::FieldTable<LottoDSVictoryModalContent>& f) {

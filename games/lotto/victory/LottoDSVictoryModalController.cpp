@@ -11,7 +11,8 @@
 
 namespace Vexlo::Lotto::Cards {
 
-LottoDSVictoryModalController::LottoDSVictoryModalController(std::shared_ptr<LottoDSVictoryModalInitData> initData)
+LottoDSVictoryModalController::LottoDSVictoryModalController(
+    std::shared_ptr<LottoDSVictoryModalInitData> initData)
     : AbstractModalController(Data::UIConstants::LAYER_UGUI_APP_LOBBY_VICTORY_MODAL, PREFAB_ID,
                               {"LibraryLottoDSVictoryModalAssets"}),
       m_InitData(std::move(initData)) {}
@@ -39,7 +40,8 @@ void LottoDSVictoryModalController::PlayInComplete() {
     if (!m_Content || IsDisposed()) return;
     RemoveListeners();
     m_Content->KenoPlayBtn->OnClick.Add(this, &LottoDSVictoryModalController::HandleVexloLogoBtnClick);
-    m_Content->PowerNumberPlayBtn->OnClick.Add(this, &LottoDSVictoryModalController::HandlePowerNumberPlayBtnClick);
+    m_Content->PowerNumberPlayBtn->OnClick.Add(this,
+                                               &LottoDSVictoryModalController::HandlePowerNumberPlayBtnClick);
 }
 
 void LottoDSVictoryModalController::HandleVexloLogoBtnClick() {
@@ -50,7 +52,8 @@ void LottoDSVictoryModalController::HandleVexloLogoBtnClick() {
 void LottoDSVictoryModalController::HandlePowerNumberPlayBtnClick() {
     auto action = GetAction(ACTION_NAME_POWER_MATCH);
     if (action) {
-        auto path = Make<Data::PathDataVO>(action->TileID, action->Name, std::string(), std::string("portrait"), false);
+        auto path = Make<Data::PathDataVO>(action->TileID, action->Name, std::string(),
+                                           std::string("portrait"), false);
         AppContent::Instance()->StartTilePath(path);
     }
     ClearSelf();
@@ -59,8 +62,8 @@ void LottoDSVictoryModalController::HandlePowerNumberPlayBtnClick() {
 void LottoDSVictoryModalController::RemoveListeners() {
     if (!m_Content) return;
     m_Content->KenoPlayBtn->OnClick.Remove(this, &LottoDSVictoryModalController::HandleVexloLogoBtnClick);
-    m_Content->PowerNumberPlayBtn->OnClick.Remove(this,
-                                                  &LottoDSVictoryModalController::HandlePowerNumberPlayBtnClick);
+    m_Content->PowerNumberPlayBtn->OnClick.Remove(
+        this, &LottoDSVictoryModalController::HandlePowerNumberPlayBtnClick);
 }
 
 void LottoDSVictoryModalController::PlayOut() {

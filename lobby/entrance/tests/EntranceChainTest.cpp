@@ -6,6 +6,7 @@
 
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
+#include "framework/core/Settings.h"
 #include "framework/core/Subscriber.h"
 #include "games/lotto/records/PartialWinDataVO.h"
 #include "games/lotto/victory/LottoDSVictoryModalController.h"
@@ -17,14 +18,13 @@
 #include "lobby/entrance/ShowUnlockedTilesCommand.h"
 #include "lobby/records/LobbyCompletionVO.h"
 #include "lobby/records/TokenBonusVO.h"
-#include "server/data/AppDataVO.h"
 #include "lobby/records/UnlockProgressVO.h"
 #include "lobby/screen/tests/LobbyTestSupport.h"
 #include "path/engine/PathCompletionBonusVO.h"
 #include "rewards/vip/RewardsDetailsVO.h"
+#include "server/data/AppDataVO.h"
 #include "server/data/LocalUserVO.h"
 #include "shell/app/LocalFileCipher.h"
-#include "framework/core/Settings.h"
 
 namespace {
 
@@ -83,14 +83,16 @@ protected:
 TEST_F(EntranceChainTest, RunsEveryEntranceStepInOrderAndACompleteLobbyNeverTakesClicks) {
     auto bonus = Make<Vexlo::Lotto::Path::PathCompletionBonusVO>("Lucky Lines");
     AppContent::Instance()->AddTilePathCompletion(bonus);
-    AppContent::Instance()->AddTilePathCompletion(Make<Vexlo::Lotto::Path::PathCompletionBonusVO>("Lucky Lines"));
+    AppContent::Instance()->AddTilePathCompletion(
+        Make<Vexlo::Lotto::Path::PathCompletionBonusVO>("Lucky Lines"));
     auto config = Make<Vexlo::Lotto::Data::AppDataVO>();
     config->Config = Make<Vexlo::Lotto::Data::ConfigVO>();
     config->Config->SetIsRewardsEnabled(true);
     AppContent::Instance()->AppData = config;
     ScriptLobby(LobbyAnswer(
-        "[" + Tile(1, "Opened", "powerMatch", "directLink", R"(, "progressTotal": 3, "unlockTotal": 3)") + "," +
-            Tile(2, "Shut", "powerMatch", "directLink", R"(, "progressTotal": 1, "unlockTotal": 3)") + "]",
+        "[" + Tile(1, "Opened", "powerMatch", "directLink", R"(, "progressTotal": 3, "unlockTotal": 3)") +
+            "," + Tile(2, "Shut", "powerMatch", "directLink", R"(, "progressTotal": 1, "unlockTotal": 3)") +
+            "]",
         false,
         R"(, "partialWin": {"partialStatus": "done", "partialWinCards": 2, "partialAwardAmount": 40},)"
         R"( "lobbyCompleteData": {"actions": [{"name": "keno", "tileId": 9}],)"
@@ -164,7 +166,8 @@ TEST_F(EntranceChainTest, PartialWinsShowTheirPromptsByStatusAndAwardThenClear) 
         EXPECT_EQ(shown, c.prompts) << c.name;
         Settle([&] { return server->Http().CountOn(CLEAR_PATH) == (c.cleared ? 1u : 0u); }, 3.0);
         EXPECT_EQ(server->Http().CountOn(CLEAR_PATH), c.cleared ? 1u : 0u) << c.name;
-        EXPECT_EQ(Engine::Log::Contains("ShowTodaysTokenBonus - 0 Tokens, Not Showing"), c.award == 0 && c.cards > 0)
+        EXPECT_EQ(Engine::Log::Contains("ShowTodaysTokenBonus - 0 Tokens, Not Showing"),
+                  c.award == 0 && c.cards > 0)
             << c.name;
     }
 }
@@ -188,8 +191,8 @@ TEST_F(EntranceChainTest, UnlocksFollowEachOtherHalfASecondApartAndSkipThoseShow
     for (const char* name : {"A", "B", "Shown", "C", "Locked"}) {
         const std::string key = std::string("UnlockProgressComplete_") + name;
         tokens.emplace_back(key, subscriber->Subscribe(key, Engine::Bound(owner, [&heard, &now, name] {
-                                                            heard.push_back({name, now});
-                                                        })));
+                                                           heard.push_back({name, now});
+                                                       })));
     }
     auto done = std::make_shared<bool>(false);
     auto command = Make<Vexlo::Lotto::AppLobby::ShowUnlockedTilesCommand>();
@@ -223,7 +226,8 @@ TEST_F(EntranceChainTest, TheLevelUpPopupIsAskedForOncePerLevelWithASpin) {
         {"the level already seen", true, "Silver", false},
         {"no spin", false, "Bronze", false},
     };
-    Tarsil::Core::Settings::Set(Vexlo::Lotto::App::LocalFileCipher::SETTING_LOCAL_FILE_KEY, "tst-Key-7Qm2Xw9");
+    Tarsil::Core::Settings::Set(Vexlo::Lotto::App::LocalFileCipher::SETTING_LOCAL_FILE_KEY,
+                                "tst-Key-7Qm2Xw9");
     for (const auto& c : cases) {
         auto app = AppContent::Instance();
         auto details = Make<Vexlo::Lotto::Data::RewardsDetailsVO>();
@@ -235,14 +239,16 @@ TEST_F(EntranceChainTest, TheLevelUpPopupIsAskedForOncePerLevelWithASpin) {
         int issued = 0;
         auto owner = Make<Engine::Object>();
         auto subscriber = Tarsil::Util::Subscriber::Instance();
-        auto token = subscriber->Subscribe("MESSAGE_SHOW_LEVEL_UP", Engine::Bound(owner, [&issued] { ++issued; }));
+        auto token =
+            subscriber->Subscribe("MESSAGE_SHOW_LEVEL_UP", Engine::Bound(owner, [&issued] { ++issued; }));
         auto done = std::make_shared<bool>(false);
         auto command = Make<Vexlo::Lotto::AppLobby::ShowRewardsSpinWheelPopupCommand>();
         command->OnComplete().Add([done] { *done = true; });
         command->Execute();
         EXPECT_TRUE(*done) << c.name;
         EXPECT_EQ(issued, c.issued ? 1 : 0) << c.name;
-        EXPECT_EQ(app->PendingLocalLoadUserData->LastLevelUpSpinLevel(), c.issued ? "Silver" : c.stored) << c.name;
+        EXPECT_EQ(app->PendingLocalLoadUserData->LastLevelUpSpinLevel(), c.issued ? "Silver" : c.stored)
+            << c.name;
         subscriber->Unsubscribe("MESSAGE_SHOW_LEVEL_UP", token);
         Settle([] { return Engine::ThreadPool::PendingCount() == 0; });
     }

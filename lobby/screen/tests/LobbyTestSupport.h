@@ -4,8 +4,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,10 +13,10 @@
 
 #include "assets/caching/CacheManager.h"
 #include "assets/caching/CachingConstants.h"
-#include "engine/net/WebRequest.h"
-#include "engine/threading/ThreadPool.h"
 #include "devserver/Answer.h"
 #include "devserver/GameServer.h"
+#include "engine/net/WebRequest.h"
+#include "engine/threading/ThreadPool.h"
 #include "framework/system/DateTime.h"
 #include "lobby/ShowAppLobbyCommand.h"
 #include "lobby/records/AppLobbyTileConstants.h"
@@ -74,7 +74,8 @@ protected:
             BaseAppLobbyTile::THEME_CACHE_GROUP, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
             Tarsil::Caching::CachingConstants::EXPIRY_NONE(), false);
         tracking = Make<Vexlo::Common::Tracking::TrackingManager>();
-        tracking->RegisterTrackableSDK(Vexlo::Lotto::Data::TrackingConstants::SDK_LEANPLUM, Make<EventLog>(events));
+        tracking->RegisterTrackableSDK(Vexlo::Lotto::Data::TrackingConstants::SDK_LEANPLUM,
+                                       Make<EventLog>(events));
         app->TrackingManager = tracking;
         DateTime::FollowEngineClockFrom(DateTime::FromUnixTimeMilliseconds(START_MS));
         serverNow->store(START_MS);
@@ -88,7 +89,8 @@ protected:
         if (auto manager = Manager()) manager->Clear("UGUI VIEW");
         RunUntilNetwork([] {
             return Engine::ThreadPool::PendingCount() == 0 &&
-                   Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->PendingRequestCount() == 0;
+                   Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->PendingRequestCount() ==
+                       0;
         });
         tracking->Dispose();
         tracking.reset();
@@ -136,7 +138,8 @@ protected:
     static void Click(const std::shared_ptr<BaseAppLobbyTile>& tile) {
         tile->OnClick.Invoke(tile.get(), Vexlo::Lotto::AppLobby::AppLobbyTileEventArgs(tile->Data()));
     }
-    static std::shared_ptr<BaseAppLobbyTile> TileNamed(const ViewAppLobbyController& lobby, const std::string& name) {
+    static std::shared_ptr<BaseAppLobbyTile> TileNamed(const ViewAppLobbyController& lobby,
+                                                       const std::string& name) {
         for (const auto& tile : lobby.SpawnedMainAreaTiles())
             if (tile && tile->Data()->Name == name) return tile;
         for (const auto& tile : lobby.SpawnedSidebarTiles())
@@ -156,10 +159,11 @@ protected:
     static std::string LobbyAnswer(const std::string& mainTilesJson, bool lobbyComplete = false,
                                    const std::string& extra = "") {
         return R"({"errorCode": 0, "errorDescription": "OK", "mainTiles": )" + mainTilesJson +
-               R"(, "sidebarTiles": [], "isLobbyComplete": )" + (lobbyComplete ? "true" : "false") + extra + "}";
+               R"(, "sidebarTiles": [], "isLobbyComplete": )" + (lobbyComplete ? "true" : "false") + extra +
+               "}";
     }
-    static std::string Tile(int id, const std::string& name, const std::string& type, const std::string& action,
-                            const std::string& more = "") {
+    static std::string Tile(int id, const std::string& name, const std::string& type,
+                            const std::string& action, const std::string& more = "") {
         return "{\"id\": " + std::to_string(id) + ", \"name\": \"" + name + "\", \"type\": \"" + type +
                "\", \"actionType\": \"" + action + "\", \"orientation\": \"landscape\"" + more + "}";
     }

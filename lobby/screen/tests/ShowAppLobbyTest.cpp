@@ -26,9 +26,9 @@ TEST_F(ShowAppLobbyTest, ShowsTheServersLobbyLaidOutAndSortedAndTurnsClicksOnAft
     const auto& data = *lobby->InitData();
     // The evening tile starts four hours later: held back for the refresh, not shown.
     EXPECT_EQ(Names(data.MainTiles),
-              (std::vector<std::string>{"Power Prize", "Lucky Lines", "Power Number", "Power Match", "Big Spin",
-                                        "Happy Hour", "Keno Rush", "Lotto Classic", "Jackpot Express",
-                                        "Midnight Scratch", "Daily Scratch"}));
+              (std::vector<std::string>{"Power Prize", "Lucky Lines", "Power Number", "Power Match",
+                                        "Big Spin", "Happy Hour", "Keno Rush", "Lotto Classic",
+                                        "Jackpot Express", "Midnight Scratch", "Daily Scratch"}));
     EXPECT_EQ(Names(data.AutoRefreshTimes), std::vector<std::string>{"Evening Draw"});
     EXPECT_EQ(Names(lobby->UpcomingTimedTiles()), std::vector<std::string>{"Evening Draw"});
     EXPECT_EQ(Names(lobby->ActiveTimedTiles()), std::vector<std::string>{"Happy Hour"});
@@ -42,7 +42,8 @@ TEST_F(ShowAppLobbyTest, ShowsTheServersLobbyLaidOutAndSortedAndTurnsClicksOnAft
     EXPECT_FLOAT_EQ(content.CenterScrollAreaContent->sizeDelta().x, 11 * 310.0f);
     EXPECT_FLOAT_EQ(content.SideBarContent->sizeDelta().y, 3 * 201.0f);
     // Each main tile's top left corner sits on its slot's anchor.
-    const std::vector<std::string> slots{"0,0", "2,0", "2,1", "3,1", "4,0", "6,0", "6,1", "7,0", "7,1", "8,1", "9,0"};
+    const std::vector<std::string> slots{"0,0", "2,0", "2,1", "3,1", "4,0", "6,0",
+                                         "6,1", "7,0", "7,1", "8,1", "9,0"};
     for (size_t i = 0; i < slots.size(); ++i) {
         auto tile = lobby->SpawnedMainAreaTiles()[i];
         ASSERT_TRUE(tile) << i;
@@ -72,7 +73,8 @@ TEST_F(ShowAppLobbyTest, CompletesOnTheScreensLoadOrAfterTheEntranceChain) {
         CompleteWhen when;
         bool playedInAtCompletion;
     };
-    for (const Case c : {Case{CompleteWhen::OnShowLobby, false}, Case{CompleteWhen::OnEverythingComplete, true}}) {
+    for (const Case c :
+         {Case{CompleteWhen::OnShowLobby, false}, Case{CompleteWhen::OnEverythingComplete, true}}) {
         auto command = Make<ShowAppLobbyCommand>();
         command->CompleteCommandOn(c.when);
         auto clicksAtCompletion = std::make_shared<int>(-1);
@@ -108,7 +110,8 @@ TEST_F(ShowAppLobbyTest, AFailedLoadShowsTheFatalErrorAndShowsNoLobby) {
         {"lobby unreachable", "api/2.0/lotto/load-lobby", Vexlo::DevServer::Answer::Status(500), true},
         {"layout code 105", "api/2.0/lotto/load-lobby-layout",
          Vexlo::DevServer::Answer::Json(R"({"errorCode": 105, "errorDescription": "No"})"), true},
-        {"layout unreachable", "api/2.0/lotto/load-lobby-layout", Vexlo::DevServer::Answer::Status(500), true},
+        {"layout unreachable", "api/2.0/lotto/load-lobby-layout", Vexlo::DevServer::Answer::Status(500),
+         true},
         // The logout answer has shown its own prompt: nothing else goes over it.
         {"lobby logout code 207", "api/2.0/lotto/load-lobby",
          Vexlo::DevServer::Answer::Json(R"({"errorCode": 207, "errorDescription": "Logout"})"), false},
@@ -183,8 +186,8 @@ TEST_F(ShowAppLobbyTest, OnlyTheFirstLobbyOfTheFirstLaunchOfTheDayPlaysTheWelcom
 TEST_F(ShowAppLobbyTest, ACompletedPathsTileIsCoveredByItsFarewellCopyThatFadesAfterThePlayIn) {
     // Lucky Lines (2002) was just completed: it sorts last while its copy covers its old slot.
     ScriptLobby(LobbyAnswer("[" + Tile(1, "A", "standard", "directLink") + "," +
-                            Tile(2002, "Lucky Lines", "standard", "directLink", R"(, "completed": true)") + "," +
-                            Tile(3, "C", "standard", "directLink") + "]"));
+                            Tile(2002, "Lucky Lines", "standard", "directLink", R"(, "completed": true)") +
+                            "," + Tile(3, "C", "standard", "directLink") + "]"));
     auto command = Make<ShowAppLobbyCommand>(std::vector<int32_t>{2002, 77});
     command->CompleteCommandOn(CompleteWhen::OnShowLobby);
     auto lobby = ShowLobby(command);
@@ -211,11 +214,13 @@ TEST_F(ShowAppLobbyTest, ADayPartedTileRebuildsTheLobbyWhenItStartsOrEnds) {
         const char* logged;
     };
     const Case cases[] = {
-        {"starts in 5 s", Tile(1, "Soon", "dayParting", "directLink",
-                               R"(, "startTime": "{now+5s}", "endTime": "{now+3600s}")"),
+        {"starts in 5 s",
+         Tile(1, "Soon", "dayParting", "directLink",
+              R"(, "startTime": "{now+5s}", "endTime": "{now+3600s}")"),
          4.5, "REFRESHING LOBBY IN"},
-        {"ends in 5 s", Tile(1, "Ending", "dayParting", "directLink",
-                             R"(, "startTime": "{now-60s}", "endTime": "{now+5s}")"),
+        {"ends in 5 s",
+         Tile(1, "Ending", "dayParting", "directLink",
+              R"(, "startTime": "{now-60s}", "endTime": "{now+5s}")"),
          4.5, "NOW OVER"},
     };
     for (const auto& c : cases) {

@@ -122,10 +122,10 @@ TEST_F(TileActionsTest, CompletedOrLockedTilesAndUnknownDeepLinksOnlyTrackTheCli
 TEST_F(TileActionsTest, AKnownDeepLinkLeavesTheLobbyThroughTheDeepLinkHandling) {
     int kenoStarts = 0;
     AppContent::SetKenoPathStarter([&] { ++kenoStarts; });
-    ScriptLobby(LobbyAnswer("[" + Tile(1, "Keno Now", "standard", "deeplink", R"(, "deeplinkLocation": "keno_path")") +
-                            "," + Tile(2, "Done", "standard", "deeplink",
-                                       R"(, "deeplinkLocation": "keno_path", "completed": true)") +
-                            "]"));
+    ScriptLobby(LobbyAnswer(
+        "[" + Tile(1, "Keno Now", "standard", "deeplink", R"(, "deeplinkLocation": "keno_path")") + "," +
+        Tile(2, "Done", "standard", "deeplink", R"(, "deeplinkLocation": "keno_path", "completed": true)") +
+        "]"));
     auto lobby = ShowLobby();
     ASSERT_TRUE(lobby);
     Click(TileNamed(*lobby, "Done"));

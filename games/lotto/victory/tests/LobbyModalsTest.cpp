@@ -101,7 +101,9 @@ TEST_F(LobbyModalsTest, APlayersNameCannotOpenMarkupInTheVictoryHeader) {
     local->SetFullName(std::string("<b>Eve</b> Stone"));
     AppContent::Instance()->PendingLocalLoadUserData = local;
     auto modal = ShowVictory({});
-    EXPECT_EQ(modal->Content()->SubHeaderLbl->parsedText(), "YOU PLAYED IT ALL, <\xE2\x80\x8B" "b>Eve<\xE2\x80\x8B/b>!");
+    EXPECT_EQ(modal->Content()->SubHeaderLbl->parsedText(),
+              "YOU PLAYED IT ALL, <\xE2\x80\x8B"
+              "b>Eve<\xE2\x80\x8B/b>!");
 }
 
 TEST_F(LobbyModalsTest, BothInterrupterButtonsCloseItAndTheCommandEndsThen) {
@@ -112,13 +114,16 @@ TEST_F(LobbyModalsTest, BothInterrupterButtonsCloseItAndTheCommandEndsThen) {
         command->Execute();
         command.reset();
         RunUntilNetwork([] { return Active("UGUI VIEW") != nullptr; });
-        auto screen = std::dynamic_pointer_cast<Vexlo::Lotto::UI::ViewInterrupterMessageController>(Active("UGUI VIEW"));
+        auto screen = std::dynamic_pointer_cast<Vexlo::Lotto::UI::ViewInterrupterMessageController>(
+            Active("UGUI VIEW"));
         ASSERT_TRUE(screen) << button;
         WaitLoaded(screen);
         EXPECT_EQ(screen->Content()->m_MessageLabel->text(),
-                  AppContent::Instance()->LocaleManager->GetCopy("CP_LOTTO_INTERRUPTER_MESSAGE_CHECK_WINNERS_PAGE"));
+                  AppContent::Instance()->LocaleManager->GetCopy(
+                      "CP_LOTTO_INTERRUPTER_MESSAGE_CHECK_WINNERS_PAGE"));
         Frames(1);
-        Tap(std::string(button) == "close" ? screen->Content()->m_CloseBtn : screen->Content()->m_KeepPlayingBtn);
+        Tap(std::string(button) == "close" ? screen->Content()->m_CloseBtn
+                                           : screen->Content()->m_KeepPlayingBtn);
         RunUntil([&] { return *done; }, 3.0);
         EXPECT_TRUE(*done) << button;
     }
