@@ -26,6 +26,7 @@ void LoadAppLobbyLayoutCommand::HandleLayoutAnswer(bool succeeded) {
         return;
     }
     AppLobbyLoadFailure::Show(response ? response->ErrorCode : -1);
+    OnLoadFailed.Invoke(this, Engine::EventArgs::Empty);
     Dispose();
 }
 
@@ -37,6 +38,7 @@ void LoadAppLobbyLayoutCommand::Unhook() {
 }
 
 void LoadAppLobbyLayoutCommand::DisposeSelf() {
+    OnLoadFailed.Clear();
     if (m_Service) m_Service->Dispose();
     Unhook();
     AbstractCommand::DisposeSelf();

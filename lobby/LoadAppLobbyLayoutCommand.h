@@ -21,6 +21,8 @@ namespace Vexlo::Lotto::AppLobby {
 class LoadAppLobbyLayoutCommand : public Tarsil::Command::AbstractCommand {
 public:
     std::shared_ptr<Data::AppLobbyLayoutSRVO> Response;
+    // Raised, after the failure is shown, when the command ends without completing.
+    Engine::Event<> OnLoadFailed;
 
 protected:
     void ExecuteActual() override;

@@ -1,5 +1,7 @@
 #include "shell/context/AppContent.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -40,10 +42,12 @@
 #include "games/keno/clock/KenoController.h"
 #include "games/keno/hud/IKenoProgressBarHUD.h"
 #include "games/keno/records/SubmitKenoCardSRVO.h"
+#include "lobby/ShowAppLobbyCommand.h"
 #include "lobby/modals/ViewMaintenanceErrorController.h"
 #include "lobby/records/AppLobbyTileDataVO.h"
 #include "path/engine/AppLobbyTileProgressController.h"
 #include "path/engine/IPathNodeProvider.h"
+#include "path/engine/PathDataVO.h"
 #include "platform/device/ExternalURL.h"
 #include "platform/webview/IInAppBrowser.h"
 #include "platform/webview/INativeWebView.h"
@@ -99,6 +103,10 @@ std::function<void()>& TheKenoPathStarter() {
     static std::function<void()> starter;
     return starter;
 }
+AppContent::TilePathStarter& TheTilePathStarter() {
+    static AppContent::TilePathStarter starter;
+    return starter;
+}
 std::string s_StartEnvironment;
 const Engine::RestoredOnReset s_RestoredStart{s_StartEnvironment};
 
@@ -106,6 +114,7 @@ const Engine::OnEngineReset s_Reset{[] {
     if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
     TheKenoHudShower() = nullptr;
     TheKenoPathStarter() = nullptr;
+    TheTilePathStarter() = nullptr;
 }};
 
 constexpr int32_t USER_TYPE_GUEST = 0;
@@ -1157,6 +1166,37 @@ void AppContent::StartKenoPath() {
         return;
     }
     Log("StartKenoPath: the keno path start is not available yet");
+}
+
+bool AppContent::HandlesDeeplinkLocation(const std::string& targetLocation) const {
+    return m_DeeplinkController && m_DeeplinkController->HandlesLocation(targetLocation);
+}
+
+// --- Lobby and tile paths --------------------------------------------------------------------------
+
+void AppContent::ShowAppLobby() {
+    Log("AppContent.ShowAppLobby");
+    ShowViewLottoLoader([] {
+        auto command = Make<AppLobby::ShowAppLobbyCommand>();
+        command->CompleteCommandOn(AppLobby::ShowAppLobbyCommand::CompleteCommandEvent::OnShowLobby);
+        command->OnComplete().Add(command.get(), [] {
+            if (AppContent::InstanceExists()) AppContent::Instance()->HideViewLottoLoader();
+        });
+        command->Execute();
+    });
+}
+
+void AppContent::SetTilePathStarter(TilePathStarter starter) {
+    TheTilePathStarter() = std::move(starter);
+}
+
+void AppContent::StartTilePath(const std::shared_ptr<Data::PathDataVO>& pathData) {
+    Log(fmt::format("StartTilePath(); pathId='{}'", pathData ? pathData->PathId : 0));
+    if (const auto& starter = TheTilePathStarter()) {
+        starter(pathData);
+        return;
+    }
+    Log("StartTilePath: the tile path start is not available yet");
 }
 
 }  // namespace Vexlo::Lotto

@@ -47,6 +47,7 @@ class ViewLottoLoaderController;
 
 namespace Vexlo::Lotto::Data {
 class AppDataVO;
+class PathDataVO;
 class AppLobbyTileDataVO;
 class RewardsDetailsVO;
 class GenericErrorDataVO;
@@ -544,6 +545,17 @@ public:
     // Starts the keno path; the path code registers how.
     void StartKenoPath();
     static void SetKenoPathStarter(std::function<void()> starter);
+    // Whether a deep-link handler exists for the location (none before Init).
+    bool HandlesDeeplinkLocation(const std::string& targetLocation) const;
+
+    // --- Lobby and tile paths -------------------------------------------------------------------
+    // The loader, a new lobby show that completes once its screen has loaded, then the loader's hide.
+    void ShowAppLobby();
+    // Starts the tile path of the record; the path code registers how. Returns at once: the path
+    // runs on its own.
+    using TilePathStarter = std::function<void(const std::shared_ptr<Data::PathDataVO>& pathData)>;
+    void StartTilePath(const std::shared_ptr<Data::PathDataVO>& pathData);
+    static void SetTilePathStarter(TilePathStarter starter);
 
 private:
     std::string AddressForLog(const std::string& url) const;

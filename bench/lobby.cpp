@@ -1,0 +1,165 @@
+// A lobby of 60 tiles (a 30-column grid of 1x1 slots, ten sidebar tiles) built and shown from an
+// answer already in hand: the time from the lobby show's start to the first frame on which its
+// tiles take clicks, with the screen's libraries served by the local game server (from the disk
+// cache after the first run) and the 1.8 s intro stepped at 60 frames a second.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "assets/caching/CacheManager.h"
+#include "assets/caching/CachingConstants.h"
+#include "assets/management/AssetManager.h"
+#include "assets/management/AssetModeVO.h"
+#include "assets/management/GlobalAssetLookupMergeRuleEnum.h"
+#include "assets/management/LibraryHandle.h"
+#include "devserver/GameServer.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/io/FileSystem.h"
+#include "engine/net/WebRequest.h"
+#include "framework/content/ContentGroup.h"
+#include "framework/content/ContentManager.h"
+#include "framework/locale/LocaleManager.h"
+#include "lobby/ShowAppLobbyCommand.h"
+#include "lobby/screen/ViewAppLobbyController.h"
+#include "lobby/tiles/BaseAppLobbyTile.h"
+#include "path/engine/AppLobbyTileProgressController.h"
+#include "server/data/CopyConstants.h"
+#include "server/data/UserDataVO.h"
+#include "shell/app/ContentGroupTable.h"
+#include "shell/context/AppContent.h"
+
+namespace {
+
+using Vexlo::Lotto::AppContent;
+using Vexlo::Lotto::AppLobby::ShowAppLobbyCommand;
+using Vexlo::Lotto::AppLobby::ViewAppLobbyController;
+
+constexpr int kTiles = 60;
+
+Vexlo::DevServer::GameServer& BenchServer() {
+    static Vexlo::DevServer::GameServer server;
+    static bool started = server.Start(0);
+    (void)started;
+    return server;
+}
+
+std::string Lobby(const std::string& media) {
+    std::string tiles;
+    for (int i = 0; i < kTiles; ++i) {
+        if (i) tiles += ",";
+        tiles += "{\"id\": " + std::to_string(5000 + i) + ", \"name\": \"Tile " + std::to_string(i) +
+                 "\", \"type\": \"" + (i % 3 == 0 ? "vevazEdede" : "standard") +
+                 "\", \"actionType\": \"directLink\", \"jackpotAmount\": 1000000, \"imagePath1x1\": \"" +
+                 media + "lobby/daily-scratch-1x1.png\"}";
+    }
+    std::string sidebar;
+    for (int i = 0; i < 10; ++i) {
+        if (i) sidebar += ",";
+        sidebar += "{\"id\": " + std::to_string(6000 + i) + ", \"name\": \"Side " + std::to_string(i) +
+                   "\", \"type\": \"standard\", \"actionType\": \"deeplink\"}";
+    }
+    return "{\"errorCode\": 0, \"mainTiles\": [" + tiles + "], \"sidebarTiles\": [" + sidebar + "]}";
+}
+
+std::string Layout() {
+    std::string slots;
+    for (int i = 0; i < kTiles; ++i)
+        slots += "{\"size\": \"1x1\", \"positionX\": " + std::to_string(i / 2) +
+                 ", \"positionY\": " + std::to_string(i % 2) + "},";
+    slots += "{\"size\": \"1x1\", \"positionX\": " + std::to_string(kTiles / 2) + ", \"positionY\": 0}";
+    return "{\"errorCode\": 0, \"mainTiles\": [" + slots + "]}";
+}
+
+template <typename P>
+bool Pump(P done, double wallSeconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        Engine::WebRequest::WaitForNetwork(0.001);
+        Engine::Runtime::Step(1.0 / 60.0);
+    }
+    return true;
+}
+
+bool PrepareApp(const std::string& dataDir) {
+    Engine::Runtime::Reset();
+    Engine::Log::Clear();
+    auto& server = BenchServer();
+    Engine::FileSystem::SetPersistentDataPath(dataDir);
+    const auto binary = std::filesystem::canonical("/proc/self/exe").parent_path();
+    Engine::Resources::SetRootPath((binary / "Resources").string());
+    auto assets = Tarsil::AssetManagement::AssetManager::Instance();
+    auto mode = Make<Tarsil::AssetManagement::AssetModeVO>();
+    mode->AssetMultiplier = 1.0f;
+    mode->PackageFallbackOrder = Tarsil::AssetManagement::AssetModeVO::DEFAULT_PACKAGE_FALLBACK_ORDER_1X;
+    assets->InitAssetMode(mode);
+    assets->SetDefaultLibraryAssetBundlesURL(server.BaseURL() + "bundles/ANDROID/");
+    auto app = AppContent::Instance();
+    app->Environment = server.BaseURL();
+    app->LocaleManager = Make<Tarsil::Locale::LocaleManager>();
+    Vexlo::Lotto::Data::CopyConstants::InitDefaultCopy(app->LocaleManager);
+    app->Init();
+    auto user = Make<Vexlo::Lotto::Data::UserDataVO>(false);
+    user->SetGMT("G-1");
+    user->SetUserType(1);
+    app->SetUserData(user);
+    app->ContentManager = Make<Tarsil::Content::ContentManager>();
+    Vexlo::Lotto::ContentGroupTable::CreateContentGroups(*app->ContentManager, nullptr);
+    app->AppLobbyTileProgressController = Make<Vexlo::Lotto::Path::AppLobbyTileProgressController>();
+    assets->CacheManager()->InitCacheGroup(Vexlo::Lotto::AppLobby::BaseAppLobbyTile::THEME_CACHE_GROUP,
+                                           Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
+                                           Tarsil::Caching::CachingConstants::EXPIRY_NONE(), false);
+    auto persistent = Tarsil::AssetManagement::LibraryHandle::Create("Bench", {"LibraryProcessedPrefabs"});
+    bool loaded = false;
+    persistent->OnLoadIntoMemoryComplete.Add([&loaded] { loaded = true; });
+    persistent->LoadIntoMemory(Tarsil::AssetManagement::GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+    return Pump([&] { return loaded; }, 10.0);
+}
+
+void BM_ShowLobbyOf60Tiles(benchmark::State& state) {
+    Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
+    const auto dataDir = std::filesystem::temp_directory_path() / "vexlo-bench-lobby";
+    std::filesystem::create_directories(dataDir);
+    const std::string lobby = Lobby(BenchServer().BaseURL() + "media/");
+    const std::string layout = Layout();
+    double frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!PrepareApp(dataDir.string())) {
+            state.SkipWithError("the layouts did not load");
+            break;
+        }
+        auto command = Make<ShowAppLobbyCommand>(lobby, layout);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        command->Execute();
+        command.reset();
+        const uint64_t firstFrame = Engine::Time::frameCount();
+        const bool interactive = Pump(
+            [] {
+                auto shown = std::dynamic_pointer_cast<ViewAppLobbyController>(
+                    AppContent::Instance()->ContentManager->GetContentGroup("UGUI VIEW")->ActiveController());
+                return shown && shown->AreListenersOn();
+            },
+            30.0);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        frames += static_cast<double>(Engine::Time::frameCount() - firstFrame);
+        if (!interactive) {
+            state.SkipWithError("the lobby did not become interactive");
+            break;
+        }
+    }
+    state.counters["frames"] = frames / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    Engine::Runtime::Reset();
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_ShowLobbyOf60Tiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+}  // namespace
