@@ -42,6 +42,8 @@
 #include "lobby/records/AppLobbyTileDataVO.h"
 #include "path/engine/AppLobbyTileProgressController.h"
 #include "path/engine/IPathNodeProvider.h"
+#include "path/engine/PathController.h"
+#include "path/nodes/PathNodeProviders.h"
 #include "platform/device/ExternalURL.h"
 #include "platform/webview/IInAppBrowser.h"
 #include "platform/webview/INativeWebView.h"
@@ -156,6 +158,7 @@ AppContent::AppContent()
       PendingLocalLoadUserData(Make<Data::LocalUserVO>()),
       AppLobbyTileProgressController(Make<Path::AppLobbyTileProgressController>()) {
     Environment = s_StartEnvironment;
+    Path::PathNodeProviders::EnsureRegistered();
     auto lookup = std::make_shared<std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>();
     const auto& factories = NodeProviderFactories();
     for (const auto& type : NodeProviderTypes()) {
@@ -756,6 +759,8 @@ void AppContent::DisposeSelf() {
     AppContent* const outerDisposing = sz_Disposing;
     sz_Disposing = this;
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
+    UnsubscribeFromPath();
+    m_CurrentPathController.reset();
     if (m_TextureManager) m_TextureManager->Dispose();
     if (m_MemoryCacheManager) m_MemoryCacheManager->Dispose();
     m_TextureManager.reset();
@@ -1127,12 +1132,11 @@ void AppContent::SetKenoPathStarter(std::function<void()> starter) {
     TheKenoPathStarter() = std::move(starter);
 }
 
-void AppContent::StartKenoPath() {
-    if (const auto& starter = TheKenoPathStarter()) {
-        starter();
-        return;
-    }
-    Log("StartKenoPath: the keno path start is not available yet");
+bool AppContent::StartKenoPathOverride() {
+    const auto& starter = TheKenoPathStarter();
+    if (!starter) return false;
+    starter();
+    return true;
 }
 
 }  // namespace Vexlo::Lotto
