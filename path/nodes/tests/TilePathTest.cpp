@@ -8,6 +8,7 @@
 #include "assets/caching/CachingConstants.h"
 #include "assets/caching/MemoryCacheManager.h"
 #include "assets/caching/TextureManager.h"
+#include "assets/services/BaseMediator.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -15,6 +16,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/net/WebRequest.h"
 #include "framework/command/ExecuteActionCommand.h"
+#include "games/keno/records/KenoLiveDrawVO.h"
 #include "lobby/modals/ContestModalController.h"
 #include "path/data/CachedImageVO.h"
 #include "path/engine/PathController.h"
@@ -400,6 +402,43 @@ TEST_F(TilePathTest, ShowAppLobbyShowsTheLobbyBehindTheLoader) {
     ASSERT_GE(requests.size(), 2u);
     EXPECT_EQ(requests[requests.size() - 2], AppContent::LoaderRequest::Show);
     EXPECT_EQ(requests.back(), AppContent::LoaderRequest::Hide);
+}
+
+}  // namespace
+
+namespace {
+
+class LiveDrawListener : public Vexlo::Lotto::Mediator::IMediatorClient {
+public:
+    Vexlo::Lotto::Mediator::MediatorPriority Priority() const override {
+        return Vexlo::Lotto::Mediator::MediatorPriority::View;
+    }
+    bool SendMessage(Vexlo::Lotto::Mediator::IMediator&, const std::string&,
+                     const Vexlo::Lotto::Mediator::MessageData&) override {
+        return false;
+    }
+    bool ReceiveMessage(const std::string& message,
+                        const Vexlo::Lotto::Mediator::MessageData& data) override {
+        messages.push_back(message);
+        if (auto* record = std::any_cast<std::shared_ptr<Vexlo::Lotto::Data::KenoLiveDrawVO>>(&data))
+            draw = *record;
+        return true;
+    }
+    std::vector<std::string> messages;
+    std::shared_ptr<Vexlo::Lotto::Data::KenoLiveDrawVO> draw;
+};
+
+TEST_F(TilePathTest, APreviousLiveDrawLinkSendsItsReplayRecordToTheKenoPathBus) {
+    auto listener = std::make_shared<LiveDrawListener>();
+    AppContent::Instance()->KenoPathMediator()->Register(listener);
+    const auto date = Tarsil::System::DateTime(2020, 6, 15, 13, 0, 0, Tarsil::System::DateTimeKind::Utc);
+    AppContent::Instance()->ShowKenoPreviousLiveDraw(date);
+    EXPECT_EQ(listener->messages, std::vector<std::string>{"SHOW_KENO_LIVE_DRAW_VIEW"});
+    ASSERT_NE(listener->draw, nullptr);
+    EXPECT_EQ(listener->draw->DrawingDate, date);
+    EXPECT_FALSE(listener->draw->IsLiveDraw);
+    EXPECT_FALSE(listener->draw->IsCash) << "no keno clock: no cash time";
+    AppContent::Instance()->KenoPathMediator()->Unregister(listener.get());
 }
 
 }  // namespace
