@@ -23,6 +23,7 @@
 #include "path/engine/PathDataVO.h"
 #include "path/nodes/PathNodeLottoCard.h"
 #include "path/nodes/tests/TilePathTestSupport.h"
+#include "shell/screens/GenericErrorController.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
@@ -439,6 +440,78 @@ TEST_F(TilePathTest, APreviousLiveDrawLinkSendsItsReplayRecordToTheKenoPathBus) 
     EXPECT_FALSE(listener->draw->IsLiveDraw);
     EXPECT_FALSE(listener->draw->IsCash) << "no keno clock: no cash time";
     AppContent::Instance()->KenoPathMediator()->Unregister(listener.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TilePathTest, TheStatusesThatLeaveTheNodeShowTheirScreenThenExitThePath) {
+    struct Case {
+        const char* status;
+        const char* dialogLayout;  // the generic dialog shown, none for the interrupter
+        bool pressAction;          // closed by its action button, else by its close button
+        bool successTracked;
+    };
+    const Case cases[] = {
+        {"staleGame", "GenericErrorPortrait_TProc.prefab", true, false},
+        {"invalidGame", "GenericError_TProc.prefab", false, false},
+        {"invalidTime", nullptr, false, false},
+        {"somethingNew", "GenericError_TProc.prefab", false, false},
+    };
+    auto tl = timeline;
+    auto interrupter = std::make_shared<std::shared_ptr<HeldCommand>>();
+    PathGameScreens::InterrupterMessageCommand = [tl, interrupter] {
+        *interrupter = Make<HeldCommand>(tl, "interrupter");
+        return std::static_pointer_cast<Tarsil::Command::ICommand>(*interrupter);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        timeline->entries.clear();
+        ForgetCards();
+        server->Http().ScriptNext(LOAD_TILE, Answer::Json(LottoAnswer()));
+        server->Http().ScriptNext(PLAY_TILE, Answer::Json(PlayAnswer(c.status)));
+        Start(Tile());
+        WaitForCard();
+        Card()->Submit({1, 2, 3, 4, 5});
+        if (c.dialogLayout) {
+            std::shared_ptr<Vexlo::Lotto::UI::GenericErrorController> dialog;
+            Drive([&] {
+                dialog =
+                    std::dynamic_pointer_cast<Vexlo::Lotto::UI::GenericErrorController>(Active("UGUI ERROR"));
+                return dialog && dialog->Content();
+            });
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->ContentPrefabID(), c.dialogLayout);
+            Advance(1.0);
+            EXPECT_FALSE(Ended()) << "the path waits for the dialog";
+            Tap(c.pressAction ? dialog->Content()->ActionButtonOne : dialog->Content()->CloseButton);
+        } else {
+            Drive([&] { return timeline->Has("interrupter"); });
+            EXPECT_FALSE(Ended());
+            (*interrupter)->Finish();
+        }
+        Drive([&] { return Ended(); });
+        EXPECT_TRUE(timeline->Has("exit:" + std::to_string(static_cast<int>(ExitReason::NodeRequestedExit))));
+        EXPECT_EQ(timeline->IndexOf("track:mkt:Gameplay_Lucky Lines_Submit_success"), -1);
+        EXPECT_TRUE(timeline->Has("track:mkt:CATCHALL_LOTTOCARDCOMPLETE"));
+        EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::Portrait)
+            << "the shared exits leave the orientation as it is";
+        Drive([&] { return !Active("UGUI ERROR"); });
+    }
+}
+
+TEST_F(TilePathTest, AFailedPlayTracksTheFailureAndEndsThePathThroughTheErrorExit) {
+    server->Http().ScriptNext(LOAD_TILE, Answer::Json(LottoAnswer()));
+    server->Http().ScriptNext(PLAY_TILE, Answer::Json(R"({"errorCode": 104, "errorDescription": "No"})"));
+    Start(Tile());
+    WaitForCard();
+    Card()->Submit({1, 2, 3, 4, 5});
+    Drive([&] { return Ended(); });
+    EXPECT_TRUE(timeline->Has("exit:" + std::to_string(static_cast<int>(ExitReason::ExitError))));
+    EXPECT_TRUE(timeline->Has("track:mkt:Gameplay_Lucky Lines_Submit_fail Sequence=3"));
+    EXPECT_FALSE(timeline->Has("track:mkt:CATCHALL_LOTTOCARDCOMPLETE"));
+    EXPECT_TRUE(timeline->Has("lobby::0"));
 }
 
 }  // namespace
