@@ -489,8 +489,16 @@ void AppContent::HideViewLottoLoader(std::function<void()> handleHideComplete) {
         if (handleHideComplete) handleHideComplete();
         return;
     }
-    if (handleHideComplete)
-        loader->OnPlayOutComplete.Add(this, [callback = std::move(handleHideComplete)] { callback(); });
+    if (handleHideComplete) {
+        // A loader hidden before it has played in is disposed without playing out: the callback
+        // then runs as it goes, so that no caller waits for ever.
+        auto once = std::make_shared<std::function<void()>>(std::move(handleHideComplete));
+        auto run = [once] {
+            if (auto callback = std::exchange(*once, nullptr)) callback();
+        };
+        loader->OnPlayOutComplete.Add(this, run);
+        loader->OnControllerDisposed.Add(this, run);
+    }
     loader->OnRequestClear.Remove(this, &AppContent::HandleLoaderClearRequested);
     loader->CloseViewLottoLoader();
     m_ViewLottoLoader.reset();

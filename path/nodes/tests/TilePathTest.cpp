@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/framework/IAdHandle.h"
 #include "assets/caching/CacheManager.h"
 #include "assets/caching/CachingConstants.h"
 #include "assets/caching/MemoryCacheManager.h"
@@ -19,9 +20,12 @@
 #include "games/keno/records/KenoLiveDrawVO.h"
 #include "lobby/modals/ContestModalController.h"
 #include "path/data/CachedImageVO.h"
+#include "path/engine/NullCheckPathServiceProvider.h"
 #include "path/engine/PathController.h"
 #include "path/engine/PathDataVO.h"
+#include "path/load/AppLobbyTileLoadPathServiceProvider.h"
 #include "path/nodes/PathNodeLottoCard.h"
+#include "path/nodes/PathNodeProviderLottoCard.h"
 #include "path/nodes/tests/TilePathTestSupport.h"
 #include "shell/screens/GenericErrorController.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
@@ -512,6 +516,57 @@ TEST_F(TilePathTest, AFailedPlayTracksTheFailureAndEndsThePathThroughTheErrorExi
     EXPECT_TRUE(timeline->Has("track:mkt:Gameplay_Lucky Lines_Submit_fail Sequence=3"));
     EXPECT_FALSE(timeline->Has("track:mkt:CATCHALL_LOTTOCARDCOMPLETE"));
     EXPECT_TRUE(timeline->Has("lobby::0"));
+}
+
+}  // namespace
+
+namespace {
+
+// Makes lotto card nodes through the app's provider and keeps the last one for the test to read.
+class RecordingLottoProvider : public Vexlo::Lotto::Path::IPathNodeProvider {
+public:
+    std::shared_ptr<Vexlo::Lotto::Path::IPathNode> Create(
+        const std::shared_ptr<Vexlo::Lotto::Path::IPathController>& controller,
+        const std::shared_ptr<PathDataVO>& pathData,
+        const std::shared_ptr<Vexlo::Lotto::Data::INodeData>& nodeData) override {
+        auto node = m_Inner.Create(controller, pathData, nodeData);
+        last = std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeLottoCard>(node);
+        return node;
+    }
+    std::weak_ptr<Vexlo::Lotto::Path::PathNodeLottoCard> last;
+
+private:
+    Vexlo::Lotto::Path::PathNodeProviderLottoCard m_Inner;
+};
+
+TEST_F(TilePathTest, AdsAreResolvedPerNodeAndOnlyTheFirstPostRollAdIsPreloaded) {
+    using Tarsil::Ads::AdHandleState;
+    server->Http().ScriptNext(
+        LOAD_TILE,
+        Answer::Json(LottoAnswer(R"(, "preRollAds": ["pre_1"], "postRollAds": ["post_1", "post_2"])")));
+    auto provider = std::make_shared<RecordingLottoProvider>();
+    auto table = std::make_shared<Vexlo::Lotto::Path::PathNodeProviderLookup>();
+    (*table)["lottoCard"] = provider;
+    auto path = Tile();
+    auto controller =
+        Make<PathController>(path, std::make_shared<Vexlo::Lotto::Path::NullCheckPathServiceProvider>(),
+                             std::make_shared<Vexlo::Lotto::Path::AppLobbyTileLoadPathServiceProvider>(path),
+                             nullptr, table, Vexlo::Lotto::Data::PathControllerTrackingEventVO());
+    Listen(controller);
+    controller->StartPath();
+    WaitForCard();
+    auto node = provider->last.lock();
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->PreRollAdHandles().size(), 1u);
+    ASSERT_EQ(node->PostRollAdHandles().size(), 2u);
+    EXPECT_EQ(node->PreRollAdHandles()[0]->CurrentState(), AdHandleState::Error) << "shown behind the loader";
+    EXPECT_EQ(node->PostRollAdHandles()[0]->CurrentState(), AdHandleState::Error) << "preloaded at the start";
+    EXPECT_EQ(node->PostRollAdHandles()[1]->CurrentState(), AdHandleState::Idle) << "loaded only when shown";
+    for (const char* name : {"pre_1", "post_1", "post_2"})
+        EXPECT_TRUE(Engine::Log::Contains(std::string("Get Ad Handle: ") + name)) << name;
+    Card()->OnPathGameExitToMainMenu.Invoke(nullptr);
+    Drive([&] { return Ended(); });
+    node.reset();
 }
 
 }  // namespace
