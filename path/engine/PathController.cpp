@@ -152,6 +152,7 @@ void PathController::UpdateNodeQueue(const std::string& type,
     if (wasEmpty && !m_HasEnded) {
         Log("Node queue was empty, starting first node immediately.");
         m_NodeQueue.front().started = true;
+        m_HasStartedNode = true;
         node->Start();
     }
 }
@@ -170,6 +171,7 @@ void PathController::StartNextNode() {
     Log("StartNextNode(); node=" + NodeText(m_NodeQueue.front().node.get()));
     // The node stays in the queue: it is the current one now.
     m_NodeQueue.front().started = true;
+    m_HasStartedNode = true;
     auto next = m_NodeQueue.front().node;
     next->Start();
 }

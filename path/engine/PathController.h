@@ -51,6 +51,8 @@ public:
     bool HasStartPathError() const { return m_HasStartPathError; }
     // The path has raised its end event.
     bool HasEnded() const { return m_HasEnded; }
+    // Some node of this path has been started.
+    bool HasStartedNode() const { return m_HasStartedNode; }
     // The queued nodes, the current one first.
     size_t QueuedNodeCount() const { return m_NodeQueue.size(); }
 
@@ -101,6 +103,7 @@ private:
     std::shared_ptr<PathCompletionBonusVO> m_PathCompletionBonusBonus;
     bool m_IsRunning = false;
     bool m_HasEnded = false;
+    bool m_HasStartedNode = false;
 };
 
 }  // namespace Vexlo::Lotto::Path

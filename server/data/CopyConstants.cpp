@@ -627,7 +627,7 @@ const std::array<CopyConstants::DefaultCopyEntry, CopyConstants::DEFAULT_COPY_CO
      "Complete your Vexlo Account registration to keep playing and become eligible for prizes."},
     {C::CP_USER_NEEDS_UPGRADE_BTN_YES, "REGISTER"},
     {C::CP_USER_NEEDS_UPGRADE_BTN_NO, "NOT NOW"},
-    {C::CP_KP_SUBMISSION, "Your Keno Card has been submitted!"},
+    {C::CP_KP_SUBMISSION, "Submitting..."},
     {C::CP_KP_SUBMISSION_SLOT, "Your spin has been submitted!"},
     {C::CP_20_CONFIRM_LBL, "CONFIRM"},
     {C::CP_20_CONFIRM_EMAIL, "Confirm your email"},

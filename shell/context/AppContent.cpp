@@ -47,7 +47,9 @@
 #include "lobby/records/AppLobbyTileDataVO.h"
 #include "path/engine/AppLobbyTileProgressController.h"
 #include "path/engine/IPathNodeProvider.h"
+#include "path/engine/PathController.h"
 #include "path/engine/PathDataVO.h"
+#include "path/nodes/PathNodeProviders.h"
 #include "platform/device/ExternalURL.h"
 #include "platform/webview/IInAppBrowser.h"
 #include "platform/webview/INativeWebView.h"
@@ -170,6 +172,7 @@ AppContent::AppContent()
       PendingLocalLoadUserData(Make<Data::LocalUserVO>()),
       AppLobbyTileProgressController(Make<Path::AppLobbyTileProgressController>()) {
     Environment = s_StartEnvironment;
+    Path::PathNodeProviders::EnsureRegistered();
     auto lookup = std::make_shared<std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>();
     const auto& factories = NodeProviderFactories();
     for (const auto& type : NodeProviderTypes()) {
@@ -504,8 +507,16 @@ void AppContent::HideViewLottoLoader(std::function<void()> handleHideComplete) {
         if (handleHideComplete) handleHideComplete();
         return;
     }
-    if (handleHideComplete)
-        loader->OnPlayOutComplete.Add(this, [callback = std::move(handleHideComplete)] { callback(); });
+    if (handleHideComplete) {
+        // A loader hidden before it has played in is disposed without playing out: the callback
+        // then runs as it goes, so that no caller waits for ever.
+        auto once = std::make_shared<std::function<void()>>(std::move(handleHideComplete));
+        auto run = [once] {
+            if (auto callback = std::exchange(*once, nullptr)) callback();
+        };
+        loader->OnPlayOutComplete.Add(this, run);
+        loader->OnControllerDisposed.Add(this, run);
+    }
     loader->OnRequestClear.Remove(this, &AppContent::HandleLoaderClearRequested);
     loader->CloseViewLottoLoader();
     m_ViewLottoLoader.reset();
@@ -787,6 +798,8 @@ void AppContent::DisposeSelf() {
     AppContent* const outerDisposing = sz_Disposing;
     sz_Disposing = this;
     if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
+    UnsubscribeFromPath();
+    m_CurrentPathController.reset();
     if (m_TextureManager) m_TextureManager->Dispose();
     if (m_MemoryCacheManager) m_MemoryCacheManager->Dispose();
     m_TextureManager.reset();
@@ -1160,43 +1173,26 @@ void AppContent::SetKenoPathStarter(std::function<void()> starter) {
     TheKenoPathStarter() = std::move(starter);
 }
 
-void AppContent::StartKenoPath() {
-    if (const auto& starter = TheKenoPathStarter()) {
-        starter();
-        return;
-    }
-    Log("StartKenoPath: the keno path start is not available yet");
+bool AppContent::StartKenoPathOverride() {
+    const auto& starter = TheKenoPathStarter();
+    if (!starter) return false;
+    starter();
+    return true;
 }
 
 bool AppContent::HandlesDeeplinkLocation(const std::string& targetLocation) const {
     return m_DeeplinkController && m_DeeplinkController->HandlesLocation(targetLocation);
 }
 
-// --- Lobby and tile paths --------------------------------------------------------------------------
-
-void AppContent::ShowAppLobby() {
-    Log("AppContent.ShowAppLobby");
-    ShowViewLottoLoader([] {
-        auto command = Make<AppLobby::ShowAppLobbyCommand>();
-        command->CompleteCommandOn(AppLobby::ShowAppLobbyCommand::CompleteCommandEvent::OnShowLobby);
-        command->OnComplete().Add(command.get(), [] {
-            if (AppContent::InstanceExists()) AppContent::Instance()->HideViewLottoLoader();
-        });
-        command->Execute();
-    });
-}
-
 void AppContent::SetTilePathStarter(TilePathStarter starter) {
     TheTilePathStarter() = std::move(starter);
 }
 
-void AppContent::StartTilePath(const std::shared_ptr<Data::PathDataVO>& pathData) {
-    Log(fmt::format("StartTilePath(); pathId='{}'", pathData ? pathData->PathId : 0));
-    if (const auto& starter = TheTilePathStarter()) {
-        starter(pathData);
-        return;
-    }
-    Log("StartTilePath: the tile path start is not available yet");
+bool AppContent::StartTilePathOverride(const std::shared_ptr<Data::PathDataVO>& data) {
+    const auto& starter = TheTilePathStarter();
+    if (!starter) return false;
+    starter(data);
+    return true;
 }
 
 }  // namespace Vexlo::Lotto

@@ -90,7 +90,18 @@ class AdsController;
 namespace Vexlo::Lotto::Path {
 class IPathNodeProvider;
 class PathCompletionBonusVO;
+class PathController;
+struct PathControllerEventArgs;
 }  // namespace Vexlo::Lotto::Path
+namespace Vexlo::Lotto::Data {
+class PathDataVO;
+}
+namespace Tarsil::System {
+class DateTime;
+}
+namespace Tarsil::Command {
+class ICommand;
+}
 namespace Vexlo::Lotto::Mediator {
 class BaseMediator;
 }
@@ -542,22 +553,60 @@ public:
 
     // --- Deep links -----------------------------------------------------------------------------
     void HandleDeeplinkLocation(const std::string& targetLocation, const std::string& leavingLocation);
-    // Starts the keno path; the path code registers how.
-    void StartKenoPath();
+    // Starts the keno path run on the app's keno clock (id 0); when it completes, the lobby shows.
+    // A starter set here replaces that (for tests).
+    void StartKenoPath() { StartKenoPath(false); }
+    void StartKenoPath(bool debugAutoPlay);
     static void SetKenoPathStarter(std::function<void()> starter);
     // Whether a deep-link handler exists for the location (none before Init).
     bool HandlesDeeplinkLocation(const std::string& targetLocation) const;
+    // Sends "SHOW_KENO_LIVE_DRAW_VIEW" with a replay record of that drawing to every client of the
+    // keno path bus.
+    void ShowKenoPreviousLiveDraw(const Tarsil::System::DateTime& drawingDate);
 
     // --- Lobby and tile paths -------------------------------------------------------------------
-    // The loader, a new lobby show that completes once its screen has loaded, then the loader's hide.
-    void ShowAppLobby();
-    // Starts the tile path of the record; the path code registers how. Returns at once: the path
-    // runs on its own.
+    // Starts a tile path on the context's own provider table; its end frees the in-memory images and
+    // returns to the lobby (a gift pack to its own landing page). The context listens only to the
+    // path it started last. Returns at once: the path runs on its own. A starter set here replaces
+    // that (for tests).
+    void StartTilePath(const std::shared_ptr<Data::PathDataVO>& data);
     using TilePathStarter = std::function<void(const std::shared_ptr<Data::PathDataVO>& pathData)>;
-    void StartTilePath(const std::shared_ptr<Data::PathDataVO>& pathData);
     static void SetTilePathStarter(TilePathStarter starter);
+    const std::shared_ptr<Path::PathController>& CurrentPathController() const {
+        return m_CurrentPathController;
+    }
+    // The loader, a lobby show that completes once its screen has loaded, then the loader's hide.
+    void ShowAppLobby();
+
+    // The lobby's show command: told the path ids just completed and when to complete (0 at once,
+    // 1 once the lobby shows). By default the lobby's ShowAppLobbyCommand; a factory set here
+    // replaces it (for tests). The engine reset takes it back.
+    static constexpr int32_t LOBBY_COMPLETE_IMMEDIATE = 0;
+    static constexpr int32_t LOBBY_COMPLETE_ON_SHOW_LOBBY = 1;
+    using AppLobbyCommandFactory = std::function<std::shared_ptr<Tarsil::Command::ICommand>(
+        const std::vector<int32_t>& completedPathIds, int32_t completeCommandOn)>;
+    static void SetAppLobbyCommandFactory(AppLobbyCommandFactory factory);
+    // The contest modal of an invalid-time exit, made by the lobby code (image URL, cache group,
+    // display time); by default ShowContestModalCommand.
+    using ContestModalCommandFactory = std::function<std::shared_ptr<Tarsil::Command::ICommand>(
+        const std::string& texturePath, const std::string& cacheGroup, float displayTime)>;
+    static void SetContestModalCommandFactory(ContestModalCommandFactory factory);
 
 private:
+    void HandleTilePathOnCompletePath(Engine::Object* sender, const Path::PathControllerEventArgs& args);
+    void HandleTilePathOnExitPath(Engine::Object* sender, const Path::PathControllerEventArgs& args);
+    void UnsubscribeFromPath();
+    // Run the starters set for tests; false when there is none.
+    static bool StartKenoPathOverride();
+    static bool StartTilePathOverride(const std::shared_ptr<Data::PathDataVO>& data);
+    std::shared_ptr<Tarsil::Command::ICommand> MakeShowAppLobbyCommand(
+        const std::vector<int32_t>& completedIds, int32_t completeOn);
+    void RunAndForget(const std::shared_ptr<Tarsil::Command::ICommand>& command);
+
+    std::shared_ptr<Path::PathController> m_CurrentPathController;
+    // The current path is a gift pack started again after its previous run.
+    bool m_IsGiftPackRestart = false;
+
     std::string AddressForLog(const std::string& url) const;
     std::string CredentialsValue(bool gmt) const;
     void StartAccountSignIn(int32_t loginContext, const std::string& regPath);

@@ -3,6 +3,7 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "games/keno/path/StartKenoPathCommand.h"
+#include "shell/context/AppContent.h"
 
 namespace Vexlo::Keno {
 
@@ -24,7 +25,7 @@ std::shared_ptr<StartKenoPathCommand> KenoPathStarter::StartKenoPath(
 
 void KenoPathStarter::ShowAppLobby() {
     ++s_ShowAppLobbyCount;
-    Engine::Log::Info("ShowAppLobby (the lobby screens are not part of this build)");
+    Lotto::AppContent::Instance()->ShowAppLobby();
 }
 
 int32_t KenoPathStarter::ShowAppLobbyCount() {

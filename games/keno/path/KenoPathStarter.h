@@ -17,8 +17,7 @@ public:
     static std::shared_ptr<StartKenoPathCommand> StartKenoPath(
         const std::shared_ptr<IKenoController>& kenoController);
 
-    // The one place the keno path shows the lobby. The lobby show sequence comes with the lobby
-    // screens; until then each show is logged and counted.
+    // The one place the keno path shows the lobby: the app context's lobby sequence. Counted.
     static void ShowAppLobby();
     static int32_t ShowAppLobbyCount();
 };

@@ -22,6 +22,7 @@
 #include "framework/core/RunMonitor.h"
 #include "framework/core/Settings.h"
 #include "framework/locale/LocaleManager.h"
+#include "path/nodes/PathNodeProviders.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/GenericErrorDataVO.h"
@@ -363,6 +364,8 @@ TEST_F(AppContentTest, EachNewContextMakesOneProviderPerRegisteredType) {
     EXPECT_THROW(AppContent::RegisterNodeProvider("pinball", [] { return Make<TestProvider>(); }),
                  std::invalid_argument);
 
+    // The app's own providers are registered before the first context reads the registrations.
+    Vexlo::Lotto::Path::PathNodeProviders::EnsureRegistered();
     int made = 0;
     auto factory = [&made] {
         ++made;
@@ -370,6 +373,8 @@ TEST_F(AppContentTest, EachNewContextMakesOneProviderPerRegisteredType) {
     };
     auto previousCard = AppContent::RegisterNodeProvider("multiplierCard", factory);
     auto previousReveal = AppContent::RegisterNodeProvider("multiplierReveal", factory);
+    auto previousLotto = AppContent::RegisterNodeProvider("lottoCard", nullptr);
+    ASSERT_TRUE(previousCard && previousReveal && previousLotto);
     ASSERT_FALSE(AppContent::InstanceExists());
     auto first = AppContent::Instance();
     const auto table = first->MasterNodeProviderLookup();
@@ -380,6 +385,7 @@ TEST_F(AppContentTest, EachNewContextMakesOneProviderPerRegisteredType) {
     // Two types of one provider class get two objects; an unregistered type is not in the table.
     EXPECT_NE(table->at("multiplierCard"), table->at("multiplierReveal"));
     EXPECT_EQ(table->count("lottoCard"), 0u);
+    EXPECT_EQ(table->size(), 16u);
     // Every path of the context is given the same table.
     EXPECT_EQ(first->MasterNodeProviderLookup(), table);
 
@@ -388,11 +394,14 @@ TEST_F(AppContentTest, EachNewContextMakesOneProviderPerRegisteredType) {
     EXPECT_EQ(made, 4);
     EXPECT_NE(second->MasterNodeProviderLookup()->at("multiplierCard"), table->at("multiplierCard"));
 
-    // Taken back, the types are out of the next context's table.
+    // Given back, the app's own providers are in the next context's table again.
     EXPECT_TRUE(AppContent::RegisterNodeProvider("multiplierCard", std::move(previousCard)));
     EXPECT_TRUE(AppContent::RegisterNodeProvider("multiplierReveal", std::move(previousReveal)));
+    EXPECT_FALSE(AppContent::RegisterNodeProvider("lottoCard", std::move(previousLotto)));
     second->Dispose();
-    EXPECT_TRUE(AppContent::Instance()->MasterNodeProviderLookup()->empty());
+    const auto restored = AppContent::Instance()->MasterNodeProviderLookup();
+    EXPECT_EQ(restored->size(), 17u);
+    EXPECT_EQ(std::dynamic_pointer_cast<TestProvider>(restored->at("multiplierCard")), nullptr);
     EXPECT_EQ(made, 4);
 }
 

@@ -37,7 +37,7 @@ TEST_F(DeeplinkTest, TheKenoPathLocationStartsTheKenoPathOncePerCall) {
         Engine::Log::Contains("No deep-link handler for location: lotto_path (from LOCATION_APP_LOBBY)"));
 }
 
-TEST_F(DeeplinkTest, WithoutTheKenoPathStartTheCommandSaysItWaitsAndStillCompletes) {
+TEST_F(DeeplinkTest, WithoutAKenoClockTheCommandSaysSoAndStillCompletes) {
     AppContent::Instance()->Init();
     auto command =
         DeeplinkCommandFactory<DeeplinkKenoPathCommand>().Create("keno_path", "LOCATION_APP_LOBBY");
@@ -48,7 +48,7 @@ TEST_F(DeeplinkTest, WithoutTheKenoPathStartTheCommandSaysItWaitsAndStillComplet
     command->Execute();
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(command->IsDisposed());
-    EXPECT_TRUE(Engine::Log::Contains("StartKenoPath: the keno path start is not available yet"));
+    EXPECT_TRUE(Engine::Log::Contains("StartKenoPath: there is no keno clock yet"));
 }
 
 TEST_F(DeeplinkTest, TheFirstSuccessOfALaunchActivityIsFinal) {

@@ -301,3 +301,14 @@ TEST_F(LoaderTest, TheEndBallsSwingInTurnForAsLongAsTheLoaderShows) {
 }
 
 }  // namespace
+
+TEST_F(LoaderTest, ALoaderHiddenBeforeItHasLoadedStillCallsTheHideBack) {
+    auto app = AppContent::Instance();
+    app->ShowViewLottoLoader([&] { journal.push_back("shown"); });
+    auto loader = Loader();
+    ASSERT_TRUE(loader);
+    app->HideViewLottoLoader([&] { journal.push_back("hidden"); });
+    RunUntilNetwork([&] { return loader->IsDisposed(); });
+    Advance(1);
+    EXPECT_EQ(journal, Journal{"hidden"}) << "called back once, as the loader went";
+}

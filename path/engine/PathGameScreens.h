@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/command/ICommand.h"
+#include "path/engine/IPathScreen.h"
+
+namespace Vexlo::Lotto::AppLobby {
+class ContestVO;
+}
+namespace Vexlo::Lotto::Data {
+class TokenBonusVO;
+class UserSelectionVO;
+}  // namespace Vexlo::Lotto::Data
+
+namespace Vexlo::Lotto::Path {
+
+// Where the game nodes get the screens and commands that other subsystems own. A factory that gives
+// nothing leaves its step out of a flow (it completes at once). An engine reset puts the defaults
+// back.
+class PathGameScreens {
+public:
+    // The short "submitting" notice (message, auto-hide seconds). By default it is only logged.
+    static std::function<void(const std::string& message, float autoHideDelay)> SubmissionNotification;
+    // The modal of a contest entered by the play; none by default.
+    static std::function<std::shared_ptr<Tarsil::Command::ICommand>(
+        const std::shared_ptr<AppLobby::ContestVO>& contest, const std::string& orientation)>
+        ContestBonusCommand;
+    // The modal of the play's token bonus; none by default.
+    static std::function<std::shared_ptr<Tarsil::Command::ICommand>(
+        const std::shared_ptr<Data::TokenBonusVO>& tokenBonus, const std::string& orientation)>
+        TokenBonusCommand;
+    // The message that the play's time window has closed; completes once it has gone. None by
+    // default.
+    static std::function<std::shared_ptr<Tarsil::Command::ICommand>()> InterrupterMessageCommand;
+    // The gift-pack-received modal for a deep-linked gift pack; none by default.
+    static std::function<std::shared_ptr<Tarsil::Command::ICommand>(const std::string& senderName)>
+        GiftPackReceivedCommand;
+    // The lotto game-over screen: it records Continue or Back in the selection, then plays out. None
+    // by default (the selection then stays Unspecified).
+    static std::function<std::shared_ptr<IPathScreen>(const std::string& logoImagePath,
+                                                      const std::shared_ptr<Data::UserSelectionVO>& selection,
+                                                      bool showContinue, const std::string& layout)>
+        LottoGameOverScreen;
+};
+
+}  // namespace Vexlo::Lotto::Path

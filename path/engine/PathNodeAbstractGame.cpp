@@ -1,0 +1,462 @@
+#include "path/engine/PathNodeAbstractGame.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "ads/framework/AdsController.h"
+#include "ads/framework/IAdHandle.h"
+#include "ads/framework/ShowAdHandleCommand.h"
+#include "assets/caching/GetCachedImageCommand.h"
+#include "assets/caching/TextureManager.h"
+#include "assets/services/CallComplete.h"
+#include "assets/services/ShowViewCommand.h"
+#include "engine/core/EngineReset.h"
+#include "framework/command/AbstractCommand.h"
+#include "framework/command/CallbackCommand.h"
+#include "framework/command/ExecuteActionCommand.h"
+#include "framework/command/SequentialCommand.h"
+#include "framework/content/ContentManager.h"
+#include "framework/locale/LocaleManager.h"
+#include "lobby/records/PlayTileServiceResponseVO.h"
+#include "path/data/CachedImageVO.h"
+#include "path/data/InstantWinGamePrizeVO.h"
+#include "path/data/LoaderConfigVO.h"
+#include "path/data/UserUpgradeDataVO.h"
+#include "path/engine/CloseGameViewCommand.h"
+#include "path/engine/IPathController.h"
+#include "path/engine/PathGameScreens.h"
+#include "path/engine/PathLog.h"
+#include "path/engine/ShowCreatePasswordCommand.h"
+#include "path/engine/ShowPathProgressCommand.h"
+#include "path/load/PrizeDataVO.h"
+#include "path/load/RewardedAdVO.h"
+#include "path/load/ViewPathGameController.h"
+#include "path/load/ViewPathGameInitData.h"
+#include "server/data/AppDataVO.h"
+#include "server/data/CopyConstants.h"
+#include "server/data/GenericErrorDataVO.h"
+#include "server/data/GenericErrorDataVOExtensions.h"
+#include "server/data/TrackingConstants.h"
+#include "server/tracking/TrackingManager.h"
+#include "shell/context/AppContent.h"
+#include "shell/screens/GenericErrorController.h"
+#include "shell/screens/LoaderInitDataVO.h"
+
+namespace Vexlo::Lotto::Path {
+
+using Tarsil::Command::CallbackCommand;
+using Tarsil::Command::ICommand;
+using Tarsil::Command::SequentialCommand;
+
+namespace {
+
+bool s_SimulateCashWin = false;
+const Engine::RestoredOnReset s_Restored{s_SimulateCashWin};
+
+// Loads the contest banner into the init data; a failed download leaves no banner. Done either way.
+class LoadContestBannerCommand : public Tarsil::Command::AbstractCommand {
+public:
+    LoadContestBannerCommand(std::shared_ptr<ViewPathGameInitData> initData, std::string cacheGroup)
+        : m_InitData(std::move(initData)), m_CacheGroup(std::move(cacheGroup)) {}
+
+protected:
+    void ExecuteActual() override {
+        m_Record = Make<Data::CachedImageVO>(*m_InitData->ContestBannerImagePath, m_CacheGroup);
+        m_Fetch = Make<Command::GetCachedImageCommand>(m_Record);
+        m_Fetch->OnComplete().Add(this, [this] {
+            m_InitData->ContestBannerImage = m_Record->IsDefaultImage() ? nullptr : m_Record->Image();
+            m_Fetch.reset();
+            CompleteCommand();
+        });
+        auto fetch = m_Fetch;
+        fetch->Execute();
+    }
+    void DisposeSelf() override {
+        if (m_Fetch) m_Fetch->Dispose();
+        m_Fetch.reset();
+        AbstractCommand::DisposeSelf();
+    }
+
+private:
+    std::shared_ptr<ViewPathGameInitData> m_InitData;
+    std::string m_CacheGroup;
+    std::shared_ptr<Data::CachedImageVO> m_Record;
+    std::shared_ptr<Command::GetCachedImageCommand> m_Fetch;
+};
+
+bool IsEmpty(const std::optional<std::string>& text) {
+    return !text || text->empty();
+}
+
+}  // namespace
+
+void PathNodeAbstractGame::SetSimulateCashWin(bool value) {
+    s_SimulateCashWin = value;
+}
+
+PathNodeAbstractGame::PathNodeAbstractGame(const std::shared_ptr<IPathController>& pathController,
+                                           std::shared_ptr<ViewPathGameInitData> initData,
+                                           Data::PathNodeCacheVO cacheVO,
+                                           std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO)
+    : PathNodeAbstract(pathController),
+      m_PathGameInitData(std::move(initData)),
+      m_PathNodeCacheVO(std::move(cacheVO)),
+      m_PathGameTrackingEventVO(std::move(trackingVO)) {
+    if (!m_PathGameTrackingEventVO) m_PathGameTrackingEventVO = Make<Data::PathGameTrackingEventVO>();
+    if (m_PathGameInitData && m_PathGameInitData->LeanplumTrackingName)
+        SetLeanplumTrackingName(*m_PathGameInitData->LeanplumTrackingName);
+}
+
+void PathNodeAbstractGame::Log(const std::string& message) const {
+    PathLog::Write(
+        PathLog::NODE_COLOR, PathLog::ClassName(typeid(*this)),
+        message + " : gameId='" + std::to_string(m_PathGameInitData ? m_PathGameInitData->GameID : 0) + "'");
+}
+
+std::string PathNodeAbstractGame::Orientation() const {
+    const auto& path = m_PathGameInitData ? m_PathGameInitData->PathData : nullptr;
+    return path && path->Orientation ? *path->Orientation : std::string();
+}
+
+bool PathNodeAbstractGame::IsPortrait() const {
+    return Orientation() == PORTRAIT;
+}
+
+// --- Loading ------------------------------------------------------------------------------------
+
+void PathNodeAbstractGame::InternalLoad(const std::shared_ptr<SequentialCommand>& loadingSequence) {
+    LoadTexture(loadingSequence, m_PathGameInitData->LogoImagePath, m_PathNodeCacheVO.Group);
+    if (IsEmpty(m_PathGameInitData->ContestBannerImagePath)) {
+        loadingSequence->AppendCommand(
+            Make<Tarsil::Command::ExecuteActionCommand>(Engine::Bound(this, [this] { Log("No Contest"); })));
+    } else {
+        loadingSequence->AppendCommand(
+            Make<LoadContestBannerCommand>(m_PathGameInitData, m_PathNodeCacheVO.Group));
+    }
+}
+
+void PathNodeAbstractGame::InternalStartBeforeLoadComplete() {
+    auto command = GetShowLoaderCommand();
+    command->Execute();
+}
+
+std::shared_ptr<ICommand> PathNodeAbstractGame::GetShowLoaderCommand() {
+    auto initData = m_PathGameInitData;
+    auto textures = TextureManager();
+    return Make<CallbackCommand>([initData, textures](std::function<void()> done) {
+        std::shared_ptr<Data::CachedImageVO> logo;
+        if (textures && !IsEmpty(initData->LogoImagePath))
+            logo = textures->GetTexture(*initData->LogoImagePath);
+        if (!logo) logo = Make<Data::CachedImageVO>();
+        auto colours = initData->LoaderConfig ? initData->LoaderConfig : Make<Data::LoaderConfigVO>();
+        AppContent::Instance()->ShowViewLottoLoader(
+            std::make_shared<UI::LoaderInitDataVO>(logo, colours->BackgroundColor(), colours->VignetteColor(),
+                                                   colours->LoadingTextColor()),
+            std::move(done));
+    });
+}
+
+std::shared_ptr<ICommand> PathNodeAbstractGame::GetHideLoaderCommand() {
+    return Make<CallbackCommand>(
+        [](std::function<void()> done) { AppContent::Instance()->HideViewLottoLoader(std::move(done)); });
+}
+
+void PathNodeAbstractGame::HideLoader() {
+    AppContent::Instance()->HideViewLottoLoader();
+}
+
+// --- Starting -----------------------------------------------------------------------------------
+
+void PathNodeAbstractGame::InternalStart() {
+    const auto& upgrade = m_PathGameInitData->UserUpgradeData;
+    m_HasPasswordSet = !(upgrade && upgrade->UpgradeType && *upgrade->UpgradeType == NO_PASSWORD_ID);
+    TrackGameStartCatchAll();
+    TrackGameStart();
+
+    m_PreRollAdHandles = GetAdHandles(m_PathGameInitData->PreRollAds.value_or(std::vector<std::string>{}));
+    m_PreRollRewardedAdHandles = GetRewardedAdHandles(
+        m_PathGameInitData->PreRollAdsRewarded.value_or(std::vector<std::shared_ptr<Data::RewardedAdVO>>{}));
+    m_PostRollAdHandles = GetAdHandles(m_PathGameInitData->PostRollAds.value_or(std::vector<std::string>{}));
+    m_PostRollRewardedAdHandles = GetRewardedAdHandles(
+        m_PathGameInitData->PostRollAdsRewarded.value_or(std::vector<std::shared_ptr<Data::RewardedAdVO>>{}));
+    LoadAllAdHandles();
+
+    if (m_StartSequence) m_StartSequence->Dispose();
+    m_StartSequence = Make<SequentialCommand>(GetShowPreRollAdsCommands(Orientation()));
+    const auto& path = m_PathGameInitData->PathData;
+    if (path && path->IsDeepLink && path->IsGiftPack && PathGameScreens::GiftPackReceivedCommand) {
+        if (auto modal =
+                PathGameScreens::GiftPackReceivedCommand(m_PathGameInitData->GiftSenderName.value_or("")))
+            m_StartSequence->AppendCommand(modal);
+    }
+    m_StartSequence->AppendCommand(GetShowGameViewCommand());
+    auto sequence = m_StartSequence;
+    sequence->Execute();
+}
+
+std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> PathNodeAbstractGame::GetAdHandles(
+    const std::vector<std::string>& names) {
+    std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> handles;
+    auto app = AppContent::Instance();
+    for (const auto& name : names) {
+        auto waterfall = app->AppData ? app->AppData->GetPlacement(name) : nullptr;
+        handles.push_back(app->AdsController()->GetWaterfallHandle(waterfall));
+        Log("Get Ad Handle: " + name);
+    }
+    return handles;
+}
+
+std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> PathNodeAbstractGame::GetRewardedAdHandles(
+    const std::vector<std::shared_ptr<Data::RewardedAdVO>>& rewardedAds) {
+    std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> handles;
+    for (const auto& ad : rewardedAds) {
+        if (!ad) continue;
+        auto one = GetAdHandles({ad->Name().value_or(std::string())});
+        m_AdHandleDataLookup[one.front().get()] = ad;
+        handles.push_back(one.front());
+    }
+    return handles;
+}
+
+void PathNodeAbstractGame::LoadAllAdHandles() {
+    if (m_LoadHandlesSequence) m_LoadHandlesSequence->Dispose();
+    m_LoadHandlesSequence = Make<SequentialCommand>();
+    for (const auto* list : {&m_PostRollAdHandles, &m_PostRollRewardedAdHandles}) {
+        if (list->empty()) continue;
+        std::weak_ptr<Tarsil::Ads::IAdHandle> handle = list->front();
+        m_LoadHandlesSequence->AppendCommand(Make<Tarsil::Command::ExecuteActionCommand>([handle] {
+            if (auto h = handle.lock()) h->Load(0);
+        }));
+    }
+    auto sequence = m_LoadHandlesSequence;
+    sequence->Execute();
+}
+
+std::vector<std::shared_ptr<ICommand>> PathNodeAbstractGame::GetShowAdsCommands(
+    const std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>>& interstitials,
+    const std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>>& rewarded, const std::string&) {
+    auto app = AppContent::Instance();
+    const bool skip = app->AppData && app->AppData->Config && app->AppData->Config->SkipAdIfNotReady();
+    std::vector<std::shared_ptr<ICommand>> commands{GetShowLoaderCommand()};
+    for (const auto& handle : interstitials)
+        commands.push_back(Make<Tarsil::Ads::ShowAdHandleCommand>(handle, skip));
+    // Rewarded videos show through the same handle command until the rewarded-ad screens exist.
+    for (const auto& handle : rewarded)
+        commands.push_back(Make<Tarsil::Ads::ShowAdHandleCommand>(handle, skip));
+    commands.push_back(GetHideLoaderCommand());
+    if (commands.size() <= 2) return {};
+    return commands;
+}
+
+std::vector<std::shared_ptr<ICommand>> PathNodeAbstractGame::GetShowPreRollAdsCommands(
+    const std::string& orientation) {
+    return GetShowAdsCommands(m_PreRollAdHandles, m_PreRollRewardedAdHandles, orientation);
+}
+
+std::vector<std::shared_ptr<ICommand>> PathNodeAbstractGame::GetShowPostRollAdsCommands(
+    const std::string& orientation) {
+    return GetShowAdsCommands(m_PostRollAdHandles, m_PostRollRewardedAdHandles, orientation);
+}
+
+// --- Game screen --------------------------------------------------------------------------------
+
+std::shared_ptr<ICommand> PathNodeAbstractGame::GetShowGameViewCommand() {
+    m_GameViewController = CreateGameViewController();
+    if (!m_GameViewController) return Make<Tarsil::Command::ExecuteActionCommand>([] {});
+    m_GameViewController->OnLoadContentSuccess.Add(this, &PathNodeAbstractGame::HandleGameViewContentLoaded);
+    return Make<ShowViewCommand>(m_GameViewController, CallComplete::OnLoad, true);
+}
+
+void PathNodeAbstractGame::HandleGameViewContentLoaded() {
+    if (m_GameViewController)
+        m_GameViewController->OnLoadContentSuccess.Remove(this,
+                                                          &PathNodeAbstractGame::HandleGameViewContentLoaded);
+    AppContent::Instance()->HideViewLottoLoader();
+}
+
+void PathNodeAbstractGame::DisposeGameView() {
+    if (!m_GameViewController) return;
+    auto view = std::move(m_GameViewController);
+    view->OnLoadContentSuccess.Remove(this, &PathNodeAbstractGame::HandleGameViewContentLoaded);
+    // An exit flow may have closed it already.
+    if (!view->IsControllerDisposed() && !view->IsClearRequested()) view->CloseGame();
+}
+
+void PathNodeAbstractGame::InternalClose() {
+    DisposeGameView();
+}
+
+std::shared_ptr<ICommand> PathNodeAbstractGame::GetDisposeGameViewCommand() {
+    return Make<CloseGameViewCommand>(m_GameViewController);
+}
+
+// --- Submitting ---------------------------------------------------------------------------------
+
+void PathNodeAbstractGame::PreGameSubmit(CreatePasswordMode mode) {
+    const auto& upgrade = m_PathGameInitData->UserUpgradeData;
+    if (!(upgrade && upgrade->UpgradeType && *upgrade->UpgradeType == NO_PASSWORD_ID)) {
+        SubmitGame();
+        return;
+    }
+    const auto& path = m_PathGameInitData->PathData;
+    auto command = Make<ShowCreatePasswordCommand>(mode, upgrade->Tokens, path && path->IsGiftPack);
+    m_PasswordCommand = command;
+    std::weak_ptr<ShowCreatePasswordCommand> weak = command;
+    command->OnComplete().Add(this, [this, weak] {
+        if (auto c = weak.lock()) m_HasPasswordSet = c->DidSetPassword();
+        m_PasswordCommand.reset();
+        SubmitGame();
+    });
+    command->Execute();
+}
+
+// --- Tracking -----------------------------------------------------------------------------------
+
+void PathNodeAbstractGame::TrackSequence(const std::string& eventName, int32_t sequence) {
+    const auto& tracking = TrackingManager();
+    if (!tracking) return;
+    auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
+    (*parameters)["Sequence"] = sequence;
+    tracking->TrackEvent(eventName, parameters, Data::TrackingConstants::SDK_LOTTO_SET);
+}
+
+void PathNodeAbstractGame::TrackGameStartCatchAll() {
+    TrackSequence(m_PathGameTrackingEventVO->GameStartCatchAllEventName,
+                  m_PathGameInitData->TotalGameplayCount);
+}
+void PathNodeAbstractGame::TrackGameStart() {
+    TrackSequence(ReplaceTrackingNameToken(m_PathGameTrackingEventVO->GameStartEventName),
+                  m_PathGameInitData->GameplayCount);
+}
+void PathNodeAbstractGame::TrackGameSubmitSuccess() {
+    TrackSequence(ReplaceTrackingNameToken(m_PathGameTrackingEventVO->GameSubmitSuccessEventName),
+                  m_PathGameInitData->GameplayCount);
+}
+void PathNodeAbstractGame::TrackGameSubmitFailure() {
+    TrackSequence(ReplaceTrackingNameToken(m_PathGameTrackingEventVO->GameSubmitFailureEventName),
+                  m_PathGameInitData->GameplayCount);
+}
+void PathNodeAbstractGame::TrackContestEntered() {
+    TrackSequence(ReplaceTrackingNameToken(m_PathGameTrackingEventVO->ContestEnteredEventName),
+                  m_PathGameInitData->GameplayCount);
+}
+void PathNodeAbstractGame::TrackTimedScratchCardSubmitSuccess() {
+    if (const auto& tracking = TrackingManager()) tracking->TrackEvent("TIMED_SCRATCH_CARD_COMPLETE");
+}
+
+void PathNodeAbstractGame::ShowSubmissionNotification() {
+    const auto& locale = LocaleManager();
+    const std::string message =
+        locale ? locale->GetCopy(Data::CopyConstants::CP_KP_SUBMISSION) : std::string("Submitting...");
+    if (PathGameScreens::SubmissionNotification) PathGameScreens::SubmissionNotification(message, 1.0f);
+}
+
+// --- Exit-flow pieces ---------------------------------------------------------------------------
+
+std::shared_ptr<ICommand> PathNodeAbstractGame::GetShowPathProgressCommand() {
+    return Make<ShowPathProgressCommand>();
+}
+
+std::vector<std::shared_ptr<ICommand>> PathNodeAbstractGame::GetShowTokenBonusCommands(
+    const Data::PlayTileServiceResponseVO& response, const std::string& orientation) {
+    std::vector<std::shared_ptr<ICommand>> commands;
+    if (PathGameScreens::ContestBonusCommand)
+        if (auto c = PathGameScreens::ContestBonusCommand(response.Contest, orientation))
+            commands.push_back(c);
+    if (PathGameScreens::TokenBonusCommand)
+        if (auto c = PathGameScreens::TokenBonusCommand(response.TokenBonus, orientation))
+            commands.push_back(c);
+    return commands;
+}
+
+void PathNodeAbstractGame::StorePathCompletionBonus(const Data::PlayTileServiceResponseVO& response) {
+    if (auto controller = PathController())
+        controller->AddCompletionBonus(Make<Data::PrizeDataVO>(
+            response.CompletionTokens, Data::PrizeType::Tokens, response.DoubleTokens));
+}
+
+void PathNodeAbstractGame::ExitThisNode() {
+    m_ExitCommand.reset();
+    if (auto controller = PathController()) controller->ExitNode(this);
+}
+
+void PathNodeAbstractGame::ExecuteStaleGameExitFlow() {
+    Log("ExecuteStaleGameExitFlow();");
+    using Ext = Data::GenericErrorDataVOExtensions;
+    auto dialog = Data::GenericErrorDataVO::Create();
+    Ext::AddHeader(dialog, Data::CopyConstants::CP_LOTTO_PATH_STALE_GAME_ERROR_HEADER, true);
+    Ext::AddMessage(dialog, Data::CopyConstants::CP_LOTTO_PATH_STALE_GAME_ERROR_MESSAGE, true);
+    const bool portrait = IsPortrait();
+    auto command = Make<CallbackCommand>([dialog, portrait](std::function<void()> done) {
+        Ext::AddButton(dialog, Data::CopyConstants::CP_LOTTO_PATH_STALE_GAME_ERROR_BTN_OKAY, nullptr, true,
+                       true);
+        auto app = AppContent::Instance();
+        auto shown = portrait ? app->ShowGenericErrorPortrait(dialog, std::nullopt)
+                              : app->ShowGenericError(dialog, std::nullopt);
+        if (!shown) {
+            done();
+            return;
+        }
+        shown->OnPlayOutComplete.Add(shown.get(), [done] { done(); });
+    });
+    m_ExitCommand = command;
+    command->OnComplete().Add(this, &PathNodeAbstractGame::ExitThisNode);
+    command->Execute();
+}
+
+void PathNodeAbstractGame::ExitTileInvalidTimeFlow(const Data::PlayTileServiceResponseVO&) {
+    Log("ExitTileInvalidTimeFlow();");
+    std::shared_ptr<ICommand> command;
+    if (PathGameScreens::InterrupterMessageCommand) command = PathGameScreens::InterrupterMessageCommand();
+    if (!command) command = Make<Tarsil::Command::ExecuteActionCommand>([] {});
+    m_ExitCommand = command;
+    command->OnComplete().Add(this, &PathNodeAbstractGame::ExitThisNode);
+    command->Execute();
+}
+
+void PathNodeAbstractGame::GetPrizeAmounts(
+    const std::vector<std::shared_ptr<AppLobby::InstantWinGamePrizeVO>>& prizes, uint64_t& tokensWon,
+    uint64_t& cashWon, std::string& claimCode) const {
+    tokensWon = 0;
+    cashWon = 0;
+    std::string text;
+    for (const auto& prize : prizes) {
+        if (!prize) continue;
+        switch (prize->PrizeType) {
+            case Data::PrizeType::None:
+                break;
+            case Data::PrizeType::Tokens:
+                tokensWon += prize->PrizeValue;
+                break;
+            case Data::PrizeType::Cash:
+                cashWon += prize->PrizeValue;
+                text += prize->ClaimCode + "\n";
+                break;
+            default:
+                throw std::out_of_range("Unsupported prize type");
+        }
+    }
+    if (!m_HasPasswordSet) tokensWon = 0;
+    claimCode = text;
+    if (s_SimulateCashWin) {
+        cashWon = 12345;
+        claimCode = "[cash win has been simulated]";
+    }
+}
+
+void PathNodeAbstractGame::DisposeSelf() {
+    for (auto* command : {&m_StartSequence, &m_LoadHandlesSequence})
+        if (*command) {
+            (*command)->Dispose();
+            command->reset();
+        }
+    if (auto c = std::exchange(m_PasswordCommand, nullptr)) Tarsil::Command::DisposeIfDisposable(c.get());
+    if (auto c = std::exchange(m_ExitCommand, nullptr)) Tarsil::Command::DisposeIfDisposable(c.get());
+    if (m_GameViewController)
+        m_GameViewController->OnLoadContentSuccess.Remove(this,
+                                                          &PathNodeAbstractGame::HandleGameViewContentLoaded);
+    m_GameViewController.reset();
+    PathNodeAbstract::DisposeSelf();
+}
+
+}  // namespace Vexlo::Lotto::Path

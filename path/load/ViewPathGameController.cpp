@@ -1,0 +1,114 @@
+#include "path/load/ViewPathGameController.h"
+
+#include "assets/caching/GetCachedImageCommand.h"
+#include "engine/core/Log.h"
+#include "framework/command/SequentialCommand.h"
+#include "path/data/CachedImageVO.h"
+#include "path/load/ViewPathGameInitData.h"
+#include "shell/context/AppContent.h"
+
+namespace Vexlo::Lotto::Path {
+
+Mediator::MessageData MessageLogger::GetLoggedMessageData(const std::string& message) const {
+    auto it = m_MessageLookup.find(message);
+    return it == m_MessageLookup.end() ? Mediator::MessageData() : it->second;
+}
+
+ViewPathGameController::ViewPathGameController(std::shared_ptr<ViewPathGameInitData> initData,
+                                               std::string contentGroupID, std::string contentPrefabID,
+                                               std::vector<std::string> contentRequiredLibraries)
+    : BaseLottoUGUIController(std::move(contentGroupID), std::move(contentPrefabID),
+                              std::move(contentRequiredLibraries)),
+      FAKE_TOKEN_PRIZES{50,  150, 200, 250, 300, 350, 400, 450, 500,
+                        550, 600, 650, 700, 750, 800, 850, 900, 950},
+      m_InitData(std::move(initData)) {}
+
+void ViewPathGameController::CloseGame() {
+    ClearSelf();
+}
+
+void ViewPathGameController::FetchCachedImage(
+    const std::shared_ptr<Tarsil::Command::SequentialCommand>& preloadContentCommand, const std::string& key,
+    const std::optional<std::string>& imagePath) {
+    if (!m_FetchedImageLookup) m_FetchedImageLookup.emplace();
+    if (!imagePath || imagePath->empty()) return;
+    auto record =
+        Make<Data::CachedImageVO>(*imagePath, m_InitData ? m_InitData->ThemeCacheGroup : std::string());
+    (*m_FetchedImageLookup)[key] = record;
+    preloadContentCommand->AppendCommand(Make<Command::GetCachedImageCommand>(record));
+}
+
+bool ViewPathGameController::HasCachedImage(const std::string& key) const {
+    if (!m_FetchedImageLookup) return false;
+    auto it = m_FetchedImageLookup->find(key);
+    return it != m_FetchedImageLookup->end() && it->second && it->second->Image() != nullptr;
+}
+
+std::shared_ptr<Data::CachedImageVO> ViewPathGameController::RetrieveCachedImage(
+    const std::string& key) const {
+    return m_FetchedImageLookup ? m_FetchedImageLookup->at(key) : nullptr;
+}
+
+bool ViewPathGameController::LogMessage(const std::string& message, const Mediator::MessageData& data) {
+    m_MessageLogger.LogMessage(message, data);
+    return m_MessageLogger.IsEnabled;
+}
+
+bool ViewPathGameController::AllowMessages() {
+    m_MessageLogger.IsEnabled = false;
+    m_MissedMessages = m_MessageLogger.Take();
+    return !m_MissedMessages.empty();
+}
+
+bool ViewPathGameController::HandleMessageIfMissed(const std::string& message) {
+    auto it = m_MissedMessages.find(message);
+    if (it == m_MissedMessages.end()) return false;
+    auto data = std::move(it->second);
+    m_MissedMessages.erase(it);
+    ReceiveMessage(message, data);
+    return true;
+}
+
+bool ViewPathGameController::AllowMessagesAndHandleMissed() {
+    if (!AllowMessages()) return false;
+    bool handled = HandleMessageIfMissed(NOTIFY_KENO_LIVE_DRAW_READY);
+    if (!handled) handled = HandleMessageIfMissed(NOTIFY_KENO_PRE_DRAW_READY);
+    // A held notice that lost to the other is not replayed later either.
+    m_MissedMessages.clear();
+    return handled;
+}
+
+bool ViewPathGameController::IsWebPage(const std::string& url) {
+    auto lower = url.substr(0, 8);
+    for (auto& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return (lower.rfind("http://", 0) == 0 && url.size() > 7) ||
+           (lower.rfind("https://", 0) == 0 && url.size() > 8);
+}
+
+void ViewPathGameController::OpenLink(const std::optional<std::string>& url) {
+    if (!url || url->empty()) return;
+    if (!IsWebPage(*url)) {
+        Engine::Log::Warning("ViewPathGameController: ignored a link that is no web page");
+        return;
+    }
+    AppContent::Instance()->ShowNativeWebview(*url, true);
+}
+
+void ViewPathGameController::HandleRulesBtnOnClick() {
+    OpenLink(m_InitData ? m_InitData->RulesURL : std::nullopt);
+}
+
+void ViewPathGameController::HandleFactsBtnOnClick() {
+    OpenLink(m_InitData ? m_InitData->FactsURL : std::nullopt);
+}
+
+void ViewPathGameController::DisposeSelf() {
+    for (auto* event : {&OnRequiresRegistration, &OnPathGameContinuePath, &OnPathGameExitToMainMenu,
+                        &OnPathGameExitPath, &OnPathGameExitToPreLiveDraw, &OnPathGameExitToLiveDraw,
+                        &OnPathGameSubmissionComplete, &OnPathGameContinuePathAfterProgress, &OnSubmitReady})
+        event->Clear();
+    BaseLottoUGUIController::DisposeSelf();
+}
+
+}  // namespace Vexlo::Lotto::Path

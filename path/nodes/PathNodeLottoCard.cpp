@@ -1,0 +1,341 @@
+#include "path/nodes/PathNodeLottoCard.h"
+
+#include "assets/caching/MemoryCacheManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "framework/command/AbstractCommand.h"
+#include "framework/command/ExecuteActionCommand.h"
+#include "framework/command/SequentialCommand.h"
+#include "games/lotto/records/LottoCardDSConfigVO.h"
+#include "lobby/records/PlayTileServiceResponseVO.h"
+#include "path/data/ContestVO.h"
+#include "path/engine/IPathController.h"
+#include "path/engine/PathGameScreens.h"
+#include "path/engine/UserSelectionVO.h"
+#include "path/load/ViewPathGameController.h"
+#include "path/nodes/LottoCardScreenLink.h"
+#include "path/nodes/ViewLottoCardsInitData.h"
+#include "server/net/services/PlayTileService.h"
+#include "shell/context/AppContent.h"
+
+namespace Vexlo::Lotto::Path {
+
+using Tarsil::Command::ICommand;
+using Tarsil::Command::SequentialCommand;
+using PathStatus = Data::PlayTileServiceResponseVO::PathStatus;
+
+namespace {
+
+// Shows a screen of another subsystem inside a flow and completes once it has played out; with no
+// screen it completes at once.
+class ShowPathScreenCommand : public Tarsil::Command::AbstractCommand {
+public:
+    explicit ShowPathScreenCommand(std::function<std::shared_ptr<IPathScreen>()> make)
+        : m_Make(std::move(make)) {}
+
+protected:
+    void ExecuteActual() override {
+        m_Screen = m_Make ? m_Make() : nullptr;
+        if (!m_Screen) {
+            CompleteCommand();
+            return;
+        }
+        m_Token = m_Screen->OnPlayOutComplete().Add(this, [this] {
+            Unhook();
+            CompleteCommand();
+        });
+        m_Screen->Show();
+    }
+    void DisposeSelf() override {
+        Unhook();
+        AbstractCommand::DisposeSelf();
+    }
+
+private:
+    void Unhook() {
+        if (m_Screen && m_Token) m_Screen->OnPlayOutComplete().Remove(m_Token);
+        m_Token = 0;
+        m_Screen.reset();
+    }
+
+    std::function<std::shared_ptr<IPathScreen>()> m_Make;
+    std::shared_ptr<IPathScreen> m_Screen;
+    Engine::ListenerToken m_Token = 0;
+};
+
+const char* StatusName(PathStatus status) {
+    switch (status) {
+        case PathStatus::Unspecified:
+            return "Unspecified";
+        case PathStatus::GameComplete:
+            return "GameComplete";
+        case PathStatus::LoopComplete:
+            return "LoopComplete";
+        case PathStatus::TileComplete:
+            return "TileComplete";
+        case PathStatus::StaleGame:
+            return "StaleGame";
+        case PathStatus::InvalidGame:
+            return "InvalidGame";
+        case PathStatus::InvalidTime:
+            return "InvalidTime";
+        case PathStatus::Unsupported:
+            return "Unsupported";
+    }
+    return "Unknown";
+}
+
+}  // namespace
+
+PathNodeLottoCard::PathNodeLottoCard(const std::shared_ptr<IPathController>& pathController,
+                                     std::shared_ptr<ViewLottoCardsInitData> initData,
+                                     Data::PathNodeCacheVO cacheVO,
+                                     std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO)
+    : PathNodeAbstractGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
+      m_InitData(std::move(initData)) {}
+
+void PathNodeLottoCard::ConfigTextures(
+    const std::function<void(const std::optional<std::string>&)>& each) const {
+    const auto& config = m_InitData ? m_InitData->Config : nullptr;
+    if (!config) return;
+    for (const auto* path : {&config->SplashImagePath, &config->Banner1ImagePath, &config->Banner2ImagePath,
+                             &config->SelectedNumberImagePath})
+        each(*path);
+}
+
+void PathNodeLottoCard::InternalLoad(const std::shared_ptr<SequentialCommand>& loadingSequence) {
+    PathNodeAbstractGame::InternalLoad(loadingSequence);
+    ConfigTextures([&](const std::optional<std::string>& url) {
+        LoadTexture(loadingSequence, url, m_PathNodeCacheVO.Group);
+    });
+}
+
+void PathNodeLottoCard::InternalStart() {
+    if (!LottoCardScreenLink::CreateScreen) {
+        Log("The lotto card screen is not part of this build; the card waits for it.");
+        DispatchOnErrorExit();
+        return;
+    }
+    PathNodeAbstractGame::InternalStart();
+    Engine::Screen::SetOrientation(IsPortrait() ? Engine::ScreenOrientation::Portrait
+                                                : Engine::ScreenOrientation::LandscapeLeft);
+}
+
+std::shared_ptr<ViewPathGameController> PathNodeLottoCard::CreateGameViewController() {
+    auto screen = LottoCardScreenLink::CreateScreen(
+        m_InitData, IsPortrait() ? LottoCardScreenLink::LAYOUT_PORTRAIT : LottoCardScreenLink::LAYOUT);
+    if (!screen) return nullptr;
+    m_ExitToken = screen->OnPathGameExitToMainMenu.Add(this, [this] { HandleGameExitToMainMenu(); });
+    if (auto* submit = LottoCardScreenLink::OnSubmit ? LottoCardScreenLink::OnSubmit(*screen) : nullptr)
+        m_SubmitToken = submit->Add(this, &PathNodeLottoCard::HandleSubmit);
+    m_HasScreenHooks = true;
+    return screen;
+}
+
+void PathNodeLottoCard::UnhookScreen() {
+    if (!m_HasScreenHooks) return;
+    m_HasScreenHooks = false;
+    if (!m_GameViewController) return;
+    m_GameViewController->OnPathGameExitToMainMenu.Remove(m_ExitToken);
+    if (auto* submit =
+            LottoCardScreenLink::OnSubmit ? LottoCardScreenLink::OnSubmit(*m_GameViewController) : nullptr)
+        submit->Remove(m_SubmitToken);
+}
+
+void PathNodeLottoCard::HandleSubmit(Engine::Object*, const Cards::LottoCardSubmitGameEventArgs& picks) {
+    if (m_GameViewController && LottoCardScreenLink::OnSubmit)
+        if (auto* submit = LottoCardScreenLink::OnSubmit(*m_GameViewController))
+            submit->Remove(m_SubmitToken);
+    m_SentNumbers = picks;
+    PreGameSubmit(CreatePasswordMode::LottoCard);
+}
+
+void PathNodeLottoCard::SubmitGame() {
+    Log("SubmitGame();");
+    ShowSubmissionNotification();
+    const auto& picks = m_SentNumbers ? m_SentNumbers->Numbers() : std::vector<int32_t>{};
+    const auto secondary = m_SentNumbers ? m_SentNumbers->SecondaryNumbers().value_or(std::vector<int32_t>{})
+                                         : std::vector<int32_t>{};
+    m_Service = Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
+                                           m_InitData->LoadDate.value_or(std::string()), picks, secondary);
+    m_Service->Call(
+        Engine::Bound(this, [this](Engine::Object*,
+                                   const Tarsil::Net::RESTServiceEventArgs&) { HandleSubmitGameSuccess(); }),
+        Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+            HandleSubmitGameFailure();
+        }));
+}
+
+void PathNodeLottoCard::HandleSubmitGameSuccess() {
+    Log("HandleSubmitGameSuccess();");
+    auto service = std::exchange(m_Service, nullptr);
+    auto response = service ? service->Response : nullptr;
+    if (!response) {
+        HandleSubmitGameFailure();
+        return;
+    }
+    if (auto controller = PathController()) controller->UpdateProgress(response->UnlockProgress);
+    if (response->IsSuccessStatus()) TrackGameSubmitSuccess();
+    if (response->Contest && response->Contest->IsEntered) TrackContestEntered();
+    AppContent::Instance()->TrackCatchAllLottoCardComplete();
+    StartExitGameFlow(*response);
+    service->Dispose();
+}
+
+void PathNodeLottoCard::HandleSubmitGameFailure() {
+    Log("HandleSubmitGameFailure();");
+    if (auto service = std::exchange(m_Service, nullptr)) service->Dispose();
+    TrackGameSubmitFailure();
+    DispatchOnErrorExit();
+}
+
+void PathNodeLottoCard::StartExitGameFlow(const Data::PlayTileServiceResponseVO& response) {
+    Log(std::string("StartExitGameFlow(); pathStatus='") + StatusName(response.Status) + "'");
+    switch (response.Status) {
+        case PathStatus::GameComplete:
+            ExecuteGameCompleteFlow(response);
+            break;
+        case PathStatus::LoopComplete:
+            ExecuteLoopCompleteFlow(response);
+            break;
+        case PathStatus::TileComplete:
+            ExecuteTileCompleteFlow(response);
+            break;
+        case PathStatus::StaleGame:
+            ExecuteStaleGameExitFlow();
+            break;
+        case PathStatus::InvalidGame:
+            ExecuteErrorExitFlow();
+            break;
+        case PathStatus::InvalidTime:
+            ExitTileInvalidTimeFlow(response);
+            break;
+        default:
+            ExecuteUnrecognizedStatusExitFlow();
+            break;
+    }
+}
+
+void PathNodeLottoCard::RunFlow(const std::vector<std::shared_ptr<ICommand>>& steps,
+                                void (PathNodeLottoCard::*onDone)()) {
+    if (m_Flow) m_Flow->Dispose();
+    m_Flow = Make<SequentialCommand>(steps);
+    m_Flow->OnComplete().Add(this, [this, onDone] {
+        m_Flow.reset();
+        (this->*onDone)();
+    });
+    auto flow = m_Flow;
+    flow->Execute();
+}
+
+void PathNodeLottoCard::ExecuteGameCompleteFlow(const Data::PlayTileServiceResponseVO& response) {
+    Log("ExecuteGameCompleteFlow();");
+    std::vector<std::shared_ptr<ICommand>> steps{GetShowPathProgressCommand(), GetDisposeGameViewCommand(),
+                                                 GetLoadNextNodeCommand()};
+    for (auto& c : GetShowTokenBonusCommands(response, Orientation()))
+        steps.push_back(c);
+    for (auto& c : GetShowPostRollAdsCommands(Orientation()))
+        steps.push_back(c);
+    RunFlow(steps, &PathNodeLottoCard::HandleGameCompleteFlowComplete);
+}
+
+void PathNodeLottoCard::ExecuteLoopCompleteFlow(const Data::PlayTileServiceResponseVO& response) {
+    Log("ExecuteLoopCompleteFlow();");
+    std::vector<std::shared_ptr<ICommand>> steps{GetShowPathProgressCommand(), GetDisposeGameViewCommand()};
+    for (auto& c : GetShowTokenBonusCommands(response, Orientation()))
+        steps.push_back(c);
+    steps.push_back(GetGameOverCommand(true));
+    for (auto& c : GetShowPostRollAdsCommands(Orientation()))
+        steps.push_back(c);
+    RunFlow(steps, &PathNodeLottoCard::HandleLoopCompleteFlowComplete);
+}
+
+void PathNodeLottoCard::ExecuteTileCompleteFlow(const Data::PlayTileServiceResponseVO& response) {
+    Log("ExecuteTileCompleteFlow();");
+    StorePathCompletionBonus(response);
+    std::vector<std::shared_ptr<ICommand>> steps{GetShowPathProgressCommand(), GetDisposeGameViewCommand()};
+    for (auto& c : GetShowTokenBonusCommands(response, Orientation()))
+        steps.push_back(c);
+    steps.push_back(GetGameOverCommand(false));
+    for (auto& c : GetShowPostRollAdsCommands(Orientation()))
+        steps.push_back(c);
+    RunFlow(steps, &PathNodeLottoCard::HandleTileCompleteFlowComplete);
+}
+
+std::shared_ptr<ICommand> PathNodeLottoCard::GetGameOverCommand(bool showContinue) {
+    m_UserSelectionVO = Make<Data::UserSelectionVO>(std::string(), std::string(), false);
+    const auto& path = m_InitData->PathData;
+    std::string logo = path && path->LogoImagePath && !path->LogoImagePath->empty()
+                           ? *path->LogoImagePath
+                           : m_InitData->LogoImagePath.value_or(std::string());
+    auto selection = m_UserSelectionVO;
+    std::string layout =
+        IsPortrait() ? LottoCardScreenLink::GAME_OVER_LAYOUT_PORTRAIT : LottoCardScreenLink::GAME_OVER_LAYOUT;
+    return Make<ShowPathScreenCommand>(
+        [logo, selection, showContinue, layout]() -> std::shared_ptr<IPathScreen> {
+            if (!PathGameScreens::LottoGameOverScreen) return nullptr;
+            return PathGameScreens::LottoGameOverScreen(logo, selection, showContinue, layout);
+        });
+}
+
+void PathNodeLottoCard::HandleGameCompleteFlowComplete() {
+    Log("HandleGameCompleteFlowComplete();");
+    if (auto controller = PathController()) controller->CompleteNode(this);
+}
+
+void PathNodeLottoCard::HandleLoopCompleteFlowComplete() {
+    Log("HandleLoopCompleteFlowComplete();");
+    const auto selection =
+        m_UserSelectionVO ? m_UserSelectionVO->UserSelection : Data::UserSelection::Unspecified;
+    switch (selection) {
+        case Data::UserSelection::Continue:
+            if (auto controller = PathController()) {
+                controller->LoadNextNode();
+                controller->CompleteNode(this);
+            }
+            break;
+        case Data::UserSelection::Back:
+            ExitNode();
+            break;
+        default:
+            // The game-over screen went without a choice: leave rather than stall the path.
+            Engine::Log::Error("UserSelection.Unspecified");
+            ExitNode();
+            break;
+    }
+}
+
+void PathNodeLottoCard::HandleTileCompleteFlowComplete() {
+    Log("HandleTileCompleteFlowComplete();");
+    Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
+    if (auto controller = PathController()) controller->CompletePath(this);
+}
+
+void PathNodeLottoCard::HandleGameExitToMainMenu() {
+    Log("HandleGameExitToMainMenu();");
+    UnhookScreen();
+    ExitNode();
+}
+
+void PathNodeLottoCard::ExitNode() {
+    Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
+    if (auto controller = PathController()) controller->ExitNode(this);
+}
+
+void PathNodeLottoCard::InternalClose() {
+    UnhookScreen();
+    PathNodeAbstractGame::InternalClose();
+    ConfigTextures([&](const std::optional<std::string>& url) { ReleaseTexture(url); });
+    if (const auto& cache = AppContent::Instance()->MemoryCacheManager()) cache->WipeMemory();
+}
+
+void PathNodeLottoCard::DisposeSelf() {
+    UnhookScreen();
+    if (m_Flow) m_Flow->Dispose();
+    m_Flow.reset();
+    if (m_Service) m_Service->Dispose();
+    m_Service.reset();
+    PathNodeAbstractGame::DisposeSelf();
+}
+
+}  // namespace Vexlo::Lotto::Path

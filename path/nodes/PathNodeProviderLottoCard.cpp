@@ -1,0 +1,26 @@
+#include "path/nodes/PathNodeProviderLottoCard.h"
+
+#include "games/lotto/records/LottoCardDSConfigVO.h"
+#include "path/data/LottoCardGameDataVO.h"
+#include "path/nodes/PathNodeGameWaits.h"
+#include "path/nodes/PathNodeLottoCard.h"
+#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/nodes/ViewLottoCardsInitData.h"
+
+namespace Vexlo::Lotto::Path {
+
+std::shared_ptr<IPathNode> PathNodeProviderLottoCard::Create(
+    const std::shared_ptr<IPathController>& controller, const std::shared_ptr<Data::PathDataVO>& pathData,
+    const std::shared_ptr<Data::INodeData>& nodeData) {
+    auto cache = PathNodeProviderGameWaits::CacheRecord(CACHE_GROUP);
+    auto tracking = PathNodeProviderGameWaits::GameTracking();
+    auto data = std::dynamic_pointer_cast<AppLobby::LottoCardGameDataVO>(nodeData);
+    if (!data)
+        return Make<PathNodeGameWaits>(controller, "PathNodeLottoCard",
+                                       "the node data is not a LottoCardGameDataVO", cache, tracking);
+    auto config = std::make_shared<Data::LottoCardDSConfigVO>(*data);
+    auto initData = std::make_shared<ViewLottoCardsInitData>(pathData, nodeData, config, cache, true);
+    return Make<PathNodeLottoCard>(controller, initData, cache, tracking);
+}
+
+}  // namespace Vexlo::Lotto::Path

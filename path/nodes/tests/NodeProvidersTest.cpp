@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "devserver/GameServer.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Texture2D.h"
+#include "lobby/records/GiftPackLobbyDataVO.h"
+#include "path/data/BingoCardGameDataVO.h"
+#include "path/data/DorovedarOredCardGameDataVO.h"
+#include "path/data/InstantWinGamePrizeVO.h"
+#include "path/data/LottoCardGameDataVO.h"
+#include "path/data/MessageDataVO.h"
+#include "path/data/PathElementDataVO.h"
+#include "path/data/PowerBallGameDataVO.h"
+#include "path/data/ScratchCardGameDataVO.h"
+#include "path/data/TicTacToeCardGameDataVO.h"
+#include "path/engine/NullCheckPathServiceProvider.h"
+#include "path/engine/PathController.h"
+#include "path/engine/PathNodePlaceHolder.h"
+#include "path/load/AppLobbyTileLoadPathServiceProvider.h"
+#include "path/load/ViewPathGameInitData.h"
+#include "path/nodes/PathNodeGameWaits.h"
+#include "path/nodes/PathNodeLottoCard.h"
+#include "path/nodes/tests/TilePathTestSupport.h"
+#include "server/net/tests/GameServerFixture.h"
+
+namespace {
+
+using namespace TilePathTesting;
+using Vexlo::DevServer::Answer;
+using Vexlo::Lotto::Data::INodeData;
+using Vexlo::Lotto::Data::PathDataVO;
+using Vexlo::Lotto::Data::PrizeType;
+using Vexlo::Lotto::Path::ExitReason;
+using Vexlo::Lotto::Path::IPathNode;
+using Vexlo::Lotto::Path::PathController;
+using Vexlo::Lotto::Path::PathControllerEventArgs;
+using Vexlo::Lotto::Path::PathNodeGameWaits;
+using Vexlo::Lotto::Path::PathNodeLottoCard;
+using Vexlo::Lotto::Path::ViewPathGameInitData;
+namespace AL = Vexlo::Lotto::AppLobby;
+
+class NodeProvidersTest : public Vexlo::Testing::GameServerFixture {
+protected:
+    std::shared_ptr<PathDataVO> Tile() {
+        return Make<PathDataVO>(12, std::string("T"), std::nullopt, std::string("portrait"), false);
+    }
+    // Runs a tile path on the app context's table against one scripted load and returns the exit.
+    std::optional<ExitReason> RunPath(const std::string& answer) {
+        server->Http().ScriptNext("/api/2.0/lotto/load-tile", Answer::Json(answer));
+        auto path = Tile();
+        auto controller = Make<PathController>(
+            path, std::make_shared<Vexlo::Lotto::Path::NullCheckPathServiceProvider>(),
+            std::make_shared<Vexlo::Lotto::Path::AppLobbyTileLoadPathServiceProvider>(path), nullptr,
+            AppContent::Instance()->MasterNodeProviderLookup(),
+            Vexlo::Lotto::Data::PathControllerTrackingEventVO());
+        auto reason = std::make_shared<std::optional<ExitReason>>();
+        controller->OnExitPath().Add(
+            [reason](Engine::Object*, const PathControllerEventArgs& e) { *reason = e.ExitReason; });
+        controller->StartPath();
+        RunUntilNetwork([&] { return reason->has_value(); });
+        return *reason;
+    }
+};
+
+template <typename T>
+std::shared_ptr<INodeData> Data() {
+    auto record = Make<T>();
+    if constexpr (requires { record->SetDefaults(); }) record->SetDefaults();
+    return record;
+}
+
+TEST_F(NodeProvidersTest, EachOfTheSeventeenKeysGivesItsNodeCacheRecordAndTrackingNames) {
+    struct Case {
+        const char* key;
+        std::function<std::shared_ptr<INodeData>()> data;
+        const char* node;
+        const char* group;  // "" for no cache record
+        bool todo;
+    };
+    const Case cases[] = {
+        {"lottoCard", Data<AL::LottoCardGameDataVO>, "PathNodeLottoCard", "CG_LottoCards", false},
+        {"powerNumber", Data<AL::LottoCardGameDataVO>, "PathNodePowerNumberSelector", "CG_LottoCards", false},
+        {"kenoCard", [] { return std::shared_ptr<INodeData>(Make<Vexlo::Lotto::Data::PathElementDataVO>()); },
+         "PathNodeKenoCard", "CG_KenoCards", true},
+        {"multiplierCard", Data<AL::LottoCardGameDataVO>, "PathNodeMegaMultiplierCard", "CG_LottoCards",
+         false},
+        {"multiplierReveal", Data<AL::LottoCardGameDataVO>, "PathNodeMegaMultiplierCard", "CG_LottoCards",
+         false},
+        {"match7of20", Data<AL::ScratchCardGameDataVO>, "PathNodeDuzUduDiraCard", "CG_ScratchCardsDuzUduDira",
+         false},
+        {"match7of15", Data<AL::ScratchCardGameDataVO>, "PathNodeScratchCard", "CG_ScratchCards", false},
+        {"match7of25", Data<AL::ScratchCardGameDataVO>, "PathNodeScratchCard", "CG_ScratchCards", false},
+        {"bingo", Data<AL::BingoCardGameDataVO>, "PathNodeBingoCard", "CG_ScratchCardsBingo", false},
+        {"ticTacToe", Data<AL::TicTacToeCardGameDataVO>, "PathNodeTicTacToeCard", "CG_ScratchCardsTicTacToe",
+         false},
+        {"powerMatch", Data<AL::PowerBallGameDataVO>, "PathNodePowerBallCard", "CG_PowerBall", false},
+        {"slotMachine", Data<AL::GameDataVO>, "PathNodeSlotMachine", "CG_SlotMachines", true},
+        {"crossword", Data<AL::DorovedarOredCardGameDataVO>, "PathNodeDorovedarOred",
+         "CG_ScratchCardsDorovedarOred", false},
+        {"message", Data<AL::MessageDataVO>, "PathNodeMessage", "", false},
+        {"partialWinMessage", Data<AL::GameDataVO>, "PathNodePlaceHolder", "", false},
+        {"miniPath", Data<AL::GameDataVO>, "PathNodeMiniPath", "", false},
+        {"landingPage", Data<AL::GiftPackLobbyDataVO>, "PathNodeGiftPackLobby", "", false},
+    };
+    const auto table = AppContent::Instance()->MasterNodeProviderLookup();
+    ASSERT_EQ(table->size(), 17u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_EQ(table->count(c.key), 1u);
+        auto node = table->at(c.key)->Create(nullptr, Tile(), c.data());
+        ASSERT_NE(node, nullptr);
+        std::optional<Vexlo::Lotto::Data::PathNodeCacheVO> cache;
+        std::shared_ptr<Vexlo::Lotto::Data::PathGameTrackingEventVO> tracking;
+        if (auto card = std::dynamic_pointer_cast<PathNodeLottoCard>(node)) {
+            EXPECT_STREQ(c.node, "PathNodeLottoCard");
+            cache = card->PathNodeCache();
+            tracking = card->PathGameTrackingEvent();
+            ASSERT_NE(card->PathGameInitData(), nullptr);
+            EXPECT_EQ(card->PathGameInitData()->ThemeCacheGroup, "CG_LottoCards");
+            EXPECT_TRUE(card->PathGameInitData()->IsFromPathController);
+        } else if (auto waits = std::dynamic_pointer_cast<PathNodeGameWaits>(node)) {
+            EXPECT_EQ(waits->GameNodeName(), c.node);
+            EXPECT_EQ(waits->Reason(), "its game is not part of this build yet");
+            cache = waits->PathNodeCache();
+            tracking = waits->PathGameTrackingEvent();
+        } else {
+            EXPECT_EQ(node->ToString(), c.node);
+        }
+        EXPECT_EQ(cache.has_value(), std::string(c.group) != "");
+        if (cache) {
+            EXPECT_EQ(cache->Group, c.group);
+            EXPECT_EQ(cache->MaxBytesTotal, std::numeric_limits<int64_t>::max());
+            EXPECT_EQ(cache->Expiry, Tarsil::System::TimeSpan::FromDays(30));
+            EXPECT_FALSE(cache->MD5Verification);
+            ASSERT_NE(tracking, nullptr);
+            const std::vector<std::string> names{
+                tracking->GameStartCatchAllEventName, tracking->GameStartEventName,
+                tracking->GameSubmitSuccessEventName, tracking->GameSubmitFailureEventName,
+                tracking->ContestEnteredEventName};
+            if (c.todo)
+                EXPECT_EQ(names, std::vector<std::string>(5, "TODO"));
+            else
+                EXPECT_EQ(names, (std::vector<std::string>{"Gameplay_CatchAll_Start",
+                                                           "Gameplay_{TRACKING_NAME}_Start",
+                                                           "Gameplay_{TRACKING_NAME}_Submit_success",
+                                                           "Gameplay_{TRACKING_NAME}_Submit_fail",
+                                                           "Gameplay_{TRACKING_NAME}_Sweeps_entered"}));
+        }
+        if (auto disposable = std::dynamic_pointer_cast<Tarsil::Core::TAbstractDisposable>(node))
+            disposable->Dispose();
+    }
+    // Two keys of one provider class hold two provider objects.
+    EXPECT_NE(table->at("match7of15"), table->at("match7of25"));
+}
+
+TEST_F(NodeProvidersTest, PathsEndRatherThanCrashWhereNoNodeCanPlay) {
+    struct Case {
+        const char* name;
+        std::string answer;
+        ExitReason reason;
+    };
+    const Case cases[] = {
+        // The load builds plain game data for these two types; their providers want other records.
+        {"message", R"({"errorCode": 0, "status": "active", "type": "message", "gameData": {"gameId": 3}})",
+         ExitReason::ExitError},
+        {"keno card",
+         R"({"errorCode": 0, "status": "active", "type": "kenoCard", "gameData": {"gameId": 3}})",
+         ExitReason::ExitError},
+        {"a game not built yet",
+         R"({"errorCode": 0, "status": "active", "type": "bingo", "gameData": {"gameId": 3}})",
+         ExitReason::ExitError},
+        {"match3of6 is not in the table",
+         R"({"errorCode": 0, "status": "active", "type": "scratchCard", "gameData": {"gameId": 3, "template": "match3of6"}})",
+         ExitReason::EndPath},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunPath(c.answer), c.reason);
+    }
+    EXPECT_TRUE(Engine::Log::Contains("PathNodeMessage: the node data is not a MessageDataVO"));
+    EXPECT_TRUE(Engine::Log::Contains("PathNodeKenoCard: the node data is not a PathElementDataVO"));
+}
+
+TEST_F(NodeProvidersTest, PrizeAmountsSumByTypeAndAPlayerWithoutAPasswordBanksNoTokens) {
+    auto prize = [](uint64_t value, PrizeType type, std::string claim = "") {
+        auto p = Make<AL::InstantWinGamePrizeVO>();
+        p->PrizeValue = value;
+        p->PrizeType = type;
+        p->ClaimCode = std::move(claim);
+        return p;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::shared_ptr<AL::InstantWinGamePrizeVO>> prizes;
+        bool password, simulate;
+        uint64_t tokens, cash;
+        std::string claim;
+    };
+    const std::vector<std::shared_ptr<AL::InstantWinGamePrizeVO>> mixed{
+        prize(100, PrizeType::Tokens), prize(5, PrizeType::Cash, "A"), prize(0, PrizeType::None),
+        prize(7, PrizeType::Cash, "B")};
+    const Case cases[] = {
+        {"tokens and two cash prizes", mixed, true, false, 100, 12, "A\nB\n"},
+        {"no password", mixed, false, false, 0, 12, "A\nB\n"},
+        {"no prizes", {}, true, false, 0, 0, ""},
+        {"simulated cash win", {}, true, true, 0, 12345, "[cash win has been simulated]"},
+    };
+    auto node = std::dynamic_pointer_cast<PathNodeLottoCard>(
+        AppContent::Instance()
+            ->MasterNodeProviderLookup()
+            ->at("lottoCard")
+            ->Create(nullptr, Tile(), Data<AL::LottoCardGameDataVO>()));
+    ASSERT_NE(node, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        node->SetHasPasswordSet(c.password);
+        PathNodeLottoCard::SetSimulateCashWin(c.simulate);
+        uint64_t tokens = 1, cash = 1;
+        std::string claim = "x";
+        node->GetPrizeAmounts(c.prizes, tokens, cash, claim);
+        EXPECT_EQ(tokens, c.tokens);
+        EXPECT_EQ(cash, c.cash);
+        EXPECT_EQ(claim, c.claim);
+    }
+    PathNodeLottoCard::SetSimulateCashWin(false);
+    uint64_t t = 0, m = 0;
+    std::string text;
+    EXPECT_THROW(node->GetPrizeAmounts({prize(1, static_cast<PrizeType>(9))}, t, m, text), std::out_of_range);
+    node->Dispose();
+}
+
+TEST_F(NodeProvidersTest, InitDataTakesTheRecordsOwnNameAndLoadDateAndHoldsItsObjects) {
+    auto record = Make<AL::LottoCardGameDataVO>();
+    record->SetDefaults();
+    record->Name = "Lucky Lines";
+    record->LoadDate = "06/15/2020 13:00:00";
+    record->GamePlayCount = 3;
+    record->TotalGamePlayCount = 9;
+    const INodeData& view = *record;
+    ASSERT_FALSE(view.Name().has_value() && !view.Name()->empty()) << "the node view leaves the name empty";
+    auto banner = Make<Engine::Texture2D>(2, 2);
+    record->SetContestBannerImage(banner);
+    auto path = Tile();
+    ViewPathGameInitData data(path, record, "CG_LottoCards", true);
+    EXPECT_EQ(data.Name, "Lucky Lines");
+    EXPECT_EQ(data.LoadDate, "06/15/2020 13:00:00");
+    EXPECT_EQ(data.GameplayCount, 3);
+    EXPECT_EQ(data.TotalGameplayCount, 9);
+    EXPECT_EQ(data.PathData, path);
+    EXPECT_EQ(data.UserUpgradeData, view.UserUpgradeData());
+    EXPECT_EQ(data.ContestBannerImage, banner);
+    data.ContestBannerImage = Make<Engine::Texture2D>(3, 3);
+    EXPECT_EQ(record->ContestBannerImage(), banner) << "replacing the screen's banner leaves the record's";
+
+    ViewPathGameInitData ids(5, 6, "CG_KenoCards", true);
+    EXPECT_EQ(ids.GameID, 5);
+    EXPECT_EQ(ids.ItemID, 6);
+    EXPECT_EQ(ids.PathData, nullptr);
+    EXPECT_FALSE(ids.PreRollAds.has_value());
+    EXPECT_FALSE(ids.Prizes.has_value());
+    EXPECT_EQ(ids.UserUpgradeData, nullptr);
+    EXPECT_EQ(ids.GameplayCount, 0);
+
+    EXPECT_THROW(ViewPathGameInitData(path, Make<Vexlo::Lotto::Data::PathElementDataVO>(), "G", true),
+                 std::bad_cast);
+}
+
+class ScreenBaseTest : public Vexlo::Testing::GameServerFixture {
+protected:
+    std::shared_ptr<TestLottoCard> Screen(std::optional<std::string> rules = std::nullopt,
+                                          std::optional<std::string> facts = std::nullopt) {
+        auto record = Make<AL::LottoCardGameDataVO>();
+        record->SetDefaults();
+        auto init = std::make_shared<Vexlo::Lotto::Path::ViewLottoCardsInitData>(
+            Make<PathDataVO>(), record, nullptr, Vexlo::Lotto::Data::PathNodeCacheVO(), true);
+        init->RulesURL = std::move(rules);
+        init->FactsURL = std::move(facts);
+        auto screen = Make<TestLottoCard>(init, "L");
+        m_Screens.push_back(screen);
+        return screen;
+    }
+    void TearDown() override {
+        for (auto& s : m_Screens)
+            s->Dispose();
+        m_Screens.clear();
+        GameServerFixture::TearDown();
+    }
+    std::vector<std::shared_ptr<TestLottoCard>> m_Screens;
+};
+
+TEST_F(ScreenBaseTest, AHeldNoticeIsReplayedOnceAndTheLiveDrawWinsOverThePreDraw) {
+    using C = Vexlo::Lotto::Path::ViewPathGameController;
+    struct Case {
+        const char* name;
+        std::vector<std::string> held;
+        bool result;
+        std::vector<std::string> replayed;
+    };
+    const Case cases[] = {
+        {"both",
+         {C::NOTIFY_KENO_PRE_DRAW_READY, C::NOTIFY_KENO_LIVE_DRAW_READY},
+         true,
+         {C::NOTIFY_KENO_LIVE_DRAW_READY}},
+        {"pre-draw only", {C::NOTIFY_KENO_PRE_DRAW_READY}, true, {C::NOTIFY_KENO_PRE_DRAW_READY}},
+        {"none", {}, false, {}},
+        {"another message", {"OTHER"}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = Screen();
+        EXPECT_FALSE(screen->LogMessage("EARLY", 1)) << "not suppressed: not recorded";
+        screen->SuppressAndLogMessages();
+        for (const auto& m : c.held)
+            EXPECT_TRUE(screen->LogMessage(m, 2));
+        EXPECT_EQ(screen->AllowMessagesAndHandleMissed(), c.result);
+        EXPECT_EQ(screen->received, c.replayed);
+        // Allowed again later, nothing held is replayed a second time.
+        screen->SuppressAndLogMessages();
+        EXPECT_FALSE(screen->AllowMessagesAndHandleMissed());
+        EXPECT_FALSE(screen->AllowMessages());
+        EXPECT_EQ(screen->received, c.replayed);
+    }
+    EXPECT_EQ(Screen()->FAKE_TOKEN_PRIZES.size(), 18u);
+    EXPECT_EQ(Screen()->FAKE_TOKEN_PRIZES.front(), 50u);
+    EXPECT_EQ(Screen()->FAKE_TOKEN_PRIZES[1], 150u);
+    EXPECT_EQ(Screen()->FAKE_TOKEN_PRIZES.back(), 950u);
+}
+
+TEST_F(ScreenBaseTest, RulesAndFactsOpenOnlyWebPages) {
+    struct Case {
+        std::optional<std::string> url;
+        bool opens;
+    };
+    const Case cases[] = {{"https://example.test/rules", true},
+                          {"HTTP://example.test/facts", true},
+                          {"javascript:alert(1)", false},
+                          {"file:///etc/passwd", false},
+                          {"intent://x#Intent;end", false},
+                          {"https://", false},
+                          {"", false},
+                          {std::nullopt, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.value_or("<none>"));
+        for (bool rules : {true, false}) {
+            Engine::Log::Clear();
+            auto screen = rules ? Screen(c.url, std::nullopt) : Screen(std::nullopt, c.url);
+            rules ? screen->HandleRulesBtnOnClick() : screen->HandleFactsBtnOnClick();
+            EXPECT_EQ(Engine::Log::Contains("ShowNativeWebview: "), c.opens);
+        }
+    }
+}
+
+}  // namespace
