@@ -97,6 +97,11 @@ void ViewLottoLoaderController::HandleOnShowLoaderComplete() {
 }
 
 void ViewLottoLoaderController::PlayOut() {
+    // Cleared before its layout arrived: nothing on screen to fade.
+    if (!m_Content) {
+        PlayOutComplete();
+        return;
+    }
     m_Content->HideLottoLoader();
 }
 

@@ -5,7 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from screens import CANVAS, button_parts, image, node, write  # noqa: E402
+from screens import CANVAS, ERROR_ASSETS, button_parts, image, node, write  # noqa: E402
 
 
 def contest_modal():
@@ -17,7 +17,7 @@ def contest_modal():
         node("Background", [1920, 1080], None, [image(None, "#000000C0")]),
         node("Visuals", [1920, 1080], [0, 0], None, [
             node("ContestImage", [850, 700], [0, 0], [{"type": "Engine.UI.RawImage"}]),
-            node("CloseBtn", [80, 80], [450, 375], button_parts("GenericErrorClose.png"))])])
+            node("CloseBtn", [80, 80], [450, 375], button_parts(ERROR_ASSETS + "GenericErrorClose.png"))])])
     write("LibraryGenericErrorAssets", "PackageCommon", "ContestModal_TProc", doc)
 
 
