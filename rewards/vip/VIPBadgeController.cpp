@@ -33,7 +33,8 @@ void VIPBadgeController::HandleButtonClick() {
 }
 
 bool VIPBadgeController::IsShown() const {
-    return m_Button && !m_Button->IsDestroyed() && m_Button->SceneObject() && m_Button->SceneObject()->activeSelf();
+    return m_Button && !m_Button->IsDestroyed() && m_Button->SceneObject() &&
+           m_Button->SceneObject()->activeSelf();
 }
 
 void VIPBadgeController::SetVIPLevel(int32_t newLevel) {

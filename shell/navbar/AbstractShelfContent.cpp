@@ -55,9 +55,9 @@ void AbstractShelfContent::SetParent(const std::shared_ptr<Engine::UI::RectTrans
 void AbstractShelfContent::OnShowComplete(float autoCloseDelay) {
     if (autoCloseDelay > 0 && m_UpdateHandle)
         m_DelayedAutoCloseCall = m_UpdateHandle->CallLaterSeconds(autoCloseDelay, Engine::Bound(this, [this] {
-            m_DelayedAutoCloseCall = 0;
-            CloseShelf();
-        }));
+                                                                      m_DelayedAutoCloseCall = 0;
+                                                                      CloseShelf();
+                                                                  }));
 }
 
 void AbstractShelfContent::CloseShelf() {
@@ -90,9 +90,8 @@ void AbstractShelfContent::AddWebViewListeners() {
         return;
     }
     RemoveWebViewListeners();
-    m_MessageToken = browser->OnMessage.Add(this, [this](Engine::Object* sender, const auto& args) {
-        HandleBrowserMessage(sender, args);
-    });
+    m_MessageToken = browser->OnMessage.Add(
+        this, [this](Engine::Object* sender, const auto& args) { HandleBrowserMessage(sender, args); });
     m_FailedToken = browser->OnPageFailed.Add(this, [this] { HandleBrowserClosed(); });
     m_CancelledToken = browser->OnCancelled.Add(this, [this] { HandleBrowserClosed(); });
 }
@@ -108,7 +107,8 @@ void AbstractShelfContent::RemoveWebViewListeners() {
     browser->OnCancelled.Remove(std::exchange(m_CancelledToken, 0));
 }
 
-void AbstractShelfContent::HandleBrowserMessage(Engine::Object*, const Platform::WebView::BrowserMessageEventArgs& args) {
+void AbstractShelfContent::HandleBrowserMessage(Engine::Object*,
+                                                const Platform::WebView::BrowserMessageEventArgs& args) {
     std::string path = args.path;
     std::transform(path.begin(), path.end(), path.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -117,7 +117,8 @@ void AbstractShelfContent::HandleBrowserMessage(Engine::Object*, const Platform:
 
 void AbstractShelfContent::HandleBrowserClosed() {
     RemoveWebViewListeners();
-    if (auto browser = Platform::WebView::InAppBrowser::Current(); browser && browser->IsOpen()) browser->Close();
+    if (auto browser = Platform::WebView::InAppBrowser::Current(); browser && browser->IsOpen())
+        browser->Close();
     HandleOnWebViewClosed();
 }
 
@@ -125,7 +126,8 @@ void AbstractShelfContent::HandleOnWebViewClosed() {
     Log("Abstract HandleOnWebViewClosed");
 }
 
-void AbstractShelfContent::SetTextColour(const std::shared_ptr<Engine::UI::Label>& label, const std::string& colour) {
+void AbstractShelfContent::SetTextColour(const std::shared_ptr<Engine::UI::Label>& label,
+                                         const std::string& colour) {
     Engine::Color color;
     if (label && Engine::ColorUtility::TryParseHtmlString(colour, color)) label->SetColor(color);
 }

@@ -14,8 +14,8 @@
 namespace Vexlo::Lotto::UI::Lobby {
 
 namespace {
-const bool s_Registered =
-    Engine::ComponentRegistry::Register<GemLevelPopup, AbstractShelfContent>("Vexlo.Lotto.UI.Lobby.GemLevelPopup");
+const bool s_Registered = Engine::ComponentRegistry::Register<GemLevelPopup, AbstractShelfContent>(
+    "Vexlo.Lotto.UI.Lobby.GemLevelPopup");
 }
 
 void GemLevelPopup::DescribeFields(Engine::FieldTable<GemLevelPopup>& f) {
@@ -39,7 +39,8 @@ void GemLevelPopup::OnBegin() {
              {"cv_tokens_max", Culture::FormatNumber(level->MaxTokens, "N0")}});
         if (m_GemName) m_GemName->SetText(level->Name + range);
         SetTextColour(m_GemName, level->HexColor);
-        if (m_Description) m_Description->SetText(level->NoSpinMessageHeadline + "\n" + level->NoSpinMessageBody);
+        if (m_Description)
+            m_Description->SetText(level->NoSpinMessageHeadline + "\n" + level->NoSpinMessageBody);
     }
     if (m_LearnMoreLbl) m_LearnMoreLbl->SetText(Copy(CopyConstants::CP_APPLOBBY_SHELF_LEARN_MORE));
     if (m_LearnMoreBtn) m_LearnMoreBtn->OnClick.Add(this, &GemLevelPopup::HandleLearnMoreClick);

@@ -33,11 +33,11 @@ public:
     static void SetVexloLoginFlowSuccess(std::function<void()> handler);
     static void HandleOnVexloLoginFlowSuccess();
 
-    using VIPModalFactory = std::function<std::shared_ptr<IShowVIPModalCommand>(
-        bool handleAcknowledgement, bool force, bool autoClose)>;
+    using VIPModalFactory = std::function<std::shared_ptr<IShowVIPModalCommand>(bool handleAcknowledgement,
+                                                                                bool force, bool autoClose)>;
     static void SetVIPModalFactory(VIPModalFactory factory);
-    static std::shared_ptr<IShowVIPModalCommand> CreateShowVIPModalCommand(bool handleAcknowledgement, bool force,
-                                                                           bool autoClose);
+    static std::shared_ptr<IShowVIPModalCommand> CreateShowVIPModalCommand(bool handleAcknowledgement,
+                                                                           bool force, bool autoClose);
 
     static void SetCheatFakeSpinWheel(std::function<bool()> isSelected);
     static bool CheatFakeSpinWheel();

@@ -82,7 +82,8 @@ void RewardShelfPopup::HandleRedeemClick() {
 }
 
 void RewardShelfPopup::DisposeSelf() {
-    if (m_RedeemTokensButton) m_RedeemTokensButton->OnClick.Remove(this, &RewardShelfPopup::HandleRedeemClick);
+    if (m_RedeemTokensButton)
+        m_RedeemTokensButton->OnClick.Remove(this, &RewardShelfPopup::HandleRedeemClick);
     if (auto icon = std::move(loadIconCommand)) icon->Dispose();
     AbstractShelfContent::DisposeSelf();
 }

@@ -41,11 +41,13 @@ void RewardsLevelUpPopup::OnBegin() {
     if (const auto level = details ? details->LevelDetails : nullptr) {
         const bool spin = details->HasRewardsSpin;
         if (m_Header) m_Header->SetText(spin ? level->WithSpinMessageHeadline : level->NoSpinMessageHeadline);
-        if (m_Description) m_Description->SetText(spin ? level->WithSpinMessageBody : level->NoSpinMessageBody);
+        if (m_Description)
+            m_Description->SetText(spin ? level->WithSpinMessageBody : level->NoSpinMessageBody);
         SetTextColour(m_Header, level->HexColor);
         SetTextColour(m_Description, level->HexColor);
     }
-    if (m_PlayNowButtonLbl) m_PlayNowButtonLbl->SetText(Copy(Data::CopyConstants::CP_APPLOBBY_SHELF_PLAY_NOW));
+    if (m_PlayNowButtonLbl)
+        m_PlayNowButtonLbl->SetText(Copy(Data::CopyConstants::CP_APPLOBBY_SHELF_PLAY_NOW));
     if (m_PlayNowButton) {
         m_PlayNowButton->OnClick.Remove(this, &RewardsLevelUpPopup::HandlePlayNowOnClick);
         m_PlayNowButton->OnClick.Add(this, &RewardsLevelUpPopup::HandlePlayNowOnClick);

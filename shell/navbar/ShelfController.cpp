@@ -52,11 +52,16 @@ void ShelfController::DescribeFields(Engine::FieldTable<ShelfController>& f) {
 
 const char* ShelfController::LayoutAssetFor(ControlType type) {
     switch (type) {
-        case ControlType::Rewards: return "RewardsShelfComponent_TProc";
-        case ControlType::Tokens: return "TokensShelfComponent_TProc";
-        case ControlType::Level: return "GemLevelShelfComponent_TProc";
-        case ControlType::LevelUp: return "RewardsLevelUpShelfComponent_TProc";
-        default: return nullptr;
+        case ControlType::Rewards:
+            return "RewardsShelfComponent_TProc";
+        case ControlType::Tokens:
+            return "TokensShelfComponent_TProc";
+        case ControlType::Level:
+            return "GemLevelShelfComponent_TProc";
+        case ControlType::LevelUp:
+            return "RewardsLevelUpShelfComponent_TProc";
+        default:
+            return nullptr;
     }
 }
 
@@ -98,11 +103,21 @@ bool ShelfController::Toggle(ControlType controlType) {
         return true;
     }
     switch (controlType) {
-        case ControlType::Rewards: HandleRewards(); return true;
-        case ControlType::VIP: HandleVIP(); return true;
-        case ControlType::Tokens: ShowShelf(ControlType::Tokens, 0); return true;
-        case ControlType::Level: ShowShelf(ResolveLevelControlType(controlType), 0); return true;
-        case ControlType::LevelUp: ShowShelf(ControlType::LevelUp, 0); return true;
+        case ControlType::Rewards:
+            HandleRewards();
+            return true;
+        case ControlType::VIP:
+            HandleVIP();
+            return true;
+        case ControlType::Tokens:
+            ShowShelf(ControlType::Tokens, 0);
+            return true;
+        case ControlType::Level:
+            ShowShelf(ResolveLevelControlType(controlType), 0);
+            return true;
+        case ControlType::LevelUp:
+            ShowShelf(ControlType::LevelUp, 0);
+            return true;
         default:
             LogUnsupported(controlType);
             m_CanToggle = true;
@@ -149,7 +164,8 @@ void ShelfController::HandleVIP() {
 }
 
 void ShelfController::HandleVIPModalComplete() {
-    if (auto command = std::move(m_ShowVIPModalCommand)) command->OnComplete().Remove(std::exchange(m_VIPCompleteToken, 0));
+    if (auto command = std::move(m_ShowVIPModalCommand))
+        command->OnComplete().Remove(std::exchange(m_VIPCompleteToken, 0));
     m_CurrentControlType = ControlType::None;
     m_CanToggle = true;
     if (!ShowPending()) Dispatch(OnClosingShelf, this);
@@ -187,7 +203,9 @@ void ShelfController::ShowShelf(ControlType controlType, float autoCloseDelay) {
     const float width = m_Rect ? m_Rect->sizeDelta().x : 0.0f;
     m_ShowHideSequence = Tweens::NewSequence();
     if (m_CanvasGroup) m_ShowHideSequence->Insert(0, Fade(m_CanvasGroup, 1, 0.2f));
-    if (m_Rect) m_ShowHideSequence->Insert(0, ResizeDelta(m_Rect, {width, content->Height()}, TRANSITION_TIME)->SetEase(Ease::OutExpo));
+    if (m_Rect)
+        m_ShowHideSequence->Insert(
+            0, ResizeDelta(m_Rect, {width, content->Height()}, TRANSITION_TIME)->SetEase(Ease::OutExpo));
     if (content->CanvasGroup()) m_ShowHideSequence->Insert(0.2f, Fade(content->CanvasGroup(), 1, 0.25f));
     m_ShowHideSequence->OnComplete(Engine::Bound(this, [this] {
         m_ShowHideSequence.reset();
@@ -198,7 +216,9 @@ void ShelfController::ShowShelf(ControlType controlType, float autoCloseDelay) {
 
 void ShelfController::Hide() {
     switch (m_CurrentControlType) {
-        case ControlType::None: m_CanToggle = true; break;
+        case ControlType::None:
+            m_CanToggle = true;
+            break;
         case ControlType::Rewards:
         case ControlType::Tokens:
         case ControlType::Level:
@@ -228,7 +248,9 @@ void ShelfController::HideShelf() {
     m_ShowHideSequence = Tweens::NewSequence();
     if (m_ShelfContent && m_ShelfContent->CanvasGroup())
         m_ShowHideSequence->Insert(0, Fade(m_ShelfContent->CanvasGroup(), 0, 0.25f));
-    if (m_Rect) m_ShowHideSequence->Insert(0.2f, ResizeDelta(m_Rect, {width, 0}, TRANSITION_TIME)->SetEase(Ease::OutExpo));
+    if (m_Rect)
+        m_ShowHideSequence->Insert(0.2f,
+                                   ResizeDelta(m_Rect, {width, 0}, TRANSITION_TIME)->SetEase(Ease::OutExpo));
     if (m_CanvasGroup) m_ShowHideSequence->Insert(0.2f, Fade(m_CanvasGroup, 0, 0.2f));
     m_ShowHideSequence->OnComplete(Engine::Bound(this, [this] {
         m_ShowHideSequence.reset();
@@ -274,7 +296,8 @@ void ShelfController::OpenBrowser(const std::string& url) {
     browser->Open(url, true);
 }
 
-void ShelfController::HandleBrowserMessage(Engine::Object*, const Platform::WebView::BrowserMessageEventArgs& args) {
+void ShelfController::HandleBrowserMessage(Engine::Object*,
+                                           const Platform::WebView::BrowserMessageEventArgs& args) {
     std::string path = args.path;
     std::transform(path.begin(), path.end(), path.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -24,6 +24,7 @@ public:
     // Starts the fetch; does nothing without a texture cache or for an empty URL.
     void Load(const std::string& url, const std::shared_ptr<Engine::UI::RawImage>& target);
     const std::string& Url() const { return m_Url; }
+
 protected:
     // Stops a fetch in progress and lets go of the cached picture.
     void DisposeSelf() override { Stop(); }

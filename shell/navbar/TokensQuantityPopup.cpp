@@ -25,9 +25,12 @@ void TokensQuantityPopup::DescribeFields(Engine::FieldTable<TokensQuantityPopup>
 void TokensQuantityPopup::OnBegin() {
     const auto& user = AppContent::Instance()->UserData();
     if (m_TokensTotal)
-        m_TokensTotal->SetText(Tarsil::System::Culture::FormatNumber(user ? user->TokensDisplay() : uint64_t{0}, "N0"));
-    if (m_MyAllTimeTokensLbl) m_MyAllTimeTokensLbl->SetText(Copy(Data::CopyConstants::CP_APPLOBBY_SHELF_ALL_TIME_TOKENS));
-    if (m_RedeemTokensLbl) m_RedeemTokensLbl->SetText(Copy(Data::CopyConstants::CP_APPLOBBY_SHELF_REDEEM_TOKENS));
+        m_TokensTotal->SetText(
+            Tarsil::System::Culture::FormatNumber(user ? user->TokensDisplay() : uint64_t{0}, "N0"));
+    if (m_MyAllTimeTokensLbl)
+        m_MyAllTimeTokensLbl->SetText(Copy(Data::CopyConstants::CP_APPLOBBY_SHELF_ALL_TIME_TOKENS));
+    if (m_RedeemTokensLbl)
+        m_RedeemTokensLbl->SetText(Copy(Data::CopyConstants::CP_APPLOBBY_SHELF_REDEEM_TOKENS));
     if (m_RedeemTokensBtn) m_RedeemTokensBtn->OnClick.Add(this, &TokensQuantityPopup::HandleRedeemClick);
 }
 

@@ -5,19 +5,27 @@
 namespace Vexlo::Lotto::UI::Lobby {
 
 namespace {
-const bool s_Registered = Engine::ComponentRegistry::Register<UniNavControlButton, Tarsil::UGUI::BaseLottoUGUIButton>(
-    "Vexlo.Lotto.UI.Lobby.UniNavControlButton");
+const bool s_Registered =
+    Engine::ComponentRegistry::Register<UniNavControlButton, Tarsil::UGUI::BaseLottoUGUIButton>(
+        "Vexlo.Lotto.UI.Lobby.UniNavControlButton");
 }
 
 const char* ToString(ControlType type) {
     switch (type) {
-        case ControlType::None: return "None";
-        case ControlType::Rewards: return "Rewards";
-        case ControlType::VIP: return "VIP";
-        case ControlType::Tokens: return "Tokens";
-        case ControlType::Level: return "Level";
-        case ControlType::AppMenu: return "AppMenu";
-        case ControlType::LevelUp: return "LevelUp";
+        case ControlType::None:
+            return "None";
+        case ControlType::Rewards:
+            return "Rewards";
+        case ControlType::VIP:
+            return "VIP";
+        case ControlType::Tokens:
+            return "Tokens";
+        case ControlType::Level:
+            return "Level";
+        case ControlType::AppMenu:
+            return "AppMenu";
+        case ControlType::LevelUp:
+            return "LevelUp";
     }
     return "Unknown";
 }

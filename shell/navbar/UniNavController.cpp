@@ -35,7 +35,8 @@ void UniNavController::OnBegin() {
     }
 }
 
-void UniNavController::HandleButtonClick(Engine::Object* sender, const Tarsil::UGUI::UGUIInteractionEventArgs&) {
+void UniNavController::HandleButtonClick(Engine::Object* sender,
+                                         const Tarsil::UGUI::UGUIInteractionEventArgs&) {
     auto* button = dynamic_cast<UniNavControlButton*>(sender);
     if (!button) return;
     Dispatch(OnClickButton, this, UniNavEventArgs{button->ControlType()});
@@ -63,7 +64,8 @@ void UniNavController::ShowVipStatus() {
 }
 
 void UniNavController::SetVIPLevel(int32_t newLevel) {
-    if (m_VipBadgeController && !m_VipBadgeController->IsDestroyed()) m_VipBadgeController->SetVIPLevel(newLevel);
+    if (m_VipBadgeController && !m_VipBadgeController->IsDestroyed())
+        m_VipBadgeController->SetVIPLevel(newLevel);
 }
 
 void UniNavController::DisposeSelf() {

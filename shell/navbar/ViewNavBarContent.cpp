@@ -84,7 +84,8 @@ void ViewNavBarContent::HideTopBar() {
 }
 
 void ViewNavBarContent::SetVIPLevel(int32_t newLevel) {
-    if (m_VipBadgeController && !m_VipBadgeController->IsDestroyed()) m_VipBadgeController->SetVIPLevel(newLevel);
+    if (m_VipBadgeController && !m_VipBadgeController->IsDestroyed())
+        m_VipBadgeController->SetVIPLevel(newLevel);
 }
 
 void ViewNavBarContent::ShowVipStatus() {
@@ -107,12 +108,13 @@ void ViewNavBarContent::ShowCurrentTokenAmount() {
     const auto& user = AppContent::Instance()->UserData();
     m_TokenCount = 0;
     auto self = std::static_pointer_cast<ViewNavBarContent>(shared_from_this());
-    m_TokenTween = Engine::Tweening::Tweens::To(self, &m_TokenCount, user ? user->TokensDisplay() : uint64_t{0},
-                                                TOKEN_COUNT_SECONDS)
-                       ->OnUpdate(Engine::Bound(this, [this] {
-                           if (CurrentTokensLbl)
-                               CurrentTokensLbl->SetText(Tarsil::System::Culture::FormatNumber(m_TokenCount, "N0"));
-                       }));
+    m_TokenTween =
+        Engine::Tweening::Tweens::To(self, &m_TokenCount, user ? user->TokensDisplay() : uint64_t{0},
+                                     TOKEN_COUNT_SECONDS)
+            ->OnUpdate(Engine::Bound(this, [this] {
+                if (CurrentTokensLbl)
+                    CurrentTokensLbl->SetText(Tarsil::System::Culture::FormatNumber(m_TokenCount, "N0"));
+            }));
 }
 
 void ViewNavBarContent::UpdateUniNav() {
@@ -121,7 +123,8 @@ void ViewNavBarContent::UpdateUniNav() {
     const bool rewards = app->AppData && app->AppData->Config && app->AppData->Config->IsRewardsEnabled();
     const bool guest = user && user->UserType() == USER_TYPE_GUEST;
     const bool password = user && user->IsPasswordPresent();
-    Engine::Log::Info(std::string("[ViewNavBarContent] - InitUniNav isGuest=") + Bool(guest) + ", isPassword=" + Bool(password));
+    Engine::Log::Info(std::string("[ViewNavBarContent] - InitUniNav isGuest=") + Bool(guest) +
+                      ", isPassword=" + Bool(password));
     SetActive(OldUniNav, !rewards);
     SetActive(NewUniNav, rewards);
     SetActive(UserControlsContainer, rewards && !guest && password);
@@ -130,7 +133,8 @@ void ViewNavBarContent::UpdateUniNav() {
     SetActive(RegisterButton, rewards && guest);
     SetActive(ShelfController, rewards);
     const auto& details = app->RewardsDetailsData();
-    if (details && details->LevelDetails && ShelfController) ShelfController->SetUserLevelColor(details->LevelDetails->HexColor);
+    if (details && details->LevelDetails && ShelfController)
+        ShelfController->SetUserLevelColor(details->LevelDetails->HexColor);
 }
 
 void ViewNavBarContent::KillTokenTween() {

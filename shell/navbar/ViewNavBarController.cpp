@@ -32,23 +32,24 @@ const bool s_Registered = [] {
 }();
 
 template <typename M>
-void Listen(const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton>& button, ViewNavBarController* bar, M method) {
+void Listen(const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton>& button, ViewNavBarController* bar,
+            M method) {
     if (button) button->OnClick.Add(bar, method);
 }
 template <typename M>
-void StopListening(const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton>& button, ViewNavBarController* bar,
-                   M method) {
+void StopListening(const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton>& button,
+                   ViewNavBarController* bar, M method) {
     if (button) button->OnClick.Remove(bar, method);
 }
 
 }  // namespace
 
 ViewNavBarController::ViewNavBarController()
-    : BaseLottoUGUIController(Vexlo::Lotto::Data::UIConstants::LAYER_UGUI_NAVBAR, PREFAB_ID,
-                              {"LibraryViewAppLobbyAssets", "LibraryViewAppLobbyBG", "LibraryGems",
-                               "LibraryVipStatusAssets", "LibraryL23KenoCommonAssets",
-                               "LibraryL23ViewMainMenuKenoAssets", "LibraryLottoHUDAssets",
-                               "LibraryAppLobbyShelfAssets", "LibraryVipUIAssets"}) {}
+    : BaseLottoUGUIController(
+          Vexlo::Lotto::Data::UIConstants::LAYER_UGUI_NAVBAR, PREFAB_ID,
+          {"LibraryViewAppLobbyAssets", "LibraryViewAppLobbyBG", "LibraryGems", "LibraryVipStatusAssets",
+           "LibraryL23KenoCommonAssets", "LibraryL23ViewMainMenuKenoAssets", "LibraryLottoHUDAssets",
+           "LibraryAppLobbyShelfAssets", "LibraryVipUIAssets"}) {}
 
 void ViewNavBarController::Register() {
     AppContent::SetDefaultNavBarFactory([] { return Make<ViewNavBarController>(); });
@@ -199,7 +200,8 @@ void ViewNavBarController::ListenForAccountSignIn() {
     };
     m_LoginSuccessToken = ZombluUserLoginUtil::OnLoginFlowSuccess.Add(this, succeeded);
     m_LoginRefreshToken = ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Add(this, succeeded);
-    m_LoginFailureToken = ZombluUserLoginUtil::OnLoginFlowFailure.Add(this, [this] { StopListeningForLoginFlow(); });
+    m_LoginFailureToken =
+        ZombluUserLoginUtil::OnLoginFlowFailure.Add(this, [this] { StopListeningForLoginFlow(); });
 }
 
 void ViewNavBarController::HandleCompleteRegClick() {
@@ -221,7 +223,8 @@ void ViewNavBarController::HandleClosingShelf() {
     if (m_Content && m_Content->UniNavController) m_Content->UniNavController->DeselectAll();
 }
 
-void ViewNavBarController::HandleUniNavClick(Engine::Object*, const Vexlo::Lotto::UI::Lobby::UniNavEventArgs& args) {
+void ViewNavBarController::HandleUniNavClick(Engine::Object*,
+                                             const Vexlo::Lotto::UI::Lobby::UniNavEventArgs& args) {
     if (!m_Content) return;
     const auto& shelf = m_Content->ShelfController;
     const auto& uniNav = m_Content->UniNavController;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "shell/navigation/NavigationTrackingCalls.h"
 #include "shell/navbar/UniNavEventArgs.h"
+#include "shell/navigation/NavigationTrackingCalls.h"
 #include "shell/screens/BaseLottoUGUIController.h"
 #include "shell/screens/INavBarController.h"
 

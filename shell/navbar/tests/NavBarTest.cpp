@@ -37,7 +37,8 @@ TEST_F(NavBarTest, RequestsBeforeTheLayoutIsReadyAreDroppedAndTheTopBarStartsHid
 
 TEST_F(NavBarTest, TheMenuHandlerIsAttachedAtMostOnceAndHideNavBarDetachesIt) {
     OpenBar();
-    for (int i = 0; i < 3; ++i) bar->ShowNavBar();
+    for (int i = 0; i < 3; ++i)
+        bar->ShowNavBar();
     bar->HideNavBar();
     EXPECT_FALSE(bar->IsHamburgerAttached());
     bar->ShowNavBar();
@@ -76,7 +77,8 @@ TEST_F(NavBarTest, RowsAndAccountButtonsFollowTheRewardsFlagGuestAndPassword) {
         {true, true, true, false, true, false, false, true, true, true},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << "rewards=" << r.rewards << " guest=" << r.guest << " password=" << r.password);
+        SCOPED_TRACE(testing::Message()
+                     << "rewards=" << r.rewards << " guest=" << r.guest << " password=" << r.password);
         config().SetIsRewardsEnabled(r.rewards);
         user().SetUserType(r.guest ? GUEST : GOLD);
         user().SetIsPasswordPresent(r.password);
@@ -101,15 +103,15 @@ TEST_F(NavBarTest, TheVipButtonAndBadgeFollowTheNewVipSwitchOrTheVipSegment) {
         int32_t badge;
     };
     const std::vector<Row> rows = {
-        {true, true, false, false, true, 3},   // the record's badge
-        {true, true, true, true, false, 3},    // a guest never sees the button
-        {true, false, false, true, true, 2},   // no record: the segment and level 2
-        {false, true, false, false, false, 2}, // switched off: the segment, level 2
+        {true, true, false, false, true, 3},    // the record's badge
+        {true, true, true, true, false, 3},     // a guest never sees the button
+        {true, false, false, true, true, 2},    // no record: the segment and level 2
+        {false, true, false, false, false, 2},  // switched off: the segment, level 2
         {false, true, false, true, true, 2},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << "newVip=" << r.newVip << " status=" << r.hasStatus << " guest=" << r.guest
-                                        << " segment=" << r.inVipSegment);
+        SCOPED_TRACE(testing::Message() << "newVip=" << r.newVip << " status=" << r.hasStatus
+                                        << " guest=" << r.guest << " segment=" << r.inVipSegment);
         config().SetIsNewVIPActive(r.newVip);
         if (r.hasStatus) {
             auto status = Make<Vexlo::Common::VIP::Data::VIPStatusDataVO>();
@@ -119,7 +121,8 @@ TEST_F(NavBarTest, TheVipButtonAndBadgeFollowTheNewVipSwitchOrTheVipSegment) {
             user().SetVIPStatus(nullptr);
         }
         user().SetUserType(r.guest ? GUEST : GOLD);
-        user().CurrentSegments = r.inVipSegment ? std::vector<std::string>{"CUSTV"} : std::vector<std::string>{};
+        user().CurrentSegments =
+            r.inVipSegment ? std::vector<std::string>{"CUSTV"} : std::vector<std::string>{};
         content().VipBadgeController()->SetVIPLevel(-1);
         bar->ShowVipBadges();
         EXPECT_EQ(IsOn(content().VIPButton), r.button);
@@ -187,7 +190,8 @@ TEST_F(NavBarTest, CompleteRegistrationShowsTheLobbyOnceEitherWayAndStopsListeni
         bool succeeds;
         const char* logged;
     };
-    for (const Case& c : {Case{"failure", false, "HandleLoginFailure"}, Case{"success", true, "HandleLoginSuccess"}}) {
+    for (const Case& c :
+         {Case{"failure", false, "HandleLoginFailure"}, Case{"success", true, "HandleLoginSuccess"}}) {
         SCOPED_TRACE(c.name);
         const int before = lobbyShows;
         {
@@ -211,7 +215,8 @@ TEST_F(NavBarTest, SignInAndRegisterHandTheirSuccessToTheAppOnceAndForgetAFailur
     OpenBar();
     for (const char* which : {"sign in", "register"}) {
         SCOPED_TRACE(which);
-        const auto& pressed = std::string(which) == "sign in" ? content().SignInButton : content().RegisterButton;
+        const auto& pressed =
+            std::string(which) == "sign in" ? content().SignInButton : content().RegisterButton;
         ASSERT_TRUE(IsOn(pressed));
         const int before = loginSuccesses;
         Tap(pressed);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "accounts/signin/ZombluUserLoginUtil.h"
+#include "assets/caching/CacheManager.h"
+#include "assets/caching/CachingConstants.h"
 #include "devserver/GameServer.h"
 #include "engine/testing/UIDriver.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,8 +30,6 @@
 #include "shell/navbar/NavBarServices.h"
 #include "shell/navbar/ShelfController.h"
 #include "shell/navbar/ShelfIcon.h"
-#include "assets/caching/CacheManager.h"
-#include "assets/caching/CachingConstants.h"
 #include "shell/navbar/UniNavControlButton.h"
 #include "shell/navbar/UniNavController.h"
 #include "shell/navbar/ViewNavBarContent.h"
@@ -83,11 +83,13 @@ protected:
 
     void SetUp() override {
         ScreenTest::SetUp();
-        Tarsil::Core::Settings::Set(Vexlo::Lotto::App::LocalFileCipher::SETTING_LOCAL_FILE_KEY, "tst-Key-7Qm2Xw9");
+        Tarsil::Core::Settings::Set(Vexlo::Lotto::App::LocalFileCipher::SETTING_LOCAL_FILE_KEY,
+                                    "tst-Key-7Qm2Xw9");
         app = AppContent::Instance();
         app->Init();
         Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
-            Vexlo::Lotto::UI::Lobby::ShelfIcon::CACHE_GROUP, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
+            Vexlo::Lotto::UI::Lobby::ShelfIcon::CACHE_GROUP,
+            Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
             Tarsil::Caching::CachingConstants::EXPIRY_NONE(), false);
         app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
         app->AppData->Config = Make<Vexlo::Lotto::Data::ConfigVO>();

@@ -7,6 +7,7 @@
 #include "framework/core/Subscriber.h"
 #include "rewards/vip/VIPBadgeController.h"
 #include "rewards/vip/VIPStatusDataVO.h"
+#include "server/data/CopyConstants.h"
 #include "shell/navbar/AbstractShelfContent.h"
 #include "shell/navbar/RewardShelfPopup.h"
 #include "shell/navbar/TokensQuantityPopup.h"
@@ -27,7 +28,8 @@ protected:
     // The popup's label at a path under the popup.
     std::string Text(const std::string& path) {
         auto object = shelf().ShelfContent()->SceneObject()->transform()->Find(path);
-        return object ? object->sceneObject()->GetComponent<Engine::UI::Label>()->text() : "(missing " + path + ")";
+        return object ? object->sceneObject()->GetComponent<Engine::UI::Label>()->text()
+                      : "(missing " + path + ")";
     }
     int closings = 0;
 };
@@ -70,10 +72,13 @@ TEST_F(ShelfTest, AnotherTypeWaitsUntilTheCloseIsDoneWithoutAClosingNotice) {
     EXPECT_EQ(shelf().CurrentControlType(), ControlType::Tokens) << "the pending type opens";
     EXPECT_EQ(shelf().PendingControlType(), ControlType::None);
     Settle();
-    ASSERT_NE(dynamic_cast<Vexlo::Lotto::UI::Lobby::TokensQuantityPopup*>(shelf().ShelfContent().get()), nullptr);
+    ASSERT_NE(dynamic_cast<Vexlo::Lotto::UI::Lobby::TokensQuantityPopup*>(shelf().ShelfContent().get()),
+              nullptr);
     EXPECT_EQ(closings, 0);
-    // A touch outside the popup closes the shelf.
-    Tap(shelf().CloseBlockerButton());
+    // A touch outside the popup closes the shelf: below it, away from the bar.
+    const auto popupAt = Engine::Testing::UIDriver::PointOf(*shelf().ShelfContent()->SceneObject());
+    const auto barAt = Engine::Testing::UIDriver::PointOf(*content().TopBarContainer->sceneObject());
+    Engine::Testing::UIDriver::TapAt(popupAt + (popupAt - barAt) * 1.5f);
     Settle();
     EXPECT_EQ(shelf().ShelfContent(), nullptr);
     EXPECT_EQ(closings, 1);
@@ -85,7 +90,8 @@ TEST_F(ShelfTest, LevelOpensTheLevelUpPopupOnlyWhileASpinWaits) {
         ControlType opened;
         const char* header;
     };
-    for (const Case& c : {Case{false, ControlType::Level, "Ruby"}, Case{true, ControlType::LevelUp, "Level up!"}}) {
+    for (const Case& c :
+         {Case{false, ControlType::Level, "Ruby"}, Case{true, ControlType::LevelUp, "Level up!"}}) {
         SCOPED_TRACE(c.spin ? "with a spin" : "without a spin");
         SetLevel(c.spin);
         ASSERT_TRUE(shelf().Toggle(ControlType::Level));
@@ -204,7 +210,8 @@ TEST_F(ShelfTest, TheRewardPopupShowsThePrizeAndCutsItsDescriptionAt150Character
     }
     // Characters, not bytes: a cut never splits one.
     std::string accented;
-    for (int i = 0; i < 151; ++i) accented += "\xC3\xA9";
+    for (int i = 0; i < 151; ++i)
+        accented += "\xC3\xA9";
     EXPECT_EQ(RewardShelfPopup::ShortDescription(accented), accented.substr(0, 300) + "...");
 
     user().SetTokens(4321);
@@ -215,10 +222,18 @@ TEST_F(ShelfTest, TheRewardPopupShowsThePrizeAndCutsItsDescriptionAt150Character
     EXPECT_EQ(Text("ItemHeading"), "Smart speaker");
     EXPECT_EQ(Text("ItemCost"), "25,000 TOKENS");
     EXPECT_EQ(Text("TotalTokensAvailable"), "4,321");
-    EXPECT_EQ(Text("AvailableTokensLabel"), "MY AVAILABLE TOKENS FOR EXCHANGE");
+    EXPECT_EQ(Text("AvailableTokensLabel"),
+              app->LocaleManager->GetCopy(
+                  Vexlo::Lotto::Data::CopyConstants::CP_APPLOBBY_SHELF_AVAILABLE_TOKENS_FOR_EXCHANGE));
     // Its redeem button opens the page and closes the shelf.
     Tap(std::dynamic_pointer_cast<Tarsil::UGUI::BaseLottoUGUIButton>(
-        shelf().ShelfContent()->SceneObject()->transform()->Find("RedeemTokensButton")->sceneObject()->GetComponent<Tarsil::UGUI::BaseLottoUGUIButton>()));
+        shelf()
+            .ShelfContent()
+            ->SceneObject()
+            ->transform()
+            ->Find("RedeemTokensButton")
+            ->sceneObject()
+            ->GetComponent<Tarsil::UGUI::BaseLottoUGUIButton>()));
     ASSERT_EQ(Browser()->Opened().size(), 1u);
     EXPECT_EQ(Browser()->Opened()[0].url, app->AppendCredentials(REDEEM_URL));
     EXPECT_EQ(shelf().CurrentControlType(), ControlType::None);
@@ -231,7 +246,8 @@ TEST_F(ShelfTest, TheGemPopupShowsTheTokenRangeWithOrWithoutAnUpperBound) {
         uint64_t max;
         std::string name;
     };
-    for (const Case& c : {Case{99999, "Ruby <i>10,000 - 99,999 TOKENS</i>"}, Case{0, "Ruby <i>10,000+ TOKENS</i>"}}) {
+    for (const Case& c :
+         {Case{99999, "Ruby <i>10,000 - 99,999 TOKENS</i>"}, Case{0, "Ruby <i>10,000+ TOKENS</i>"}}) {
         SCOPED_TRACE(c.max);
         SetLevel(false, c.max);
         ASSERT_TRUE(shelf().Toggle(ControlType::Level));
@@ -258,10 +274,16 @@ TEST_F(ShelfTest, UniNavToggleKeepsOneSelectionAndDeselectAllKeepsTheCurrentButt
     EXPECT_TRUE(Selected().empty()) << "a type no button carries only unselects";
     // The selected-state object follows the flag.
     button(ControlType::Rewards)->SetIsSelected(true);
-    EXPECT_TRUE(button(ControlType::Rewards)->SceneObject()->transform()->Find("Selected")->sceneObject()->activeSelf());
+    EXPECT_TRUE(button(ControlType::Rewards)
+                    ->SceneObject()
+                    ->transform()
+                    ->Find("Selected")
+                    ->sceneObject()
+                    ->activeSelf());
 
     std::vector<ControlType> clicked;
-    uniNav().OnClickButton.Add([&](Engine::Object*, const auto& args) { clicked.push_back(args.ControlType); });
+    uniNav().OnClickButton.Add(
+        [&](Engine::Object*, const auto& args) { clicked.push_back(args.ControlType); });
     uniNav().DeselectAll();
     const size_t menuBefore = static_cast<size_t>(menuShows);
     Tap(button(ControlType::AppMenu));
