@@ -133,7 +133,11 @@ AppContent::NavBarFactory& NavBarFactoryStore() {
     static AppContent::NavBarFactory factory;
     return factory;
 }
-const Engine::OnEngineReset s_NavBarReset{[] { NavBarFactoryStore() = nullptr; }};
+AppContent::NavBarFactory& DefaultNavBarFactoryStore() {
+    static AppContent::NavBarFactory factory;
+    return factory;
+}
+const Engine::OnEngineReset s_NavBarReset{[] { NavBarFactoryStore() = DefaultNavBarFactoryStore(); }};
 }  // namespace
 
 std::shared_ptr<AppContent> AppContent::Instance() {
@@ -564,6 +568,11 @@ void AppContent::HandleFocusReturn() {
 }
 
 void AppContent::SetNavBarFactory(NavBarFactory factory) {
+    NavBarFactoryStore() = std::move(factory);
+}
+
+void AppContent::SetDefaultNavBarFactory(NavBarFactory factory) {
+    DefaultNavBarFactoryStore() = factory;
     NavBarFactoryStore() = std::move(factory);
 }
 

@@ -364,6 +364,9 @@ public:
     // its screen registers) and shows it; the other four forward to it and do nothing without it.
     using NavBarFactory = std::function<std::shared_ptr<UI::INavBarController>()>;
     static void SetNavBarFactory(NavBarFactory factory);
+    // The factory the bar's screen registers at start-up; the engine's reset puts it back in place
+    // of one that a test set.
+    static void SetDefaultNavBarFactory(NavBarFactory factory);
     std::shared_ptr<UI::INavBarController> NavController;
     void InitNavBar();
     void ShowNavbar();

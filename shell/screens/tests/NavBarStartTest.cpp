@@ -30,7 +30,8 @@ class NavBarStartTest : public ScreenTest {};
 
 TEST_F(NavBarStartTest, TheBarIsMadeOnceShownInItsGroupAndTakesTheForwardedRequests) {
     auto app = AppContent::Instance();
-    app->ShowNavbar();  // nothing to forward to yet
+    AppContent::SetNavBarFactory(nullptr);  // the app's own bar is registered by default
+    app->ShowNavbar();                      // nothing to forward to yet
     app->InitNavBar();
     EXPECT_EQ(app->NavController, nullptr) << "no bar screen registered";
     EXPECT_TRUE(Engine::Log::Contains("InitNavBar: no navigation bar screen"));
