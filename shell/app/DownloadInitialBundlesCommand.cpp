@@ -36,6 +36,8 @@ void DownloadInitialBundlesCommand::HandleDownloadToDiskProgress() {
 }
 
 void DownloadInitialBundlesCommand::HandleDownloadToDiskComplete() {
+    // Downloads that all end within one frame raise no progress of their own: the bar still fills.
+    if (m_ProgressCallback) m_ProgressCallback(1.0f);
     AppTracking::TrackEvent("DEBUG_LOADING_COMPLETE");
     DisposeHandle();
     CompleteCommand();
