@@ -33,16 +33,17 @@ def node(name, size=None, pos=None, components=None, children=None, active=True)
     return n
 
 
-def image(color="#FFFFFFFF"):
-    return {"type": "Engine.UI.Image", "fields": {"color": color}}
+# Only what the player taps, and the blockers, take hits; art and texts let taps through.
+def image(color="#FFFFFFFF", hit=False):
+    return {"type": "Engine.UI.Image", "fields": {"color": color, "raycastTarget": hit}}
 
 
 def raw_image(color="#FFFFFFFF"):
-    return {"type": "Engine.UI.RawImage", "fields": {"color": color}}
+    return {"type": "Engine.UI.RawImage", "fields": {"color": color, "raycastTarget": False}}
 
 
 def label(text, color="#FFFFFFFF"):
-    return {"type": "Engine.UI.Label", "fields": {"text": text, "color": color}}
+    return {"type": "Engine.UI.Label", "fields": {"text": text, "color": color, "raycastTarget": False}}
 
 
 def group(alpha=1):
@@ -51,7 +52,7 @@ def group(alpha=1):
 
 def button(name, size, pos, text=None, color="#2B6CB0FF", active=True):
     children = [node("Label", size, None, [label(text)])] if text is not None else None
-    return node(name, size, pos, [image(color), {"type": "Engine.UI.Button"}, {"type": "Tarsil.UGUI.BaseLottoUGUIButton"}],
+    return node(name, size, pos, [image(color, True), {"type": "Engine.UI.Button"}, {"type": "Tarsil.UGUI.BaseLottoUGUIButton"}],
                 children, active)
 
 
@@ -72,20 +73,23 @@ def write(lib, name, doc):
         f.write("\n")
 
 
-def number_button(name, size, color):
+def number_button(name, size, color, base=""):
+    """base: the button's path inside its layout ("" for a layout of its own)."""
+    at = base + "/" if base else ""
     return node(name, size, None, [
-        image(color),
+        image(color, True),
         {"type": "Vexlo.Lotto.Cards.LottoNumberButton",
-         "fields": {"NumberTxt": "NumberTxt", "SelectedImage": "SelectedImage"}}], [
+         "fields": {"NumberTxt": at + "NumberTxt", "SelectedImage": at + "SelectedImage"}}], [
         node("SelectedImage", size, None, [raw_image("#F6AD55FF")], active=False),
         node("NumberTxt", size, None, [label("0", "#1A202CFF")])])
 
 
-def picked_cell(name):
+def picked_cell(name, base=""):
+    at = base + "/" if base else ""
     return node(name, [90, 90], None, [
         {"type": "Vexlo.Lotto.Cards.PickedNumberElement",
-         "fields": {"SelectedContainer": "SelectedContainer", "CellNumber": "CellNumber",
-                    "SelectedBG": "SelectedContainer/SelectedBG"}}], [
+         "fields": {"SelectedContainer": at + "SelectedContainer", "CellNumber": at + "CellNumber",
+                    "SelectedBG": at + "SelectedContainer/SelectedBG"}}], [
         node("Background", [90, 90], None, [image("#E2E8F0FF")]),
         node("SelectedContainer", [90, 90], None, None, [
             node("SelectedBG", [90, 90], None, [image("#F6AD55FF")])], active=False),
@@ -114,7 +118,7 @@ def card(name, screen):
             node(grid, grid_size, [0, 0], [
                 {"type": "Engine.UI.GridLayoutGroup",
                  "fields": {"cellSize": [110, 80], "spacing": [8, 8], "constraint": 1, "constraintCount": 10}}],
-                 [number_button(template, [110, 80], "#FFFFFFFF")]),
+                 [number_button(template, [110, 80], "#FFFFFFFF", "Card/" + prefix + "/" + grid + "/" + template)]),
         ], active=not step2)
 
     ref("TransitionManager.LottoCard", "Card/LottoCard")
@@ -180,7 +184,7 @@ def card(name, screen):
     picks = node("Picks", [w - 100, 110], [0, bottom_y + 160], None, [
         node("SelectedPicksContainer", [w - 100, 100], [0, 0],
              [{"type": "Engine.UI.HorizontalLayoutGroup", "fields": {"spacing": 10}}]),
-        picked_cell("PickedNumberCell"),
+        picked_cell("PickedNumberCell", "Picks/PickedNumberCell"),
         node("VevazEdedeNumberTemplate", [90, 90], [w / 2 - 100, 0], None, [
             node("PowerBallSelection", [90, 90], None, [image("#E53E3EFF")],
                  [node("Number", [90, 90], None, [label("")])], active=False),
@@ -203,7 +207,7 @@ def card(name, screen):
     ref("ContestBannerImage", "ContestContainer/Banner/ContestBannerImage")
     ref("ContestBannerCloseBtn", "ContestContainer/Banner/ContestBannerCloseBtn")
     contest = node("ContestContainer", [w, h], None, None, [
-        node("ContestBlocker", [w, h], None, [image("#00000080")]),
+        node("ContestBlocker", [w, h], None, [image("#00000080", True)]),
         node("Banner", [w, h], None, None, [
             node("ContestBannerImage", [850, 700], [0, 0], [raw_image()]),
             button("ContestBannerCloseBtn", [80, 80], [450, 375], "X")])], active=False)
@@ -230,7 +234,7 @@ def card(name, screen):
     ref("TransitionManager.IntroContainer", "IntroContainer")
     ref("VevazEdedeJackpotAmountLbl", "IntroContainer/VevazEdedeJackpotAmountLbl")
     ref("SkipIntroButton", "IntroContainer/SkipIntroButton")
-    intro = node("IntroContainer", [w, h], None, [group(), image("#000000FF")], [
+    intro = node("IntroContainer", [w, h], None, [group(), image("#000000FF", True)], [
         node("VevazEdedeJackpotAmountLbl", [800, 160], [0, 0], [label("$0.00", "#F6E05EFF")], active=False),
         invisible("SkipIntroButton", [w, h])])
 
@@ -290,7 +294,7 @@ def game_over(name, screen):
             "CloseBtn": "Visuals/CloseBtn", "GameLogo": "Visuals/LogoBoundsContainer/GameLogo",
             "LogoBoundsContainer": "Visuals/LogoBoundsContainer", "Visuals": "Visuals",
             "RenderTextureBG": "RenderTextureBG"}}], [
-        node("RenderTextureBG", [w, h], None, [image("#000000C0")], active=False),
+        node("RenderTextureBG", [w, h], None, [image("#000000C0", True)], active=False),
         node("Visuals", panel, [0, 0], [image("#2D3748FF")], [
             node("LogoBoundsContainer", [400, 200], [0, 300], None, [
                 node("GameLogo", [400, 200], [0, 0], [raw_image(), {"type": "Engine.UI.AspectRatioFitter",
