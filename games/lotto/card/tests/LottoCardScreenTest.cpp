@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -326,9 +327,12 @@ TEST_F(LottoCardTest, StepTwoSlidesInAndThePowerBallFollowsThePick) {
     EXPECT_FALSE(ui->TransitionPickNumberMessage->sceneObject()->activeSelf());
     // Another number: the ball hides, then shows the new pick.
     TapPower(card, 11);
-    Advance(0.2);
-    EXPECT_LT(ui->TransitionVevazEdedeBall->localScale().x, 0.5f);
-    Advance(0.45);
+    float smallest = 1;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        smallest = std::min(smallest, ui->TransitionVevazEdedeBall->localScale().x);
+    }
+    EXPECT_LT(smallest, 0.05f) << "the ball hid between the two picks";
     EXPECT_EQ(ui->VevazEdedeSelectedNumber2Lbl->text(), "11");
     EXPECT_EQ(ui->TransitionVevazEdedeBall->localScale(), Engine::Vector3(1, 1, 1));
     EXPECT_TRUE(SubmitEnabled(card));
