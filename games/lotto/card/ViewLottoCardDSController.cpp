@@ -470,7 +470,8 @@ void ViewLottoCardDSController::ShowPick4Tip() {
     bubble->OnControllerDisposed.Add(this, [this, weak] {
         if (m_Pick4CoachingBubbleController == weak.lock()) m_Pick4CoachingBubbleController.reset();
     });
-    m_ContentManager->Show(bubble);
+    // Forced: a tip shown again replaces the one still up.
+    m_ContentManager->Show(bubble, true);
 }
 
 void ViewLottoCardDSController::ClosePick4Bubble() {
