@@ -137,6 +137,18 @@ TEST_F(LottoCardTutorialTest, TheTutorialRunsItsFiveStepsAndSavesItsFlagOnlyAtTh
     Advance(1);
 }
 
+TEST_F(LottoCardTutorialTest, APlayersNameShowsLiterallyInTheWelcome) {
+    // A name that looks like markup is text: without escaping, the label would read "<b>" as bold.
+    AppContent::Instance()->PendingLocalLoadUserData->SetFullName(std::string("<b>Ada</b><color=#F00> Lovelace"));
+    auto card = OpenPlaying({8, 40, 1, 20});
+    std::string shown = card->Content()->WelcomeMessageLbl->parsedText();
+    for (size_t at; (at = shown.find("\xE2\x80\x8B")) != std::string::npos;)
+        shown.erase(at, 3);
+    EXPECT_EQ(shown, "Welcome, <b>Ada</b><color=#F00>\nQuibbo Now Features\nVevazEdede!");
+    card->Close();
+    Advance(1);
+}
+
 TEST_F(LottoCardTutorialTest, LeavingBeforeTheEndSavesNothingAndOtherCardsHaveNoTutorial) {
     AppContent::Instance()->PendingLocalLoadUserData->ClearFullName();
     auto card = OpenPlaying({8, 40, 1, 20});

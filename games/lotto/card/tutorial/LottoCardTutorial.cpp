@@ -22,7 +22,18 @@ std::string LottoCardTutorial::PlayerName() {
     const auto& user = AppContent::Instance()->PendingLocalLoadUserData;
     if (!user || !user->FullName() || user->FullName()->empty()) return "";
     const std::string& full = *user->FullName();
-    return full.substr(0, full.find(' '));
+    return EscapeRichText(full.substr(0, full.find(' ')));
+}
+
+std::string LottoCardTutorial::EscapeRichText(const std::string& text) {
+    static const std::string zeroWidthSpace = "\xE2\x80\x8B";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        out += ch;
+        if (ch == '<') out += zeroWidthSpace;
+    }
+    return out;
 }
 
 std::shared_ptr<Tarsil::Command::SequentialCommand> LottoCardTutorial::Build(
