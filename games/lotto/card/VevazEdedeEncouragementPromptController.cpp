@@ -20,11 +20,12 @@ namespace Vexlo::Lotto::Cards {
 using Data::CopyConstants;
 
 VevazEdedeEncouragementPromptController::VevazEdedeEncouragementPromptController(
-    std::shared_ptr<LottoNumberManager> vevazEdedeNumberManager, std::shared_ptr<Data::LottoCardDSConfigVO> configVO,
-    std::function<void()> onComplete, const std::string& layoutId)
-    : AbstractPromptController("UGUI PROMPT", layoutId + ".prefab",
-                               {"LibraryGenericErrorAssets", ViewLottoCardDSController::LIBRARY,
-                                LottoCardSounds::LIBRARY}),
+    std::shared_ptr<LottoNumberManager> vevazEdedeNumberManager,
+    std::shared_ptr<Data::LottoCardDSConfigVO> configVO, std::function<void()> onComplete,
+    const std::string& layoutId)
+    : AbstractPromptController(
+          "UGUI PROMPT", layoutId + ".prefab",
+          {"LibraryGenericErrorAssets", ViewLottoCardDSController::LIBRARY, LottoCardSounds::LIBRARY}),
       m_Encouragement(Make<VevazEdedeEncouragement>(std::move(vevazEdedeNumberManager), std::move(configVO),
                                                     std::move(onComplete))) {}
 
@@ -52,19 +53,25 @@ void VevazEdedeEncouragementPromptController::InitAfterPrefabLoadComplete() {
 
 void VevazEdedeEncouragementPromptController::InitAfterPlayInComplete() {
     AbstractPromptController::InitAfterPlayInComplete();
-    if (m_Content) m_Content->ContinueBtn->OnClick.Add(this, &VevazEdedeEncouragementPromptController::HandleContinueClick);
+    if (m_Content)
+        m_Content->ContinueBtn->OnClick.Add(this,
+                                            &VevazEdedeEncouragementPromptController::HandleContinueClick);
 }
 
 void VevazEdedeEncouragementPromptController::HandleContinueClick() {
     LottoCardSounds::Play(CONTINUE_SOUND);
-    if (m_Content) m_Content->ContinueBtn->OnClick.Remove(this, &VevazEdedeEncouragementPromptController::HandleContinueClick);
+    if (m_Content)
+        m_Content->ContinueBtn->OnClick.Remove(this,
+                                               &VevazEdedeEncouragementPromptController::HandleContinueClick);
     // Sets the marketing attribute, then runs the card's action, once.
     m_Encouragement->Continue();
     if (!IsDisposed()) ClearSelf();
 }
 
 void VevazEdedeEncouragementPromptController::DisposeSelf() {
-    if (m_Content) m_Content->ContinueBtn->OnClick.Remove(this, &VevazEdedeEncouragementPromptController::HandleContinueClick);
+    if (m_Content)
+        m_Content->ContinueBtn->OnClick.Remove(this,
+                                               &VevazEdedeEncouragementPromptController::HandleContinueClick);
     m_Content.reset();
     if (m_Encouragement) m_Encouragement->Dispose();
     m_Encouragement.reset();

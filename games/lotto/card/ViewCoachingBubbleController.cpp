@@ -34,11 +34,11 @@ void ViewCoachingBubbleController::PlayIn() {
     m_Content->PlayIn()->OnComplete(Engine::Bound(this, [this] {
         PlayInComplete();
         // The delay counts from the end of the play-in.
-        m_AutoCloseId = m_UpdateHandle->CallLaterSeconds(m_InitData.AutoCloseDelaySeconds(),
-                                                         Engine::Bound(this, [this] {
-                                                             m_AutoCloseId = 0;
-                                                             ClearSelf();
-                                                         }));
+        m_AutoCloseId =
+            m_UpdateHandle->CallLaterSeconds(m_InitData.AutoCloseDelaySeconds(), Engine::Bound(this, [this] {
+                                                 m_AutoCloseId = 0;
+                                                 ClearSelf();
+                                             }));
     }));
 }
 

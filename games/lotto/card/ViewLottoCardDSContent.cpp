@@ -106,7 +106,8 @@ void ViewLottoCardDSContent::DescribeFields(Engine::FieldTable<ViewLottoCardDSCo
     f.Field("TransitionManager.LottoCard", &ViewLottoCardDSContent::TransitionLottoCard);
     f.Field("TransitionManager.LottoCardStep2", &ViewLottoCardDSContent::TransitionLottoCardStep2);
     f.Field("TransitionManager.Banner2", &ViewLottoCardDSContent::TransitionBanner2);
-    f.Field("TransitionManager.ContestBannerContainer", &ViewLottoCardDSContent::TransitionContestBannerContainer);
+    f.Field("TransitionManager.ContestBannerContainer",
+            &ViewLottoCardDSContent::TransitionContestBannerContainer);
     f.Field("TransitionManager.VevazEdedeBall", &ViewLottoCardDSContent::TransitionVevazEdedeBall);
     f.Field("TransitionManager.PickNumberMessage", &ViewLottoCardDSContent::TransitionPickNumberMessage);
 }
@@ -147,7 +148,8 @@ void ViewLottoCardDSContent::SetSubmitButtonLabel(const std::string& label) {
     if (SubmitMessageLbl && m_LocaleManager) {
         const std::string copy =
             m_LocaleManager->GetCopy(Data::CopyConstants::CP_LOTTO_CARDS_TUTORIAL_SUBMIT_MESSAGE);
-        SubmitMessageLbl->SetText(Tarsil::Util::StringContextualizer::ParseVars(copy, {{"btn_label", label}}));
+        SubmitMessageLbl->SetText(
+            Tarsil::Util::StringContextualizer::ParseVars(copy, {{"btn_label", label}}));
     }
 }
 

@@ -45,9 +45,9 @@ public:
         FactsBtn, HelpBtn, ContestBannerCloseBtn;
     std::shared_ptr<Tarsil::UGUI::InvisibleButton> SkipIntroButton, TutorialBlocker;
     // Labels.
-    std::shared_ptr<Engine::UI::Label> ClearBtnLbl, QuickPickBtnLbl, SubmitBtnEnabledLbl, SubmitBtnDisabledLbl,
-        VevazEdedeJackpotAmountLbl, VevazEdedeSelectedNumber1Lbl, VevazEdedeSelectedNumber2Lbl, RulesBtnLbl,
-        FactsBtnLbl;
+    std::shared_ptr<Engine::UI::Label> ClearBtnLbl, QuickPickBtnLbl, SubmitBtnEnabledLbl,
+        SubmitBtnDisabledLbl, VevazEdedeJackpotAmountLbl, VevazEdedeSelectedNumber1Lbl,
+        VevazEdedeSelectedNumber2Lbl, RulesBtnLbl, FactsBtnLbl;
     // Submit look.
     std::shared_ptr<Engine::UI::Image> SubmitBtnEnabled, SubmitBtnDisabled;
     // Theme.
@@ -65,17 +65,18 @@ public:
         VevazEdedeHeaderDefault;
     std::shared_ptr<Engine::UI::CanvasGroup> VevazEdedeHeaderStep1, VevazEdedeHeaderStep2;
     // Tutorial.
-    std::shared_ptr<Engine::SceneObject> WelcomeContainer, JackpotContainer, QuickPickContainer, ContinueContainer,
-        PowerNumberContainer, SubmitContainer;
-    std::shared_ptr<Engine::UI::Label> WelcomeMessageLbl, JackpotMessageLbl, QuickPickMessageLbl, ContinueMessageLbl,
-        PowerNumberMessageLbl, SubmitMessageLbl, WelcomeBeginBtnLbl;
+    std::shared_ptr<Engine::SceneObject> WelcomeContainer, JackpotContainer, QuickPickContainer,
+        ContinueContainer, PowerNumberContainer, SubmitContainer;
+    std::shared_ptr<Engine::UI::Label> WelcomeMessageLbl, JackpotMessageLbl, QuickPickMessageLbl,
+        ContinueMessageLbl, PowerNumberMessageLbl, SubmitMessageLbl, WelcomeBeginBtnLbl;
     std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> WelcomeBeginBtn;
     // Animations; made from the layout's references (the "TransitionManager." fields) when the
     // content is created.
     std::shared_ptr<ViewLottoCardsTransitionManagerNew> TransitionManager;
     std::shared_ptr<Engine::UI::CanvasGroup> TransitionIntroContainer;
-    std::shared_ptr<Engine::UI::RectTransform> TransitionLottoCard, TransitionLottoCardStep2, TransitionBanner2,
-        TransitionContestBannerContainer, TransitionVevazEdedeBall, TransitionPickNumberMessage;
+    std::shared_ptr<Engine::UI::RectTransform> TransitionLottoCard, TransitionLottoCardStep2,
+        TransitionBanner2, TransitionContestBannerContainer, TransitionVevazEdedeBall,
+        TransitionPickNumberMessage;
 
     void InitContainers();
     // Writes the label into both submit labels and the submit hint.

@@ -8,8 +8,8 @@
 #include "assets/services/BaseMediator.h"
 #include "assets/services/TutorialManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/graphics/Texture.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Sequence.h"
@@ -135,8 +135,8 @@ void ViewLottoCardDSController::InitAfterPrefabLoadComplete() {
     }
 
     SetShown(c->TutorialBlocker, false);
-    for (const auto& hint : {c->WelcomeContainer, c->JackpotContainer, c->QuickPickContainer, c->ContinueContainer,
-                             c->PowerNumberContainer, c->SubmitContainer})
+    for (const auto& hint : {c->WelcomeContainer, c->JackpotContainer, c->QuickPickContainer,
+                             c->ContinueContainer, c->PowerNumberContainer, c->SubmitContainer})
         SetShown(hint, false);
 
     LottoCardSelection::Setup setup;
@@ -154,7 +154,8 @@ void ViewLottoCardDSController::InitAfterPrefabLoadComplete() {
     RefreshSubmitLook();
     AddNumberListeners();
     AddListeners();
-    c->TransitionManager->OnRequestProgressBarShow.Add(this, &ViewLottoCardDSController::HandleRequestMainStart);
+    c->TransitionManager->OnRequestProgressBarShow.Add(this,
+                                                       &ViewLottoCardDSController::HandleRequestMainStart);
 }
 
 void ViewLottoCardDSController::ApplyTheme() {
@@ -170,7 +171,8 @@ void ViewLottoCardDSController::ApplyTheme() {
                                                                        : CopyConstants::CP_LOTTO_CARDS_NEXT));
     }
 
-    const auto swap = [](const std::optional<std::string>& url, const std::shared_ptr<Engine::UI::RawImage>& into) {
+    const auto swap = [](const std::optional<std::string>& url,
+                         const std::shared_ptr<Engine::UI::RawImage>& into) {
         if (!into) return;
         const auto& textures = AppContent::Instance()->TextureManager();
         std::shared_ptr<Data::CachedImageVO> cached;
@@ -193,15 +195,17 @@ void ViewLottoCardDSController::ApplyTheme() {
 }
 
 std::shared_ptr<PickedNumberElement> ViewLottoCardDSController::AppendCell() {
-    auto cell = Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<PickedNumberElement>(
-        PICKED_NUMBER_CELL_ASSET);
+    auto cell =
+        Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<PickedNumberElement>(
+            PICKED_NUMBER_CELL_ASSET);
     cell->Init(m_Content->SelectedPicksContainer);
     m_PickedNumberList.push_back(cell);
     return cell;
 }
 
 void ViewLottoCardDSController::MovePowerCellLast() {
-    if (m_Content && m_Content->VevazEdedeNumberTemplate) m_Content->VevazEdedeNumberTemplate->SetAsLastSibling();
+    if (m_Content && m_Content->VevazEdedeNumberTemplate)
+        m_Content->VevazEdedeNumberTemplate->SetAsLastSibling();
 }
 
 void ViewLottoCardDSController::CreatePickedRow() {
@@ -210,13 +214,13 @@ void ViewLottoCardDSController::CreatePickedRow() {
         AppendCell();
     const auto kind = m_Selection->CardKind();
     if (kind != LottoCardSelection::Kind::Plain) {
-        m_MovePowerCellCall = m_UpdateHandle->CallLaterSeconds(POWER_CELL_DELAY, Engine::Bound(this, [this] {
-                                                                   m_MovePowerCellCall = 0;
-                                                                   if (!m_Content) return;
-                                                                   m_Content->VevazEdedeNumberTemplate->SetParent(
-                                                                       m_Content->SelectedPicksContainer, false);
-                                                                   MovePowerCellLast();
-                                                               }));
+        m_MovePowerCellCall = m_UpdateHandle->CallLaterSeconds(
+            POWER_CELL_DELAY, Engine::Bound(this, [this] {
+                m_MovePowerCellCall = 0;
+                if (!m_Content) return;
+                m_Content->VevazEdedeNumberTemplate->SetParent(m_Content->SelectedPicksContainer, false);
+                MovePowerCellLast();
+            }));
         if (kind == LottoCardSelection::Kind::ChosenPowerNumber) {
             if (c->VevazEdedeSelectedNumber1Lbl)
                 c->VevazEdedeSelectedNumber1Lbl->SetText(std::to_string(m_InitData->PowerNumber));
@@ -235,8 +239,9 @@ void ViewLottoCardDSController::CreatePickedRow() {
 std::shared_ptr<LottoNumberButton> ViewLottoCardDSController::CloneButton(
     const std::shared_ptr<LottoNumberButton>& templateButton, const std::string& assetKey,
     const std::shared_ptr<Engine::UI::GridLayoutGroup>& grid) {
-    auto button = Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<LottoNumberButton>(
-        assetKey);
+    auto button =
+        Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<LottoNumberButton>(
+            assetKey);
     button->transform()->SetParent(grid->transform(), false);
     button->transform()->SetLocalScale({1, 1, 1});
     // The clone takes the template's theme.
@@ -363,7 +368,8 @@ void ViewLottoCardDSController::SetButtonState(const std::shared_ptr<LottoNumber
         t->SetLocalScale({1, 1, 1});
         const float p = LottoNumberButtonLook::PUNCH_SCALE;
         Engine::Tweening::PunchScale(t, {p, p, p}, LottoNumberButtonLook::PUNCH_SECONDS,
-                                     LottoNumberButtonLook::PUNCH_VIBRATO, LottoNumberButtonLook::PUNCH_ELASTICITY);
+                                     LottoNumberButtonLook::PUNCH_VIBRATO,
+                                     LottoNumberButtonLook::PUNCH_ELASTICITY);
     }
     RefreshSubmitLook();
 }
@@ -375,16 +381,17 @@ std::shared_ptr<LottoNumberButton> ViewLottoCardDSController::ButtonOf(const Num
     return nullptr;
 }
 
-std::shared_ptr<Sequence> ViewLottoCardDSController::SetButtonStates(const NumberList& records, float interval,
-                                                                     bool onlyQuickPicks) {
+std::shared_ptr<Sequence> ViewLottoCardDSController::SetButtonStates(const NumberList& records,
+                                                                     float interval, bool onlyQuickPicks) {
     auto sequence = Tweens::NewSequence();
     int i = 0;
     for (const auto& record : records) {
         if (onlyQuickPicks && record->CurrentState() != LottoNumberVO::State::QuickSelected) continue;
         auto button = ButtonOf(record);
         if (!button) continue;
-        sequence->InsertCallback(static_cast<float>(i++) * interval,
-                                 Engine::Bound(this, [this, button, record] { SetButtonState(button, record); }));
+        sequence->InsertCallback(
+            static_cast<float>(i++) * interval,
+            Engine::Bound(this, [this, button, record] { SetButtonState(button, record); }));
     }
     return sequence;
 }
@@ -551,8 +558,9 @@ void ViewLottoCardDSController::HandleClearClick() {
     PlaySound(BUTTON_SOUND);
     if (m_Selection->IsOnStepOne()) {
         const NumberList picked = m_Selection->Clear();
-        SetButtonStates(picked, CLEAR_INTERVAL, false)
-            ->OnComplete(Engine::Bound(this, [this] { AddBottomListeners(); }));
+        SetButtonStates(picked, CLEAR_INTERVAL, false)->OnComplete(Engine::Bound(this, [this] {
+            AddBottomListeners();
+        }));
         for (const auto& cell : m_PickedNumberList)
             cell->Deativate();
         return;
@@ -568,7 +576,8 @@ void ViewLottoCardDSController::HandleClearClick() {
 
 void ViewLottoCardDSController::HandleSubmitClick() {
     const auto& enabled = m_Content->SubmitBtnEnabled;
-    if (!enabled || !enabled->sceneObject()->activeInHierarchy() || !m_Content->SubmitBtn->Interactable()) return;
+    if (!enabled || !enabled->sceneObject()->activeInHierarchy() || !m_Content->SubmitBtn->Interactable())
+        return;
     ClosePick4Bubble();
     RemoveNumberListeners();
     switch (m_Selection->PressSubmit()) {
@@ -582,7 +591,8 @@ void ViewLottoCardDSController::HandleSubmitClick() {
         case LottoCardSelection::SubmitAction::ShowPrompt:
             ShowEncouragementPrompt();
             Dispatch(m_Tutorial_OnSubmitClicked, this);
-            if (m_Content) m_Content->SubmitBtn->OnClick.Remove(this, &ViewLottoCardDSController::HandleSubmitClick);
+            if (m_Content)
+                m_Content->SubmitBtn->OnClick.Remove(this, &ViewLottoCardDSController::HandleSubmitClick);
             break;
         case LottoCardSelection::SubmitAction::None:
             break;
@@ -605,9 +615,11 @@ void ViewLottoCardDSController::ShowEncouragementPrompt() {
                                    ? VevazEdedeEncouragementPromptController::PORTRAIT_LAYOUT
                                    : VevazEdedeEncouragementPromptController::LANDSCAPE_LAYOUT;
     auto prompt = Make<VevazEdedeEncouragementPromptController>(
-        m_Selection->VevazEdedeNumberManager(), m_ConfigVO, Engine::Bound(this, [this] {
-            if (auto submission = m_Selection->ConfirmPrompt()) Submitting(*submission);
-        }),
+        m_Selection->VevazEdedeNumberManager(), m_ConfigVO,
+        Engine::Bound(this,
+                      [this] {
+                          if (auto submission = m_Selection->ConfirmPrompt()) Submitting(*submission);
+                      }),
         layout);
     m_ContentManager->Show(prompt);
 }
@@ -626,10 +638,12 @@ void ViewLottoCardDSController::HandleCloseClick() {
     Ext::AddMessage(vo, CopyConstants::CP_LottoCardsCloseConfirmationBody, true);
     Ext::AddButton(vo, CopyConstants::CP_LottoCardsCloseConfirmationYesBtn,
                    Engine::Bound(this, [this] { AddListeners(); }), true, true);
-    Ext::AddButton(vo, CopyConstants::CP_LottoCardsCloseConfirmationNoBtn, Engine::Bound(this, [this] {
-                       RemoveListeners();
-                       Dispatch(OnPathGameExitToMainMenu, this);
-                   }),
+    Ext::AddButton(vo, CopyConstants::CP_LottoCardsCloseConfirmationNoBtn,
+                   Engine::Bound(this,
+                                 [this] {
+                                     RemoveListeners();
+                                     Dispatch(OnPathGameExitToMainMenu, this);
+                                 }),
                    true, true);
     if (m_InitData->IsPortrait())
         AppContent::Instance()->ShowGenericErrorPortrait(vo, std::nullopt);
@@ -698,7 +712,8 @@ void ViewLottoCardDSController::PlayOut() {
 }
 
 void ViewLottoCardDSController::HandleSkipIntroClick() {
-    if (m_Content) m_Content->SkipIntroButton->OnClick.Remove(this, &ViewLottoCardDSController::HandleSkipIntroClick);
+    if (m_Content)
+        m_Content->SkipIntroButton->OnClick.Remove(this, &ViewLottoCardDSController::HandleSkipIntroClick);
     HandleRequestMainStart();
 }
 
@@ -738,7 +753,8 @@ void ViewLottoCardDSController::HandleContestBannerCloseClick() {
     const auto& c = m_Content;
     c->ContestBannerCloseBtn->OnClick.Remove(this, &ViewLottoCardDSController::HandleContestBannerCloseClick);
     SetShown(c->ContestBlocker, false);
-    c->TransitionManager->HideContestBanner()->OnComplete(Engine::Bound(this, [this] { AddNumberListeners(); }));
+    c->TransitionManager->HideContestBanner()->OnComplete(
+        Engine::Bound(this, [this] { AddNumberListeners(); }));
     AddListeners();
 }
 
@@ -749,15 +765,18 @@ void ViewLottoCardDSController::InitializeTutorial() {
     m_TutorialSequence = LottoCardTutorial::Build(self);
     m_TutorialSequence->OnComplete().Add(this, &ViewLottoCardDSController::HandleTutorialComplete);
     m_TutorialSequence->Execute();
-    if (const auto& tracking = AppContent::Instance()->TrackingManager) tracking->TrackEvent("TUTORIAL_START");
+    if (const auto& tracking = AppContent::Instance()->TrackingManager)
+        tracking->TrackEvent("TUTORIAL_START");
     if (const auto& mediator = AppContent::Instance()->TutorialMediator())
         SendMessage(*mediator, "LOTTO_CARD_TUTORIAL_ACTIVE");
 }
 
 void ViewLottoCardDSController::HandleTutorialComplete() {
     DisposeTutorial();
-    if (const auto& tutorials = AppContent::Instance()->TutorialManager) tutorials->SaveFlag(TUTORIAL_FLAG, true);
-    if (const auto& tracking = AppContent::Instance()->TrackingManager) tracking->TrackEvent("TUTORIAL_COMPLETE");
+    if (const auto& tutorials = AppContent::Instance()->TutorialManager)
+        tutorials->SaveFlag(TUTORIAL_FLAG, true);
+    if (const auto& tracking = AppContent::Instance()->TrackingManager)
+        tracking->TrackEvent("TUTORIAL_COMPLETE");
     if (const auto& mediator = AppContent::Instance()->TutorialMediator())
         SendMessage(*mediator, "LOTTO_CARD_TUTORIAL_INACTIVE");
 }

@@ -144,7 +144,8 @@ private:
 
     // The player.
     void HandleNumberClick(Engine::Object* sender, const Tarsil::UGUI::UGUIInteractionEventArgs& args);
-    void HandleVevazEdedeNumberClick(Engine::Object* sender, const Tarsil::UGUI::UGUIInteractionEventArgs& args);
+    void HandleVevazEdedeNumberClick(Engine::Object* sender,
+                                     const Tarsil::UGUI::UGUIInteractionEventArgs& args);
     void PickVevazEdedeNumber(const Number& record);
     void HandleQuickPickClick();
     void HandleClearClick();

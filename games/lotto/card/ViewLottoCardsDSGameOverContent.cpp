@@ -46,7 +46,9 @@ void ViewLottoCardsDSGameOverContent::DescribeFields(Engine::FieldTable<ViewLott
 }
 
 void ViewLottoCardsDSGameOverContent::InitView() {
-    const auto copy = [this](const char* key) { return m_LocaleManager ? m_LocaleManager->GetCopy(key) : key; };
+    const auto copy = [this](const char* key) {
+        return m_LocaleManager ? m_LocaleManager->GetCopy(key) : key;
+    };
     HeaderLbl->SetText(copy(CopyConstants::CP_LOTTO_CARDS_DS_HEADER));
     SubHeaderLbl->SetText(copy(CopyConstants::CP_LOTTO_CARDS_DS_SUBHEADER));
     MessageLbl->SetText(copy(CopyConstants::CP_LOTTO_CARDS_DS_MESSAGE));
@@ -72,7 +74,8 @@ void ViewLottoCardsDSGameOverContent::LoadLogo(const std::string& path) {
 
 void ViewLottoCardsDSGameOverContent::HandleLogoLoaded() {
     if (m_GetCachedImageCommand)
-        m_GetCachedImageCommand->OnComplete().Remove(this, &ViewLottoCardsDSGameOverContent::HandleLogoLoaded);
+        m_GetCachedImageCommand->OnComplete().Remove(this,
+                                                     &ViewLottoCardsDSGameOverContent::HandleLogoLoaded);
     m_GetCachedImageCommand.reset();
     const auto cached = AppContent::Instance()->TextureManager()->GetTexture(m_ImagePath);
     const auto& image = cached ? cached->Image() : nullptr;
@@ -97,10 +100,12 @@ void ViewLottoCardsDSGameOverContent::HandleLogoLoaded() {
 
 void ViewLottoCardsDSGameOverContent::DisposeSelf() {
     if (m_GetCachedImageCommand)
-        m_GetCachedImageCommand->OnComplete().Remove(this, &ViewLottoCardsDSGameOverContent::HandleLogoLoaded);
+        m_GetCachedImageCommand->OnComplete().Remove(this,
+                                                     &ViewLottoCardsDSGameOverContent::HandleLogoLoaded);
     m_GetCachedImageCommand.reset();
     if (!m_ImagePath.empty())
-        if (const auto& textures = AppContent::Instance()->TextureManager()) textures->ReleaseTexture(m_ImagePath);
+        if (const auto& textures = AppContent::Instance()->TextureManager())
+            textures->ReleaseTexture(m_ImagePath);
     Tweens::Kill(TWEEN_ID);
     UI::BaseLottoUGUIContent::DisposeSelf();
 }

@@ -25,7 +25,8 @@ public:
     ViewLottoCardsInitData() = default;
     // The path engine's way: from the path, the node's lotto-card game data, the theme and the
     // node's cache group.
-    ViewLottoCardsInitData(std::shared_ptr<Data::PathDataVO> pathData, const AppLobby::LottoCardGameDataVO& gameData,
+    ViewLottoCardsInitData(std::shared_ptr<Data::PathDataVO> pathData,
+                           const AppLobby::LottoCardGameDataVO& gameData,
                            std::shared_ptr<Data::LottoCardDSConfigVO> configVO, std::string themeCacheGroup);
 
     // Path-game values.

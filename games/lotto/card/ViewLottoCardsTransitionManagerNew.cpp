@@ -85,9 +85,11 @@ std::shared_ptr<Sequence> ViewLottoCardsTransitionManagerNew::ShowStepTwo() {
     Banner2->SetAnchoredPosition(bannerStart);
     LottoCardStep2->SetAnchoredPosition(m_lottoCardStep2StartPos);
     auto sequence = Tweens::NewSequence();
-    sequence->Insert(0, Engine::Tweening::MoveAnchored(Banner2, bannerAt, STEP_TWO_SECONDS)->SetEase(Ease::OutExpo));
-    sequence->Insert(0, Engine::Tweening::MoveAnchored(LottoCardStep2, m_lottoCardStep2FinalPos, STEP_TWO_SECONDS)
-                            ->SetEase(Ease::OutExpo));
+    sequence->Insert(
+        0, Engine::Tweening::MoveAnchored(Banner2, bannerAt, STEP_TWO_SECONDS)->SetEase(Ease::OutExpo));
+    sequence->Insert(
+        0, Engine::Tweening::MoveAnchored(LottoCardStep2, m_lottoCardStep2FinalPos, STEP_TWO_SECONDS)
+               ->SetEase(Ease::OutExpo));
     sequence->AppendCallback(Engine::Bound(this, [this] { SetShown(LottoCard, false); }));
     return sequence;
 }

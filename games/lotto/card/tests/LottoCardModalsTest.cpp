@@ -13,6 +13,8 @@
 #include "engine/ui/RawImage.h"
 #include "framework/command/SequentialCommand.h"
 #include "games/lotto/card/LottoCardsDSGameOverInitData.h"
+#include "games/lotto/card/VevazEdedeEncouragementPromptContent.h"
+#include "games/lotto/card/VevazEdedeEncouragementPromptController.h"
 #include "games/lotto/card/ViewCoachingBubbleContent.h"
 #include "games/lotto/card/ViewCoachingBubbleController.h"
 #include "games/lotto/card/ViewLottoCardsDSGameOverContent.h"
@@ -28,8 +30,6 @@
 #include "server/data/LocalUserVO.h"
 #include "server/data/UserDataVO.h"
 #include "server/tracking/LeanplumManager.h"
-#include "games/lotto/card/VevazEdedeEncouragementPromptContent.h"
-#include "games/lotto/card/VevazEdedeEncouragementPromptController.h"
 
 using namespace LottoCardTesting;
 using Vexlo::Lotto::AppContent;
@@ -139,7 +139,8 @@ TEST_F(LottoCardTutorialTest, TheTutorialRunsItsFiveStepsAndSavesItsFlagOnlyAtTh
 
 TEST_F(LottoCardTutorialTest, APlayersNameShowsLiterallyInTheWelcome) {
     // A name that looks like markup is text: without escaping, the label would read "<b>" as bold.
-    AppContent::Instance()->PendingLocalLoadUserData->SetFullName(std::string("<b>Ada</b><color=#F00> Lovelace"));
+    AppContent::Instance()->PendingLocalLoadUserData->SetFullName(
+        std::string("<b>Ada</b><color=#F00> Lovelace"));
     auto card = OpenPlaying({8, 40, 1, 20});
     std::string shown = card->Content()->WelcomeMessageLbl->parsedText();
     for (size_t at; (at = shown.find("\xE2\x80\x8B")) != std::string::npos;)
@@ -211,13 +212,14 @@ protected:
         AppContent::Instance()->Init();
         Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
             Vexlo::Lotto::Cards::ViewLottoCardsDSGameOverContent::CACHE_GROUP,
-            Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED, Tarsil::Caching::CachingConstants::EXPIRY_NONE(),
-            false);
+            Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
+            Tarsil::Caching::CachingConstants::EXPIRY_NONE(), false);
     }
     void TearDown() override {
         RunUntilNetwork([] {
             return Engine::ThreadPool::PendingCount() == 0 &&
-                   Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->PendingRequestCount() == 0;
+                   Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->PendingRequestCount() ==
+                       0;
         });
         LottoCardTest::TearDown();
     }
@@ -241,9 +243,9 @@ TEST_F(LottoCardGameOverTest, TheGameOverModalWritesThePlayersChoice) {
                                                        c.canContinue);
         auto modal = Make<ViewLottoCardsDSGameOverController>(
             init, ViewLottoCardsDSGameOverController::LayoutFor(c.orientation));
-        EXPECT_EQ(modal->ContentPrefabID(), std::string(c.orientation == "portrait"
-                                                            ? "ViewLottoCardDSGameOverPortrait_TProc.prefab"
-                                                            : "ViewLottoCardDSGameOver_TProc.prefab"));
+        EXPECT_EQ(modal->ContentPrefabID(),
+                  std::string(c.orientation == "portrait" ? "ViewLottoCardDSGameOverPortrait_TProc.prefab"
+                                                          : "ViewLottoCardDSGameOver_TProc.prefab"));
         Manager()->Show(modal);
         RunUntilNetwork([&] { return modal->IsDisposed() || modal->Content() != nullptr; });
         ASSERT_FALSE(modal->IsDisposed());

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "assets/services/TutorialManager.h"
 #include "devserver/GameServer.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "framework/content/ContentManager.h"
-#include "games/lotto/card/ViewCoachingBubbleContent.h"
-#include "games/lotto/card/ViewCoachingBubbleController.h"
 #include "games/lotto/card/VevazEdedeEncouragementPromptContent.h"
 #include "games/lotto/card/VevazEdedeEncouragementPromptController.h"
+#include "games/lotto/card/ViewCoachingBubbleContent.h"
+#include "games/lotto/card/ViewCoachingBubbleController.h"
 #include "games/lotto/card/tests/LottoCardTestSupport.h"
-#include "assets/services/TutorialManager.h"
-#include "engine/graphics/Texture2D.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "shell/screens/GenericErrorContent.h"
@@ -36,11 +36,27 @@ TEST_F(LottoCardTest, EachKindOfCardSubmitsExactlyThePicksMade) {
         Numbers secondary;
     };
     const Case cases[] = {
-        {"plain card", {8, 40}, {12, 3, 40, 7, 21, 1, 33, 18}, 0, "SUBMIT", {1, 3, 7, 12, 18, 21, 33, 40}, {}},
-        {"chosen power number", {8, 40, 1, 20, 7}, {5, 2, 9, 14, 8, 30, 22, 11}, 0, "SUBMIT",
-         {2, 5, 8, 9, 11, 14, 22, 30}, {7}},
-        {"two-step card", {8, 40, 1, 20, 0, 10000}, {6, 4, 2, 8, 10, 12, 14, 16}, 13, "CONTINUE",
-         {2, 4, 6, 8, 10, 12, 14, 16}, {13}},
+        {"plain card",
+         {8, 40},
+         {12, 3, 40, 7, 21, 1, 33, 18},
+         0,
+         "SUBMIT",
+         {1, 3, 7, 12, 18, 21, 33, 40},
+         {}},
+        {"chosen power number",
+         {8, 40, 1, 20, 7},
+         {5, 2, 9, 14, 8, 30, 22, 11},
+         0,
+         "SUBMIT",
+         {2, 5, 8, 9, 11, 14, 22, 30},
+         {7}},
+        {"two-step card",
+         {8, 40, 1, 20, 0, 10000},
+         {6, 4, 2, 8, 10, 12, 14, 16},
+         13,
+         "CONTINUE",
+         {2, 4, 6, 8, 10, 12, 14, 16},
+         {13}},
         {"pick-4 card in pick order", {4, 20}, {9, 3, 17, 1}, 0, "SUBMIT", {9, 3, 17, 1}, {}},
     };
     for (const Case& c : cases) {
@@ -68,8 +84,9 @@ TEST_F(LottoCardTest, EachKindOfCardSubmitsExactlyThePicksMade) {
             ASSERT_TRUE(SubmitEnabled(card));
             Tap(card->Content()->SubmitBtn);
             EXPECT_TRUE(submits.empty()) << "the encouragement prompt comes first";
-            auto prompt = std::dynamic_pointer_cast<Vexlo::Lotto::Cards::VevazEdedeEncouragementPromptController>(
-                Active("UGUI PROMPT"));
+            auto prompt =
+                std::dynamic_pointer_cast<Vexlo::Lotto::Cards::VevazEdedeEncouragementPromptController>(
+                    Active("UGUI PROMPT"));
             ASSERT_NE(prompt, nullptr);
             RunUntilNetwork([&] { return prompt->Content() != nullptr; });
             Advance(0.6);
@@ -101,7 +118,9 @@ using Vexlo::Lotto::Cards::ViewCoachingBubbleController;
 
 std::shared_ptr<ViewCoachingBubbleController> Bubble() {
     return std::dynamic_pointer_cast<ViewCoachingBubbleController>(
-        Vexlo::Lotto::AppContent::Instance()->ContentManager->GetContentGroup("UGUI MODAL")->ActiveController());
+        Vexlo::Lotto::AppContent::Instance()
+            ->ContentManager->GetContentGroup("UGUI MODAL")
+            ->ActiveController());
 }
 
 TEST_F(LottoCardTest, AnUnpickOnAPick4CardIsRefusedWithATipATapOnAFullCardSilently) {
@@ -130,9 +149,10 @@ TEST_F(LottoCardTest, AnUnpickOnAPick4CardIsRefusedWithATipATapOnAFullCardSilent
         ASSERT_NE(bubble, nullptr);
         EXPECT_EQ(card->Pick4CoachingBubble(), bubble);
         RunUntilNetwork([&] { return bubble->Content() != nullptr; });
-        EXPECT_EQ(bubble->Content()->m_Text->text(),
-                  "Individual numbers cannot be deselected. Please press \"CLEAR\" to remove all numbers and try "
-                  "again.");
+        EXPECT_EQ(
+            bubble->Content()->m_Text->text(),
+            "Individual numbers cannot be deselected. Please press \"CLEAR\" to remove all numbers and try "
+            "again.");
         const auto bar = card->Content()->BottomBar;
         EXPECT_EQ(bubble->Content()->m_Bubble->anchoredPosition(),
                   Engine::Vector2(0, bar->localPosition().y + bar->sizeDelta().y + 40));
@@ -231,7 +251,8 @@ TEST_F(LottoCardTest, TheContestBannerIsSizedAndItsCloseHooksTheCard) {
         int32_t w, h;
         Engine::Vector2 shown;
     };
-    for (const Case& c : {Case{1700, 600, {850, 300}}, Case{500, 1400, {250, 700}}, Case{800, 700, {800, 700}}}) {
+    for (const Case& c :
+         {Case{1700, 600, {850, 300}}, Case{500, 1400, {250, 700}}, Case{800, 700, {800, 700}}}) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         auto init = Init({8, 40});
         init->ContestBannerImage = Make<Engine::Texture2D>(c.w, c.h);
@@ -385,15 +406,18 @@ TEST_F(LottoCardTest, CloseAsksFirstAndHelpNamesTheSubmitButton) {
         CardSpec spec;
         const char* word;
     };
-    for (const Case& c : {Case{"plain", {8, 40}, "SUBMIT"}, Case{"two-step, step one", {8, 40, 1, 20}, "CONTINUE"},
-                          Case{"chosen power number", {8, 40, 1, 20, 4}, "SUBMIT"}}) {
+    for (const Case& c :
+         {Case{"plain", {8, 40}, "SUBMIT"}, Case{"two-step, step one", {8, 40, 1, 20}, "CONTINUE"},
+          Case{"chosen power number", {8, 40, 1, 20, 4}, "SUBMIT"}}) {
         SCOPED_TRACE(c.name);
         auto help = OpenPlaying(c.spec);
         Tap(help->Content()->HelpBtn);
-        auto shown = std::dynamic_pointer_cast<Vexlo::Lotto::UI::GenericErrorController>(Active("UGUI ERROR"));
+        auto shown =
+            std::dynamic_pointer_cast<Vexlo::Lotto::UI::GenericErrorController>(Active("UGUI ERROR"));
         ASSERT_NE(shown, nullptr);
         WaitLoaded(shown);
-        EXPECT_NE(shown->Content()->MessageLabel->text().find(std::string("\"") + c.word + "\""), std::string::npos)
+        EXPECT_NE(shown->Content()->MessageLabel->text().find(std::string("\"") + c.word + "\""),
+                  std::string::npos)
             << shown->Content()->MessageLabel->text();
         Manager()->Clear("UGUI ERROR");
         help->Close();
@@ -415,7 +439,13 @@ TEST_F(LottoCardTest, TheGridFollowsTheScreensShape) {
     const float tp = (0.5625f - 0.5f) / 0.3f;
     const Case cases[] = {
         {"16:9 landscape", 1920, 1080, "landscape", 48, 12, {115 - t * 20, 73 + t * 17}},
-        {"16:9 landscape, 54 numbers", 1920, 1080, "landscape", 54, 12, {115 - t * 20, 73 + t * 17 - (10 + t * 5)}},
+        {"16:9 landscape, 54 numbers",
+         1920,
+         1080,
+         "landscape",
+         54,
+         12,
+         {115 - t * 20, 73 + t * 17 - (10 + t * 5)}},
         {"16:9 portrait", 1080, 1920, "portrait", 48, 6, {100 - tp * 10, 115 - tp * 15}},
         {"4:5 landscape", 1500, 1200, "landscape", 48, 10, {95, 90}},
         {"4:5 landscape, 40 numbers", 1500, 1200, "landscape", 40, 10, {95, 105}},

@@ -23,8 +23,8 @@
 
 namespace LottoCardTesting {
 
-using Vexlo::Lotto::Cards::LottoNumberButton;
 using Vexlo::Lotto::Cards::LottoCardSubmitGameEventArgs;
+using Vexlo::Lotto::Cards::LottoNumberButton;
 using Vexlo::Lotto::Cards::ViewLottoCardDSController;
 using Vexlo::Lotto::Cards::ViewLottoCardsInitData;
 
@@ -63,10 +63,10 @@ protected:
     }
     // Shows the card and waits for its layout; the intro is still up.
     std::shared_ptr<ViewLottoCardDSController> Open(const std::shared_ptr<ViewLottoCardsInitData>& init) {
-        auto card = Make<ViewLottoCardDSController>(init, ViewLottoCardDSController::LayoutFor(init->Orientation()));
-        card->OnSubmit.Add([this](Engine::Object*, const LottoCardSubmitGameEventArgs& args) {
-            submits.push_back(args);
-        });
+        auto card =
+            Make<ViewLottoCardDSController>(init, ViewLottoCardDSController::LayoutFor(init->Orientation()));
+        card->OnSubmit.Add(
+            [this](Engine::Object*, const LottoCardSubmitGameEventArgs& args) { submits.push_back(args); });
         card->OnPathGameExitToMainMenu.Add([this] { ++exits; });
         Manager()->Show(card);
         RunUntilNetwork([&] { return card->IsDisposed() || card->Content() != nullptr; });
@@ -84,10 +84,12 @@ protected:
     }
 
     static void TapNumber(const std::shared_ptr<ViewLottoCardDSController>& card, int32_t number) {
-        Engine::Testing::UIDriver::Tap(*card->NumberButtons().at(static_cast<size_t>(number - 1))->SceneObject());
+        Engine::Testing::UIDriver::Tap(
+            *card->NumberButtons().at(static_cast<size_t>(number - 1))->SceneObject());
     }
     static void TapPower(const std::shared_ptr<ViewLottoCardDSController>& card, int32_t number) {
-        Engine::Testing::UIDriver::Tap(*card->VevazEdedeButtons().at(static_cast<size_t>(number - 1))->SceneObject());
+        Engine::Testing::UIDriver::Tap(
+            *card->VevazEdedeButtons().at(static_cast<size_t>(number - 1))->SceneObject());
     }
     // The numbers the picked row shows, in row order.
     static std::vector<int32_t> Row(const std::shared_ptr<ViewLottoCardDSController>& card) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -7,6 +9,12 @@
 
 namespace Engine {
 class SceneObject;
+}
+namespace Tarsil::DelayedExecution {
+class UpdateHandle;
+}
+namespace Tarsil::UGUI {
+class InvisibleButton;
 }
 
 namespace Vexlo::Lotto::Cards {
@@ -28,6 +36,11 @@ public:
 protected:
     void ExecuteActual() override {}
     void DisposeSelf() override;
+
+    static void SetShown(const std::shared_ptr<Tarsil::UGUI::InvisibleButton>& blocker, bool shown);
+    // Cancels the calls, then disposes the handle.
+    static void DisposeHandle(std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle>& handle,
+                              std::initializer_list<uint32_t*> calls);
 
     std::shared_ptr<Engine::SceneObject> m_Container;
     bool m_IsDebug = false;

@@ -8,7 +8,11 @@
 #include "framework/ui/InvisibleButton.h"
 #include "games/lotto/card/ViewLottoCardDSContent.h"
 #include "games/lotto/card/ViewLottoCardDSController.h"
-#include "games/lotto/card/tutorial/TutorialCommands.h"
+#include "games/lotto/card/tutorial/TutorialContinueCommand.h"
+#include "games/lotto/card/tutorial/TutorialPowerNumberCommand.h"
+#include "games/lotto/card/tutorial/TutorialQuickPickCommand.h"
+#include "games/lotto/card/tutorial/TutorialSubmitCommand.h"
+#include "games/lotto/card/tutorial/TutorialWelcomeCommand.h"
 #include "server/data/CopyConstants.h"
 #include "server/data/LocalUserVO.h"
 #include "shell/context/AppContent.h"
@@ -48,23 +52,26 @@ std::shared_ptr<Tarsil::Command::SequentialCommand> LottoCardTutorial::Build(
         return label ? label->text() : std::string();
     };
 
-    set(c->WelcomeMessageLbl, StringContextualizer::ParseVars(copy(CopyConstants::CP_LOTTO_CARDS_TUTORIAL_WELCOME_MESSAGE),
-                                                              {{"cv_name", PlayerName()}}));
+    set(c->WelcomeMessageLbl,
+        StringContextualizer::ParseVars(copy(CopyConstants::CP_LOTTO_CARDS_TUTORIAL_WELCOME_MESSAGE),
+                                        {{"cv_name", PlayerName()}}));
     set(c->WelcomeBeginBtnLbl, copy(CopyConstants::CP_LOTTO_CARDS_TUTORIAL_WELCOME_BUTTON_BEGIN));
     set(c->JackpotMessageLbl, copy(CopyConstants::CP_LOTTO_CARDS_TUTORIAL_JACKPOT_MESSAGE));
-    set(c->QuickPickMessageLbl, StringContextualizer::ParseVars(
-                                    copy(CopyConstants::CP_LOTTO_CARDS_TUTORIAL_QUICK_PICK_MESSAGE),
-                                    {{"btn_label", text(c->QuickPickBtnLbl)}}));
+    set(c->QuickPickMessageLbl,
+        StringContextualizer::ParseVars(copy(CopyConstants::CP_LOTTO_CARDS_TUTORIAL_QUICK_PICK_MESSAGE),
+                                        {{"btn_label", text(c->QuickPickBtnLbl)}}));
     set(c->PowerNumberMessageLbl, copy(CopyConstants::CP_LOTTO_CARDS_TUTORIAL_POWER_NUMBER_MESSAGE));
-    set(c->ContinueMessageLbl, StringContextualizer::ParseVars(
-                                   copy(CopyConstants::CP_LOTTO_CARDS_TUTORIAL_CONTINUE_MESSAGE),
-                                   {{"btn_label", text(c->SubmitBtnEnabledLbl)}}));
-    set(c->SubmitMessageLbl, StringContextualizer::ParseVars(copy(CopyConstants::CP_LOTTO_CARDS_TUTORIAL_SUBMIT_MESSAGE),
-                                                             {{"btn_label", text(c->SubmitBtnEnabledLbl)}}));
+    set(c->ContinueMessageLbl,
+        StringContextualizer::ParseVars(copy(CopyConstants::CP_LOTTO_CARDS_TUTORIAL_CONTINUE_MESSAGE),
+                                        {{"btn_label", text(c->SubmitBtnEnabledLbl)}}));
+    set(c->SubmitMessageLbl,
+        StringContextualizer::ParseVars(copy(CopyConstants::CP_LOTTO_CARDS_TUTORIAL_SUBMIT_MESSAGE),
+                                        {{"btn_label", text(c->SubmitBtnEnabledLbl)}}));
 
     const std::weak_ptr<ILottoCardTutorialEvent> events = std::shared_ptr<ILottoCardTutorialEvent>(screen);
     auto sequence = Make<Tarsil::Command::SequentialCommand>();
-    sequence->AppendCommand(Make<TutorialWelcomeCommand>(c->WelcomeContainer, c->TutorialBlocker, c->WelcomeBeginBtn));
+    sequence->AppendCommand(
+        Make<TutorialWelcomeCommand>(c->WelcomeContainer, c->TutorialBlocker, c->WelcomeBeginBtn));
     sequence->AppendCommand(
         Make<TutorialQuickPickCommand>(c->QuickPickContainer, screen->Selection()->NumberManager(), events));
     sequence->AppendCommand(Make<TutorialContinueCommand>(c->ContinueContainer, c->TutorialBlocker, events));
