@@ -319,8 +319,10 @@ def silent_wav(path, seconds=0.1, rate=22050):
 
 
 if __name__ == "__main__":
-    for lib in (CARD_LIBRARY, GAME_OVER_LIBRARY, SOUND_LIBRARY):
+    for lib in (CARD_LIBRARY, GAME_OVER_LIBRARY):
         library(lib)
+    # The sounds' library itself is one of the boot's initial libraries (boot.py).
+    os.makedirs(os.path.join(ROOT, SOUND_LIBRARY, PACKAGE), exist_ok=True)
     card("ViewLottoCardDS_TProc", [1920, 1080])
     card("ViewLottoCardDSPortrait_TProc", [1080, 1920])
     write(CARD_LIBRARY, "LottoNumberButton_TProc", number_button("LottoNumberButton_TProc", [110, 80], "#FFFFFFFF"))
