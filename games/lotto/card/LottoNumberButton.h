@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/ui/UGUIInteractiveObject.h"
+#include "games/lotto/records/LottoNumberVO.h"
+
+namespace Engine::UI {
+class Label;
+class RawImage;
+}  // namespace Engine::UI
+
+namespace Vexlo::Lotto::Cards {
+
+// A tappable number of the lotto card's grids: its label shows the number, its selected image
+// shows while the number is picked (by hand or by quick pick).
+class LottoNumberButton : public Tarsil::UGUI::UGUIInteractiveObject {
+public:
+    // Set in the layout asset.
+    std::shared_ptr<Engine::UI::Label> NumberTxt;
+    std::shared_ptr<Engine::UI::RawImage> SelectedImage;
+
+    Data::LottoNumberVO::State CurrentState() const { return m_CurrentState; }
+    // Stores the state and refreshes the look.
+    void SetCurrentState(Data::LottoNumberVO::State state);
+    // Shows the selected image for a picked state; throws for a state outside the known three.
+    void UpdateState();
+
+    int32_t Number() const;
+    void SetNumber(int32_t number);
+
+    void OnCreate() override;
+
+private:
+    Data::LottoNumberVO::State m_CurrentState = Data::LottoNumberVO::State::Unselected;
+};
+
+}  // namespace Vexlo::Lotto::Cards
