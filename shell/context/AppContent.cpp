@@ -8,11 +8,13 @@
 #include "assets/services/TutorialManager.h"
 
 #include "accounts/facebook/FacebookManager.h"
+#include "accounts/prompts/GuestUpgradeErrorController.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
+#include "engine/net/Uri.h"
 #include "engine/render/Camera.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
@@ -20,6 +22,7 @@
 #include "framework/core/UpdateHandle.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
+#include "framework/net/URLUtil.h"
 #include "framework/system/Culture.h"
 #include "lobby/modals/ViewMaintenanceErrorController.h"
 #include "path/engine/AppLobbyTileProgressController.h"
@@ -29,6 +32,7 @@
 #include "server/data/DailyRewardBonusVO.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/GenericErrorDataVOExtensions.h"
+#include "server/data/UIConstants.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/MatchKeyColorLookup.h"
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
@@ -480,6 +484,29 @@ void AppContent::ShowNativeWebView(const std::string& url, bool showControls) {
     }
     Log("Show Native Web View");
     m_NativeWebViewRequests.push_back(url);
+}
+
+std::shared_ptr<UI::GuestUpgradeErrorController> AppContent::ShowGuestUpgradeError(
+    std::function<void()> handleFacebook, std::function<void()> handleVexloAccount,
+    std::function<void()> handleContinue) {
+    using Ext = Data::GenericErrorDataVOExtensions;
+    const auto copy = [this](const char* key) { return LocaleManager ? LocaleManager->GetCopy(key) : std::string(key); };
+    auto vo = Data::GenericErrorDataVO::Create();
+    Ext::AddHeader(vo, copy("CP_GUE_HEADER"), false);
+    Ext::AddMessage(vo, copy("CP_GUE_MESSAGE"), false);
+    Ext::AddButton(vo, copy("CP_GUE_FACEBOOKBUTTON"), std::move(handleFacebook), false, true);
+    Ext::AddButton(vo, copy("CP_GUE_VEXLOBUTTON"), std::move(handleVexloAccount), false, true);
+    Ext::AddButton(vo, copy("CP_GUE_CONTBUTTON"), handleContinue, false, true);
+    Ext::AddCloseButton(vo, handleContinue);
+    if (!ContentManager) return nullptr;
+    return ContentManager->Show(Make<UI::GuestUpgradeErrorController>(vo), true);
+}
+
+void AppContent::RecoverForgottenPassword(const std::string&) {
+    const std::string url = Tarsil::Util::URLUtil::AppendQueryParams(
+        Environment + "forgot-password?serverVersion=1.5", "appinfo", Engine::Uri::EscapeDataString(AppStatsHex));
+    Log("Recover Forgotten Password");
+    m_PasswordRecoveryRequests.push_back(url);
 }
 
 void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {

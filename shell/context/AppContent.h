@@ -28,6 +28,7 @@ class SequentialCommand;
 
 namespace Vexlo::Lotto::UI {
 class GenericErrorController;
+class GuestUpgradeErrorController;
 class LoaderInitDataVO;
 class ViewLottoBlockerController;
 class ViewLottoLoaderController;
@@ -218,6 +219,11 @@ public:
         const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
     std::shared_ptr<UI::GenericErrorController> ShowGenericErrorPortrait(
         const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
+    // The reminder to a guest to sign in, with the Facebook, e-mail account and continue buttons (close
+    // continues too), shown forced. None without a content manager.
+    std::shared_ptr<UI::GuestUpgradeErrorController> ShowGuestUpgradeError(std::function<void()> handleFacebook,
+                                                                           std::function<void()> handleVexloAccount,
+                                                                           std::function<void()> handleContinue);
     // The reward dialog comes with the rewards screens; until then a request is logged and kept.
     void ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                          const std::optional<std::string>& overrideGroup);
@@ -291,6 +297,11 @@ public:
     const std::vector<std::string>& NativeWebViewRequests() const { return m_NativeWebViewRequests; }
     int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
+    // Opens the password-recovery page of the sign-in service (the segment is not used). The in-app
+    // browser comes with its manager: until then each page address is logged and kept.
+    void RecoverForgottenPassword(const std::string& regPath);
+    const std::vector<std::string>& PasswordRecoveryRequests() const { return m_PasswordRecoveryRequests; }
+
     // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
     // the in-app restart come with the application shell.
     void Logout();
@@ -335,6 +346,7 @@ private:
     int32_t m_EnterIntoAppCompleteCount = 0;
     int32_t m_RestartCount = 0;
     std::vector<std::string> m_NativeWebViewRequests;
+    std::vector<std::string> m_PasswordRecoveryRequests;
 };
 
 }  // namespace Vexlo::Lotto
