@@ -3,6 +3,7 @@
 #include "accounts/prompts/EmailAddressCheck.h"
 #include "accounts/prompts/EmailEntryPromptContent.h"
 #include "accounts/signin/SignInTracking.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
@@ -100,7 +101,7 @@ void EmailEntryPromptController::AddListeners() {
     c.EmailInput->OnSelected.Add(this, &P::HandleEmailSelected);
     c.EmailInput->OnDeselected.Add(this, &P::HandleEmailDeselected);
     m_PasswordEndEdit = c.PasswordInput->Input()->onEndEdit.Add(this, [this] { HandlePasswordDone(); });
-    c.PasswordInput->OnSubmitted.Add(this, &P::HandlePasswordDone);
+    c.PasswordInput->OnSubmitted.Add(this, &P::HandlePasswordSubmitted);
     c.PasswordInput->OnSelected.Add(this, &P::HandlePasswordSelected);
     c.PasswordInput->OnDeselected.Add(this, &P::HandlePasswordDeselected);
 }
@@ -119,7 +120,7 @@ void EmailEntryPromptController::RemoveListeners() {
     c.EmailInput->OnSelected.Remove(this, &P::HandleEmailSelected);
     c.EmailInput->OnDeselected.Remove(this, &P::HandleEmailDeselected);
     if (auto input = c.PasswordInput->Input()) input->onEndEdit.Remove(m_PasswordEndEdit);
-    c.PasswordInput->OnSubmitted.Remove(this, &P::HandlePasswordDone);
+    c.PasswordInput->OnSubmitted.Remove(this, &P::HandlePasswordSubmitted);
     c.PasswordInput->OnSelected.Remove(this, &P::HandlePasswordSelected);
     c.PasswordInput->OnDeselected.Remove(this, &P::HandlePasswordDeselected);
 }
@@ -247,9 +248,16 @@ void EmailEntryPromptController::HandleEmailDone() {
     }
     // On to the password: selecting it moves the selection, the panel and the info text.
     auto password = m_Content->PasswordInput;
+    m_PasswordFocusFrame = Engine::Time::frameCount();
     Engine::UI::EventSystem::SetSelectedGameObject(password->SceneObject());
     password->Input()->ActivateInputField();
     if (m_ActiveInput != password) Select(password);
+}
+
+void EmailEntryPromptController::HandlePasswordSubmitted() {
+    // The key that moved the focus here is still down this frame: it is not the password's own.
+    if (Engine::Time::frameCount() == m_PasswordFocusFrame) return;
+    HandlePasswordDone();
 }
 
 void EmailEntryPromptController::HandlePasswordDone() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,7 @@ private:
     void HandlePasswordSelected();
     void HandlePasswordDeselected();
     void HandlePasswordDone();
+    void HandlePasswordSubmitted();
 
     bool IsEmailValid();
     bool IsPasswordValid();
@@ -85,6 +87,7 @@ private:
     bool m_InFieldHandler = false;
     Engine::ListenerToken m_EmailEndEdit = 0;
     Engine::ListenerToken m_PasswordEndEdit = 0;
+    uint64_t m_PasswordFocusFrame = 0;
 };
 
 }  // namespace Vexlo::Lotto::UI

@@ -24,8 +24,9 @@ def write(library, name, doc):
         f.write('{\n  "Packages": {\n    "PackageCommon": {"Type": 1, "Version": 1}\n  }\n}\n')
 
 
-def button(name, size, pos, caption=None):
-    children = [node("Label", size, None, [label(caption)])] if caption is not None else None
+# A button's label is its child, so the button takes the taps on it.
+def button(name, size, pos, label_name=None):
+    children = [node(label_name, size, None, [label("")])] if label_name else None
     return node(name, size, pos, [image(None, BUTTON), {"type": "Engine.UI.Button"},
                                   {"type": "Tarsil.UGUI.BaseLottoUGUIButton"}], children)
 
@@ -38,6 +39,16 @@ def input_field(name, size, pos, path, content_type=0):
         {"type": "Tarsil.UGUI.UGUIInputField"}], [
         node("Text", size, None, [label("")]),
         node("Placeholder", size, None, [label("")])])
+
+
+LABEL_OF = {'SignInLbl': 'SignInBtn', 'ForgotPassLbl': 'ForgotPassBtn', 'PrivacyPolicyLbl': 'PrivacyPolicyBtn', 'ConfirmLbl': 'ConfirmEmailBtn', 'FacebookLoginLbl': 'FacebookLoginBtn', 'VexloLoginLbl': 'VexloLoginBtn', 'ContinueBtnLbl': 'ContinueBtn', 'CreateAccountLbl': 'CreateAccountBtn'}
+
+
+def nest(refs, v):
+    """Points the references of button labels at their place under the button."""
+    for lbl, btn in LABEL_OF.items():
+        if lbl in refs:
+            refs[lbl] = refs[btn] + "/" + lbl
 
 
 def marker(name, pos):
@@ -54,12 +65,9 @@ def email_entry_prompt():
         marker("PasswordPosition", [0, 20]),
         input_field("EmailInput", [800, 100], [0, 150], v + "/EmailInput", 6),
         input_field("PasswordInput", [800, 100], [0, 20], v + "/PasswordInput", 7),
-        button("SignInBtn", [400, 110], [0, -130]),
-        node("SignInLbl", [400, 110], [0, -130], [label("")]),
-        button("ForgotPassBtn", [360, 70], [-220, -270]),
-        node("ForgotPassLbl", [360, 70], [-220, -270], [label("")]),
-        button("PrivacyPolicyBtn", [360, 70], [220, -270]),
-        node("PrivacyPolicyLbl", [360, 70], [220, -270], [label("")]),
+        button("SignInBtn", [400, 110], [0, -130], "SignInLbl"),
+        button("ForgotPassBtn", [360, 70], [-220, -270], "ForgotPassLbl"),
+        button("PrivacyPolicyBtn", [360, 70], [220, -270], "PrivacyPolicyLbl"),
         button("CloseBtn", [80, 80], [490, 320]),
     ])
     refs = {k: v + "/" + k for k in (
@@ -67,6 +75,7 @@ def email_entry_prompt():
         "PrivacyPolicyBtn", "InfoLbl", "ErrorLbl", "SignInLbl", "ForgotPassLbl", "PrivacyPolicyLbl",
         "EmailInput", "PasswordInput")}
     refs["Visuals"] = v
+    nest(refs, v)
     write(LOGIN, "EmailEntryPrompt_TProc", node("EmailEntryPrompt_TProc", [1920, 1080], None, [
         CANVAS, {"type": "Vexlo.Lotto.UI.EmailEntryPromptContent", "fields": refs}], [visuals]))
 
@@ -81,14 +90,14 @@ def email_confirmation_prompt():
         marker("InputSelectedPosition", [0, 240]),
         marker("EmailPosition", [0, 20]),
         input_field("EmailInput", [800, 100], [0, 20], v + "/EmailInput", 6),
-        button("ConfirmEmailBtn", [400, 110], [0, -180]),
-        node("ConfirmLbl", [400, 110], [0, -180], [label("")]),
+        button("ConfirmEmailBtn", [400, 110], [0, -180], "ConfirmLbl"),
         button("CloseBtn", [80, 80], [490, 290]),
     ])
     refs = {k: v + "/" + k for k in (
         "InputSelectedPosition", "EmailPosition", "ConfirmEmailBtn", "CloseBtn", "InfoLbl", "ErrorLbl",
         "ConfirmEmailLbl", "PlaceholderLbl", "ConfirmLbl", "EmailInput")}
     refs["Visuals"] = v
+    nest(refs, v)
     write(LOGIN, "EmailConfirmationPrompt_TProc", node("EmailConfirmationPrompt_TProc", [1920, 1080], None, [
         CANVAS, {"type": "Vexlo.Lotto.UI.EmailConfirmationPromptContent", "fields": refs}], [visuals]))
 
@@ -97,15 +106,14 @@ def guest_upgrade_error():
     v = "Visuals"
     visuals = node(v, [1100, 700], [0, 0], [image(None, PANEL)], [
         node("MessageLbl", [1000, 260], [0, 140], [label("")]),
-        button("FacebookLoginBtn", [420, 110], [-230, -160]),
-        node("FacebookLoginLbl", [420, 110], [-230, -160], [label("")]),
-        button("VexloLoginBtn", [420, 110], [230, -160]),
-        node("VexloLoginLbl", [420, 110], [230, -160], [label("")]),
+        button("FacebookLoginBtn", [420, 110], [-230, -160], "FacebookLoginLbl"),
+        button("VexloLoginBtn", [420, 110], [230, -160], "VexloLoginLbl"),
         button("CloseBtn", [80, 80], [490, 290]),
     ])
     refs = {k: v + "/" + k for k in (
         "FacebookLoginBtn", "VexloLoginBtn", "CloseBtn", "MessageLbl", "FacebookLoginLbl", "VexloLoginLbl")}
     refs["Visuals"] = v
+    nest(refs, v)
     write(LOGIN, "GuestUpgradeError_TProc", node("GuestUpgradeError_TProc", [1920, 1080], None, [
         CANVAS, {"type": "Vexlo.Lotto.UI.GuestUpgradeErrorContent", "fields": refs}], [visuals]))
 
@@ -120,14 +128,14 @@ def merge_account_error():
         node("FinalAccountHeaderLbl", [480, 60], [260, 180], [label("")]),
         node("FinalAccountEmailLbl", [480, 60], [260, 110], [label("")]),
         node("FinalAccountTokensLbl", [480, 60], [260, 40], [label("")]),
-        button("ContinueBtn", [400, 110], [0, -250]),
-        node("ContinueBtnLbl", [400, 110], [0, -250], [label("")]),
+        button("ContinueBtn", [400, 110], [0, -250], "ContinueBtnLbl"),
         button("CloseBtn", [80, 80], [490, 320]),
     ])
     refs = {k: v + "/" + k for k in (
         "ContinueBtn", "CloseBtn", "MessageLbl", "ContinueBtnLbl", "DeleteAccountHeaderLbl", "DeleteAccountEmailLbl",
         "DeleteAccountTokensLbl", "FinalAccountHeaderLbl", "FinalAccountEmailLbl", "FinalAccountTokensLbl")}
     refs["Visuals"] = v
+    nest(refs, v)
     write(LOGIN, "MergeAccountError_TProc", node("MergeAccountError_TProc", [1920, 1080], None, [
         CANVAS, {"type": "Vexlo.Lotto.UI.MergeAccountErrorContent", "fields": refs}], [visuals]))
 
@@ -153,14 +161,14 @@ def account_suggestion_modal():
         node("SuggestionContent", [1000, 400], [0, -20], [
             {"type": "Engine.UI.VerticalLayoutGroup", "fields": {"spacing": 10}}]),
         suggestion_cell("AccountSuggestionCell", v + "/AccountSuggestionCell", active=False),
-        button("CreateAccountBtn", [480, 110], [0, -340]),
-        node("CreateAccountLbl", [480, 110], [0, -340], [label("")]),
+        button("CreateAccountBtn", [480, 110], [0, -340], "CreateAccountLbl"),
         button("CloseBtn", [80, 80], [490, 370]),
     ])
     refs = {k: v + "/" + k for k in (
         "SuggestionContent", "CreateAccountBtn", "CloseBtn", "BodyLbl", "CreateAccountLbl", "FinalHeaderLbl",
         "AccountSuggestionCell")}
     refs["Visuals"] = v
+    nest(refs, v)
     write(LOGIN, "AccountSuggestionModal_TProc", node("AccountSuggestionModal_TProc", [1920, 1080], None, [
         CANVAS, {"type": "Vexlo.Lotto.UI.AccountSuggestionModalContent", "fields": refs}], [visuals]))
 
@@ -171,14 +179,13 @@ def path_registration_modal():
         node("TopVisuals", [1200, 600], [0, 120], [image(None, PANEL)], [
             node("MessageLbl", [1100, 220], [0, 120], [label("")]),
             node("FooterMessageLbl", [1100, 80], [0, -80], [label("")]),
-            button("ContinueBtn", [420, 110], [0, -210]),
-            node("ContinueBtnLbl", [420, 110], [0, -210], [label("")])]),
+            button("ContinueBtn", [420, 110], [0, -210], "ContinueBtnLbl")]),
         button("CloseBtn", [80, 80], [640, 440]),
         node("ParticleGridAsset", [1920, 1080], None, None, active=False),
     ])
     refs = {
         "Visuals": v, "MessageLbl": v + "/TopVisuals/MessageLbl", "FooterMessageLbl": v + "/TopVisuals/FooterMessageLbl",
-        "ContinueBtnLbl": v + "/TopVisuals/ContinueBtnLbl", "ContinueBtn": v + "/TopVisuals/ContinueBtn",
+        "ContinueBtnLbl": v + "/TopVisuals/ContinueBtn/ContinueBtnLbl", "ContinueBtn": v + "/TopVisuals/ContinueBtn",
         "CloseBtn": v + "/CloseBtn", "ParticleGridAsset": v + "/ParticleGridAsset",
         "TopVisuals": v + "/TopVisuals", "CloseBtnRect": v + "/CloseBtn"}
     write(PATH_MODAL, "LottoPathRegistrationModal_TProc", node("LottoPathRegistrationModal_TProc", [1920, 1080], None, [

@@ -240,9 +240,14 @@ TEST_F(FacebookConnectFlowTest, MismatchedFacebookAccount) {
         sdk->SetLoggedIn(true, {"email", "public_profile", "user_friends"});
         Vexlo::Lotto::Facebook::FacebookManager::Instance()->InitialLogin({"email"}, 146, 146);
         Frames(2);
-        const size_t dialogs = Dialogs().size();
+        // Counted after the entry point, whose own choice dialog is not the one looked for.
+        size_t dialogs = 0;
         RunStepsOnPath(&M::InitialLoginViaVexlo,
-                       {{"RequestFacebookUserInfo", &M::RequestFacebookUserInfo}, Reached("after")});
+                       {{"RequestFacebookUserInfo", [&dialogs] {
+                             dialogs = Dialogs().size();
+                             M::RequestFacebookUserInfo();
+                         }},
+                        Reached("after")});
         RunUntilNetwork([&] { return !reached.empty() || Dialogs().size() > dialogs; });
         EXPECT_EQ(Dialogs().size() > dialogs, c.mismatch);
         EXPECT_EQ(Pending()->IsFacebookConnected, !c.mismatch);
@@ -368,7 +373,8 @@ TEST_F(FacebookConnectFlowTest, ConnectAnswers) {
             const auto& vo = Dialogs().back()->vo;
             EXPECT_EQ(vo->MessageKey, "Looks like we need you to login again.");
             vo->ActionCallbackOne();
-            EXPECT_EQ(watch.failures, 1) << "the e-mail sign-in is not built yet";
+            EXPECT_EQ(watch.failures, 0) << "the e-mail sign-in waits for the prompt";
+            EXPECT_TRUE(M::EmailEntryPrompt());
         }
         watch.failures = 0;
         M::WipeStateOnLogout();
