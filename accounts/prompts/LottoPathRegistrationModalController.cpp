@@ -49,6 +49,10 @@ void LottoPathRegistrationModalController::InitAfterPlayInComplete() {
 
 void LottoPathRegistrationModalController::PlayOut() {
     RemoveListeners();
+    if (!m_TransitionManager) {
+        PlayOutComplete();
+        return;
+    }
     m_TransitionManager->StartOutro()->OnComplete(Engine::Bound(this, [this] { PlayOutComplete(); }));
 }
 

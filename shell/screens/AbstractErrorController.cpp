@@ -18,6 +18,11 @@ void AbstractErrorController::PlayIn() {
 }
 
 void AbstractErrorController::PlayOut() {
+    // Replaced before its layout arrived: there is nothing to move out.
+    if (!ContentVisuals) {
+        PlayOutComplete();
+        return;
+    }
     Tweens::Kill(ContentVisuals);
     Engine::Tweening::MoveAnchoredY(ContentVisuals, PLAY_OUT_Y, SLIDE_SECONDS)
         ->SetEase(Ease::InBack)

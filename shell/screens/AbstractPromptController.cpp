@@ -23,6 +23,11 @@ void AbstractPromptController::PlayInComplete() {
 }
 
 void AbstractPromptController::PlayOut() {
+    // Replaced before its layout arrived: there is nothing to move out.
+    if (!ContentVisuals) {
+        PlayOutComplete();
+        return;
+    }
     Tweens::Kill(ContentVisuals);
     Engine::Tweening::MoveAnchoredY(ContentVisuals, -ScreenHeight, SLIDE_SECONDS)
         ->SetEase(Ease::InBack)

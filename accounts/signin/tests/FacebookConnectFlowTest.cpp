@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "accounts/facebook/FacebookManager.h"
+#include "accounts/prompts/EmailEntryPromptController.h"
 #include "accounts/signin/SignInTracking.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "accounts/signin/tests/SignInFixture.h"
@@ -375,6 +376,7 @@ TEST_F(FacebookConnectFlowTest, ConnectAnswers) {
             vo->ActionCallbackOne();
             EXPECT_EQ(watch.failures, 0) << "the e-mail sign-in waits for the prompt";
             EXPECT_TRUE(M::EmailEntryPrompt());
+            M::EmailEntryPrompt()->OnCancelled.Invoke(nullptr, Engine::EventArgs::Empty);
         }
         watch.failures = 0;
         M::WipeStateOnLogout();
@@ -419,6 +421,10 @@ TEST_F(FacebookConnectFlowTest, ExistingAccountDialogs) {
             vo->ActionCallbackOne();
             EXPECT_EQ(M::Path(), M::PATH_STORED_VEXLO) << "switched to the e-mail sign-in";
             EXPECT_EQ(M::InitialPath(), M::PATH_STORED_FACEBOOK);
+            // The e-mail sign-in waits for its prompt; the player gives up there.
+            ASSERT_TRUE(M::EmailEntryPrompt());
+            EXPECT_EQ(watch.failures, 0);
+            M::EmailEntryPrompt()->OnCancelled.Invoke(nullptr, Engine::EventArgs::Empty);
         } else {
             vo->ActionCallbackClose();
         }
