@@ -11,7 +11,8 @@ namespace Vexlo::Lotto::UI {
 
 namespace {
 const bool s_Registered =
-    Engine::ComponentRegistry::Register<AccountSuggestionModalContent, BaseLottoUGUIContent>("Vexlo.Lotto.UI.AccountSuggestionModalContent");
+    Engine::ComponentRegistry::Register<AccountSuggestionModalContent, BaseLottoUGUIContent>(
+        "Vexlo.Lotto.UI.AccountSuggestionModalContent");
 }
 
 void AccountSuggestionModalContent::DescribeFields(Engine::FieldTable<AccountSuggestionModalContent>& f) {

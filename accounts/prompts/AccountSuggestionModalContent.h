@@ -22,7 +22,8 @@ namespace Vexlo::Lotto::UI {
 
 class AccountSuggestionCell;
 
-// The suggestion modal's layout: the panel, the rectangle the cells go into, the two buttons, the labels and the hidden template cell.
+// The suggestion modal's layout: the panel, the rectangle the cells go into, the two buttons, the labels and
+// the hidden template cell.
 class AccountSuggestionModalContent : public BaseLottoUGUIContent {
 public:
     static void DescribeFields(Engine::FieldTable<AccountSuggestionModalContent>& fields);

@@ -4,9 +4,9 @@
 #include "accounts/prompts/AccountSuggestionModalContent.h"
 #include "accounts/prompts/EmailConfirmationPromptController.h"
 #include "assets/management/AssetManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -74,7 +74,8 @@ void AccountSuggestionModalController::InitAfterPlayInComplete() {
 void AccountSuggestionModalController::AddListeners() {
     if (m_Listening || !m_Content) return;
     m_Listening = true;
-    m_Content->CreateAccountBtn->OnClick.Add(this, &AccountSuggestionModalController::HandleCreateAccountClick);
+    m_Content->CreateAccountBtn->OnClick.Add(this,
+                                             &AccountSuggestionModalController::HandleCreateAccountClick);
     m_Content->CloseBtn->OnClick.Add(this, &AccountSuggestionModalController::HandleCloseClick);
 }
 
@@ -84,7 +85,8 @@ void AccountSuggestionModalController::RemoveListeners() {
     for (const auto& cell : m_SuggestionCells)
         if (cell) cell->OnClick.Remove(this, &AccountSuggestionModalController::HandleCellClick);
     if (!m_Content) return;
-    m_Content->CreateAccountBtn->OnClick.Remove(this, &AccountSuggestionModalController::HandleCreateAccountClick);
+    m_Content->CreateAccountBtn->OnClick.Remove(this,
+                                                &AccountSuggestionModalController::HandleCreateAccountClick);
     m_Content->CloseBtn->OnClick.Remove(this, &AccountSuggestionModalController::HandleCloseClick);
 }
 
@@ -114,15 +116,20 @@ void AccountSuggestionModalController::HandleCreateAccountClick() {
     RemoveListeners();
     if (m_EmailConfirmationPrompt) m_EmailConfirmationPrompt->Dispose();
     m_EmailConfirmationPrompt = Make<EmailConfirmationPromptController>();
-    m_EmailConfirmationPrompt->OnCancelled.Add(this, &AccountSuggestionModalController::HandlePromptCancelled);
-    m_EmailConfirmationPrompt->OnSubmitted.Add(this, &AccountSuggestionModalController::HandlePromptSubmitted);
-    if (auto manager = AppContent::Instance()->ContentManager) manager->Show(m_EmailConfirmationPrompt, false);
+    m_EmailConfirmationPrompt->OnCancelled.Add(this,
+                                               &AccountSuggestionModalController::HandlePromptCancelled);
+    m_EmailConfirmationPrompt->OnSubmitted.Add(this,
+                                               &AccountSuggestionModalController::HandlePromptSubmitted);
+    if (auto manager = AppContent::Instance()->ContentManager)
+        manager->Show(m_EmailConfirmationPrompt, false);
 }
 
 void AccountSuggestionModalController::DropPrompt() {
     if (!m_EmailConfirmationPrompt) return;
-    m_EmailConfirmationPrompt->OnCancelled.Remove(this, &AccountSuggestionModalController::HandlePromptCancelled);
-    m_EmailConfirmationPrompt->OnSubmitted.Remove(this, &AccountSuggestionModalController::HandlePromptSubmitted);
+    m_EmailConfirmationPrompt->OnCancelled.Remove(this,
+                                                  &AccountSuggestionModalController::HandlePromptCancelled);
+    m_EmailConfirmationPrompt->OnSubmitted.Remove(this,
+                                                  &AccountSuggestionModalController::HandlePromptSubmitted);
     m_EmailConfirmationPrompt.reset();
 }
 

@@ -27,14 +27,17 @@ public:
     static constexpr char CELL_LAYOUT[] = "AccountSuggestionCell_TProc.prefab";
     static constexpr char LIBRARY[] = "LibraryL22UserLoginAssets";
 
-    explicit AccountSuggestionModalController(std::vector<std::shared_ptr<Data::AccountSuggestionVO>> suggestions);
+    explicit AccountSuggestionModalController(
+        std::vector<std::shared_ptr<Data::AccountSuggestionVO>> suggestions);
 
     Engine::Event<> OnCancelled;
     Engine::Event<> OnAccountSelected;
 
     const std::string& ConfirmedEmail() const { return m_ConfirmedEmail; }
     void SetConfirmedEmail(const std::string& value) { m_ConfirmedEmail = value; }
-    const std::vector<std::shared_ptr<AccountSuggestionCell>>& SuggestionCells() const { return m_SuggestionCells; }
+    const std::vector<std::shared_ptr<AccountSuggestionCell>>& SuggestionCells() const {
+        return m_SuggestionCells;
+    }
     const std::shared_ptr<EmailConfirmationPromptController>& EmailConfirmationPrompt() const {
         return m_EmailConfirmationPrompt;
     }

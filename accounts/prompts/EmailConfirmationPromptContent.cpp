@@ -11,7 +11,8 @@ namespace Vexlo::Lotto::UI {
 
 namespace {
 const bool s_Registered =
-    Engine::ComponentRegistry::Register<EmailConfirmationPromptContent, BaseLottoUGUIContent>("Vexlo.Lotto.UI.EmailConfirmationPromptContent");
+    Engine::ComponentRegistry::Register<EmailConfirmationPromptContent, BaseLottoUGUIContent>(
+        "Vexlo.Lotto.UI.EmailConfirmationPromptContent");
 }
 
 void EmailConfirmationPromptContent::DescribeFields(Engine::FieldTable<EmailConfirmationPromptContent>& f) {

@@ -22,7 +22,8 @@ namespace Vexlo::Lotto::UI {
 
 class AccountSuggestionCell;
 
-// The e-mail confirmation prompt's layout: the moving panel, its two markers, the confirm and close buttons, the labels and the one field.
+// The e-mail confirmation prompt's layout: the moving panel, its two markers, the confirm and close buttons,
+// the labels and the one field.
 class EmailConfirmationPromptContent : public BaseLottoUGUIContent {
 public:
     static void DescribeFields(Engine::FieldTable<EmailConfirmationPromptContent>& fields);

@@ -40,7 +40,8 @@ void EmailConfirmationPromptController::InitAfterPrefabLoadComplete() {
     const auto& c = *m_Content;
     c.Visuals->SetLocalScale(Utils::AspectRatioUtil::GetFullScale());
     ContentVisuals = c.Visuals;
-    ScreenHeight = std::dynamic_pointer_cast<Engine::UI::RectTransform>(m_Content->transform())->rect().height;
+    ScreenHeight =
+        std::dynamic_pointer_cast<Engine::UI::RectTransform>(m_Content->transform())->rect().height;
     auto input = c.EmailInput->Input();
     input->SetText("");
     if (auto placeholder = std::dynamic_pointer_cast<Engine::UI::Label>(input->placeholder()))
@@ -161,8 +162,8 @@ void EmailConfirmationPromptController::ShowError(const std::string& message) {
 
 void EmailConfirmationPromptController::MoveTo(float markerY) {
     Tweens::Kill(ContentVisuals);
-    Engine::Tweening::MoveAnchoredY(ContentVisuals, m_Content->InputSelectedPosition->anchoredPosition().y - markerY,
-                                    MOVE_SECONDS)
+    Engine::Tweening::MoveAnchoredY(
+        ContentVisuals, m_Content->InputSelectedPosition->anchoredPosition().y - markerY, MOVE_SECONDS)
         ->SetEase(Ease::InOutQuad);
 }
 

@@ -53,7 +53,8 @@ void EmailEntryPromptController::InitAfterPrefabLoadComplete() {
     const auto& c = *m_Content;
     c.Visuals->SetLocalScale(Utils::AspectRatioUtil::GetFullScale());
     ContentVisuals = c.Visuals;
-    ScreenHeight = std::dynamic_pointer_cast<Engine::UI::RectTransform>(m_Content->transform())->rect().height;
+    ScreenHeight =
+        std::dynamic_pointer_cast<Engine::UI::RectTransform>(m_Content->transform())->rect().height;
 
     c.SignInLbl->SetText(Copy("CP_EMAIL_ENTRY_SIGNIN_BTN"));
     c.ForgotPassLbl->SetText(Copy("CP_EMAIL_ENTRY_FORGOT_PASS"));
@@ -62,7 +63,8 @@ void EmailEntryPromptController::InitAfterPrefabLoadComplete() {
 
     std::string address;
     if (const auto& pending = AppContent::Instance()->PendingLocalLoadUserData) {
-        address = !pending->ConfirmedEmailAddress.empty() ? pending->ConfirmedEmailAddress : pending->EmailAddress;
+        address =
+            !pending->ConfirmedEmailAddress.empty() ? pending->ConfirmedEmailAddress : pending->EmailAddress;
     }
     auto email = c.EmailInput->Input();
     email->SetText(address);
@@ -149,7 +151,8 @@ void EmailEntryPromptController::HandleForgotPasswordClick() {
 
 void EmailEntryPromptController::HandlePrivacyPolicyClick() {
     auto app = AppContent::Instance();
-    const std::string url = app->AppData && app->AppData->Config ? app->AppData->Config->PrivacyPolicyURL : "";
+    const std::string url =
+        app->AppData && app->AppData->Config ? app->AppData->Config->PrivacyPolicyURL : "";
     app->ShowNativeWebView(url, true);
 }
 
@@ -277,8 +280,7 @@ void EmailEntryPromptController::HandlePasswordDone() {
 
 void EmailEntryPromptController::MoveTo(const std::shared_ptr<Engine::UI::RectTransform>& marker) {
     Tweens::Kill(ContentVisuals);
-    const float to =
-        m_Content->InputSelectedPosition->anchoredPosition().y - marker->anchoredPosition().y;
+    const float to = m_Content->InputSelectedPosition->anchoredPosition().y - marker->anchoredPosition().y;
     Engine::Tweening::MoveAnchoredY(ContentVisuals, to, MOVE_SECONDS)->SetEase(Ease::InOutQuad);
 }
 

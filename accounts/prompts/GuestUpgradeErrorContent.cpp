@@ -9,8 +9,8 @@
 namespace Vexlo::Lotto::UI {
 
 namespace {
-const bool s_Registered =
-    Engine::ComponentRegistry::Register<GuestUpgradeErrorContent, BaseLottoUGUIContent>("Vexlo.Lotto.UI.GuestUpgradeErrorContent");
+const bool s_Registered = Engine::ComponentRegistry::Register<GuestUpgradeErrorContent, BaseLottoUGUIContent>(
+    "Vexlo.Lotto.UI.GuestUpgradeErrorContent");
 }
 
 void GuestUpgradeErrorContent::DescribeFields(Engine::FieldTable<GuestUpgradeErrorContent>& f) {

@@ -22,7 +22,8 @@ namespace Vexlo::Lotto::UI {
 
 class AccountSuggestionCell;
 
-// The guest reminder's layout: the panel, the message, the Facebook and e-mail account buttons with their labels, and close.
+// The guest reminder's layout: the panel, the message, the Facebook and e-mail account buttons with their
+// labels, and close.
 class GuestUpgradeErrorContent : public BaseLottoUGUIContent {
 public:
     static void DescribeFields(Engine::FieldTable<GuestUpgradeErrorContent>& fields);

@@ -90,8 +90,7 @@ void GuestUpgradeErrorController::CloseGenericError() {
 void GuestUpgradeErrorController::RemoveListeners() {
     if (!m_Content || !m_DataVO) return;
     const auto& c = *m_Content;
-    if (m_ShowsClose)
-        c.CloseBtn->OnClick.Remove(this, &GuestUpgradeErrorController::HandleCloseBtnOnClick);
+    if (m_ShowsClose) c.CloseBtn->OnClick.Remove(this, &GuestUpgradeErrorController::HandleCloseBtnOnClick);
     if (m_DataVO->ShouldShowActionBtnOne)
         c.FacebookLoginBtn->OnClick.Remove(this, &GuestUpgradeErrorController::HandleFacebookBtnOnClick);
     if (m_DataVO->ShouldShowActionBtnTwo)

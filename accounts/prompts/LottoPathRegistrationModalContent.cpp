@@ -11,10 +11,12 @@ namespace Vexlo::Lotto::UI {
 
 namespace {
 const bool s_Registered =
-    Engine::ComponentRegistry::Register<LottoPathRegistrationModalContent, BaseLottoUGUIContent>("Vexlo.Lotto.UI.LottoPathRegistrationModalContent");
+    Engine::ComponentRegistry::Register<LottoPathRegistrationModalContent, BaseLottoUGUIContent>(
+        "Vexlo.Lotto.UI.LottoPathRegistrationModalContent");
 }
 
-void LottoPathRegistrationModalContent::DescribeFields(Engine::FieldTable<LottoPathRegistrationModalContent>& f) {
+void LottoPathRegistrationModalContent::DescribeFields(
+    Engine::FieldTable<LottoPathRegistrationModalContent>& f) {
     f.Field("Visuals", &LottoPathRegistrationModalContent::Visuals);
     f.Field("MessageLbl", &LottoPathRegistrationModalContent::MessageLbl);
     f.Field("FooterMessageLbl", &LottoPathRegistrationModalContent::FooterMessageLbl);

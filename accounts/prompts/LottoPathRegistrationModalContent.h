@@ -22,7 +22,8 @@ namespace Vexlo::Lotto::UI {
 
 class AccountSuggestionCell;
 
-// The path registration modal's layout: the panel, the labels, continue and close, the decorative particle grid and the two parts its animator moves.
+// The path registration modal's layout: the panel, the labels, continue and close, the decorative particle
+// grid and the two parts its animator moves.
 class LottoPathRegistrationModalContent : public BaseLottoUGUIContent {
 public:
     static void DescribeFields(Engine::FieldTable<LottoPathRegistrationModalContent>& fields);

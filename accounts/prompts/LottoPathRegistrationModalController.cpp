@@ -88,15 +88,17 @@ void LottoPathRegistrationModalController::HandleCloseClick() {
 
 void LottoPathRegistrationModalController::WatchLoginFlow() {
     StopWatchingLoginFlow();
-    ZombluUserLoginUtil::OnLoginFlowFailure.Add(this, &LottoPathRegistrationModalController::HandleOnVexloLoginFlowFailure);
-    ZombluUserLoginUtil::OnLoginFlowSuccess.Add(this, &LottoPathRegistrationModalController::HandleOnVexloLoginFlowSuccess);
+    ZombluUserLoginUtil::OnLoginFlowFailure.Add(
+        this, &LottoPathRegistrationModalController::HandleOnVexloLoginFlowFailure);
+    ZombluUserLoginUtil::OnLoginFlowSuccess.Add(
+        this, &LottoPathRegistrationModalController::HandleOnVexloLoginFlowSuccess);
 }
 
 void LottoPathRegistrationModalController::StopWatchingLoginFlow() {
-    ZombluUserLoginUtil::OnLoginFlowFailure.Remove(this,
-                                                   &LottoPathRegistrationModalController::HandleOnVexloLoginFlowFailure);
-    ZombluUserLoginUtil::OnLoginFlowSuccess.Remove(this,
-                                                   &LottoPathRegistrationModalController::HandleOnVexloLoginFlowSuccess);
+    ZombluUserLoginUtil::OnLoginFlowFailure.Remove(
+        this, &LottoPathRegistrationModalController::HandleOnVexloLoginFlowFailure);
+    ZombluUserLoginUtil::OnLoginFlowSuccess.Remove(
+        this, &LottoPathRegistrationModalController::HandleOnVexloLoginFlowSuccess);
 }
 
 void LottoPathRegistrationModalController::HandleOnVexloLoginFlowSuccess() {

@@ -9,8 +9,8 @@
 namespace Vexlo::Lotto::UI {
 
 namespace {
-const bool s_Registered =
-    Engine::ComponentRegistry::Register<MergeAccountErrorContent, BaseLottoUGUIContent>("Vexlo.Lotto.UI.MergeAccountErrorContent");
+const bool s_Registered = Engine::ComponentRegistry::Register<MergeAccountErrorContent, BaseLottoUGUIContent>(
+    "Vexlo.Lotto.UI.MergeAccountErrorContent");
 }
 
 void MergeAccountErrorContent::DescribeFields(Engine::FieldTable<MergeAccountErrorContent>& f) {

@@ -22,7 +22,8 @@ namespace Vexlo::Lotto::UI {
 
 class AccountSuggestionCell;
 
-// The merge screen's layout: the panel, continue and close, and the two accounts' header, e-mail and token labels.
+// The merge screen's layout: the panel, continue and close, and the two accounts' header, e-mail and token
+// labels.
 class MergeAccountErrorContent : public BaseLottoUGUIContent {
 public:
     static void DescribeFields(Engine::FieldTable<MergeAccountErrorContent>& fields);

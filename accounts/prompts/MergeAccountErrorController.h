@@ -21,7 +21,8 @@ public:
     static constexpr char LAYOUT[] = "MergeAccountError_TProc.prefab";
     static constexpr char LIBRARY[] = "LibraryL22UserLoginAssets";
 
-    explicit MergeAccountErrorController(std::vector<std::shared_ptr<Data::AccountMergeSuggestionVO>> mergeData);
+    explicit MergeAccountErrorController(
+        std::vector<std::shared_ptr<Data::AccountMergeSuggestionVO>> mergeData);
 
     Engine::Event<> OnCancelled;
     Engine::Event<> OnContinue;

@@ -37,8 +37,8 @@
 #include "server/net/services/LoadEmailUserDataService.h"
 #include "server/net/services/LoadFacebookUserDataService.h"
 #include "server/net/services/LoadGuestUserDataService.h"
-#include "server/net/services/RedeemFacebookBonusService.h"
 #include "server/net/services/PrismolLoginService.h"
+#include "server/net/services/RedeemFacebookBonusService.h"
 #include "server/net/services/RedeemVexloBonusService.h"
 #include "server/net/services/ValidateAuthTicketService.h"
 #include "shell/context/AppContent.h"
@@ -1233,8 +1233,8 @@ void ZombluUserLoginUtil::VexloLoginOrRegister() {
         if (context == VEXLO_LOGIN_CONTEXT_REDEEM) {
             ShowRedeemRegisterPrompt();
         } else {
-            ShowDialog("CP_GE_VEXLO_REG_COMP_HEADER", "CP_GE_VEXLO_REG_COMP_BODY", {{"CP_GE_CONTINUE", REGISTER}},
-                       &HandleCancelVexloLoginEmailOrRegister);
+            ShowDialog("CP_GE_VEXLO_REG_COMP_HEADER", "CP_GE_VEXLO_REG_COMP_BODY",
+                       {{"CP_GE_CONTINUE", REGISTER}}, &HandleCancelVexloLoginEmailOrRegister);
         }
         if (context != VEXLO_LOGIN_CONTEXT_LOTTO_PATH) sz_LoginVexloContext = -1;
         return;
@@ -1250,8 +1250,8 @@ void ZombluUserLoginUtil::VexloLoginOrRegister() {
 
 void ZombluUserLoginUtil::ShowRedeemRegisterPrompt() {
     Log("Show Redeem Register Prompt");
-    ShowDialog("CP_GE_VEXLO_REG_COMP_RED_HEADER", "CP_GE_VEXLO_REG_COMP_RED_BODY", {{"CP_GE_CONTINUE", REGISTER}},
-               &HandleCancelVexloLoginEmailOrRegister);
+    ShowDialog("CP_GE_VEXLO_REG_COMP_RED_HEADER", "CP_GE_VEXLO_REG_COMP_RED_BODY",
+               {{"CP_GE_CONTINUE", REGISTER}}, &HandleCancelVexloLoginEmailOrRegister);
 }
 
 void ZombluUserLoginUtil::HandleCancelVexloLoginEmailOrRegister() {
@@ -1325,7 +1325,8 @@ void ZombluUserLoginUtil::VexloLoginToServer() {
     Log("Vexlo Login To Server");
     auto pending = Pending();
     Make<Net::PrismolLoginService>(pending->EmailAddress, pending->Password)
-        ->Call(InFlow(&HandleVexloLoginToServerSuccess), InFlow(&HandleVexloLoginToServerFailure), nullptr, true);
+        ->Call(InFlow(&HandleVexloLoginToServerSuccess), InFlow(&HandleVexloLoginToServerFailure), nullptr,
+               true);
 }
 
 void ZombluUserLoginUtil::HandleVexloLoginToServerSuccess(Engine::Object*, const RESTServiceEventArgs& args) {
@@ -1388,18 +1389,20 @@ void ZombluUserLoginUtil::HandleAuthTicketFailure(Engine::Object*, const RESTSer
 void ZombluUserLoginUtil::DisplayInvalidVexloLoginError() {
     Log("Display Invalid Vexlo Login Error");
     ShowDialog("CP_GE_OOPS", "CP_GE_VEXLO_INV_INF",
-               {{"CP_GE_VEXLO_SIGNIN", &HandleVexloLogin}, {"CP_GE_VEXLO_REGISTER", &HandleVexloRelogin}}, nullptr);
+               {{"CP_GE_VEXLO_SIGNIN", &HandleVexloLogin}, {"CP_GE_VEXLO_REGISTER", &HandleVexloRelogin}},
+               nullptr);
 }
 
 void ZombluUserLoginUtil::DisplayInvalidEmailError() {
     Log("Display Invalid Email Error");
-    ShowDialog("CP_GE_OOPS", "CP_GE_VEXLO_INV_EMAIL", {{"CP_GE_VEXLO_REGISTER", &HandleVexloRelogin}}, nullptr);
+    ShowDialog("CP_GE_OOPS", "CP_GE_VEXLO_INV_EMAIL", {{"CP_GE_VEXLO_REGISTER", &HandleVexloRelogin}},
+               nullptr);
 }
 
 void ZombluUserLoginUtil::DisplayForgotVexloPasswordError() {
     Log("Display Forgot Vexlo Password Error");
-    ShowDialog("CP_AccountLockedHeader", "CP_AccountLockedBody", {{"CP_AccountLockedBtn", &PrepForRecoverPassword}},
-               nullptr);
+    ShowDialog("CP_AccountLockedHeader", "CP_AccountLockedBody",
+               {{"CP_AccountLockedBtn", &PrepForRecoverPassword}}, nullptr);
 }
 
 void ZombluUserLoginUtil::PrepForRecoverPassword() {

@@ -170,7 +170,9 @@ public:
     static void HandleEmailConfirmationCancelEmail();
 
     // The account screens now waiting for the player, or none.
-    static const std::shared_ptr<UI::EmailEntryPromptController>& EmailEntryPrompt() { return sz_EmailEntryPrompt; }
+    static const std::shared_ptr<UI::EmailEntryPromptController>& EmailEntryPrompt() {
+        return sz_EmailEntryPrompt;
+    }
     static const std::shared_ptr<UI::MergeAccountErrorController>& MergeAccountError() {
         return sz_MergeAccountError;
     }

@@ -32,11 +32,11 @@
 #include "server/data/DailyRewardBonusVO.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/GenericErrorDataVOExtensions.h"
-#include "server/data/UIConstants.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/MatchKeyColorLookup.h"
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
 #include "server/data/TrackingConstants.h"
+#include "server/data/UIConstants.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
 #include "server/tracking/AppsFlyerManager.h"
@@ -490,7 +490,9 @@ std::shared_ptr<UI::GuestUpgradeErrorController> AppContent::ShowGuestUpgradeErr
     std::function<void()> handleFacebook, std::function<void()> handleVexloAccount,
     std::function<void()> handleContinue) {
     using Ext = Data::GenericErrorDataVOExtensions;
-    const auto copy = [this](const char* key) { return LocaleManager ? LocaleManager->GetCopy(key) : std::string(key); };
+    const auto copy = [this](const char* key) {
+        return LocaleManager ? LocaleManager->GetCopy(key) : std::string(key);
+    };
     auto vo = Data::GenericErrorDataVO::Create();
     Ext::AddHeader(vo, copy("CP_GUE_HEADER"), false);
     Ext::AddMessage(vo, copy("CP_GUE_MESSAGE"), false);
@@ -503,8 +505,9 @@ std::shared_ptr<UI::GuestUpgradeErrorController> AppContent::ShowGuestUpgradeErr
 }
 
 void AppContent::RecoverForgottenPassword(const std::string&) {
-    const std::string url = Tarsil::Util::URLUtil::AppendQueryParams(
-        Environment + "forgot-password?serverVersion=1.5", "appinfo", Engine::Uri::EscapeDataString(AppStatsHex));
+    const std::string url =
+        Tarsil::Util::URLUtil::AppendQueryParams(Environment + "forgot-password?serverVersion=1.5", "appinfo",
+                                                 Engine::Uri::EscapeDataString(AppStatsHex));
     Log("Recover Forgotten Password");
     m_PasswordRecoveryRequests.push_back(url);
 }

@@ -221,9 +221,9 @@ public:
         const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
     // The reminder to a guest to sign in, with the Facebook, e-mail account and continue buttons (close
     // continues too), shown forced. None without a content manager.
-    std::shared_ptr<UI::GuestUpgradeErrorController> ShowGuestUpgradeError(std::function<void()> handleFacebook,
-                                                                           std::function<void()> handleVexloAccount,
-                                                                           std::function<void()> handleContinue);
+    std::shared_ptr<UI::GuestUpgradeErrorController> ShowGuestUpgradeError(
+        std::function<void()> handleFacebook, std::function<void()> handleVexloAccount,
+        std::function<void()> handleContinue);
     // The reward dialog comes with the rewards screens; until then a request is logged and kept.
     void ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                          const std::optional<std::string>& overrideGroup);

@@ -55,11 +55,11 @@ TEST(EmailAddressCheckTest, Pattern) {
         {"a!#$%&'*+-/=?^_`{|}~z@example.com", true},
         {"player@127.0.0.1", true},
         {"PLAYER@EXAMPLE.CO", true},
-        {"jos\xC3\xA9@ex\xC3\xA4mple.de", true},                        // letters beyond ASCII
+        {"jos\xC3\xA9@ex\xC3\xA4mple.de", true},                         // letters beyond ASCII
         {"\xE5\x90\x8D\xE5\x89\x8D@\xE4\xBE\x8B\xE3\x81\x88.jp", true},  // another script
-        {"player@example.c", false},                                    // a one-letter last label
-        {"player@example.abcde", false},                                // a five-letter last label
-        {"player@example.c0m", false},                                  // a digit in the last label
+        {"player@example.c", false},                                     // a one-letter last label
+        {"player@example.abcde", false},                                 // a five-letter last label
+        {"player@example.c0m", false},                                   // a digit in the last label
         {".player@example.com", false},
         {"pla..yer@example.com", false},
         {"player.@example.com", false},
@@ -248,7 +248,8 @@ TEST_F(EmailEntryPromptTest, TheKeyboardReturnOnABadAddressOnlyShowsTheError) {
 TEST_F(EmailEntryPromptTest, ThePanelMovesToTheEditedFieldInOneSecondInOutQuad) {
     auto prompt = Prompt();
     const auto& ui = *prompt->Content();
-    const float target = ui.InputSelectedPosition->anchoredPosition().y - ui.PasswordPosition->anchoredPosition().y;
+    const float target =
+        ui.InputSelectedPosition->anchoredPosition().y - ui.PasswordPosition->anchoredPosition().y;
     ASSERT_NE(target, 0.0f);
     Engine::UI::EventSystem::SetSelectedGameObject(ui.PasswordInput->SceneObject());
     EXPECT_EQ(ui.InfoLbl->text(), Copy("CP_EMAIL_ENTRY_INFO_LBL2"));
@@ -342,7 +343,8 @@ TEST_F(AccountPromptsTest, ConfirmationPromptCloseCancelsEvenWithAnError) {
 
 // The merge screen.
 
-std::shared_ptr<AccountMergeSuggestionVO> Account(const std::string& email, int tokens, const std::string& type) {
+std::shared_ptr<AccountMergeSuggestionVO> Account(const std::string& email, int tokens,
+                                                  const std::string& type) {
     auto vo = Make<AccountMergeSuggestionVO>();
     vo->Email = email;
     vo->TokenTotal = tokens;
@@ -388,7 +390,8 @@ protected:
             list.push_back(vo);
         }
         auto modal = Make<AccountSuggestionModalController>(list);
-        modal->OnAccountSelected.Add(modal.get(), [this, m = modal.get()] { selected.push_back(m->ConfirmedEmail()); });
+        modal->OnAccountSelected.Add(modal.get(),
+                                     [this, m = modal.get()] { selected.push_back(m->ConfirmedEmail()); });
         modal->OnCancelled.Add(modal.get(), [this] { ++cancelled; });
         return ShowShown(modal);
     }
@@ -464,7 +467,8 @@ TEST_F(AccountPromptsTest, GuestUpgradeScreenRunsItsCallbacksThenGoes) {
         int button;  // 0 Facebook, 1 e-mail account, 2 close
         const char* ran;
     };
-    for (const Case& c : {Case{"facebook", 0, "facebook"}, Case{"account", 1, "account"}, Case{"close", 2, "continue"}}) {
+    for (const Case& c :
+         {Case{"facebook", 0, "facebook"}, Case{"account", 1, "account"}, Case{"close", 2, "continue"}}) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> ran;
         auto screen = AppContent::Instance()->ShowGuestUpgradeError([&] { ran.push_back("facebook"); },
@@ -476,10 +480,12 @@ TEST_F(AccountPromptsTest, GuestUpgradeScreenRunsItsCallbacksThenGoes) {
         EXPECT_EQ(Active("UGUI USER LOGIN"), screen);
         const auto& ui = *screen->Content();
         EXPECT_EQ(ui.MessageLbl->text(), AppContent::Instance()->LocaleManager->GetCopy("CP_GUE_MESSAGE"));
-        EXPECT_EQ(ui.FacebookLoginLbl->text(), AppContent::Instance()->LocaleManager->GetCopy("CP_GUE_FACEBOOKBUTTON"));
-        EXPECT_EQ(ui.VexloLoginLbl->text(), AppContent::Instance()->LocaleManager->GetCopy("CP_GUE_VEXLOBUTTON"));
-        const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> buttons[] = {ui.FacebookLoginBtn, ui.VexloLoginBtn,
-                                                                               ui.CloseBtn};
+        EXPECT_EQ(ui.FacebookLoginLbl->text(),
+                  AppContent::Instance()->LocaleManager->GetCopy("CP_GUE_FACEBOOKBUTTON"));
+        EXPECT_EQ(ui.VexloLoginLbl->text(),
+                  AppContent::Instance()->LocaleManager->GetCopy("CP_GUE_VEXLOBUTTON"));
+        const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> buttons[] = {ui.FacebookLoginBtn,
+                                                                              ui.VexloLoginBtn, ui.CloseBtn};
         for (const auto& b : buttons)
             EXPECT_TRUE(b->SceneObject()->activeSelf());
         Tap(buttons[c.button]);

@@ -112,7 +112,8 @@ protected:
 };
 
 TEST_F(EmailSignInFlowTest, TheChoiceDialogByTypePathAndContext) {
-    const std::string login = "To continue, please sign in with your Vexlo credentials or register for a free account.";
+    const std::string login =
+        "To continue, please sign in with your Vexlo credentials or register for a free account.";
     const std::string complete = "To continue, please complete your Vexlo Registration.";
     const std::string redeem = "To redeem tokens, you must first complete your Vexlo registration.";
     struct Case {
@@ -208,7 +209,8 @@ TEST_F(EmailSignInFlowTest, LoginRepliesFromTheGameServer) {
             EXPECT_EQ(pending->UserType, ServerConstants::USER_TYPE_GOLD);
             EXPECT_FALSE(pending->ShouldValidateAuth());
             const auto events = SignInTracking::EventNames();
-            for (const char* e : {"CATCHALL_VEXLOACCOUNT", "CATCHALL_USERREGISTERED", "ACTIVATE_SIGN_IN_SUCCESS"})
+            for (const char* e :
+                 {"CATCHALL_VEXLOACCOUNT", "CATCHALL_USERREGISTERED", "ACTIVATE_SIGN_IN_SUCCESS"})
                 EXPECT_NE(std::find(events.begin(), events.end(), e), events.end()) << e;
         } else if (c.header) {
             ASSERT_GT(Dialogs().size(), dialogs);
@@ -314,8 +316,8 @@ TEST_F(AuthTicketTest, AnInvalidTicketAsksToSignInOnceAndThenGoesOn) {
     M::RegisterViaVexlo("api/1.0/lotto/");
     RunUntilNetwork([] { return M::EmailEntryPrompt() != nullptr; });
     EXPECT_EQ(M::QueuedActionNames(),
-              (std::vector<std::string>{"HideLoader", "HandleVexloRelogin", "ShowLoader", "VexloLoginToServer",
-                                        "HideLoader", "HandleVexloRegister"}));
+              (std::vector<std::string>{"HideLoader", "HandleVexloRelogin", "ShowLoader",
+                                        "VexloLoginToServer", "HideLoader", "HandleVexloRegister"}));
     SignInWith("e@example.com", "secret1");
     RunUntilNetwork([this] { return Ended(); });
     EXPECT_EQ(server->Http().ReceivedOn(VALIDATE).size(), 1u) << "the fresh ticket is not checked again";

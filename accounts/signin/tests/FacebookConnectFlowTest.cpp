@@ -243,12 +243,12 @@ TEST_F(FacebookConnectFlowTest, MismatchedFacebookAccount) {
         Frames(2);
         // Counted after the entry point, whose own choice dialog is not the one looked for.
         size_t dialogs = 0;
-        RunStepsOnPath(&M::InitialLoginViaVexlo,
-                       {{"RequestFacebookUserInfo", [&dialogs] {
-                             dialogs = Dialogs().size();
-                             M::RequestFacebookUserInfo();
-                         }},
-                        Reached("after")});
+        RunStepsOnPath(&M::InitialLoginViaVexlo, {{"RequestFacebookUserInfo",
+                                                   [&dialogs] {
+                                                       dialogs = Dialogs().size();
+                                                       M::RequestFacebookUserInfo();
+                                                   }},
+                                                  Reached("after")});
         RunUntilNetwork([&] { return !reached.empty() || Dialogs().size() > dialogs; });
         EXPECT_EQ(Dialogs().size() > dialogs, c.mismatch);
         EXPECT_EQ(Pending()->IsFacebookConnected, !c.mismatch);

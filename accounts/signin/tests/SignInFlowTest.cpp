@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "accounts/facebook/FacebookManager.h"
-#include "accounts/signin/SignInTracking.h"
 #include "accounts/prompts/AccountSuggestionModalController.h"
 #include "accounts/prompts/EmailConfirmationPromptController.h"
 #include "accounts/prompts/MergeAccountErrorController.h"
+#include "accounts/signin/SignInTracking.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "accounts/signin/tests/SignInFixture.h"
 #include "devserver/Answer.h"

@@ -100,9 +100,15 @@ TEST_F(ScreenBasesTest, AModalClearedDuringItsPlayInLeavesFromWhereItIs) {
 TEST_F(ScreenBasesTest, AScreenReplacedWhileItsLayoutLoadsGoesAtOnce) {
     // Each base: a screen forced over one whose layout is still on its way.
     const std::function<std::shared_ptr<Tarsil::Content::AbstractContentController>()> makers[] = {
-        [] { return Make<TestModal>(Engine::Vector2{0, 0}); },
-        [] { return Make<TestPrompt>(Engine::Vector2{0, 0}, 600.0f); },
-        [] { return Make<TestError>(Engine::Vector2{0, 0}); },
+        [] {
+            return Make<TestModal>(Engine::Vector2{0, 0});
+        },
+        [] {
+            return Make<TestPrompt>(Engine::Vector2{0, 0}, 600.0f);
+        },
+        [] {
+            return Make<TestError>(Engine::Vector2{0, 0});
+        },
     };
     for (const auto& make : makers) {
         auto first = make();
