@@ -268,6 +268,10 @@ TEST_F(EmailSignInFlowTest, SigningInThroughThePrompt) {
     EXPECT_EQ(watch.save->executed, 1);
     const auto events = SignInTracking::EventNames();
     EXPECT_NE(std::find(events.begin(), events.end(), "ACTIVATE_VEXLO_SIGN_IN_TAP"), events.end());
+    for (const auto& line : Engine::Log::Lines())
+        for (const char* secret : {"secret1", "local.player@example.com"})
+            EXPECT_EQ(line.text.find(secret), std::string::npos)
+                << "no password or address in the log: " << line.text;
     Advance(2.0);
 }
 
