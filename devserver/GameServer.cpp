@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,22 @@ std::string MediaContentType(const std::string& path) {
     if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
     if (ext == ".json") return "application/json";
     return "application/octet-stream";
+}
+
+// A fixture's "{now+3600s}" or "{now-60s}" (quotes included) becomes the number of epoch
+// milliseconds that far from the server's time, so timed tiles are live whenever the server runs.
+void ReplaceRelativeTimes(std::string& body, int64_t nowMilliseconds) {
+    static const std::regex pattern(R"re("\{now([+-][0-9]+)s\}")re");
+    std::string out;
+    auto last = body.cbegin();
+    for (std::sregex_iterator it(body.cbegin(), body.cend(), pattern), end; it != end; ++it) {
+        out.append(last, (*it)[0].first);
+        out += std::to_string(nowMilliseconds + std::stoll((*it)[1].str()) * 1000);
+        last = (*it)[0].second;
+    }
+    if (last == body.cbegin()) return;
+    out.append(last, body.cend());
+    body = std::move(out);
 }
 
 std::string RandomHex(size_t digits) {
@@ -235,6 +252,7 @@ Answer GameServer::LoadTile(const ReceivedRequest& request) {
 void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
     const Endpoint* endpoint = FindEndpoint(request.path);
     if (!endpoint) return;
+    const int64_t now = ServerTimeMilliseconds();
     std::lock_guard lock(m_Mutex);
     if (endpoint->protocol == Protocol::V1 && m_Options.requestEncryption &&
         !ProtocolCodec::CheckVerifier(DecodedQuery(request), m_SharedKey)) {
@@ -245,6 +263,7 @@ void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
     // Answers scripted as plain text (or bytes) go out exactly as scripted.
     if (answer.contentType == "application/json") {
         ReplaceAll(answer.body, "{server}", m_Server.BaseURL());
+        ReplaceRelativeTimes(answer.body, now);
         if (endpoint->alwaysEncrypted) {
             // The configuration tells the client which protocol options this server runs with.
             auto doc = nlohmann::json::parse(answer.body, nullptr, false);

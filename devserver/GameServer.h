@@ -20,7 +20,9 @@ namespace Vexlo::DevServer {
 // encrypted, with RequestEncryption on every 1.0 request must carry the right verifier. 1.0
 // answers set the load-balancer cookie. Scripted JSON answers are encoded like the fixtures;
 // answers scripted as plain text or bytes go out exactly as scripted. The shared key is the
-// setting that the client reads too, taken when the server starts (or given to it).
+// setting that the client reads too, taken when the server starts (or given to it). A fixture
+// value "{server}" is the server's base URL and "{now+<n>s}" / "{now-<n>s}" (with its quotes) the
+// server's time n seconds ahead or behind, in epoch milliseconds.
 //
 // The load-tile call walks a tile's path when the fixtures hold one for its "id",
 // api/2.0/lotto/load-tile.path-<id>.json ({"errorCode": 0, "steps": [answer, ...]}): each player

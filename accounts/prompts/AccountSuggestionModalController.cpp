@@ -15,7 +15,7 @@
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "rewards/commands/ShowLoaderCommand.h"
-#include "rewards/utils/AspectRatioUtil.h"
+#include "rewards/util/AspectRatioUtil.h"
 #include "server/data/AccountSuggestionVO.h"
 #include "server/data/UIConstants.h"
 #include "shell/context/AppContent.h"
@@ -42,7 +42,7 @@ void AccountSuggestionModalController::InitAfterPrefabLoadComplete() {
     AbstractModalController::InitAfterPrefabLoadComplete();
     m_Content = GetContent<AccountSuggestionModalContent>();
     const auto& c = *m_Content;
-    c.Visuals->SetLocalScale(Utils::AspectRatioUtil::GetFullScale());
+    c.Visuals->SetLocalScale(AspectRatioUtil::GetFullScale());
     ContentVisuals = c.Visuals;
     c.AccountSuggestionCell->SceneObject()->SetActive(false);
     const auto& locale = AppContent::Instance()->LocaleManager;

@@ -11,7 +11,7 @@
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "framework/ui/UGUIInputField.h"
 #include "rewards/commands/ShowLoaderCommand.h"
-#include "rewards/utils/AspectRatioUtil.h"
+#include "rewards/util/AspectRatioUtil.h"
 #include "server/data/UIConstants.h"
 #include "shell/context/AppContent.h"
 
@@ -38,7 +38,7 @@ void EmailConfirmationPromptController::InitAfterPrefabLoadComplete() {
     AbstractPromptController::InitAfterPrefabLoadComplete();
     m_Content = GetContent<EmailConfirmationPromptContent>();
     const auto& c = *m_Content;
-    c.Visuals->SetLocalScale(Utils::AspectRatioUtil::GetFullScale());
+    c.Visuals->SetLocalScale(AspectRatioUtil::GetFullScale());
     ContentVisuals = c.Visuals;
     ScreenHeight =
         std::dynamic_pointer_cast<Engine::UI::RectTransform>(m_Content->transform())->rect().height;

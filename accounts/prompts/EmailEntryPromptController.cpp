@@ -2,7 +2,7 @@
 
 #include "accounts/prompts/EmailAddressCheck.h"
 #include "accounts/prompts/EmailEntryPromptContent.h"
-#include "accounts/signin/SignInTracking.h"
+#include "shell/context/AppTracking.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -14,7 +14,7 @@
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "framework/ui/UGUIInputField.h"
 #include "rewards/commands/ShowLoaderCommand.h"
-#include "rewards/utils/AspectRatioUtil.h"
+#include "rewards/util/AspectRatioUtil.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/LocalUserVO.h"
@@ -51,7 +51,7 @@ void EmailEntryPromptController::InitAfterPrefabLoadComplete() {
     AbstractPromptController::InitAfterPrefabLoadComplete();
     m_Content = GetContent<EmailEntryPromptContent>();
     const auto& c = *m_Content;
-    c.Visuals->SetLocalScale(Utils::AspectRatioUtil::GetFullScale());
+    c.Visuals->SetLocalScale(AspectRatioUtil::GetFullScale());
     ContentVisuals = c.Visuals;
     ScreenHeight =
         std::dynamic_pointer_cast<Engine::UI::RectTransform>(m_Content->transform())->rect().height;
@@ -77,7 +77,7 @@ void EmailEntryPromptController::InitAfterPrefabLoadComplete() {
 
     SetShown(c.ErrorLbl, false);
     SetShown(c.InfoLbl, true);
-    Login::SignInTracking::TrackEvent("ACTIVATE_OPEN");
+    AppTracking::TrackEvent("ACTIVATE_OPEN");
 }
 
 void EmailEntryPromptController::PlayIn() {
@@ -153,7 +153,7 @@ void EmailEntryPromptController::HandlePrivacyPolicyClick() {
     auto app = AppContent::Instance();
     const std::string url =
         app->AppData && app->AppData->Config ? app->AppData->Config->PrivacyPolicyURL : "";
-    app->ShowNativeWebView(url, true);
+    app->ShowNativeWebview(url, true);
 }
 
 // Checks.

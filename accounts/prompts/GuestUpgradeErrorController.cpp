@@ -6,7 +6,7 @@
 #include "framework/command/SequentialCommand.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "rewards/commands/ShowLoaderCommand.h"
-#include "rewards/utils/AspectRatioUtil.h"
+#include "rewards/util/AspectRatioUtil.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/UIConstants.h"
 #include "shell/context/AppContent.h"
@@ -32,7 +32,7 @@ void GuestUpgradeErrorController::InitAfterPrefabLoadComplete() {
     m_Content = GetContent<GuestUpgradeErrorContent>();
     const auto& c = *m_Content;
     const auto& vo = *m_DataVO;
-    c.Visuals->SetLocalScale(Utils::AspectRatioUtil::GetFullScale());
+    c.Visuals->SetLocalScale(AspectRatioUtil::GetFullScale());
     ContentVisuals = c.Visuals;
     c.FacebookLoginBtn->SceneObject()->SetActive(false);
     c.VexloLoginBtn->SceneObject()->SetActive(false);

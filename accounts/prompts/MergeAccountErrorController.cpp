@@ -6,7 +6,7 @@
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/system/Culture.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
-#include "rewards/utils/AspectRatioUtil.h"
+#include "rewards/util/AspectRatioUtil.h"
 #include "server/data/AccountMergeSuggestionVO.h"
 #include "server/data/UIConstants.h"
 #include "shell/context/AppContent.h"
@@ -30,7 +30,7 @@ void MergeAccountErrorController::InitAfterPrefabLoadComplete() {
     AbstractErrorController::InitAfterPrefabLoadComplete();
     m_Content = GetContent<MergeAccountErrorContent>();
     const auto& c = *m_Content;
-    c.Visuals->SetLocalScale(Utils::AspectRatioUtil::GetFullScale());
+    c.Visuals->SetLocalScale(AspectRatioUtil::GetFullScale());
     ContentVisuals = c.Visuals;
     const auto& locale = AppContent::Instance()->LocaleManager;
     const auto copy = [&locale](const char* key) { return locale ? locale->GetCopy(key) : std::string(key); };

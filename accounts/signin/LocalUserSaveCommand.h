@@ -5,8 +5,8 @@
 namespace Vexlo::Lotto::Login {
 
 // What the sign-in flow runs to save the pending player to the device: a command that tells, once
-// complete, whether the write succeeded. The encrypted player file is the local files' work; the
-// flow gets its save command from ZombluUserLoginUtil::SaveCommandFactory.
+// complete, whether the write succeeded. The flow gets its save command from
+// ZombluUserLoginUtil::SaveCommandFactory; the app's is SaveLocalUserDataCommand.
 class LocalUserSaveCommand : public Tarsil::Command::AbstractCommand {
 public:
     bool WasSuccessful = false;

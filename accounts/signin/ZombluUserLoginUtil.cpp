@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "accounts/browser/InAppBrowserManager.h"
 #include "accounts/facebook/FacebookManager.h"
 #include "accounts/prompts/AccountSuggestionModalController.h"
 #include "accounts/prompts/EmailConfirmationPromptController.h"
 #include "accounts/prompts/EmailEntryPromptController.h"
 #include "accounts/prompts/MergeAccountErrorController.h"
-#include "accounts/signin/SignInTracking.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "engine/net/Uri.h"
+#include "framework/net/URLUtil.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentGroup.h"
@@ -41,7 +43,9 @@
 #include "server/net/services/RedeemFacebookBonusService.h"
 #include "server/net/services/RedeemVexloBonusService.h"
 #include "server/net/services/ValidateAuthTicketService.h"
+#include "shell/app/SaveLocalUserDataCommand.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppTracking.h"
 
 namespace Vexlo::Lotto::Login {
 
@@ -54,7 +58,12 @@ struct ZombluUserLoginUtil::Flow : Tarsil::Core::TAbstractDisposable {};
 Engine::Event<> ZombluUserLoginUtil::OnLoginFlowSuccess;
 Engine::Event<> ZombluUserLoginUtil::OnLoginFlowFailure;
 Engine::Event<> ZombluUserLoginUtil::OnLoginFlowMainViewRefresh;
-std::function<std::shared_ptr<LocalUserSaveCommand>()> ZombluUserLoginUtil::SaveCommandFactory;
+std::function<std::shared_ptr<LocalUserSaveCommand>()> ZombluUserLoginUtil::SaveCommandFactory =
+    ZombluUserLoginUtil::DefaultSaveCommand;
+
+std::shared_ptr<LocalUserSaveCommand> ZombluUserLoginUtil::DefaultSaveCommand() {
+    return Make<::Vexlo::Lotto::Command::SaveLocalUserDataCommand>();
+}
 
 std::vector<LoginAction> ZombluUserLoginUtil::sz_LoginActions;
 int32_t ZombluUserLoginUtil::sz_LoginActionsIndex = 0;
@@ -62,6 +71,7 @@ int32_t ZombluUserLoginUtil::sz_Path = 0;
 int32_t ZombluUserLoginUtil::sz_InitialPath = 0;
 int32_t ZombluUserLoginUtil::sz_LoginVexloContext = 0;
 std::optional<std::string> ZombluUserLoginUtil::m_RegPath;
+std::string ZombluUserLoginUtil::sz_RegistrationOrigin;
 bool ZombluUserLoginUtil::sz_WasGuest = false;
 bool ZombluUserLoginUtil::sz_WasFacebook = false;
 std::optional<std::string> ZombluUserLoginUtil::sz_OldUUID;
@@ -89,7 +99,7 @@ namespace {
 const Engine::OnEngineReset s_Reset{[] {
     ZombluUserLoginUtil::Dispose();
     ZombluUserLoginUtil::WipeStateOnLogout();
-    ZombluUserLoginUtil::SaveCommandFactory = nullptr;
+    ZombluUserLoginUtil::SaveCommandFactory = ZombluUserLoginUtil::DefaultSaveCommand;
 }};
 
 #define STEP(name)                        \
@@ -159,6 +169,8 @@ void ZombluUserLoginUtil::StartFlow(const std::string& logLine, int32_t path,
     sz_IdentityRefused = false;
     sz_SignedInThisFlow = false;
     sz_AwaitingRecoveryReturn = false;
+    ListenToRegistrationPage(false);
+    ListenForRecoverPasswordReturn(false);
     ForgetAccountScreens();
     if (regPath) m_RegPath = regPath;
     sz_Path = path;
@@ -405,9 +417,9 @@ void ZombluUserLoginUtil::DispatchSuccess() {
             default:
                 level = user->IsFullRegistered() ? "Gold" : "Silver";
         }
-        SignInTracking::SetUserAttribute("UVexloRegLevel", level);
-        SignInTracking::SetUserAttribute("USER_IS_FACEBOOK_CONNECTED",
-                                         user->IsFacebookConnected() ? "True" : "False");
+        AppTracking::SetUserAttribute("UVexloRegLevel", level);
+        AppTracking::SetUserAttribute("USER_IS_FACEBOOK_CONNECTED",
+                                      user->IsFacebookConnected() ? "True" : "False");
     }
     ResetLoginActionsQueue();
     EndFlow();
@@ -519,7 +531,9 @@ void ZombluUserLoginUtil::HandleLoadGuestUserDataFromServerSuccess(Engine::Objec
     if (const auto& user = App()->UserData()) pending->GMT = user->GMT();
     if (sz_Path == PATH_INITIAL_GUEST) {
         pending->SetFullName("Guest");
-        SignInTracking::TrackEvent("CATCHALL_USERREGISTERED");
+        AppTracking::TrackEvent("CATCHALL_USERREGISTERED");
+        App()->UpdateLeanplumUser();
+        App()->UpdateAppsFlyerUser();
     }
     pending->SetShouldValidateAuth(service->ShouldValidateAuth);
     TriggerNextLoginAction();
@@ -529,7 +543,7 @@ void ZombluUserLoginUtil::HandleLoadGuestUserDataFromServerFailure(Engine::Objec
                                                                    const RESTServiceEventArgs& args) {
     Log("Handle Load Guest User Data From Server Failure");
     NoteRefusal(args);
-    SignInTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
+    AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
     ResetLoginActionsQueue();
     if (sz_Path == PATH_INITIAL_GUEST) QueueLoginAction(STEP(HideLoader));
     QueueLoginAction(STEP(FatalErrorLoadingUserDataFromServer));
@@ -551,6 +565,8 @@ void ZombluUserLoginUtil::LoadFacebookUserDataFromServer() {
         pending->EmailAddress = facebook->Email;
         pending->SetFullName(facebookName);
         pending->UserType = ServerConstants::USER_TYPE_FB_ONLY;
+        App()->UpdateLeanplumUser();
+        App()->UpdateAppsFlyerUser();
     } else if (!pending->FullName() || pending->FullName()->empty()) {
         pending->SetFullName(facebookName);
     }
@@ -625,7 +641,7 @@ void ZombluUserLoginUtil::HandleLoadFacebookUserDataFromServerFailure(Engine::Ob
                                                                       const RESTServiceEventArgs& args) {
     Log("Handle Load Facebook User Data From Server Failure");
     NoteRefusal(args);
-    SignInTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
+    AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
     ResetLoginActionsQueue();
     if (sz_Path == PATH_INITIAL_FACEBOOK) QueueLoginAction(STEP(HideLoader));
     QueueLoginAction(STEP(FatalErrorLoadingUserDataFromServer));
@@ -700,7 +716,7 @@ void ZombluUserLoginUtil::HandleLoadEmailUserDataFromServerSuccess(Engine::Objec
         pending->SetShouldValidateAuth(answer->ShouldValidateAuth());
     }
     if (!pending->Source.empty()) {
-        SignInTracking::TrackEvent("AUTOLOGIN_SUCCESS", {{"Source", pending->Source}});
+        AppTracking::TrackEvent("AUTOLOGIN_SUCCESS", {{"Source", pending->Source}});
         pending->Source.clear();
     }
     TriggerNextLoginAction();
@@ -710,10 +726,10 @@ void ZombluUserLoginUtil::HandleLoadEmailUserDataFromServerFailure(Engine::Objec
                                                                    const RESTServiceEventArgs& args) {
     Log("Handle Load Email User Data From Server Failure");
     NoteRefusal(args);
-    SignInTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
+    AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
     auto pending = Pending();
     if (pending->Source == "apps_flyer") {
-        SignInTracking::TrackEvent("AUTOLOGIN_FAIL", {{"Source", pending->Source}});
+        AppTracking::TrackEvent("AUTOLOGIN_FAIL", {{"Source", pending->Source}});
         pending->Source.clear();
     }
     ResetLoginActionsQueue();
@@ -1011,8 +1027,8 @@ void ZombluUserLoginUtil::HandleOnReadRequestsFailure() {
 void ZombluUserLoginUtil::HandleOnReadRequestsSuccess() {
     Log("Handle On Read Requests Success");
     if (sz_Path == PATH_INITIAL_FACEBOOK) {
-        SignInTracking::TrackEvent("CATCHALL_FBACCOUNT");
-        SignInTracking::TrackEvent("CATCHALL_USERREGISTERED");
+        AppTracking::TrackEvent("CATCHALL_FBACCOUNT");
+        AppTracking::TrackEvent("CATCHALL_USERREGISTERED");
     }
     TriggerNextLoginAction();
 }
@@ -1155,7 +1171,7 @@ void ZombluUserLoginUtil::HandleRestart() {
 void ZombluUserLoginUtil::HandleContactSupport() {
     auto app = App();
     const std::string url = app->AppData && app->AppData->Config ? app->AppData->Config->SupportURL : "";
-    app->ShowNativeWebView(url, true);
+    app->ShowNativeWebview(url, true);
     TriggerNextLoginAction();
 }
 
@@ -1171,21 +1187,31 @@ void ZombluUserLoginUtil::HandleSwitchToVexloLogin() {
     HandleVexloLogin();
 }
 
-// Steps whose screens and calls come with later work. Until then each one ends the flow as a plain
-// failure, leaving the saved player alone.
-
-void ZombluUserLoginUtil::NotBuiltYet(const char* step) {
-    Engine::Log::Error(std::string("[ZombluUserLoginUtil] - ") + step + " is not built yet: the flow fails");
-    ResetQueueAndFail({STEP(HideLoader), STEP(DispatchFailure)});
-}
+// The registration page did not load.
 
 void ZombluUserLoginUtil::DisplayVexloWebviewError() {
-    NotBuiltYet("DisplayVexloWebviewError");
+    Log("Display Vexlo Webview Error");
+    ShowDialog("CP_GE_OOPS", "CP_GE_VEXLO_REG_FAIL", {{"CP_GE_OK", &HandleVexloRegisterFailed}}, nullptr);
+}
+
+void ZombluUserLoginUtil::HandleVexloRegisterFailed() {
+    Log("Handle Vexlo Register Failed");
+    TriggerNextLoginAction();
 }
 
 // The e-mail account sign-in.
 
 namespace {
+
+// "scheme://host:port" of an address, lower-cased: the site a page is on.
+std::string Origin(const std::string& url) {
+    const auto schemeEnd = url.find("://");
+    if (schemeEnd == std::string::npos) return {};
+    const auto end = url.find_first_of("/?#", schemeEnd + 3);
+    std::string origin = url.substr(0, end);
+    std::transform(origin.begin(), origin.end(), origin.begin(), [](unsigned char c) { return std::tolower(c); });
+    return origin;
+}
 
 bool IsFacebookFlow() {
     const int32_t initial = ZombluUserLoginUtil::InitialPath();
@@ -1265,7 +1291,7 @@ void ZombluUserLoginUtil::HandleVexloLogin() {
     QueueLoginAction(STEP(VexloLoginToServer));
     QueueLoginAction(STEP(LoadEmailUserDataFromServer));
     QueueLoginAction(STEP(SaveLocalData));
-    SignInTracking::TrackEvent("ACTIVATE_VEXLO_SIGN_IN_TAP");
+    AppTracking::TrackEvent("ACTIVATE_VEXLO_SIGN_IN_TAP");
     if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO) {
         if (IsFacebookFlow()) QueueLoginAction(STEP(CheckIfVexloUserIsFacebookUser));
         QueueLoginAction(STEP(RedeemVexloBonus));
@@ -1334,9 +1360,9 @@ void ZombluUserLoginUtil::HandleVexloLoginToServerSuccess(Engine::Object*, const
     auto service = args.CastService<Net::PrismolLoginService>();
     if (service->IsValidLogin) {
         if (sz_Path == PATH_INITIAL_VEXLO) {
-            SignInTracking::TrackEvent("CATCHALL_VEXLOACCOUNT");
-            SignInTracking::TrackEvent("CATCHALL_USERREGISTERED");
-            SignInTracking::TrackEvent("ACTIVATE_SIGN_IN_SUCCESS");
+            AppTracking::TrackEvent("CATCHALL_VEXLOACCOUNT");
+            AppTracking::TrackEvent("CATCHALL_USERREGISTERED");
+            AppTracking::TrackEvent("ACTIVATE_SIGN_IN_SUCCESS");
         }
         auto pending = Pending();
         pending->GMT = service->UUID;
@@ -1408,7 +1434,8 @@ void ZombluUserLoginUtil::DisplayForgotVexloPasswordError() {
 void ZombluUserLoginUtil::PrepForRecoverPassword() {
     Log("Prep For Recover Password");
     sz_AwaitingRecoveryReturn = true;
-    SignInTracking::TrackEvent("ACTIVATE_VEXLOACCOUNT_FORGOTPASSWORD");
+    ListenForRecoverPasswordReturn(true);
+    AppTracking::TrackEvent("ACTIVATE_VEXLOACCOUNT_FORGOTPASSWORD");
     App()->RecoverForgottenPassword(m_RegPath.value_or(""));
 }
 
@@ -1416,6 +1443,7 @@ void ZombluUserLoginUtil::HandleRecoverPasswordReturn() {
     if (!sz_AwaitingRecoveryReturn) return;
     Log("Handle Recover Password Return");
     sz_AwaitingRecoveryReturn = false;
+    ListenForRecoverPasswordReturn(false);
     TriggerNextLoginAction();
 }
 
@@ -1445,7 +1473,7 @@ void ZombluUserLoginUtil::HandleVexloRegister(const std::string& regPath) {
 
 void ZombluUserLoginUtil::HandleVexloRegister() {
     Log("Handle Vexlo Register");
-    SignInTracking::TrackEvent("ACTIVATE_VEXLO_REGISTER_TAP");
+    AppTracking::TrackEvent("ACTIVATE_VEXLO_REGISTER_TAP");
     auto pending = Pending();
     if (pending->IsFullRegistered) {
         ResetLoginActionsQueue();
@@ -1469,7 +1497,168 @@ void ZombluUserLoginUtil::HandleVexloRegister() {
         ValidateAuthTicket();
         return;
     }
-    NotBuiltYet("The registration page");
+    auto browser = App()->InAppBrowserManager;
+    if (!browser) {
+        Engine::Log::Error("[ZombluUserLoginUtil] - no in-app browser for the registration page");
+        ResetQueueAndFail({STEP(HideLoader), STEP(DisplayVexloWebviewError), STEP(DispatchFailure)});
+        return;
+    }
+    const std::string url = VexloRegisterURL();
+    ListenToRegistrationPage(true);
+    sz_RegistrationOrigin = Origin(url);
+    browser->LaunchWebView(url, true);
+}
+
+std::string ZombluUserLoginUtil::VexloRegisterURL() {
+    const auto app = App();
+    const auto pending = Pending();
+    const auto& user = app->UserData();
+    const auto escape = [](const std::string& text) { return Engine::Uri::EscapeDataString(text); };
+    std::string url = app->Environment + (m_RegPath && !m_RegPath->empty() ? *m_RegPath : "api/1.0/lotto/") +
+                      "register";
+    if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO || (user && user->UserType() >= ServerConstants::USER_TYPE_GOLD)) {
+        url += "?uuid=" + escape(user ? user->GMT() : "") + "&email=" + escape(pending->EmailAddress) +
+               "&serverVersion=1.5";
+        if (user && !user->EmailHash().empty()) url += "&emh=" + escape(user->EmailHash());
+    } else {
+        url += "?serverVersion=1.5";
+    }
+    if (const auto ticket = pending->AuthTicket()) url += "&authTicket=" + escape(*ticket);
+    return Tarsil::Util::URLUtil::AppendQueryParams(url, "appinfo", escape(app->AppStatsHex));
+}
+
+void ZombluUserLoginUtil::ListenToRegistrationPage(bool listen) {
+    static Engine::ListenerToken message = 0, failed = 0, cancelled = 0;
+    auto app = AppContent::InstanceExists() ? AppContent::Instance() : nullptr;
+    if (auto browser = app ? app->InAppBrowserManager : nullptr) {
+        browser->OnBrowserMessageReceived.Remove(message);
+        browser->OnBrowserFailed.Remove(failed);
+        browser->OnBrowserCancelled.Remove(cancelled);
+        if (listen) {
+            auto flow = CurrentFlow();
+            message = browser->OnBrowserMessageReceived.Add(
+                flow.get(), [](Engine::Object* sender, const Browser::InAppBrowserMessageEventArgs& args) {
+                    HandleVexloOnBrowserMessageReceived(sender, args);
+                });
+            failed = browser->OnBrowserFailed.Add(flow.get(), [] { HandleVexloOnBrowserFailed(); });
+            cancelled = browser->OnBrowserCancelled.Add(flow.get(), [] { HandleVexloOnBrowserCancelled(); });
+            return;
+        }
+    }
+    message = failed = cancelled = 0;
+    sz_RegistrationOrigin.clear();
+}
+
+void ZombluUserLoginUtil::ListenForRecoverPasswordReturn(bool listen) {
+    static Engine::ListenerToken message = 0, failed = 0, cancelled = 0;
+    auto app = AppContent::InstanceExists() ? AppContent::Instance() : nullptr;
+    if (auto browser = app ? app->InAppBrowserManager : nullptr) {
+        browser->OnBrowserMessageReceived.Remove(message);
+        browser->OnBrowserFailed.Remove(failed);
+        browser->OnBrowserCancelled.Remove(cancelled);
+        if (listen) {
+            auto flow = CurrentFlow();
+            message = browser->OnBrowserMessageReceived.Add(flow.get(), [] { HandleRecoverPasswordReturn(); });
+            failed = browser->OnBrowserFailed.Add(flow.get(), [] { HandleRecoverPasswordReturn(); });
+            cancelled = browser->OnBrowserCancelled.Add(flow.get(), [] { HandleRecoverPasswordReturn(); });
+            return;
+        }
+    }
+    message = failed = cancelled = 0;
+}
+
+namespace {
+// Closes the registration page and goes on with the given steps in place of the queue.
+void CloseRegistrationPage() {
+    if (auto browser = App()->InAppBrowserManager) browser->CloseWebView();
+}
+}  // namespace
+
+void ZombluUserLoginUtil::HandleVexloOnBrowserMessageReceived(Engine::Object*,
+                                                             const Browser::InAppBrowserMessageEventArgs& args) {
+    const auto& message = args.Message;
+    if (Origin(message.pageUrl) != sz_RegistrationOrigin) {
+        // A page the registration led away to (or any other site) cannot sign the player in.
+        Log("Registration ignores a message from another site: " + message.path);
+        return;
+    }
+    const auto arg = [&](const char* key) {
+        const auto it = message.args.find(key);
+        return it == message.args.end() ? std::string() : it->second;
+    };
+    if (message.path == "externallink") {
+        Log("Handle Vexlo On Browser Message Received: externallink");
+        ListenToRegistrationPage(false);
+        App()->OpenConfiguredExternalLink(arg("url"));
+        CloseRegistrationPage();
+        ResetQueueAndFail({STEP(DispatchFailure)});
+    } else if (message.path == "regcomplete") {
+        Log("Handle Vexlo On Browser Message Received: regcomplete");
+        ListenToRegistrationPage(false);
+        std::string fullRegister = arg("fullRegister");
+        std::transform(fullRegister.begin(), fullRegister.end(), fullRegister.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        const bool isFullRegistered = fullRegister == "true";
+        CloseRegistrationPage();
+        auto app = App();
+        if (sz_Path == PATH_INITIAL_VEXLO) {
+            app->TrackCatchAllVexloAccount();
+            app->TrackCatchAllUserRegistered();
+        }
+        auto pending = Pending();
+        pending->GMT = arg("gmt");
+        pending->UserType = ServerConstants::USER_TYPE_GOLD;
+        pending->EmailAddress = arg("email");
+        pending->SetEmailHash(arg("emailHash"));
+        pending->SetFullName(arg("fullName"));
+        pending->IsFullRegistered = isFullRegistered;
+        if (const auto& user = app->UserData()) {
+            user->SetUserType(ServerConstants::USER_TYPE_GOLD);
+            user->SetIsPasswordPresent(true);
+            user->SetIsFullRegistered(isFullRegistered);
+        }
+        app->UpdateNav();
+        app->UpdateLeanplumUser();
+        app->UpdateAppsFlyerUser();
+        QueueLoginAction(STEP(ShowLoader));
+        QueueLoginAction(STEP(LoadEmailUserDataFromServer));
+        QueueLoginAction(STEP(SaveLocalData));
+        if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO) {
+            QueueLoginAction(STEP(RedeemVexloBonus));
+            QueueLoginAction(STEP(HideLoader));
+            QueueLoginAction(STEP(DispatchSuccess));
+        } else {
+            QueueLoginAction(STEP(CheckIfVexloUserIsFacebookUser));
+        }
+        TriggerNextLoginAction();
+    } else if (message.path == "reglogin") {
+        Log("Handle Vexlo On Browser Message Received: reglogin");
+        ListenToRegistrationPage(false);
+        CloseRegistrationPage();
+        ResetLoginActionsQueue();
+        HandleVexloLogin();
+    } else if (message.path == "close") {
+        Log("Handle Vexlo On Browser Message Received: close");
+        ListenToRegistrationPage(false);
+        CloseRegistrationPage();
+        ResetQueueAndFail({STEP(DispatchFailure)});
+    } else {
+        Log("Registration ignores the page message " + message.path);
+    }
+}
+
+void ZombluUserLoginUtil::HandleVexloOnBrowserFailed() {
+    Log("Handle Vexlo On Browser Failed");
+    ListenToRegistrationPage(false);
+    CloseRegistrationPage();
+    ResetQueueAndFail({STEP(DisplayVexloWebviewError), STEP(DispatchFailure)});
+}
+
+void ZombluUserLoginUtil::HandleVexloOnBrowserCancelled() {
+    Log("Handle Vexlo On Browser Cancelled");
+    ListenToRegistrationPage(false);
+    CloseRegistrationPage();
+    ResetQueueAndFail({STEP(DispatchFailure)});
 }
 
 // Account merge and account suggestion: each screen's choice resumes the queue with the repeated

@@ -16,6 +16,9 @@ class ExecuteActionCommand;
 namespace Tarsil::Net {
 class RESTServiceEventArgs;
 }
+namespace Vexlo::Lotto::Browser {
+struct InAppBrowserMessageEventArgs;
+}
 namespace Vexlo::Lotto::Facebook {
 class FacebookEventArgs;
 }
@@ -71,8 +74,10 @@ public:
     static Engine::Event<> OnLoginFlowFailure;
     static Engine::Event<> OnLoginFlowMainViewRefresh;
 
-    // Makes the command that SaveLocalData runs; none makes the save fail.
+    // Makes the command that SaveLocalData runs (by default the save of the encrypted player file);
+    // none makes the save fail.
     static std::function<std::shared_ptr<LocalUserSaveCommand>()> SaveCommandFactory;
+    static std::shared_ptr<LocalUserSaveCommand> DefaultSaveCommand();
 
     // Entry points.
     static void InitialLoginViaGuest(const std::string& regPath);
@@ -139,6 +144,15 @@ public:
     // failure queued behind the account-locked dialog. Only the first one after the page opened acts.
     static void HandleRecoverPasswordReturn();
     static void DisplayVexloWebviewError();
+    static void HandleVexloRegisterFailed();
+    // The registration page's events. A page message acts only while the page that sent it is on
+    // the site the registration address was built on.
+    static void HandleVexloOnBrowserMessageReceived(Engine::Object* sender,
+                                                   const Browser::InAppBrowserMessageEventArgs& args);
+    static void HandleVexloOnBrowserFailed();
+    static void HandleVexloOnBrowserCancelled();
+    // The registration page's address for the current player and segment.
+    static std::string VexloRegisterURL();
     static void HandleSwitchToVexloLogin();
     // Facebook connect.
     static void WipeFacebookLocalData();
@@ -236,8 +250,6 @@ private:
         void (*handler)(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&));
     static void HandleSaveLocalDataComplete();
     static void ShowLoadFatalError(const std::string& logLine, const std::string& context);
-    // A step whose screens and calls come with their own work: the flow fails plainly.
-    static void NotBuiltYet(const char* step);
     static void ShowEmailEntryPrompt(bool force);
     static void ForgetEmailEntryPrompt();
     static void HandleVexloLoginCancelEmail();
@@ -316,6 +328,10 @@ private:
     // A sign-in of the current flow got the auth ticket now held.
     static bool sz_SignedInThisFlow;
     static bool sz_AwaitingRecoveryReturn;
+    // The site ("scheme://host:port") of the registration page now open; empty when none is.
+    static std::string sz_RegistrationOrigin;
+    static void ListenToRegistrationPage(bool listen);
+    static void ListenForRecoverPasswordReturn(bool listen);
 };
 
 }  // namespace Vexlo::Lotto::Login

@@ -34,7 +34,8 @@ void BaseMediator::Register(const std::shared_ptr<IMediatorClient>& client) {
         }
     }
     if (IsRegistered(client.get())) {
-        Log("Client has already been registered: " + Engine::Detail::TypeNameOf(typeid(*client)));
+        const auto& registered = *client;
+        Log("Client has already been registered: " + Engine::Detail::TypeNameOf(typeid(registered)));
         return;
     }
     m_ClientList.push_back(client);
@@ -89,8 +90,11 @@ std::string MessageDataText(const MessageData& data) {
     if (auto* b = std::any_cast<bool>(&data)) return *b ? "True" : "False";
     if (auto* f = std::any_cast<float>(&data)) return std::to_string(*f);
     if (auto* d = std::any_cast<double>(&data)) return std::to_string(*d);
-    if (auto* o = std::any_cast<std::shared_ptr<Engine::Object>>(&data))
-        return *o ? Engine::Detail::TypeNameOf(typeid(**o)) : "null";
+    if (auto* o = std::any_cast<std::shared_ptr<Engine::Object>>(&data)) {
+        if (!*o) return "null";
+        const Engine::Object& object = **o;
+        return Engine::Detail::TypeNameOf(typeid(object));
+    }
     return Engine::Detail::TypeNameOf(data.type());
 }
 

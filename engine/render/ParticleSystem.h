@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "engine/core/Color.h"
@@ -36,6 +38,11 @@ public:
         Vector3 scale = Vector3::one();
     };
 
+    // A live particle: only where it is, since nothing moves or draws them.
+    struct Particle {
+        Vector3 position;
+    };
+
     MainModule& main() { return m_Main; }
     EmissionModule& emission() { return m_Emission; }
     ShapeModule& shape() { return m_Shape; }
@@ -56,7 +63,13 @@ public:
     void Stop(bool withChildren = true);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
+    // Adds live particles at the origin, up to the main module's maximum.
     void Emit(int32_t count);
+    int32_t particleCount() const { return static_cast<int32_t>(m_Particles.size()); }
+    // Copies the live particles into the buffer (as many as fit); returns how many were copied.
+    int32_t GetParticles(std::vector<Particle>& buffer) const;
+    // Replaces the first count live particles with the buffer's.
+    void SetParticles(const std::vector<Particle>& buffer, int32_t count);
 
     bool isPlaying() const { return m_Playing; }
     bool isPaused() const { return m_Paused; }
@@ -79,6 +92,7 @@ private:
     int32_t m_PlayCount = 0;
     int32_t m_StopCount = 0;
     int32_t m_Emitted = 0;
+    std::vector<Particle> m_Particles;
 };
 
 }  // namespace Engine

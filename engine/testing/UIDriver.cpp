@@ -6,19 +6,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UIQuery.h"
 
 namespace Engine::Testing {
 
 std::shared_ptr<SceneObject> UIDriver::Find(const std::string& path) {
-    const size_t slash = path.find('/');
-    const std::string rootName = path.substr(0, slash);
-    for (auto& root : Runtime::RootObjects()) {
-        if (root->name() != rootName) continue;
-        if (slash == std::string::npos) return root;
-        if (auto t = root->transform()->Find(path.substr(slash + 1))) return t->sceneObject();
-    }
-    ADD_FAILURE() << "no object at " << path;
-    return nullptr;
+    auto found = UI::UIQuery::Find(path);
+    if (!found) ADD_FAILURE() << "no object at " << path;
+    return found;
 }
 
 Vector2 UIDriver::PointOf(const SceneObject& control) {

@@ -47,7 +47,8 @@ std::string UITreeDump::Dump(const Annotate& annotate) {
 
 std::string UITreeDump::Dump(const SceneObject& root, const Annotate& annotate) {
     std::string out;
-    Write(root, 0, false, annotate, out);
+    // A subtree inside a canvas (a screen below its group's canvas) is UI from its root on.
+    Write(root, 0, root.GetComponentInParent<Canvas>() != nullptr, annotate, out);
     return out;
 }
 

@@ -13,9 +13,10 @@ namespace Tarsil::Content {
 
 void SingleGroupMode::Show(const std::shared_ptr<AbstractContentController>& controller, bool forceShow) {
     if (controller == m_ActiveController) return;
-    if (controller && m_ActiveController && !forceShow &&
-        typeid(*controller) == typeid(*m_ActiveController)) {
-        return;
+    if (controller && m_ActiveController && !forceShow) {
+        const AbstractContentController& requested = *controller;
+        const AbstractContentController& active = *m_ActiveController;
+        if (typeid(requested) == typeid(active)) return;
     }
 
     if (m_PendingController != controller) DropPendingController();

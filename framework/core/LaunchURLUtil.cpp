@@ -15,8 +15,10 @@ const Engine::OnEngineReset s_Reset{[] { LaunchURLUtil::sz_FakedLaunchURL.reset(
 
 std::optional<std::string> LaunchURLUtil::GetLaunchURL() {
     if (sz_FakedLaunchURL) {
+        // The query can name the player: only what comes before it is written.
+        const std::string shown = sz_FakedLaunchURL->substr(0, sz_FakedLaunchURL->find('?'));
         Engine::Log::Warning("<color=#FFA500>[LAUNCH URL UTIL] - WARNING - Returning Faked Launch URL " +
-                             *sz_FakedLaunchURL + "</color>");
+                             shown + "</color>");
         return sz_FakedLaunchURL;
     }
     return Platform::Android::AndroidBridge::Current()->CallStaticString(MAIN_ACTIVITY_CLASS,

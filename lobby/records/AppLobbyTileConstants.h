@@ -36,6 +36,26 @@ public:
     static constexpr float MAINAREA_2X2_TILE_WIDTH = 600.0f;
     static constexpr float MAINAREA_2X2_TILE_HEIGHT = 610.0f;
     static constexpr float MAINAREA_TILE_PADDING = 20.0f;
+
+    // The sizes in use, read by tiles and anchors when they are made; SetTileSizes puts the main
+    // area's sizes in (the lobby screen does before it makes any tile).
+    static inline float LobbyTile_1x1_Width = MAINAREA_1X1_TILE_WIDTH;
+    static inline float LobbyTile_1x1_Height = MAINAREA_1X1_TILE_HEIGHT;
+    static inline float LobbyTile_2x1_Width = MAINAREA_2X1_TILE_WIDTH;
+    static inline float LobbyTile_2x1_Height = MAINAREA_2X1_TILE_HEIGHT;
+    static inline float LobbyTile_2x2_Width = MAINAREA_2X2_TILE_WIDTH;
+    static inline float LobbyTile_2x2_Height = MAINAREA_2X2_TILE_HEIGHT;
+    static inline float LobbyTile_Padding = MAINAREA_TILE_PADDING;
+
+    static void SetTileSizes() {
+        LobbyTile_1x1_Width = MAINAREA_1X1_TILE_WIDTH;
+        LobbyTile_1x1_Height = MAINAREA_1X1_TILE_HEIGHT;
+        LobbyTile_2x1_Width = MAINAREA_2X1_TILE_WIDTH;
+        LobbyTile_2x1_Height = MAINAREA_2X1_TILE_HEIGHT;
+        LobbyTile_2x2_Width = MAINAREA_2X2_TILE_WIDTH;
+        LobbyTile_2x2_Height = MAINAREA_2X2_TILE_HEIGHT;
+        LobbyTile_Padding = MAINAREA_TILE_PADDING;
+    }
 };
 
 }  // namespace Vexlo::Lotto::AppLobby

@@ -2,6 +2,8 @@
 
 #include <typeinfo>
 
+#include "assets/caching/GetCachedImageCommand.h"
+#include "assets/caching/TextureManager.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/core/EventHandlerExtensions.h"
@@ -15,7 +17,26 @@ namespace Vexlo::Lotto::Path {
 using Tarsil::Command::SequentialCommand;
 
 PathNodeAbstract::PathNodeAbstract(const std::shared_ptr<IPathController>& pathController)
-    : m_PathController(pathController), m_LocaleManager(AppContent::Instance()->LocaleManager) {}
+    : m_PathController(pathController),
+      m_LocaleManager(AppContent::Instance()->LocaleManager),
+      m_ContentManager(AppContent::Instance()->ContentManager),
+      m_TextureManager(AppContent::Instance()->TextureManager()),
+      m_TrackingManager(AppContent::Instance()->TrackingManager) {}
+
+void PathNodeAbstract::LoadTexture(const std::shared_ptr<SequentialCommand>& loadingSequence,
+                                   const std::optional<std::string>& url, const std::string& cacheGroup) {
+    if (!url || url->empty() || !loadingSequence || !m_TextureManager) return;
+    loadingSequence->AppendCommand(m_TextureManager->LoadTexture(*url, cacheGroup));
+}
+
+void PathNodeAbstract::ReleaseTexture(const std::optional<std::string>& url) {
+    if (!url || url->empty() || !m_TextureManager) return;
+    m_TextureManager->ReleaseTexture(*url);
+}
+
+void PathNodeAbstract::LazyInstantiateImageLookup() {
+    if (!m_FetchedImageLookup) m_FetchedImageLookup.emplace();
+}
 
 std::string PathNodeAbstract::ToString() const {
     return PathLog::ClassName(typeid(*this));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -13,6 +15,18 @@ class SequentialCommand;
 }  // namespace Tarsil::Command
 namespace Tarsil::Locale {
 class LocaleManager;
+}
+namespace Tarsil::Content {
+class ContentManager;
+}
+namespace Vexlo::Common::Tracking {
+class TrackingManager;
+}
+namespace Vexlo::Lotto {
+class TextureManager;
+}
+namespace Vexlo::Lotto::Data {
+class CachedImageVO;
 }
 
 namespace Vexlo::Lotto::Path {
@@ -44,6 +58,14 @@ public:
     const std::string& LeanplumTrackingName() const { return m_LeanplumTrackingName; }
     void SetLeanplumTrackingName(const std::string& name) { m_LeanplumTrackingName = name; }
     const std::shared_ptr<Tarsil::Locale::LocaleManager>& LocaleManager() const { return m_LocaleManager; }
+    // The app context's managers, taken when the node is made.
+    const std::shared_ptr<Tarsil::Content::ContentManager>& ContentManager() const {
+        return m_ContentManager;
+    }
+    const std::shared_ptr<Lotto::TextureManager>& TextureManager() const { return m_TextureManager; }
+    const std::shared_ptr<Common::Tracking::TrackingManager>& TrackingManager() const {
+        return m_TrackingManager;
+    }
 
 protected:
     explicit PathNodeAbstract(const std::shared_ptr<IPathController>& pathController);
@@ -62,6 +84,15 @@ protected:
     std::string ReplaceTrackingNameToken(const std::string& eventName) const;
     // A command that asks the controller for the path's next node and completes at once.
     std::shared_ptr<Tarsil::Command::ICommand> GetLoadNextNodeCommand() const;
+    // Appends the texture manager's load of the URL to the sequence; an empty URL appends nothing.
+    void LoadTexture(const std::shared_ptr<Tarsil::Command::SequentialCommand>& loadingSequence,
+                     const std::optional<std::string>& url, const std::string& cacheGroup);
+    // Lets go of the texture manager's hold on the URL; an empty URL does nothing.
+    void ReleaseTexture(const std::optional<std::string>& url);
+    void LazyInstantiateImageLookup();
+    std::map<std::string, std::shared_ptr<Data::CachedImageVO>>* FetchedImageLookup() {
+        return m_FetchedImageLookup ? &*m_FetchedImageLookup : nullptr;
+    }
     void ExecuteErrorExitFlow();
     void ExecuteUnrecognizedStatusExitFlow();
 
@@ -79,6 +110,10 @@ private:
     std::weak_ptr<IPathController> m_PathController;
     std::string m_LeanplumTrackingName = UNSET_TRACKING_NAME;
     std::shared_ptr<Tarsil::Locale::LocaleManager> m_LocaleManager;
+    std::shared_ptr<Tarsil::Content::ContentManager> m_ContentManager;
+    std::shared_ptr<Lotto::TextureManager> m_TextureManager;
+    std::shared_ptr<Common::Tracking::TrackingManager> m_TrackingManager;
+    std::optional<std::map<std::string, std::shared_ptr<Data::CachedImageVO>>> m_FetchedImageLookup;
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_LoadingSequence;
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_ExitFlow;
     bool m_IsLoadSequenceComplete = false;

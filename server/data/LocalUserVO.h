@@ -13,7 +13,7 @@ namespace Vexlo::Lotto::Data {
 // The player saved on the device (the encrypted local user file) and pending sign-in.
 class LocalUserVO : public Tarsil::Data::TAbstractDataVO {
 public:
-    using BadgeType = Common::VIP::Data::VIPConstants::BadgeType;
+    using BadgeType = ::Vexlo::Common::VIP::Data::VIPConstants::BadgeType;
 
     LocalUserVO();
 

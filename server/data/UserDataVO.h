@@ -61,8 +61,10 @@ public:
     void SetIsFacebookSuperfan(bool value);
     bool IsFirstDailyLaunch() const { return m_IsFirstDailyLaunch; }
     void SetIsFirstDailyLaunch(bool value) { m_IsFirstDailyLaunch = value; }
-    const std::shared_ptr<Common::VIP::Data::VIPStatusDataVO>& VIPStatus() const { return m_VIPStatus; }
-    void SetVIPStatus(const std::shared_ptr<Common::VIP::Data::VIPStatusDataVO>& value) {
+    const std::shared_ptr<::Vexlo::Common::VIP::Data::VIPStatusDataVO>& VIPStatus() const {
+        return m_VIPStatus;
+    }
+    void SetVIPStatus(const std::shared_ptr<::Vexlo::Common::VIP::Data::VIPStatusDataVO>& value) {
         m_VIPStatus = value;
     }
     const std::string& FullName() const { return m_FullName; }
@@ -114,7 +116,7 @@ private:
     bool m_HasCollectedDailyShare = false;
     bool m_IsFacebookSuperfan = false;
     bool m_IsFirstDailyLaunch = false;
-    std::shared_ptr<Common::VIP::Data::VIPStatusDataVO> m_VIPStatus;
+    std::shared_ptr<::Vexlo::Common::VIP::Data::VIPStatusDataVO> m_VIPStatus;
     std::string m_FullName;
     std::string m_EmailHash;
     std::string m_City;

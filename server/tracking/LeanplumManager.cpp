@@ -195,7 +195,9 @@ void LeanplumManager::OnTimeout() {
 void LeanplumManager::HandleStarted(bool success) {
     Engine::Log::Info("LEANPLUM STARTED  _success=" + BoolText(success));
     UnsubscribeStarted();
-    CancelTimeout();
+    // The time-out stands until the start is over: one answer without the other would otherwise
+    // leave the start, and the boot behind it, waiting for ever.
+    if (!success || m_HaveVariablesChanged) CancelTimeout();
     if (success) {
         m_HasStarted = true;
         sz_HasCalledStart = true;
@@ -212,7 +214,7 @@ void LeanplumManager::HandleStarted(bool success) {
 void LeanplumManager::HandleVariablesChanged() {
     Engine::Log::Info("LEANPLUM Variables Changed");
     UnsubscribeVariablesChanged();
-    CancelTimeout();
+    if (m_HasStarted) CancelTimeout();
     if (m_LeanplumVariables) m_LeanplumVariables->Print();
     m_HaveVariablesChanged = true;
     if (m_HasStarted) {

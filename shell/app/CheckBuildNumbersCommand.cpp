@@ -1,14 +1,15 @@
 #include "shell/app/CheckBuildNumbersCommand.h"
 
 #include "framework/android/BuildNumberPlugin.h"
+#include "framework/application/TApplication.h"
 #include "platform/device/ExternalURL.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/CopyConstants.h"
 #include "server/data/GenericErrorDataVOExtensions.h"
 #include "server/data/LaunchVO.h"
-#include "shell/app/BootLinks.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppTracking.h"
 
 namespace Vexlo::Lotto::Command {
 
@@ -18,8 +19,8 @@ using Tarsil::Plugins::BuildNumberPlugin;
 
 void CheckBuildNumbersCommand::ExecuteActual() {
     if (RetryLaterWhenOffline()) return;
-    App::BootLinks::Track("DEBUG_CHECK_BUILD_NUMBERS",
-                          {{"Build Number", AppContent::Instance()->BuildNumber}});
+    AppTracking::TrackEvent("DEBUG_CHECK_BUILD_NUMBERS",
+                            {{"Build Number", AppContent::Instance()->BuildNumber}});
     CheckBuildNumbers();
 }
 
@@ -56,8 +57,7 @@ void CheckBuildNumbersCommand::ShowUpdateDialog(bool required) {
 
 void CheckBuildNumbersCommand::HandleUpdate() {
     StopListeningForResume();
-    m_UnsubscribeResumed =
-        App::BootLinks::SubscribeAppResumed(this, Engine::Bound(this, [this] { HandleAppResumed(); }));
+    m_ResumedToken = Tarsil::Core::TApplication::OnAppResumed.Add(this, [this] { HandleAppResumed(); });
     auto app = AppContent::Instance();
     Platform::ExternalURL::Open(app->AppData && app->AppData->Config ? app->AppData->Config->AppStoreURL
                                                                      : "");
@@ -73,8 +73,8 @@ void CheckBuildNumbersCommand::HandleNoThanks() {
 }
 
 void CheckBuildNumbersCommand::StopListeningForResume() {
-    if (m_UnsubscribeResumed) m_UnsubscribeResumed();
-    m_UnsubscribeResumed = nullptr;
+    if (m_ResumedToken) Tarsil::Core::TApplication::OnAppResumed.Remove(m_ResumedToken);
+    m_ResumedToken = 0;
 }
 
 void CheckBuildNumbersCommand::DisposeSelf() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "engine/core/Event.h"
 
 #include "shell/app/OfflineRetryCommand.h"
 
@@ -26,7 +26,7 @@ private:
     void HandleAppResumed();
     void StopListeningForResume();
 
-    std::function<void()> m_UnsubscribeResumed;
+    Engine::ListenerToken m_ResumedToken = 0;
 };
 
 }  // namespace Vexlo::Lotto::Command

@@ -1,18 +1,20 @@
 #include "shell/app/CheckForPromoKeysCommand.h"
 
+#include "ads/promo/PromoUtil.h"
 #include "engine/core/Log.h"
 #include "framework/net/URLUtil.h"
 #include "server/data/TrackingConstants.h"
 #include "server/data/UserDataVO.h"
-#include "shell/app/BootLinks.h"
+#include "server/tracking/AppsFlyerManager.h"
 #include "shell/app/InitPushNotificationsCommand.h"
 #include "shell/app/PushNotificationManager.h"
 #include "shell/app/SaveLocalUserDataCommand.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppTracking.h"
 
 namespace Vexlo::Lotto::Command {
 
-using App::BootLinks;
+using Common::Promo::PromoUtil;
 
 std::map<std::string, std::string> CheckForPromoKeysCommand::PayloadParams(const std::string& payload) {
     return Tarsil::Util::URLUtil::GetQueryParamsFromURL(payload.find('?') == std::string::npos ? "?" + payload
@@ -28,9 +30,11 @@ std::optional<std::string> CheckForPromoKeysCommand::PromoKeyOf(
 
 void CheckForPromoKeysCommand::ExecuteActual() {
     if (RetryLaterWhenOffline()) return;
-    if (auto key = BootLinks::AttributionPromoKey(); key && !key->empty()) BootLinks::OfferPromoKey(*key);
-
     auto app = AppContent::Instance();
+    if (app->AppsFlyerManager)
+        if (auto key = app->AppsFlyerManager->PromoKey(); key && !key->empty())
+            PromoUtil::AddPotentialPromoKey(key);
+
     bool adopted = false;
     const auto& push = app->PushNotificationManager;
     while (push && push->HasNext(InitPushNotificationsCommand::PROMO_KEY)) {
@@ -38,11 +42,11 @@ void CheckForPromoKeysCommand::ExecuteActual() {
         Engine::Log::Info("[CheckForPromoKeysCommand] - push payload with " +
                           SDK::PushNotificationManager::Describe(payload));
         const auto params = PayloadParams(payload);
-        const auto player = BootLinks::ReadPlayer(params);
-        if (auto key = PromoKeyOf(payload, params); key && BootLinks::OfferPromoKey(*key))
+        std::optional<std::string> gmt, email, emailHash;
+        PromoUtil::GetGMTandEmailFromPayload(params, gmt, email, emailHash);
+        if (auto key = PromoKeyOf(payload, params); key && PromoUtil::AddPotentialPromoKey(key))
             TrackLaunchPromo(*key);
-        if (app->HandleGMTEmail(player.gmt, player.email, player.emailHash, "push_notification"))
-            adopted = true;
+        if (app->HandleGMTEmail(gmt, email, emailHash, "push_notification")) adopted = true;
     }
     if (!adopted) {
         CompleteCommand();
@@ -60,12 +64,11 @@ void CheckForPromoKeysCommand::HandleSaveComplete() {
 
 void CheckForPromoKeysCommand::TrackLaunchPromo(const std::string& promo) {
     const auto& user = AppContent::Instance()->UserData();
-    BootLinks::Track("PROMO_LAUNCH",
-                     {{"Promo-Key", promo},
-                      {"Media-Source", ""},
-                      {"Campaign ", ""},
-                      {"UserState", user && user->UserType() != 0 ? "Recognized" : "Unrecognized"}},
-                     Data::TrackingConstants::SDK_LOTTO_SET);
+    AppTracking::TrackEvent("PROMO_LAUNCH",
+                            {{"Promo-Key", promo},
+                             {"Media-Source", ""},
+                             {"Campaign ", ""},
+                             {"UserState", user && user->UserType() != 0 ? "Recognized" : "Unrecognized"}});
 }
 
 void CheckForPromoKeysCommand::DisposeSelf() {

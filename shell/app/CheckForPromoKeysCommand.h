@@ -25,7 +25,7 @@ public:
     static std::optional<std::string> PromoKeyOf(const std::string& payload,
                                                  const std::map<std::string, std::string>& params);
 
-    void TrackLaunchPromo(const std::string& promo);
+    static void TrackLaunchPromo(const std::string& promo);
 
 protected:
     void ExecuteActual() override;

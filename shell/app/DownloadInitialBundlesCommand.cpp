@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/management/LibraryHandle.h"
-#include "shell/app/BootLinks.h"
+#include "shell/context/AppTracking.h"
 
 namespace Vexlo::Lotto::Command {
 
@@ -22,7 +22,7 @@ DownloadInitialBundlesCommand::DownloadInitialBundlesCommand(ProgressCallback pr
 
 void DownloadInitialBundlesCommand::ExecuteActual() {
     if (RetryLaterWhenOffline()) return;
-    App::BootLinks::Track("DEBUG_LOADING_START");
+    AppTracking::TrackEvent("DEBUG_LOADING_START");
     m_LibraryHandle = LibraryHandle::Create("Initial Bundles Load", InitialLibraryKeys());
     m_LibraryHandle->OnDownloadToDiskProgress.Add(
         this, &DownloadInitialBundlesCommand::HandleDownloadToDiskProgress);
@@ -36,17 +36,17 @@ void DownloadInitialBundlesCommand::HandleDownloadToDiskProgress() {
 }
 
 void DownloadInitialBundlesCommand::HandleDownloadToDiskComplete() {
-    App::BootLinks::Track("DEBUG_LOADING_COMPLETE");
+    AppTracking::TrackEvent("DEBUG_LOADING_COMPLETE");
     DisposeHandle();
     CompleteCommand();
 }
 
 void DownloadInitialBundlesCommand::TrackDebugLoadingError(float duration) {
-    App::BootLinks::Track("DEBUG_LOADING_ERROR", {{"Duration", fmt::format("{}", duration)}});
+    AppTracking::TrackEvent("DEBUG_LOADING_ERROR", {{"Duration", fmt::format("{}", duration)}});
 }
 
 void DownloadInitialBundlesCommand::TrackDebugLoadingProgress() {
-    App::BootLinks::Track("DEBUG_LOADING_PROGRESS");
+    AppTracking::TrackEvent("DEBUG_LOADING_PROGRESS");
 }
 
 void DownloadInitialBundlesCommand::DisposeHandle() {

@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "framework/data/SerializationUtil.h"
 #include "server/data/LocalUserVO.h"
-#include "shell/app/BootLinks.h"
 #include "shell/app/LocalFileCipher.h"
 #include "shell/app/LocalFileRecords.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppTracking.h"
 
 namespace Vexlo::Lotto::Command {
 
@@ -17,7 +17,7 @@ using Tarsil::Data::SerializationUtil;
 void LoadLocalUserDataCommand::ExecuteActual() {
     App::LocalFileCipher::RequireKey();
     if (RetryLaterWhenOffline()) return;
-    App::BootLinks::Track("DEBUG_LOADLOCALUSER");
+    AppTracking::TrackEvent("DEBUG_LOADLOCALUSER");
     m_Path = AppContent::Instance()->GetLocalUserDataFilePath();
     m_Load = LocalFileRecords::LoadCommand(m_Path);
     m_Load->OnComplete().Add(this, &LoadLocalUserDataCommand::HandleLoadComplete);
@@ -42,7 +42,7 @@ void LoadLocalUserDataCommand::HandleLoadComplete() {
         Engine::Log::Error("[LoadLocalUserDataCommand] - " + LocalFileRecords::FileName(m_Path) +
                            " could not be read (" + LocalFileRecords::RedactedReason(e) +
                            "); kept aside as " + LocalFileRecords::FileName(m_Path) + UNREADABLE_SUFFIX);
-        App::BootLinks::Track("DEBUG_UNABLETOLOADUSERDATA");
+        AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
     }
     AppContent::Instance()->PendingLocalLoadUserData = record;
     if (!unreadable) {

@@ -2,14 +2,15 @@
 
 #include "framework/data/SerializationUtil.h"
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
-#include "shell/app/BootLinks.h"
+#include "server/tracking/AppsFlyerManager.h"
 #include "shell/app/LocalFileRecords.h"
 #include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Command {
 
 void SaveLocalAppsFlyerDataCommand::ExecuteActual() {
-    const auto payload = App::BootLinks::AttributionSignOnPayload();
+    const auto& attribution = AppContent::Instance()->AppsFlyerManager;
+    const auto payload = attribution ? attribution->EncSSO() : std::nullopt;
     if (!payload || payload->empty()) {
         CompleteCommand();
         return;

@@ -2,7 +2,6 @@
 
 #include "framework/data/SerializationUtil.h"
 #include "server/data/EnvironmentVO.h"
-#include "shell/app/BootLinks.h"
 #include "shell/app/LocalFileRecords.h"
 #include "shell/context/AppContent.h"
 
@@ -29,7 +28,7 @@ void SaveLocalEnvironmentCommand::HandleSaveComplete() {
         CompleteCommand();
         return;
     }
-    App::BootLinks::RestartApp();
+    AppContent::Instance()->HandleRestart();
     Dispose();
 }
 

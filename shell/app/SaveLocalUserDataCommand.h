@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/command/AbstractCommand.h"
+#include "accounts/signin/LocalUserSaveCommand.h"
 
 namespace Tarsil::AssetManagement {
 class AbstractFileSystemInteractionCommand;
@@ -13,10 +13,7 @@ namespace Vexlo::Lotto::Command {
 // Writes the app context's PendingLocalLoadUserData to the player file, replacing it. A failed
 // write is reported through WasSuccessful only; nothing retries it. An unset local-file key
 // throws from Execute.
-class SaveLocalUserDataCommand : public Tarsil::Command::AbstractCommand {
-public:
-    bool WasSuccessful = false;
-
+class SaveLocalUserDataCommand : public Login::LocalUserSaveCommand {
 protected:
     void ExecuteActual() override;
     void DisposeSelf() override;

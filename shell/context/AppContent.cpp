@@ -1,31 +1,54 @@
 #include "shell/context/AppContent.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
+
+#include "assets/caching/DeleteFromDiskCommand.h"
 #include "assets/caching/MemoryCacheManager.h"
 #include "assets/caching/TextureManager.h"
+#include "assets/services/BaseMediator.h"
+#include "assets/services/MediatorConstants.h"
+#include "assets/services/ShowViewCommand.h"
 #include "assets/services/TutorialManager.h"
+#include "engine/core/Clipboard.h"
 
+#include "accounts/browser/InAppBrowserManager.h"
 #include "accounts/facebook/FacebookManager.h"
 #include "accounts/prompts/GuestUpgradeErrorController.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
+#include "ads/framework/AdsController.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/FileSystem.h"
 #include "engine/net/Uri.h"
 #include "engine/render/Camera.h"
+#include "framework/application/TApplication.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/RunMonitor.h"
+#include "framework/core/Settings.h"
 #include "framework/core/UpdateHandle.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
 #include "framework/net/URLUtil.h"
 #include "framework/system/Culture.h"
+#include "games/keno/clock/KenoController.h"
+#include "games/keno/hud/IKenoProgressBarHUD.h"
+#include "games/keno/records/SubmitKenoCardSRVO.h"
 #include "lobby/modals/ViewMaintenanceErrorController.h"
+#include "lobby/records/AppLobbyTileDataVO.h"
 #include "path/engine/AppLobbyTileProgressController.h"
+#include "path/engine/IPathNodeProvider.h"
+#include "platform/device/ExternalURL.h"
+#include "platform/webview/IInAppBrowser.h"
+#include "platform/webview/INativeWebView.h"
+#include "rewards/vip/RewardsDetailsVO.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/CopyConstants.h"
@@ -39,13 +62,17 @@
 #include "server/data/UIConstants.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
+#include "server/net/services/DownloadTextureService.h"
 #include "server/tracking/AppsFlyerManager.h"
+#include "server/tracking/EmailStripper.h"
 #include "server/tracking/ITrackableSDK.h"
 #include "server/tracking/LeanplumManager.h"
 #include "server/tracking/TRUSTeSDK.h"
 #include "server/tracking/TrackingManager.h"
 #include "shell/app/PushNotificationManager.h"
+#include "shell/deeplink/DeeplinkController.h"
 #include "shell/screens/GenericErrorController.h"
+#include "shell/screens/INavBarController.h"
 #include "shell/screens/LoaderInitDataVO.h"
 #include "shell/screens/ViewLottoBlockerController.h"
 #include "shell/screens/ViewLottoLoaderController.h"
@@ -54,19 +81,55 @@
 namespace Vexlo::Lotto {
 
 std::shared_ptr<AppContent> AppContent::SZ_INSTANCE;
+AppContent* AppContent::sz_Disposing = nullptr;
 
 namespace {
+// What other subsystems register with the context: the node providers by type, how to show the keno
+// HUD and start the keno path.
+std::map<std::string, AppContent::NodeProviderFactory>& NodeProviderFactories() {
+    static std::map<std::string, AppContent::NodeProviderFactory> factories;
+    return factories;
+}
+AppContent::KenoHudShower& TheKenoHudShower() {
+    static AppContent::KenoHudShower shower;
+    return shower;
+}
+std::function<void()>& TheKenoPathStarter() {
+    static std::function<void()> starter;
+    return starter;
+}
+std::string s_StartEnvironment;
+const Engine::RestoredOnReset s_RestoredStart{s_StartEnvironment};
+
 const Engine::OnEngineReset s_Reset{[] {
     if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
+    TheKenoHudShower() = nullptr;
+    TheKenoPathStarter() = nullptr;
 }};
+
+constexpr int32_t USER_TYPE_GUEST = 0;
+constexpr int32_t USER_TYPE_GOLD = 1;
+constexpr int32_t USER_TYPE_FACEBOOK_ONLY = 4;
+constexpr char NETWORK_MOPUB[] = "mopub";
+constexpr char NETWORK_APPNEXUS[] = "appnexus";
 
 bool IsNullOrEmpty(const std::optional<std::string>& text) {
     return !text || text->empty();
 }
+
+AppContent::NavBarFactory& NavBarFactoryStore() {
+    static AppContent::NavBarFactory factory;
+    return factory;
+}
+const Engine::OnEngineReset s_NavBarReset{[] { NavBarFactoryStore() = nullptr; }};
 }  // namespace
 
 std::shared_ptr<AppContent> AppContent::Instance() {
-    if (!SZ_INSTANCE) SZ_INSTANCE = Make<AppContent>();
+    if (SZ_INSTANCE) return SZ_INSTANCE;
+    // What the disposal of a context disposes may still read the context; it gets the one that is
+    // going, not a fresh one that nothing would initialise.
+    if (sz_Disposing) return std::static_pointer_cast<AppContent>(sz_Disposing->shared_from_this());
+    SZ_INSTANCE = Make<AppContent>();
     return SZ_INSTANCE;
 }
 
@@ -95,13 +158,67 @@ template std::optional<std::string> AppContent::ChangeType<std::optional<std::st
 AppContent::AppContent()
     : StoredAppsFlyerConversionData(Make<Data::StoredAppsFlyerConversionDataVO>()),
       PendingLocalLoadUserData(Make<Data::LocalUserVO>()),
-      AppLobbyTileProgressController(Make<Path::AppLobbyTileProgressController>()) {}
+      AppLobbyTileProgressController(Make<Path::AppLobbyTileProgressController>()) {
+    Environment = s_StartEnvironment;
+    auto lookup = std::make_shared<std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>();
+    const auto& factories = NodeProviderFactories();
+    for (const auto& type : NodeProviderTypes()) {
+        auto it = factories.find(type);
+        if (it == factories.end()) continue;
+        if (auto provider = it->second()) (*lookup)[type] = std::move(provider);
+    }
+    m_MasterNodeProviderLookup = std::move(lookup);
+}
+
+const std::vector<std::string>& AppContent::NodeProviderTypes() {
+    static const std::vector<std::string> types{
+        "lottoCard",  "powerNumber", "kenoCard",   "multiplierCard", "multiplierReveal",
+        "match7of20", "match7of15",  "match7of25", "bingo",          "ticTacToe",
+        "powerMatch", "slotMachine", "crossword",  "message",        "partialWinMessage",
+        "miniPath",   "landingPage"};
+    return types;
+}
+
+AppContent::NodeProviderFactory AppContent::RegisterNodeProvider(const std::string& nodeType,
+                                                                 NodeProviderFactory factory) {
+    const auto& types = NodeProviderTypes();
+    if (std::find(types.begin(), types.end(), nodeType) == types.end())
+        throw std::invalid_argument("Unknown node type: " + nodeType);
+    auto& factories = NodeProviderFactories();
+    NodeProviderFactory previous;
+    if (auto it = factories.find(nodeType); it != factories.end()) {
+        previous = std::move(it->second);
+        factories.erase(it);
+    }
+    if (factory) factories[nodeType] = std::move(factory);
+    return previous;
+}
+
+void AppContent::SetStartEnvironment(const std::string& baseURL) {
+    s_StartEnvironment = baseURL;
+}
 
 void AppContent::Init() {
+    m_RewardsDetailsData = Make<Data::RewardsDetailsVO>();
+    // The ads controller and its seven events, the developer menu toggles, the in-app browser
+    // manager and the older keno path manager come with their own subsystems.
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
     m_TextureManager = Make<Lotto::TextureManager>();
+    if (!m_UpdateHandle) m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
+    m_DeeplinkController = Make<Deeplink::DeeplinkController>();
+    m_KenoPathMediator = Make<Mediator::BaseMediator>();
+    m_TutorialMediator = Make<Mediator::BaseMediator>();
+    m_HUDMediator = Make<Mediator::BaseMediator>();
+    m_HUDMediator->Register(std::static_pointer_cast<AppContent>(shared_from_this()));
+    if (!InAppBrowserManager) InAppBrowserManager = Make<Browser::InAppBrowserManager>();
     if (!TutorialManager) TutorialManager = Make<Manager::TutorialManager>();
     SetUserData(Make<Data::UserDataVO>(true));
+    ListenForFocus(Tarsil::Core::TApplication::OnAppLostFocus, Tarsil::Core::TApplication::OnAppGainedFocus);
+}
+
+void AppContent::ListenForFocus(Engine::Event<>& onAppFocusLost, Engine::Event<>& onAppFocusReturn) {
+    onAppFocusLost.Add(this, &AppContent::HandleFocusLost);
+    onAppFocusReturn.Add(this, &AppContent::HandleFocusReturn);
 }
 
 void AppContent::SetUserData(const std::shared_ptr<Data::UserDataVO>& value) {
@@ -207,8 +324,16 @@ bool AppContent::TestAdsEnabled() const {
     return CheatsEnabled() || (m_UserData && m_UserData->IsTestAccount());
 }
 
-std::string AppContent::FormatCurrency(float amount) {
-    return Tarsil::System::Culture::FormatNumber(static_cast<double>(amount), "C");
+std::string AppContent::FormatCurrency(double amount) {
+    return Tarsil::System::Culture::FormatNumber(amount, "C");
+}
+
+std::string AppContent::FormatWholeCurrency(int64_t amount) {
+    return Tarsil::System::Culture::FormatNumber(amount, "C");
+}
+
+std::string AppContent::FormatWholeCurrency(uint64_t amount) {
+    return Tarsil::System::Culture::FormatNumber(amount, "C");
 }
 
 std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericError(
@@ -242,6 +367,21 @@ void AppContent::TrackCriticalError() {
     TrackingManager->TrackEvent("CRITICAL_ERROR", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
 }
 
+void AppContent::CloseGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo) {
+    if (!vo) return;
+    for (auto& request : m_DialogRequests) {
+        if (request.kind != DialogRequest::Kind::Generic || request.vo != vo || request.closed) continue;
+        request.closed = true;
+        Log("Generic dialog closed: " + vo->HeaderKey);
+        return;
+    }
+}
+
+const std::shared_ptr<Tarsil::Ads::AdsController>& AppContent::AdsController() {
+    if (!m_AdsController) m_AdsController = Make<Tarsil::Ads::AdsController>();
+    return m_AdsController;
+}
+
 void AppContent::ShowRewardError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                                  const std::optional<std::string>& overrideGroup) {
     if (!vo) return;
@@ -268,8 +408,12 @@ void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>&
         Data::GenericErrorDataVOExtensions::AddButton(vo, serverCopy("CP_ErrorCloseBtn", "Close"),
                                                       Engine::Bound(this, [this] { CloseApplication(); }),
                                                       false, true);
-    // The detail and the address are for the diagnostics only; both come with secrets masked.
-    Log("Fatal error: " + errorContext + " " + errorURL);
+    // Only the context: the detail and the address can carry the player's ids.
+    Log("Fatal error: " + errorContext);
+    auto copy = [this](const std::string& key) {
+        return LocaleManager && !key.empty() ? LocaleManager->GetCopy(key) : key;
+    };
+    Tarsil::Core::RunMonitor::ReportFatalError(copy(vo->HeaderKey), copy(vo->MessageKey), errorContext);
     m_DialogRequests.push_back(
         {DialogRequest::Kind::Fatal, vo, std::nullopt, errorDetail, errorURL, errorContext});
     if (!ContentManager) {
@@ -384,24 +528,73 @@ void AppContent::HideBlocker() {
                              }));
 }
 
+void AppContent::HandleFocusLost() {
+    if (!m_WasAwayForAd) return;
+    m_WasAwayForAd = false;
+    ShowBlocker();
+}
+
+void AppContent::HandleFocusReturn() {
+    Log("HandleFocusReturn");
+    HideBlocker();
+}
+
+void AppContent::SetNavBarFactory(NavBarFactory factory) {
+    NavBarFactoryStore() = std::move(factory);
+}
+
+void AppContent::InitNavBar() {
+    const auto& factory = NavBarFactoryStore();
+    auto bar = factory ? factory() : nullptr;
+    auto screen = std::dynamic_pointer_cast<Tarsil::Content::AbstractContentController>(bar);
+    if (!screen) {
+        Log("InitNavBar: no navigation bar screen");
+        return;
+    }
+    NavController = bar;
+    Make<ShowViewCommand>(screen, CallComplete::OnOpen)->Execute();
+}
+
+void AppContent::ShowNavbar() {
+    if (NavController) NavController->ShowNavBar();
+}
+
+void AppContent::HideNavbar() {
+    if (NavController) NavController->HideNavBar();
+}
+
+void AppContent::ShowVipStatus() {
+    ++m_ShowVipStatusCount;
+    if (NavController) NavController->ShowVipBadges();
+}
+
+void AppContent::UpdateNav() {
+    if (NavController) NavController->UpdateUniNav();
+}
+
 void AppContent::CloseApplication() {
     Engine::Runtime::Quit();
 }
 
 void AppContent::Logout() {
     ++m_LogoutCount;
-    Log("Logout: the saved player is wiped");
-    PendingLocalLoadUserData = Make<Data::LocalUserVO>();
+    Log("Logout");
+    // The browser goes first, so that nothing covers the fatal screen of a failed delete.
+    if (InAppBrowserManager) InAppBrowserManager->CloseWebView();
+    // A failed delete stops here: the app stays as it is under the fatal screen, whose restart is
+    // the way on, rather than restarting into the player it could not remove.
+    if (!WipeLocalData()) return;
+    if (ContentManager) ContentManager->SetActiveOnAllContentGroupSceneObjects(false);
+    m_ShouldWipeUser = true;
+    HandleRestart();
 }
 
 void AppContent::TrackPromoSuccess(const TrackingParamsPtr& parameters) {
-    if (TrackingManager)
-        TrackingManager->TrackEvent("PROMO_SUCCESS", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
+    TrackEventForSet("PROMO_SUCCESS", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
 }
 
 void AppContent::TrackPromoFail(const TrackingParamsPtr& parameters) {
-    if (TrackingManager)
-        TrackingManager->TrackEvent("PROMO_FAIL", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
+    TrackEventForSet("PROMO_FAIL", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
 }
 
 void AppContent::TrackPromoSuccess(const std::string& promoKey) {
@@ -432,17 +625,31 @@ std::shared_ptr<Tarsil::Command::SequentialCommand> AppContent::AppResumeSequenc
     return m_AppResumeSequence;
 }
 
-void AppContent::WipeLocalData() {
+bool AppContent::WipeLocalData() {
     const std::string path = GetLocalUserDataFilePath();
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error) {
+    // The disk commands' own routine, under the file lock that every save of the player takes: a
+    // save being written ends first and cannot bring the file back afterwards. It runs here rather
+    // than on the pool so that the callers go on knowing the player is gone.
+    const auto result = Tarsil::AssetManagement::DeleteFromDiskCommand::DeletePaths({path});
+    if (!result.success) {
+        std::string reason = "unknown failure";
+        try {
+            if (result.failure) std::rethrow_exception(result.failure);
+        } catch (const std::exception& e) {
+            reason = e.what();
+        } catch (...) {
+        }
         auto vo = Data::GenericErrorDataVO::Create();
         Data::GenericErrorDataVOExtensions::AddHeader(vo, Data::CopyConstants::CP_FE_HEADER, true);
         Data::GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_FE_UNABLE_TO_LOGOUT, true);
-        ShowFatalError(vo, error.message(), path, "WipeLocalDataFailed", true, false);
-        return;
+        ShowFatalError(vo, reason, path, "WipeLocalDataFailed", true, false);
+        return false;
     }
+    ResetPendingUserIdentity();
+    return true;
+}
+
+void AppContent::ResetPendingUserIdentity() {
     Lotto::Facebook::FacebookManager::Instance()->Logout();
     auto& user = PendingLocalLoadUserData;
     if (!user) return;
@@ -463,27 +670,82 @@ void AppContent::WipeLocalData() {
 void AppContent::HandlePostLogin() {
     ++m_PostLoginCount;
     Log("Handle Post Login (the post-login work comes with the application shell)");
+    Tarsil::Core::RunMonitor::ReportState("post-login");
 }
 
 void AppContent::HandleEnterIntoAppCommandComplete() {
     ++m_EnterIntoAppCompleteCount;
     Log("Handle Enter Into App Command Complete (the start-up after sign-in comes with the application "
         "shell)");
+    Tarsil::Core::RunMonitor::ReportState("boot-end");
+}
+
+void AppContent::UpdateLeanplumUser() {
+    if (!LeanplumManager || !m_UserData) return;
+    using Data::TrackingConstants;
+    using ::Vexlo::Common::SDK::EmailStripper;
+    ::Vexlo::Common::SDK::LeanplumManager::Attributes attributes;
+    auto addText = [&attributes](const char* key, const std::string& value) {
+        if (!value.empty()) attributes.Set(key, Tarsil::Data::Value(value));
+    };
+    const bool silver = PendingLocalLoadUserData && PendingLocalLoadUserData->UserType == 2;
+    addText(TrackingConstants::ATTR_USER_FIRST_NAME,
+            silver ? std::string("Friend") : (PendingLocalLoadUserData ? UserFirstName() : std::string()));
+    addText(TrackingConstants::ATTR_USER_GMT, EmailStripper::Strip(m_UserData->GMT()));
+    addText(TrackingConstants::ATTR_USER_OAT, EmailStripper::Strip(m_UserData->OAT()));
+    addText(TrackingConstants::ATTR_USER_CITY, m_UserData->City());
+    addText(TrackingConstants::ATTR_USER_STATE, m_UserData->State());
+    attributes.Set("UCurrentVexloLevel", Tarsil::Data::Value(m_UserData->Level()));
+    std::string segments;
+    for (const auto& segment : m_UserData->CurrentSegments)
+        segments += (segments.empty() ? "" : ", ") + segment;
+    attributes.Set(TrackingConstants::ATTR_USER_CURRENT_SEGMENTS, Tarsil::Data::Value(segments));
+    // The values name the player: only the keys go to the log.
+    std::string shown;
+    for (const auto& [key, value] : attributes)
+        shown += key + ", ";
+    Log("Update Leanplum User: " + shown);
+    LeanplumManager->SetUserAttributes(attributes);
+    LeanplumManager->SetUserID(EmailStripper::Strip(m_UserData->OAT()));
+}
+
+void AppContent::UpdateAppsFlyerUser() {
+    if (!AppsFlyerManager || !m_UserData) return;
+    AppsFlyerManager->SetUserID(::Vexlo::Common::SDK::EmailStripper::Strip(m_UserData->GMT()));
 }
 
 void AppContent::HandleRestart() {
     ++m_RestartCount;
-    Log("Handle Restart (the overlay and the scene reload come with the application shell)");
-    Login::ZombluUserLoginUtil::ResetForRestart();
-}
-
-void AppContent::ShowNativeWebView(const std::string& url, bool showControls) {
-    if (url.empty()) {
-        Log("Show Native Web View: no address");
+    Log("HandleRestart");
+    if (Engine::IsAlive(BlackOverlayCamera)) BlackOverlayCamera->sceneObject()->SetActive(true);
+    auto restart = Engine::Bound(this, [this] { HandleActualRestart(); });
+    if (m_UpdateHandle) {
+        m_UpdateHandle->CallLaterSeconds(RESTART_DELAY, std::move(restart));
         return;
     }
-    Log("Show Native Web View");
-    m_NativeWebViewRequests.push_back(url);
+    // Before Init nothing ticks for this context yet; without a handle of its own the screen would
+    // stay black for good.
+    m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
+    m_UpdateHandle->CallLaterFrames(1, std::move(restart));
+}
+
+void AppContent::HandleActualRestart() {
+    Log("HandleActualRestart");
+    Login::ZombluUserLoginUtil::ResetForRestart();
+    if (auto application = std::move(QuibboApplication)) application->Dispose();
+    if (m_ShouldWipeUser) {
+        if (m_UserData) {
+            m_UserData->SetUserType(-1);
+            m_UserData->FacebookID.clear();
+            m_UserData->SetIsFullRegistered(false);
+            m_UserData->ShouldValidateAuth = true;
+            m_UserData->SetGMT("");
+            m_UserData->SetIsFacebookConnected(false);
+        }
+        m_ShouldWipeUser = false;
+    }
+    IsAppStartUpComplete = false;
+    Engine::SceneManager::LoadSceneAsync(RESTART_SCENE_NAME, Engine::LoadSceneMode::Single);
 }
 
 std::shared_ptr<UI::GuestUpgradeErrorController> AppContent::ShowGuestUpgradeError(
@@ -505,11 +767,65 @@ std::shared_ptr<UI::GuestUpgradeErrorController> AppContent::ShowGuestUpgradeErr
 }
 
 void AppContent::RecoverForgottenPassword(const std::string&) {
-    const std::string url =
-        Tarsil::Util::URLUtil::AppendQueryParams(Environment + "forgot-password?serverVersion=1.5", "appinfo",
-                                                 Engine::Uri::EscapeDataString(AppStatsHex));
     Log("Recover Forgotten Password");
-    m_PasswordRecoveryRequests.push_back(url);
+    if (!InAppBrowserManager) return;
+    ListenToPasswordRecovery(true);
+    InAppBrowserManager->LaunchWebView(Tarsil::Util::URLUtil::AppendQueryParams(
+        Environment + "forgot-password?serverVersion=1.5", "appinfo", Engine::Uri::EscapeDataString(AppStatsHex)));
+}
+
+void AppContent::ListenToPasswordRecovery(bool listen) {
+    auto& browser = *InAppBrowserManager;
+    browser.OnBrowserMessageReceived.Remove(this, &AppContent::HandlePasswordRecoveryMessage);
+    browser.OnBrowserFailed.Remove(this, &AppContent::HandlePasswordRecoveryFailed);
+    browser.OnBrowserCancelled.Remove(this, &AppContent::HandlePasswordRecoveryCancelled);
+    if (!listen) return;
+    browser.OnBrowserMessageReceived.Add(this, &AppContent::HandlePasswordRecoveryMessage);
+    browser.OnBrowserFailed.Add(this, &AppContent::HandlePasswordRecoveryFailed);
+    browser.OnBrowserCancelled.Add(this, &AppContent::HandlePasswordRecoveryCancelled);
+}
+
+void AppContent::HandlePasswordRecoveryMessage(Engine::Object*, const Browser::InAppBrowserMessageEventArgs& args) {
+    ListenToPasswordRecovery(false);
+    if (args.Message.path == "externallink") {
+        const auto url = args.Message.args.find("url");
+        OpenConfiguredExternalLink(url == args.Message.args.end() ? std::string() : url->second);
+    }
+    InAppBrowserManager->CloseWebView();
+}
+
+void AppContent::HandlePasswordRecoveryFailed() {
+    using Ext = Data::GenericErrorDataVOExtensions;
+    ListenToPasswordRecovery(false);
+    InAppBrowserManager->CloseWebView();
+    const auto copy = [this](const char* key) {
+        return LocaleManager ? LocaleManager->GetCopy(key) : std::string(key);
+    };
+    auto vo = Data::GenericErrorDataVO::Create();
+    Ext::AddHeader(vo, copy("CP_GE_OOPS"), false);
+    Ext::AddMessage(vo, copy("CP_GE_PASS_REC"), false);
+    Ext::AddButton(vo, copy("CP_GE_OK"), nullptr, false, true);
+    ShowGenericError(vo, "UGUI USER LOGIN");
+}
+
+void AppContent::HandlePasswordRecoveryCancelled() {
+    ListenToPasswordRecovery(false);
+    InAppBrowserManager->CloseWebView();
+}
+
+bool AppContent::OpenConfiguredExternalLink(const std::string& settingKey) {
+    std::string url;
+    if (AppData && AppData->Config && !settingKey.empty())
+        url = AppData->Config->Serialization()->DeserializeElement<std::string>(settingKey);
+    std::string scheme = url.substr(0, url.find("://"));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    // The key comes from a web page: only a web address leaves the app, never another app's scheme.
+    if (url.find("://") == std::string::npos || (scheme != "http" && scheme != "https")) {
+        Engine::Log::Warning("External link \"" + settingKey + "\" names no web address; nothing opens");
+        return false;
+    }
+    Platform::ExternalURL::Open(url);
+    return true;
 }
 
 void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
@@ -519,29 +835,389 @@ void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
 }
 
 void AppContent::DisposeSelf() {
-    if (AppsFlyerManager) AppsFlyerManager->Dispose();
-    if (TRUSTeSDK) TRUSTeSDK->Dispose();
-    if (TutorialManager) TutorialManager->Dispose();
-    AppsFlyerManager.reset();
-    TRUSTeSDK.reset();
-    TutorialManager.reset();
-    LeanplumManager.reset();
-    TrackingManager.reset();
-    if (PushNotificationManager) PushNotificationManager->Dispose();
-    PushNotificationManager.reset();
-    OnUserChanged.Clear();
-    m_DialogRequests.clear();
-    m_ViewLottoLoader.reset();
-    m_BlockerController.reset();
-    if (auto manager = std::move(ContentManager)) manager->Dispose();
+    // From here on the context is no longer the instance (InstanceExists() is false), but reads of
+    // Instance() from what its disposal disposes still get it.
+    AppContent* const outerDisposing = sz_Disposing;
+    sz_Disposing = this;
+    if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
     if (m_TextureManager) m_TextureManager->Dispose();
     if (m_MemoryCacheManager) m_MemoryCacheManager->Dispose();
     m_TextureManager.reset();
     m_MemoryCacheManager.reset();
+    if (auto keno = std::move(m_KenoController)) keno->Dispose();
+    if (AppsFlyerManager) AppsFlyerManager->Dispose();
+    if (TRUSTeSDK) TRUSTeSDK->Dispose();
+    if (PushNotificationManager) PushNotificationManager->Dispose();
+    if (InAppBrowserManager) InAppBrowserManager->Dispose();
+    if (TutorialManager) TutorialManager->Dispose();
+    AppsFlyerManager.reset();
+    TRUSTeSDK.reset();
+    PushNotificationManager.reset();
+    TutorialManager.reset();
+    if (m_HUDMediator) m_HUDMediator->Unregister(this);
+    LeanplumManager.reset();
+    TrackingManager.reset();
+    OnUserChanged.Clear();
+    m_DialogRequests.clear();
+    m_ViewLottoLoader.reset();
+    m_BlockerController.reset();
+    if (m_AdsController) m_AdsController->Dispose();
+    m_AdsController.reset();
+    if (auto manager = std::move(ContentManager)) manager->Dispose();
+    m_KenoProgressBarHUDController.reset();
+    if (auto handle = std::move(m_UpdateHandle)) handle->Dispose();
+    if (auto deeplinks = std::move(m_DeeplinkController)) deeplinks->Dispose();
+    m_HandleIWECashImageComplete = nullptr;
     if (m_AppResumeSequence) m_AppResumeSequence->Dispose();
     m_AppResumeSequence.reset();
-    if (SZ_INSTANCE.get() == this) SZ_INSTANCE.reset();
+    NavController.reset();
+    QuibboApplication.reset();
     TAbstractDisposable::DisposeSelf();
+    sz_Disposing = outerDisposing;
+}
+
+// --- Lobby tiles and completed paths -------------------------------------------------------------
+
+void AppContent::StoreTileData(const std::vector<std::shared_ptr<Data::AppLobbyTileDataVO>>& tiles) {
+    std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>> byId;
+    for (const auto& tile : tiles)
+        if (tile) byId[tile->TileID] = tile;
+    m_LobbyTileData = std::move(byId);
+}
+
+std::shared_ptr<Data::AppLobbyTileDataVO> AppContent::GetTileDataForTileId(int32_t tileId) const {
+    if (auto it = m_LobbyTileData.find(tileId); it != m_LobbyTileData.end()) return it->second;
+    Engine::Log::Error("Did not find data for tile id: " + std::to_string(tileId));
+    return Make<Data::AppLobbyTileDataVO>();
+}
+
+void AppContent::AddTilePathCompletion(const std::shared_ptr<Path::PathCompletionBonusVO>& bonus) {
+    m_TilePathCompletions.push_back(bonus);
+}
+
+std::vector<std::shared_ptr<Path::PathCompletionBonusVO>> AppContent::DumpTilePathCompletions() {
+    return std::exchange(m_TilePathCompletions, {});
+}
+
+// --- The keno HUD on the HUD bus -------------------------------------------------------------------
+
+void AppContent::SetKenoHudShower(KenoHudShower shower) {
+    TheKenoHudShower() = std::move(shower);
+}
+
+bool AppContent::SendMessage(Mediator::IMediator& mediator, const std::string& message,
+                             const Mediator::MessageData& data) {
+    Log("SendMessage: " + message + ", " + Mediator::MessageDataText(data));
+    return mediator.DistributeMessage(this, message, data);
+}
+
+bool AppContent::ReceiveMessage(const std::string& message, const Mediator::MessageData& data) {
+    using Data::MediatorConstants;
+    using HUD = std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>;
+    Log("ReceiveMessage: " + message + ", " + Mediator::MessageDataText(data));
+    auto dataAs = [&]<typename T>(std::type_identity<T>) {
+        if (const T* value = std::any_cast<T>(&data)) return *value;
+        throw std::invalid_argument("Wrong data for the message " + message);
+    };
+    if (message == MediatorConstants::SHOW_KENO_HUD_CONTEST_ENTRIES) {
+        auto response = dataAs(std::type_identity<std::shared_ptr<Data::SubmitKenoCardSRVO>>{});
+        ShowKenoHud([response](const HUD& hud) { hud->ShowContestEntrySubmissions(response); });
+    } else if (message == MediatorConstants::SHOW_KENO_HUD_SUBMISSION_BAR) {
+        auto text = dataAs(std::type_identity<std::string>{});
+        ShowKenoHud([text](const HUD& hud) { hud->ShowSubmissionBar(text); });
+    } else if (message == MediatorConstants::HIDE_KENO_HUD_SUBMISSION_BAR) {
+        if (m_KenoProgressBarHUDController && !m_KenoProgressBarHUDController->IsDisposed())
+            m_KenoProgressBarHUDController->HideSubmissionBar();
+    } else if (message == MediatorConstants::SHOW_KENO_HUD_PROGRESS_BAR) {
+        ShowKenoHud(Engine::Bound(this, [this](const HUD& hud) {
+            static const std::vector<std::shared_ptr<Data::ProgressBarElementVO>> none;
+            hud->ShowProgressBar(m_KenoController ? m_KenoController->Progress() : none);
+        }));
+    } else if (message == MediatorConstants::RESET_KENO_HUD_PROGRESS_BAR) {
+        ShowKenoHud([](const HUD& hud) { hud->Reset(); });
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void AppContent::ShowKenoHud(
+    std::function<void(const std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>&)> onShowComplete) {
+    if (m_KenoProgressBarHUDController && !m_KenoProgressBarHUDController->IsDisposed()) {
+        onShowComplete(m_KenoProgressBarHUDController);
+        return;
+    }
+    const auto& shower = TheKenoHudShower();
+    if (!shower) {
+        Log("ShowKenoHud: the keno HUD screen is not available");
+        return;
+    }
+    static const std::vector<std::shared_ptr<Data::ProgressBarElementVO>> none;
+    const auto& progress = m_KenoController ? m_KenoController->Progress() : none;
+    // Kept before its play-in ends, so that a message meanwhile acts on this HUD at once. The
+    // play-in callback, which the HUD holds, holds the HUD only weakly; a play-in that ends before
+    // the HUD is handed back acts once it is.
+    struct Showing {
+        std::weak_ptr<::Vexlo::Keno::IKenoProgressBarHUD> hud;
+        bool handedBack = false;
+        bool playedIn = false;
+        std::function<void(const std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>&)> onShowComplete;
+    };
+    auto showing = std::make_shared<Showing>();
+    showing->onShowComplete = std::move(onShowComplete);
+    auto hud = shower(progress, Engine::Bound(this, [showing] {
+                          showing->playedIn = true;
+                          if (!showing->handedBack) return;
+                          if (auto shown = showing->hud.lock()) showing->onShowComplete(shown);
+                      }));
+    m_KenoProgressBarHUDController = hud;
+    showing->hud = hud;
+    showing->handedBack = true;
+    if (showing->playedIn && hud) showing->onShowComplete(hud);
+}
+
+// --- Ad events -----------------------------------------------------------------------------------
+
+void AppContent::HandleAdShowSuccess(const std::string& networkName) {
+    TrackAdSuccess(networkName);
+    TrackCatchAllAdComplete();
+}
+
+void AppContent::HandleAdShowStart(const std::string& networkName) {
+    m_WasAwayForAd = true;
+    TrackAdStart(networkName);
+}
+
+// --- Tracking --------------------------------------------------------------------------------------
+
+void AppContent::TrackEventForSet(const std::string& event, const TrackingParamsPtr& parameters,
+                                  const std::vector<std::string>& sdkSet) {
+    if (TrackingManager) TrackingManager->TrackEvent(event, parameters, sdkSet);
+}
+
+void AppContent::TrackOneArgument(const std::string& event) {
+    if (TrackingManager) TrackingManager->TrackEvent(event);
+}
+
+void AppContent::TrackAdEvent(const std::string& networkName, const char* mopubEvent,
+                              const char* appnexusEvent, bool withError) {
+    const char* event = networkName == NETWORK_MOPUB      ? mopubEvent
+                        : networkName == NETWORK_APPNEXUS ? appnexusEvent
+                                                          : nullptr;
+    if (!event) return;
+    auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
+    (*parameters)[Data::TrackingConstants::PARAM_SOURCE] = std::string("n/a");
+    if (withError) (*parameters)[Data::TrackingConstants::PARAM_ERROR] = std::string("n/a");
+    TrackEventForSet(event, parameters, Data::TrackingConstants::SDK_LOTTO_SET);
+}
+
+void AppContent::TrackAdStart(const std::string& networkName) {
+    using T = Data::TrackingConstants;
+    TrackAdEvent(networkName, T::MOPUB_VIDEO_START, T::APPNEXUS_INTERSTITIAL_START, false);
+}
+
+void AppContent::TrackAdSuccess(const std::string& networkName) {
+    using T = Data::TrackingConstants;
+    TrackAdEvent(networkName, T::MOPUB_VIDEO_COMPLETE, T::APPNEXUS_INTERSTITIAL_COMPLETE, false);
+}
+
+void AppContent::TrackAdFailure(const std::string& networkName) {
+    using T = Data::TrackingConstants;
+    TrackAdEvent(networkName, T::MOPUB_VIDEO_ERROR, T::APPNEXUS_INTERSTITIAL_ERROR, true);
+}
+
+void AppContent::TrackCatchAllAdComplete() {
+    auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
+    (*parameters)[Data::TrackingConstants::PARAM_SOURCE] = std::string("n/a");
+    TrackEventForSet(Data::TrackingConstants::CATCHALL_AD_DISPLAYED, parameters,
+                     Data::TrackingConstants::SDK_LOTTO_SET);
+}
+
+void AppContent::TrackAppLobbyLoad() {
+    TrackEventForSet("APP_LOBBY_LOAD", nullptr, Data::TrackingConstants::SDK_LOTTO_AF_SET);
+}
+
+void AppContent::TrackLaunchPromo(const std::string& promo) {
+    auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
+    (*parameters)["Promo-Key"] = promo;
+    (*parameters)["Media-Source"] = std::string();
+    (*parameters)["Campaign "] = std::string();
+    (*parameters)["UserState"] = UserStateForTracking();
+    TrackEventForSet(Data::TrackingConstants::PROMO_LAUNCH, parameters,
+                     Data::TrackingConstants::SDK_LOTTO_SET);
+}
+
+void AppContent::TrackCatchAllWinCash(uint64_t cash) {
+    auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
+    (*parameters)["Won"] = cash;
+    TrackEventForSet(Data::TrackingConstants::CATCHALL_WINCASH, parameters,
+                     Data::TrackingConstants::SDK_LOTTO_SET);
+}
+
+void AppContent::TrackCatchAllVexloAccount() {
+    TrackOneArgument(Data::TrackingConstants::CATCHALL_VEXLOACCOUNT);
+}
+void AppContent::TrackCatchAllFBAccount() {
+    TrackOneArgument(Data::TrackingConstants::CATCHALL_FBACCOUNT);
+}
+void AppContent::TrackCatchAllRedeem() {
+    TrackOneArgument(Data::TrackingConstants::CATCHALL_REDEEM);
+}
+void AppContent::TrackMainMenuTokenExchange() {
+    TrackOneArgument(Data::TrackingConstants::MAINMENU_TOKEN_EXCHANGE);
+}
+void AppContent::TrackCatchAllUserRegistered() {
+    TrackOneArgument(Data::TrackingConstants::CATCHALL_USERREGISTERED);
+}
+void AppContent::TrackCatchAllBigWinTokens() {
+    TrackOneArgument(Data::TrackingConstants::CATCHALL_BIGWIN_TOKENS);
+}
+void AppContent::TrackCatchAllLottoCardComplete() {
+    TrackOneArgument(Data::TrackingConstants::CATCHALL_LOTTOCARDCOMPLETE);
+}
+void AppContent::TrackCatchAllScratchCardComplete() {
+    TrackOneArgument(Data::TrackingConstants::CATCHALL_SCRATCHCARDCOMPLETE);
+}
+
+std::string AppContent::TrackingEventName(const std::string& eventTemplate, const std::string& trackingName) {
+    std::string upper = trackingName;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::string name = eventTemplate;
+    const std::string token = Data::TrackingConstants::TOKEN_TRACKING_NAME;
+    for (size_t at = name.find(token); at != std::string::npos; at = name.find(token, at + upper.size()))
+        name.replace(at, token.size(), upper);
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+// --- Web pages and sharing -------------------------------------------------------------------------
+
+std::string AppContent::AddressForLog(const std::string& url) const {
+    // The query carries the player's ids; some page addresses start it with "&".
+    return url.substr(0, url.find_first_of("?&#"));
+}
+
+std::string AppContent::CredentialsValue(bool gmt) const {
+    if (!m_UserData) return "";
+    return Engine::Uri::EscapeDataString(gmt ? m_UserData->GMT() : m_UserData->EmailHash());
+}
+
+void AppContent::ShowNativeWebview(const std::string& url, bool showControls) {
+    Log("ShowNativeWebview: " + AddressForLog(url) + ", " + (showControls ? "True" : "False"));
+    if (url.empty()) return;
+    Platform::WebView::NativeWebView::Current()->Open(url);
+}
+
+void AppContent::RedeemTokens(const std::string& regPath) {
+    if (!m_UserData || m_UserData->UserType() != USER_TYPE_GOLD) {
+        StartAccountSignIn(1, regPath);
+        return;
+    }
+    TrackCatchAllRedeem();
+    TrackMainMenuTokenExchange();
+    if (!AppData || !AppData->Config) {
+        Log("RedeemTokens: no configuration");
+        return;
+    }
+    // The page reads the pairs in this shape, "&gmt=" first and "?emh=" second, whatever the
+    // configured address holds.
+    ShowNativeWebview(AppData->Config->VexloRedeemURL() + "&gmt=" + CredentialsValue(true) +
+                          "?emh=" + CredentialsValue(false),
+                      true);
+}
+
+void AppContent::ShowRewards() {
+    if (!AppData || !AppData->Config) {
+        Log("ShowRewards: no configuration");
+        return;
+    }
+    ShowNativeWebview(AppData->Config->VexloRewardsURL + "&gmt=" + CredentialsValue(true) +
+                          "?emh=" + CredentialsValue(false),
+                      true);
+}
+
+std::string AppContent::AppendCredentials(const std::string& url) const {
+    return url + (url.find('?') != std::string::npos ? "&" : "?") + "emh=" + CredentialsValue(false) +
+           "&gmt=" + CredentialsValue(true);
+}
+
+void AppContent::HandleAppMenuViewVexloAccount(const std::shared_ptr<AppMenu::AppMenuItemVO>& item,
+                                               const std::string& regPath) {
+    HideAppMenu();
+    TrackCatchAllVexloAccount();
+    const int32_t type = m_UserData ? m_UserData->UserType() : -1;
+    const bool signInFirst =
+        type == USER_TYPE_GOLD || type == USER_TYPE_FACEBOOK_ONLY || type == USER_TYPE_GUEST;
+    if ((m_UserData && m_UserData->IsFullRegistered()) || !signInFirst) {
+        ShowNativeWebview(
+            Environment + "my-account?emh=" + CredentialsValue(false) + "&gmt=" + CredentialsValue(true),
+            true);
+        return;
+    }
+    StartAccountSignIn(0, regPath);
+}
+
+void AppContent::HideAppMenu() {
+    // The app menu is not part of this context yet: there is no menu to hide.
+}
+
+void AppContent::StartAccountSignIn(int32_t loginContext, const std::string& regPath) {
+    Login::ZombluUserLoginUtil::AfterLoginViaVexlo(loginContext, regPath);
+}
+
+void AppContent::ShareTwitter(const std::string& url, const std::string& message) {
+    const std::string intent =
+        Tarsil::Core::Settings::Get(SETTING_TWEET_INTENT_URL, "https://share.vexlo.example/intent/tweet");
+    Platform::ExternalURL::Open(intent + "?text=" + Engine::Uri::EscapeDataString(url + "\n" + message) +
+                                "&lang=" + Engine::Uri::EscapeDataString("en"));
+}
+
+void AppContent::CopyDeeplinkToClipboard(const std::string& deeplink) {
+    Engine::Clipboard::SetSystemCopyBuffer(deeplink);
+}
+
+void AppContent::LoadIWECashImage(const std::string& url, std::function<void()> handleComplete) {
+    m_HandleIWECashImageComplete = std::move(handleComplete);
+    auto service = Make<Net::DownloadTextureService>(url);
+    std::weak_ptr<Net::DownloadTextureService> weakService = service;
+    service->Call(
+        Engine::Bound(this,
+                      [this, weakService](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+                          if (auto done = weakService.lock(); done && done->Texture)
+                              m_IWECashImage = done->Texture;
+                          FinishIWECashImage();
+                      }),
+        Engine::Bound(this, [this](Engine::Object*,
+                                   const Tarsil::Net::RESTServiceEventArgs&) { FinishIWECashImage(); }),
+        nullptr, true);
+}
+
+void AppContent::FinishIWECashImage() {
+    if (auto callback = std::exchange(m_HandleIWECashImageComplete, nullptr)) callback();
+}
+
+// --- Deep links ------------------------------------------------------------------------------------
+
+void AppContent::HandleDeeplinkLocation(const std::string& targetLocation,
+                                        const std::string& leavingLocation) {
+    if (!m_DeeplinkController) {
+        Log("HandleDeeplinkLocation before Init: " + targetLocation);
+        return;
+    }
+    m_DeeplinkController->GoToLocation(targetLocation, leavingLocation);
+}
+
+void AppContent::SetKenoPathStarter(std::function<void()> starter) {
+    TheKenoPathStarter() = std::move(starter);
+}
+
+void AppContent::StartKenoPath() {
+    if (const auto& starter = TheKenoPathStarter()) {
+        starter();
+        return;
+    }
+    Log("StartKenoPath: the keno path start is not available yet");
 }
 
 }  // namespace Vexlo::Lotto

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "assets/services/IMediatorClient.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "framework/core/TAbstractDisposable.h"
@@ -22,13 +26,27 @@ class RESTService;
 namespace Tarsil::Content {
 class ContentManager;
 }
+namespace Tarsil::Audio {
+class AudioManager;
+}
+namespace Vexlo::Lotto::Browser {
+class InAppBrowserManager;
+struct InAppBrowserMessageEventArgs;
+}
 namespace Tarsil::Command {
 class SequentialCommand;
+}
+namespace Tarsil::Core {
+class TApplication;
+}
+namespace Tarsil::DelayedExecution {
+class UpdateHandle;
 }
 
 namespace Vexlo::Lotto::UI {
 class GenericErrorController;
 class GuestUpgradeErrorController;
+class INavBarController;
 class LoaderInitDataVO;
 class ViewLottoBlockerController;
 class ViewLottoLoaderController;
@@ -36,6 +54,8 @@ class ViewLottoLoaderController;
 
 namespace Vexlo::Lotto::Data {
 class AppDataVO;
+class AppLobbyTileDataVO;
+class RewardsDetailsVO;
 class GenericErrorDataVO;
 class DailyRewardBonusVO;
 class LocalUserVO;
@@ -68,6 +88,35 @@ class AppLobbyTileProgressController;
 namespace Vexlo::Lotto::SDK {
 class PushNotificationManager;
 }
+namespace Tarsil::Ads {
+class AdsController;
+}
+
+namespace Vexlo::Lotto::Path {
+class IPathNodeProvider;
+class PathCompletionBonusVO;
+}  // namespace Vexlo::Lotto::Path
+namespace Vexlo::Lotto::Mediator {
+class BaseMediator;
+}
+namespace Vexlo::Lotto::Deeplink {
+class DeeplinkController;
+}
+namespace Vexlo::Lotto::AppMenu {
+class AppMenuItemVO;
+}
+namespace Vexlo::Lotto::Data {
+class AppLobbyTileDataVO;
+class ProgressBarElementVO;
+class RewardsDetailsVO;
+}  // namespace Vexlo::Lotto::Data
+namespace Vexlo::Keno {
+class IKenoProgressBarHUD;
+class KenoController;
+}  // namespace Vexlo::Keno
+namespace Engine {
+class Texture2D;
+}
 
 namespace Vexlo::Lotto {
 
@@ -75,7 +124,7 @@ class TextureManager;
 
 // The app context: the one object of the run that holds the player's records, the server's app
 // data and the long-lived services, reached from everywhere through Instance().
-class AppContent : public Tarsil::Core::TAbstractDisposable {
+class AppContent : public Tarsil::Core::TAbstractDisposable, public Mediator::IMediatorClient {
 public:
     static constexpr char LOCAL_USER_DATA_FILE_NAME[] = "LocalUserDataZ11.dat";
     static constexpr char RECENT_WINNER_TIMESTAMP_FILE_NAME[] = "RecentWinnerTimestampData.dat";
@@ -98,6 +147,10 @@ public:
     static T ChangeType(const Tarsil::Data::Value& value);
 
     AppContent();
+
+    // The game server every new context starts on (the executable's local server); empty leaves the
+    // choice to the start-up. Kept across restarts; the engine reset clears it.
+    static void SetStartEnvironment(const std::string& baseURL);
 
     // Creates the services. Called once per instance by the application object.
     void Init();
@@ -143,6 +196,12 @@ public:
     std::shared_ptr<::Vexlo::Common::TRUSTe::TRUSTeSDK> TRUSTeSDK;
     // Made by Init.
     std::shared_ptr<Manager::TutorialManager> TutorialManager;
+    // The app's one in-app browser; made by Init, disposed with the context.
+    std::shared_ptr<Browser::InAppBrowserManager> InAppBrowserManager;
+    // The app's sound; none until the application object makes it.
+    std::shared_ptr<Tarsil::Audio::AudioManager> AudioManager;
+    // True while a page of the in-app browser is over the app.
+    bool IsOutOfExperience = false;
 
     // The signed-in player. Replacing it disposes the previous record and raises OnUserChanged.
     const std::shared_ptr<Data::UserDataVO>& UserData() const { return m_UserData; }
@@ -194,8 +253,21 @@ public:
     bool CheatsEnabled() const;
     bool TestAdsEnabled() const;
 
-    // The amount in en-US currency form: "$1,234.50".
-    static std::string FormatCurrency(float amount);
+    // The amount in en-US currency form: "$1,234.50". Whole amounts (jackpots, tokens) keep every
+    // digit: they never pass through a float on the way.
+    static std::string FormatCurrency(double amount);
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) static std::string FormatCurrency(T amount) {
+        if constexpr (std::is_signed_v<T>)
+            return FormatWholeCurrency(static_cast<int64_t>(amount));
+        else
+            return FormatWholeCurrency(static_cast<uint64_t>(amount));
+    }
+
+    // The current power-prize jackpot, written by the lobby load; a whole amount.
+    int64_t VevazEdedeJackpot = 0;
+    // How often the navigation bar was asked to show the VIP badges.
+    int32_t ShowVipStatusCount() const { return m_ShowVipStatusCount; }
 
     // A dialog the app asked for, kept (newest last) beside the screen that shows it, so that the
     // diagnostics can tell what the player was shown.
@@ -207,6 +279,8 @@ public:
         std::string errorDetail;
         std::string errorURL;
         std::string errorContext;
+        // Set when the app closed the dialog itself.
+        bool closed = false;
     };
 
     static constexpr char GENERIC_ERROR_PREFAB[] = "GenericError_TProc.prefab";
@@ -235,6 +309,11 @@ public:
     const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
     // Reports a fatal error to tracking.
     void TrackCriticalError();
+    // Closes the generic dialog shown for the record; one already closed, or never shown, is left.
+    void CloseGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo);
+
+    // The app's ads controller, made on first use; disposed with the context.
+    const std::shared_ptr<Tarsil::Ads::AdsController>& AdsController();
 
     // The one loader: shown unless one is shown (then the shown-callback runs at once), with an
     // optional progress source from 0 to 1 at which 1 closes it. Each show and hide that acts is
@@ -266,6 +345,26 @@ public:
         return m_BlockerController;
     }
 
+    // Focus lost while an ad is starting covers the app; every return of focus uncovers it.
+    void HandleFocusLost();
+    void HandleFocusReturn();
+    // Subscribes the two focus handlers to the application's focus events; Init does it.
+    void ListenForFocus(Engine::Event<>& onAppFocusLost, Engine::Event<>& onAppFocusReturn);
+
+    // The navigation bar across the top of the lobby: InitNavBar makes it (through the factory
+    // its screen registers) and shows it; the other four forward to it and do nothing without it.
+    using NavBarFactory = std::function<std::shared_ptr<UI::INavBarController>()>;
+    static void SetNavBarFactory(NavBarFactory factory);
+    std::shared_ptr<UI::INavBarController> NavController;
+    void InitNavBar();
+    void ShowNavbar();
+    void HideNavbar();
+    void ShowVipStatus();
+    void UpdateNav();
+    // Older screens still call these; the disclaimer bar is gone.
+    void ShowDisclaimerBarUGUI() {}
+    void HideDisclaimerBarUGUI() {}
+
     // Quits the app.
     void CloseApplication();
 
@@ -273,9 +372,11 @@ public:
     // its own. It moves to the application object when that exists.
     std::shared_ptr<Tarsil::Command::SequentialCommand> AppResumeSequence();
 
-    // Deletes the saved player's file, logs out of Facebook and clears the identity of the pending
-    // player; when the file cannot be deleted it shows the fatal error instead and keeps the fields.
-    void WipeLocalData();
+    // Deletes the saved player's file through the disk commands' routine, under the file lock that
+    // every save of it takes; then logs out of Facebook and clears the identity of the pending
+    // player. When the file cannot be deleted it shows the fatal error (with its restart) instead,
+    // keeps the fields and returns false. A missing file is no failure.
+    bool WipeLocalData();
 
     // The post-login work after a sign-in flow (promo keys, launch activities) comes with the
     // application shell; until then a call is logged and counted.
@@ -285,25 +386,37 @@ public:
     // post-login sequence) comes with the application shell; until then a call is logged and counted.
     void HandleEnterIntoAppCommandComplete();
 
-    // Restarts the app. Until the application shell brings the black overlay, the half-second wait
-    // and the reload of the start scene, this resets what the sign-in machine keeps across a
-    // restart (its state and its listeners), logs and counts.
+    // Push the signed-in player to the marketing service (attributes and user id) and to the
+    // attribution service (user id); e-mail addresses never go. Each does nothing without its
+    // manager or a signed-in player.
+    void UpdateLeanplumUser();
+    void UpdateAppsFlyerUser();
+
+    static constexpr float RESTART_DELAY = 0.5f;
+    static constexpr char RESTART_SCENE_NAME[] = "SceneReset";
+    // Restarts the app: the black overlay at once, the restart scene half a second later (on the
+    // next frame when asked before Init, which has made no update handle yet). Counted, so that
+    // diagnostics can tell how often it was asked for.
     void HandleRestart();
     int32_t RestartCount() const { return m_RestartCount; }
 
-    // Opens the address in the platform's native web view; an empty address is only logged. The
-    // web view stand-in comes with the platform services: until then each address is logged and kept.
-    void ShowNativeWebView(const std::string& url, bool showControls);
-    const std::vector<std::string>& NativeWebViewRequests() const { return m_NativeWebViewRequests; }
+    // The application object of this run, disposed by the restart.
+    std::shared_ptr<Tarsil::Core::TApplication> QuibboApplication;
+    // True once the post-login checks have ended; the restart clears it.
+    bool IsAppStartUpComplete = false;
+
     int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
 
-    // Opens the password-recovery page of the sign-in service (the segment is not used). The in-app
-    // browser comes with its manager: until then each page address is logged and kept.
+    // Opens the password-recovery page of the sign-in service in the in-app browser (the segment
+    // is not used); the first message, failed load or cancel of the page closes it.
     void RecoverForgottenPassword(const std::string& regPath);
-    const std::vector<std::string>& PasswordRecoveryRequests() const { return m_PasswordRecoveryRequests; }
+    // Opens outside the app the address that the configuration's text setting of that name holds
+    // (a page's "externallink"); only an http or https address opens. False when nothing opened.
+    bool OpenConfiguredExternalLink(const std::string& settingKey);
 
-    // Signs the player out: the saved player is wiped. Hiding the screens, closing the browser and
-    // the in-app restart come with the application shell.
+    // Signs the player out: the in-app browser closes; once the saved player's file is deleted, the
+    // screens go, the player's identity is wiped and the app restarts. When the delete fails the
+    // logout stops there: the fatal error shows over the app as it is and offers its restart.
     void Logout();
     int32_t LogoutCount() const { return m_LogoutCount; }
 
@@ -320,6 +433,154 @@ public:
     // For the one call that still sends the e-mail: logs it and adds the saved player's e-mail.
     void AddEmailParamAndLogService(Tarsil::Net::RESTService& service);
 
+    // --- Node providers -------------------------------------------------------------------------
+    // The node types a tile path knows, in the table's order. Each type's provider is registered by
+    // the code that brings it; every new context makes one provider object per type (two types of
+    // the same provider get two objects). A type without a registered provider is not in the
+    // table, so a path that reaches it ends.
+    using NodeProviderFactory = std::function<std::shared_ptr<Path::IPathNodeProvider>()>;
+    static const std::vector<std::string>& NodeProviderTypes();
+    // Throws for a type outside the table. Returns the factory it replaces (none for the first); an
+    // empty factory takes the type's registration back.
+    static NodeProviderFactory RegisterNodeProvider(const std::string& nodeType, NodeProviderFactory factory);
+    // The table every tile path of this context is given, made with the context.
+    const std::shared_ptr<const std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>&
+    MasterNodeProviderLookup() const {
+        return m_MasterNodeProviderLookup;
+    }
+
+    // --- Lobby tiles and completed paths --------------------------------------------------------
+    const std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>>& LobbyTileData() const {
+        return m_LobbyTileData;
+    }
+    // Replaces the tiles of the last lobby load; of two tiles with one id the later one is kept.
+    void StoreTileData(const std::vector<std::shared_ptr<Data::AppLobbyTileDataVO>>& tiles);
+    // The stored tile, or a new empty one (not stored) with an error line.
+    std::shared_ptr<Data::AppLobbyTileDataVO> GetTileDataForTileId(int32_t tileId) const;
+    void AddTilePathCompletion(const std::shared_ptr<Path::PathCompletionBonusVO>& bonus);
+    // The completion bonuses gathered since the last call, oldest first; the store is then empty.
+    std::vector<std::shared_ptr<Path::PathCompletionBonusVO>> DumpTilePathCompletions();
+
+    // --- Services made by Init ------------------------------------------------------------------
+    const std::shared_ptr<Data::RewardsDetailsVO>& RewardsDetailsData() const { return m_RewardsDetailsData; }
+    void SetRewardsDetailsData(const std::shared_ptr<Data::RewardsDetailsVO>& value) {
+        m_RewardsDetailsData = value;
+    }
+    const std::shared_ptr<Mediator::BaseMediator>& KenoPathMediator() const { return m_KenoPathMediator; }
+    const std::shared_ptr<Mediator::BaseMediator>& TutorialMediator() const { return m_TutorialMediator; }
+    const std::shared_ptr<Mediator::BaseMediator>& HUDMediator() const { return m_HUDMediator; }
+    // The keno clock, made after sign-in; disposed with this context.
+    const std::shared_ptr<::Vexlo::Keno::KenoController>& KenoController() const { return m_KenoController; }
+    void SetKenoController(const std::shared_ptr<::Vexlo::Keno::KenoController>& value) {
+        m_KenoController = value;
+    }
+
+    // --- The keno HUD on the HUD bus ------------------------------------------------------------
+    // Shows the keno HUD with its first progress and calls back once it has played in; returns the
+    // HUD the content manager keeps. The keno screens register it.
+    using KenoHudShower = std::function<std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>(
+        const std::vector<std::shared_ptr<Data::ProgressBarElementVO>>& initialProgress,
+        std::function<void()> onPlayedIn)>;
+    static void SetKenoHudShower(KenoHudShower shower);
+    Mediator::MediatorPriority Priority() const override { return Mediator::MediatorPriority::AppContent; }
+    bool SendMessage(Mediator::IMediator& mediator, const std::string& message,
+                     const Mediator::MessageData& data) override;
+    // Handles the five keno HUD messages; false for every other message.
+    bool ReceiveMessage(const std::string& message, const Mediator::MessageData& data) override;
+    // Hands the HUD to the callback: at once when it is up, else once a new one has played in.
+    void ShowKenoHud(
+        std::function<void(const std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>&)> onShowComplete);
+
+    // --- Ad events ------------------------------------------------------------------------------
+    // The ads controller's events, by the ad network that raised them.
+    void HandleAdLoadFailure(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdShowSuccess(const std::string& networkName);
+    void HandleAdShowFailure(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdExpire(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdTimeout(const std::string& networkName) { TrackAdFailure(networkName); }
+    void HandleAdShowStart(const std::string& networkName);
+    // An ad has started; the next loss of focus covers the app.
+    bool WasAwayForAd() const { return m_WasAwayForAd; }
+    void SetWasAwayForAd(bool value) { m_WasAwayForAd = value; }
+
+    // --- Tracking -------------------------------------------------------------------------------
+    // Ad events of the "mopub" and "appnexus" networks; any other network sends nothing.
+    void TrackAdStart(const std::string& networkName);
+    void TrackAdSuccess(const std::string& networkName);
+    void TrackAdFailure(const std::string& networkName);
+    void TrackCatchAllAdComplete();
+    void TrackAppLobbyLoad();
+    void TrackLaunchPromo(const std::string& promo);
+    void TrackCatchAllWinCash(uint64_t cash);
+    void TrackCatchAllVexloAccount();
+    void TrackCatchAllFBAccount();
+    void TrackCatchAllRedeem();
+    void TrackMainMenuTokenExchange();
+    void TrackCatchAllUserRegistered();
+    void TrackCatchAllBigWinTokens();
+    void TrackCatchAllLottoCardComplete();
+    void TrackCatchAllScratchCardComplete();
+    // An event name of a template with "{TRACKING_NAME}": the name in upper case in its place, then
+    // every space of the whole name an underscore.
+    static std::string TrackingEventName(const std::string& eventTemplate, const std::string& trackingName);
+
+    // --- Web pages and sharing ------------------------------------------------------------------
+    static constexpr char SETTING_TWEET_INTENT_URL[] = "AppContent.TWEET_INTENT_URL";
+    // Opens the page in the platform's web view; an empty address opens nothing. The log gets the
+    // address without its query, which carries the player's ids.
+    void ShowNativeWebview(const std::string& url, bool showControls);
+    // The token redemption page for a gold player; everyone else is asked to sign in first.
+    void RedeemTokens(const std::string& regPath);
+    void ShowRewards();
+    // The address with the player's e-mail hash and gmt as query parameters.
+    std::string AppendCredentials(const std::string& url) const;
+    // The account page for a player who has one; the others are asked to sign in.
+    void HandleAppMenuViewVexloAccount(const std::shared_ptr<AppMenu::AppMenuItemVO>& item,
+                                       const std::string& regPath);
+    void ShareTwitter(const std::string& url, const std::string& message);
+    void CopyDeeplinkToClipboard(const std::string& deeplink);
+    // Downloads the instant-win cash image; the callback runs when the download ends either way,
+    // and a failed download keeps the previous image.
+    void LoadIWECashImage(const std::string& url, std::function<void()> handleComplete);
+    const std::shared_ptr<Engine::Texture2D>& IWECashImage() const { return m_IWECashImage; }
+
+    // --- Deep links -----------------------------------------------------------------------------
+    void HandleDeeplinkLocation(const std::string& targetLocation, const std::string& leavingLocation);
+    // Starts the keno path; the path code registers how.
+    void StartKenoPath();
+    static void SetKenoPathStarter(std::function<void()> starter);
+
+private:
+    std::string AddressForLog(const std::string& url) const;
+    std::string CredentialsValue(bool gmt) const;
+    void StartAccountSignIn(int32_t loginContext, const std::string& regPath);
+    void HideAppMenu();
+    void FinishIWECashImage();
+    void TrackAdEvent(const std::string& networkName, const char* mopubEvent, const char* appnexusEvent,
+                      bool withError);
+    void TrackEventForSet(const std::string& event, const TrackingParamsPtr& parameters,
+                          const std::vector<std::string>& sdkSet);
+    void TrackOneArgument(const std::string& event);
+
+    // The context whose disposal runs: Instance() hands it out until the disposal ends.
+    static AppContent* sz_Disposing;
+
+    std::shared_ptr<const std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>
+        m_MasterNodeProviderLookup;
+    std::map<int32_t, std::shared_ptr<Data::AppLobbyTileDataVO>> m_LobbyTileData;
+    std::vector<std::shared_ptr<Path::PathCompletionBonusVO>> m_TilePathCompletions;
+    std::shared_ptr<Data::RewardsDetailsVO> m_RewardsDetailsData;
+    std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_UpdateHandle;
+    std::shared_ptr<Deeplink::DeeplinkController> m_DeeplinkController;
+    std::shared_ptr<Mediator::BaseMediator> m_KenoPathMediator;
+    std::shared_ptr<Mediator::BaseMediator> m_TutorialMediator;
+    std::shared_ptr<Mediator::BaseMediator> m_HUDMediator;
+    std::shared_ptr<::Vexlo::Keno::KenoController> m_KenoController;
+    std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD> m_KenoProgressBarHUDController;
+    std::shared_ptr<Engine::Texture2D> m_IWECashImage;
+    std::function<void()> m_HandleIWECashImageComplete;
+    bool m_WasAwayForAd = false;
+
 protected:
     void DisposeSelf() override;
 
@@ -334,10 +595,16 @@ private:
     bool BeginLoaderShow(const std::function<void()>& handleLoaderShown);
     void ShowLoader(const std::shared_ptr<UI::ViewLottoLoaderController>& loader);
     void HandleLoaderClearRequested(Engine::Object* sender, const Engine::EventArgs&);
+    void HandleActualRestart();
+    void ResetPendingUserIdentity();
 
+    int32_t m_ShowVipStatusCount = 0;
+    static std::string FormatWholeCurrency(int64_t amount);
+    static std::string FormatWholeCurrency(uint64_t amount);
     std::vector<DialogRequest> m_DialogRequests;
     std::shared_ptr<UI::ViewLottoLoaderController> m_ViewLottoLoader;
     std::shared_ptr<UI::ViewLottoBlockerController> m_BlockerController;
+    std::shared_ptr<Tarsil::Ads::AdsController> m_AdsController;
     int32_t m_LogoutCount = 0;
     bool m_IsLoaderShown = false;
     std::vector<LoaderRequest> m_LoaderRequests;
@@ -345,8 +612,11 @@ private:
     int32_t m_PostLoginCount = 0;
     int32_t m_EnterIntoAppCompleteCount = 0;
     int32_t m_RestartCount = 0;
-    std::vector<std::string> m_NativeWebViewRequests;
-    std::vector<std::string> m_PasswordRecoveryRequests;
+    void ListenToPasswordRecovery(bool listen);
+    void HandlePasswordRecoveryMessage(Engine::Object* sender, const Browser::InAppBrowserMessageEventArgs& args);
+    void HandlePasswordRecoveryFailed();
+    void HandlePasswordRecoveryCancelled();
+    bool m_ShouldWipeUser = false;
 };
 
 }  // namespace Vexlo::Lotto

@@ -5,12 +5,17 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/data/BindingEventArgs.h"
+#include "framework/data/BindingHelper.h"
+#include "path/data/CachedImageVO.h"
 #include "shell/screens/LoaderInitDataVO.h"
 #include "shell/screens/PreloaderBallElement.h"
 #include "shell/screens/ViewLottoLoaderInitData.h"
@@ -108,9 +113,59 @@ void ViewLottoLoaderContent::ApplyLottoSkin(const std::shared_ptr<LoaderInitData
     LoadingLabel->SetColor(data->LoadingTextColor);
     Background->SetColor(data->BackgroundColor);
     Vignette->SetColor(data->VignetteColor);
+    StopWaitingForLogo();
+    if (const auto& image = data->ImageVO) {
+        if (image->IsDefaultImage()) {
+            // Still downloading: the logo stays invisible until the picture arrives, then fades in.
+            m_PendingLogo = image;
+            m_PendingLogoToken = image->Bindings()->OnPropertyChanged.Add(
+                this, [this](Engine::Object*, const Tarsil::Data::BindingEventArgs& args) {
+                    auto logo = m_PendingLogo;
+                    StopWaitingForLogo();
+                    if (args.PropertyName() != Data::CachedImageVO::IMAGE_BINDING || !logo) return;
+                    ShowDownloadedLogo(logo);
+                    auto sequence = Tweens::NewSequence();
+                    sequence->Insert(
+                        0, Engine::Tweening::Fade(DownloadedLogo, 1, FADE_SECONDS)->SetId(TWEEN_ID));
+                    sequence->Insert(
+                        0, Engine::Tweening::ColorTo(DownloadedLogo, Engine::Color::white(), FADE_SECONDS)
+                               ->SetId(TWEEN_ID));
+                    sequence->SetId(TWEEN_ID);
+                });
+        } else {
+            ShowDownloadedLogo(image);
+        }
+    }
     SetShown(ParticleGrid, false);
     SetShown(DownloadedLogo, true);
     SetShown(LottoLogo, false);
+}
+
+void ViewLottoLoaderContent::ShowDownloadedLogo(const std::shared_ptr<Data::CachedImageVO>& imageVO) {
+    if (!DownloadedLogo) return;
+    DownloadedLogo->SetTexture2D(imageVO->Image());
+    ResizeLogo();
+}
+
+void ViewLottoLoaderContent::StopWaitingForLogo() {
+    if (m_PendingLogo && m_PendingLogoToken)
+        if (auto bindings = m_PendingLogo->Bindings()) bindings->OnPropertyChanged.Remove(m_PendingLogoToken);
+    m_PendingLogo.reset();
+    m_PendingLogoToken = 0;
+}
+
+void ViewLottoLoaderContent::ResizeLogo() {
+    if (!DownloadedLogo) return;
+    auto fitter = DownloadedLogo->sceneObject()->GetComponent<Engine::UI::AspectRatioFitter>();
+    const auto& texture = DownloadedLogo->texture();
+    if (!fitter || !texture || texture->height() <= 0) return;
+    fitter->SetAspectRatio(static_cast<float>(texture->width()) / static_cast<float>(texture->height()));
+    fitter->SetAspectMode(Engine::UI::AspectRatioFitter::AspectMode::None);
+    DownloadedLogo->SetNativeSize();
+    fitter->SetAspectMode(Engine::UI::AspectRatioFitter::AspectMode::FitInParent);
+    if (auto parent =
+            std::dynamic_pointer_cast<Engine::UI::RectTransform>(DownloadedLogo->transform()->parent()))
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
 }
 
 void ViewLottoLoaderContent::ApplyKenoSkin() {
@@ -126,6 +181,12 @@ void ViewLottoLoaderContent::ShowLottoLoader() {
     Tweens::Kill(m_BackgroundCanvasGroup);
     Tweens::Kill(m_VisualsCanvasGroup);
     auto sequence = Tweens::NewSequence();
+    if (DownloadedLogo && DownloadedLogo->texture()) {
+        sequence->Insert(0, Engine::Tweening::Fade(DownloadedLogo, 1, FADE_SECONDS)->SetId(TWEEN_ID));
+        sequence->Insert(
+            0,
+            Engine::Tweening::ColorTo(DownloadedLogo, Engine::Color::white(), FADE_SECONDS)->SetId(TWEEN_ID));
+    }
     sequence->Insert(0, Engine::Tweening::Fade(m_BackgroundCanvasGroup, 1, FADE_SECONDS)->SetId(TWEEN_ID));
     sequence->Insert(0, Engine::Tweening::Fade(m_VisualsCanvasGroup, 1, FADE_SECONDS)->SetId(TWEEN_ID));
     sequence->SetId(TWEEN_ID);
@@ -152,6 +213,7 @@ void ViewLottoLoaderContent::CleanUpTweens() {
 }
 
 void ViewLottoLoaderContent::DisposeSelf() {
+    StopWaitingForLogo();
     CleanUpTweens();
     OnShowComplete.Clear();
     OnHideComplete.Clear();

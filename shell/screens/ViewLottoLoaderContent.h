@@ -21,6 +21,10 @@ class RawImage;
 class RectTransform;
 }  // namespace Engine::UI
 
+namespace Vexlo::Lotto::Data {
+class CachedImageVO;
+}
+
 namespace Vexlo::Lotto::UI {
 
 class LoaderInitDataVO;
@@ -74,11 +78,21 @@ public:
     void SetLoaderPositionMiddle();
     void SetLoaderPositionBottom();
     void CleanUpTweens();
+    // Fits the downloaded logo into its container by its texture's aspect.
+    void ResizeLogo();
 
 protected:
     void AssertEditorAssignments() override;
     void InitView() override;
     void DisposeSelf() override;
+
+private:
+    void ShowDownloadedLogo(const std::shared_ptr<Data::CachedImageVO>& imageVO);
+    void StopWaitingForLogo();
+
+    // The logo record being waited for while it downloads, and its listener.
+    std::shared_ptr<Data::CachedImageVO> m_PendingLogo;
+    Engine::ListenerToken m_PendingLogoToken = 0;
 };
 
 }  // namespace Vexlo::Lotto::UI

@@ -1,5 +1,7 @@
 #include "shell/screens/ViewLottoLoaderController.h"
 
+#include "rewards/util/AspectRatioUtil.h"
+
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -29,6 +31,7 @@ void ViewLottoLoaderController::InitAfterPrefabLoadComplete() {
     m_Content = GetContent<ViewLottoLoaderContent>();
     m_Content->SetData(m_Data->Message);
     m_Content->UpdateMode(*m_Data);
+    m_Content->Visuals->SetLocalScale(AspectRatioUtil::GetFullScale());
     m_Content->Visuals->sceneObject()->SetActive(false);
     m_Content->BackgroundContainer->sceneObject()->SetActive(false);
 
@@ -94,6 +97,11 @@ void ViewLottoLoaderController::HandleOnShowLoaderComplete() {
 }
 
 void ViewLottoLoaderController::PlayOut() {
+    // Hidden and replaced before its layout arrived: there is nothing to fade out.
+    if (!m_Content) {
+        PlayOutComplete();
+        return;
+    }
     m_Content->HideLottoLoader();
 }
 

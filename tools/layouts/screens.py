@@ -132,7 +132,9 @@ def loader():
                 node("LottoLogo", [600, 300], None, [image("LoaderLottoLogo.png")]),
                 node("KenoLogo", [600, 300], None, [image("LoaderKenoLogo.png")], active=False),
                 node("DownloadedLogo", [600, 300], None,
-                     [{"type": "Engine.UI.RawImage", "fields": {"color": "#FFFFFF00"}}], active=False)]),
+                     [{"type": "Engine.UI.RawImage", "fields": {"color": "#FFFFFF00"}},
+                      {"type": "Engine.UI.AspectRatioFitter", "fields": {"aspectMode": 3}}],
+                     active=False)]),
             node("LoaderPositionMiddle", [10, 10], [0, -120]),
             node("LoaderPositionBottom", [10, 10], [0, -380]),
             node("Loader", [500, 240], [0, -120], None, [

@@ -21,7 +21,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/UGUIInputField.h"
-#include "rewards/utils/AspectRatioUtil.h"
+#include "rewards/util/AspectRatioUtil.h"
 #include "server/data/AccountMergeSuggestionVO.h"
 #include "server/data/AccountSuggestionVO.h"
 #include "server/data/AppDataVO.h"
@@ -85,7 +85,7 @@ TEST(AspectRatioUtilTest, FullScaleFollowsTheScreensShape) {
     for (const Case& c : {Case{1024, 768, 0.7284f}, Case{1920, 1080, 0.9095f}, Case{2000, 1000, 1.0f},
                           Case{1250, 1000, 0.694444f}}) {
         Engine::Screen::SetResolution(c.width, c.height);
-        EXPECT_NEAR(Vexlo::Lotto::Utils::AspectRatioUtil::GetFullScaleFactor(), c.scale, 0.0001f)
+        EXPECT_NEAR(Vexlo::Lotto::AspectRatioUtil::GetScale(), c.scale, 0.0001f)
             << c.width << "x" << c.height;
     }
 }

@@ -6,110 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "accounts/prompts/EmailEntryPromptContent.h"
-#include "accounts/prompts/EmailEntryPromptController.h"
-#include "accounts/prompts/LottoPathRegistrationModalContent.h"
-#include "accounts/prompts/LottoPathRegistrationModalController.h"
-#include "accounts/prompts/MergeAccountErrorContent.h"
-#include "accounts/prompts/MergeAccountErrorController.h"
-#include "accounts/signin/SignInTracking.h"
-#include "accounts/signin/ZombluUserLoginUtil.h"
-#include "accounts/signin/tests/SignInFixture.h"
-#include "devserver/Answer.h"
-#include "devserver/GameServer.h"
-#include "engine/core/Log.h"
-#include "framework/ui/UGUIInputField.h"
-#include "server/data/LocalUserVO.h"
-#include "server/data/UserDataVO.h"
-#include "server/net/ServerConstants.h"
-#include "shell/screens/ViewLottoLoaderController.h"
-#include "shell/screens/tests/ScreenTestSupport.h"
+#include "accounts/signin/tests/EmailSignInFixture.h"
 
-using namespace ScreenTesting;
-using Vexlo::DevServer::Answer;
-using Vexlo::Lotto::Data::ServerConstants;
-using Vexlo::Lotto::Login::LoginAction;
-using Vexlo::Lotto::Login::SignInTracking;
-using Vexlo::Lotto::UI::LottoPathRegistrationModalController;
-using M = Vexlo::Lotto::Login::ZombluUserLoginUtil;
-using DialogRequest = AppContent::DialogRequest;
+using namespace EmailSignInTesting;
 
 namespace {
-
-constexpr char LOGIN[] = "/login";
-constexpr char VALIDATE[] = "/validate-auth-ticket";
-constexpr char EMAIL_LOAD[] = "/api/1.0/auth/load-email-user";
-
-class EmailSignInFlowTest : public ScreenTest {
-protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        watch.Install();
-        AppContent::Instance()->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
-    }
-
-    static std::shared_ptr<Vexlo::Lotto::Data::LocalUserVO> Pending() {
-        return AppContent::Instance()->PendingLocalLoadUserData;
-    }
-    static void SignedIn(int userType, bool fullRegistered) {
-        auto user = AppContent::Instance()->UserData();
-        user->SetUserType(userType);
-        user->SetIsFullRegistered(fullRegistered);
-    }
-    static std::vector<const DialogRequest*> Dialogs() { return Vexlo::Testing::SignInWatch::Dialogs(); }
-    static int Count(const std::string& fragment) {
-        int n = 0;
-        for (const auto& line : Engine::Log::Lines())
-            n += line.text.find(fragment) != std::string::npos;
-        return n;
-    }
-    bool Ended() const { return watch.successes + watch.failures > 0 || !watch.Fatals().empty(); }
-    // The player closes the sign-in dialog on screen.
-    static void CloseDialog() {
-        Dialogs().back()->vo->ActionCallbackClose();
-        Manager()->Clear("UGUI USER LOGIN");
-        Advance(1.0);
-    }
-
-    // A screen that loads behind the loader: the loader comes and fades in on engine time first.
-    template <typename T>
-    void WaitBehindLoader(const std::shared_ptr<T>& screen) {
-        const auto done = [&] { return screen->IsDisposed() || screen->Content() != nullptr; };
-        RunUntilNetwork([&] {
-            const auto& loader = AppContent::Instance()->ViewLottoLoader();
-            return done() || (loader && loader->Content());
-        });
-        Advance(1.0);
-        RunUntilNetwork(done);
-        ASSERT_FALSE(screen->IsDisposed());
-        Advance(1.0);
-    }
-    // Types into the shown sign-in prompt and presses its button.
-    void SignInWith(const std::string& email, const std::string& password) {
-        auto prompt = M::EmailEntryPrompt();
-        ASSERT_TRUE(prompt);
-        WaitBehindLoader(prompt);
-        prompt->Content()->EmailInput->Input()->SetText(email);
-        prompt->Content()->PasswordInput->Input()->SetText(password);
-        Tap(prompt->Content()->SignInBtn);
-    }
-
-    // Sets the path with the entry point, then runs the given steps on that path instead of its queue.
-    void RunStepsOnPath(const std::function<void()>& entry, std::vector<LoginAction> steps) {
-        entry();
-        Engine::Log::Clear();
-        M::ResetLoginActionsQueue();
-        for (auto& s : steps)
-            M::QueueLoginAction(std::move(s));
-        M::TriggerNextLoginAction();
-    }
-    LoginAction Reached(const std::string& name) {
-        return {name, [this, name] { reached.push_back(name); }};
-    }
-
-    Vexlo::Testing::SignInWatch watch;
-    std::vector<std::string> reached;
-};
 
 TEST_F(EmailSignInFlowTest, TheChoiceDialogByTypePathAndContext) {
     const std::string login =
@@ -208,7 +109,7 @@ TEST_F(EmailSignInFlowTest, LoginRepliesFromTheGameServer) {
             EXPECT_GT(pending->AuthTicketAcquiredTime, 0);
             EXPECT_EQ(pending->UserType, ServerConstants::USER_TYPE_GOLD);
             EXPECT_FALSE(pending->ShouldValidateAuth());
-            const auto events = SignInTracking::EventNames();
+            const auto events = watch.Events();
             for (const char* e :
                  {"CATCHALL_VEXLOACCOUNT", "CATCHALL_USERREGISTERED", "ACTIVATE_SIGN_IN_SUCCESS"})
                 EXPECT_NE(std::find(events.begin(), events.end(), e), events.end()) << e;
@@ -233,21 +134,53 @@ TEST_F(EmailSignInFlowTest, LoginRepliesFromTheGameServer) {
 }
 
 TEST_F(EmailSignInFlowTest, ALockedAccountOpensRecoveryAndFailsOnTheBrowsersAnswer) {
-    server->SetCase(LOGIN, "account-locked");
-    RunStepsOnPath([] { M::InitialLoginViaVexlo("api/1.0/lotto/"); },
-                   {{"ShowLoader", &M::ShowLoader}, {"VexloLoginToServer", &M::VexloLoginToServer}});
-    const size_t before = Dialogs().size();
-    RunUntilNetwork([&] { return Dialogs().size() > before; });
-    EXPECT_EQ(M::QueuedActionNames(),
-              (std::vector<std::string>{"HideLoader", "DisplayForgotVexloPasswordError", "DispatchFailure"}));
-    Dialogs().back()->vo->ActionCallbackOne();
-    EXPECT_EQ(AppContent::Instance()->PasswordRecoveryRequests().size(), 1u);
-    const auto events = SignInTracking::EventNames();
-    EXPECT_EQ(events.back(), "ACTIVATE_VEXLOACCOUNT_FORGOTPASSWORD");
-    EXPECT_EQ(watch.failures, 0) << "the flow waits for the browser";
-    M::HandleRecoverPasswordReturn();
-    M::HandleRecoverPasswordReturn();
-    EXPECT_EQ(watch.failures, 1);
+    // Whatever the recovery page does first ends the flow; the app context then closes the page,
+    // with its own dialog for a page that did not load.
+    enum class Reply { Message, ExternalLink, Failure, Cancel };
+    for (const Reply answer : {Reply::Message, Reply::ExternalLink, Reply::Failure, Reply::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        auto app = AppContent::Instance();
+        app->AppStatsHex = "7B7D";
+        SetConfig(R"("SupportURL":"https://support.test/help")");
+        server->SetCase(LOGIN, "account-locked");
+        Browser()->SetLoadAnswer(answer == Reply::Failure ? Platform::ScriptedAnswer::Failure
+                                                           : Platform::ScriptedAnswer::Success);
+        const int failures = watch.failures;
+        const size_t opened = Platform::ExternalURL::Opened().size();
+        RunStepsOnPath([] { M::InitialLoginViaVexlo("api/1.0/lotto/"); },
+                       {{"ShowLoader", &M::ShowLoader}, {"VexloLoginToServer", &M::VexloLoginToServer}});
+        const size_t before = Dialogs().size();
+        RunUntilNetwork([&] { return Dialogs().size() > before; });
+        EXPECT_EQ(M::QueuedActionNames(), (std::vector<std::string>{"HideLoader", "DisplayForgotVexloPasswordError",
+                                                                    "DispatchFailure"}));
+        const size_t dialogs = Dialogs().size();
+        Dialogs().back()->vo->ActionCallbackOne();
+        EXPECT_EQ(watch.Events().back(), "ACTIVATE_VEXLOACCOUNT_FORGOTPASSWORD");
+        WaitForLaunch();
+        ASSERT_FALSE(Browser()->Opened().empty());
+        EXPECT_EQ(Browser()->Opened().back().url, app->Environment + "forgot-password?serverVersion=1.5&appinfo=7B7D");
+        if (answer == Reply::Message) Browser()->SendPageMessage("done");
+        if (answer == Reply::ExternalLink) Browser()->SendPageMessage("externallink", {{"url", "SupportURL"}});
+        if (answer == Reply::Cancel) Browser()->CancelByPlayer();
+        Frames(2);
+        EXPECT_EQ(watch.failures, failures + 1);
+        EXPECT_FALSE(Browser()->IsOpen());
+        EXPECT_FALSE(app->InAppBrowserManager->IsOpen());
+        if (answer == Reply::Failure) {
+            ASSERT_EQ(Dialogs().size(), dialogs + 1);
+            EXPECT_EQ(Dialogs().back()->vo->MessageKey,
+                      "Sorry we were not able to recover your password at this time. Please try again later.");
+        } else {
+            EXPECT_EQ(Dialogs().size(), dialogs);
+        }
+        EXPECT_EQ(Platform::ExternalURL::Opened().size(), opened + (answer == Reply::ExternalLink));
+        if (answer == Reply::ExternalLink) {
+            EXPECT_EQ(Platform::ExternalURL::Opened().back(), "https://support.test/help");
+        }
+        Manager()->Clear("UGUI USER LOGIN");
+        Advance(2.0);
+        server->SetCase(LOGIN, "");
+    }
 }
 
 TEST_F(EmailSignInFlowTest, SigningInThroughThePrompt) {
@@ -266,7 +199,7 @@ TEST_F(EmailSignInFlowTest, SigningInThroughThePrompt) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Pending()->GMT, "G-LOCAL-1001");
     EXPECT_EQ(watch.save->executed, 1);
-    const auto events = SignInTracking::EventNames();
+    const auto events = watch.Events();
     EXPECT_NE(std::find(events.begin(), events.end(), "ACTIVATE_VEXLO_SIGN_IN_TAP"), events.end());
     for (const auto& line : Engine::Log::Lines())
         for (const char* secret : {"secret1", "local.player@example.com"})
@@ -302,13 +235,13 @@ protected:
 
 TEST_F(AuthTicketTest, AValidTicketGoesOnWithoutRetyping) {
     M::RegisterViaVexlo("api/1.0/lotto/");
-    RunUntilNetwork([this] { return Ended(); });
+    RunUntilNetwork([this] { return Ended() || AppContent::Instance()->InAppBrowserManager->IsPending(); });
     ASSERT_EQ(server->Http().ReceivedOn(VALIDATE).size(), 1u);
     EXPECT_EQ(server->Http().ReceivedOn(VALIDATE)[0].Query("authTicket"), "AT-STORED");
     EXPECT_FALSE(M::EmailEntryPrompt()) << "no prompt to type the account in again";
     EXPECT_FALSE(Pending()->ShouldValidateAuth());
-    // Registration went on to the page, which is still to come.
-    EXPECT_EQ(Count("The registration page is not built yet"), 1);
+    WaitForPage();
+    EXPECT_EQ(Browser()->Opened().size(), 1u) << "registration went on to its page";
 }
 
 TEST_F(AuthTicketTest, AnInvalidTicketAsksToSignInOnceAndThenGoesOn) {
@@ -323,10 +256,11 @@ TEST_F(AuthTicketTest, AnInvalidTicketAsksToSignInOnceAndThenGoesOn) {
               (std::vector<std::string>{"HideLoader", "HandleVexloRelogin", "ShowLoader",
                                         "VexloLoginToServer", "HideLoader", "HandleVexloRegister"}));
     SignInWith("e@example.com", "secret1");
-    RunUntilNetwork([this] { return Ended(); });
+    RunUntilNetwork([this] { return Ended() || AppContent::Instance()->InAppBrowserManager->IsPending(); });
     EXPECT_EQ(server->Http().ReceivedOn(VALIDATE).size(), 1u) << "the fresh ticket is not checked again";
     EXPECT_EQ(Pending()->AuthTicket(), "AT-NEW");
-    EXPECT_EQ(Count("The registration page is not built yet"), 1);
+    WaitForPage();
+    EXPECT_NE(Browser()->Opened().back().url.find("&authTicket=AT-NEW"), std::string::npos);
     Advance(2.0);
 }
 

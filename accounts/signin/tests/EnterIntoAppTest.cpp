@@ -9,7 +9,6 @@
 #include "accounts/signin/CheckFacebookConnectionCommand.h"
 #include "accounts/signin/CheckVexloConnectionCommand.h"
 #include "accounts/signin/EnterIntoAppCommand.h"
-#include "accounts/signin/SignInTracking.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "accounts/signin/tests/SignInFixture.h"
 #include "devserver/Answer.h"
@@ -27,7 +26,6 @@ using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Login::CheckFacebookConnectionCommand;
 using Vexlo::Lotto::Login::CheckVexloConnectionCommand;
 using Vexlo::Lotto::Login::EnterIntoAppCommand;
-using Vexlo::Lotto::Login::SignInTracking;
 using M = Vexlo::Lotto::Login::ZombluUserLoginUtil;
 
 namespace {
@@ -93,7 +91,7 @@ TEST_F(EnterIntoAppTest, FirstLaunchWaitsForTheNetworkThenSignsInAGuestAndHandsO
     EXPECT_EQ(pending->FullName(), "Guest");
     EXPECT_FALSE(pending->IsFirstTimeUser);
     EXPECT_FALSE(pending->IsMusicMuted);
-    EXPECT_EQ(SignInTracking::EventNames(), std::vector<std::string>{"CATCHALL_USERREGISTERED"});
+    EXPECT_EQ(watch.Events(), std::vector<std::string>{"CATCHALL_USERREGISTERED"});
     EXPECT_EQ(watch.save->executed, 1);
     EXPECT_EQ(AppContent::Instance()->EnterIntoAppCompleteCount(), 1);
     EXPECT_FALSE(M::OnLoginFlowSuccess.Count() > 1) << "the command let go of the machine's events";

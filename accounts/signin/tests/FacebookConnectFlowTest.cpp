@@ -10,7 +10,6 @@
 
 #include "accounts/facebook/FacebookManager.h"
 #include "accounts/prompts/EmailEntryPromptController.h"
-#include "accounts/signin/SignInTracking.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "accounts/signin/tests/SignInFixture.h"
 #include "devserver/Answer.h"
@@ -20,6 +19,7 @@
 #include "framework/system/DateTime.h"
 #include "framework/system/TimeSpan.h"
 #include "platform/facebook/FacebookSDKStandIn.h"
+#include "platform/webview/NativeWebViewStandIn.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/LocalUserVO.h"
@@ -32,7 +32,6 @@ using Platform::Facebook::FacebookSDKStandIn;
 using Vexlo::DevServer::Answer;
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Login::LoginAction;
-using Vexlo::Lotto::Login::SignInTracking;
 using M = Vexlo::Lotto::Login::ZombluUserLoginUtil;
 using DialogRequest = AppContent::DialogRequest;
 
@@ -128,8 +127,7 @@ TEST_F(FacebookConnectFlowTest, FirstFacebookSignInEndToEnd) {
     EXPECT_TRUE(pending->IsFacebookConnected);
     EXPECT_EQ(pending->FacebookID, "123");
     EXPECT_EQ(pending->FacebookTokenForBusiness, "business-123");
-    EXPECT_EQ(SignInTracking::EventNames(),
-              (std::vector<std::string>{"CATCHALL_FBACCOUNT", "CATCHALL_USERREGISTERED"}));
+    EXPECT_EQ(watch.Events(), (std::vector<std::string>{"CATCHALL_FBACCOUNT", "CATCHALL_USERREGISTERED"}));
     const auto connect = server->Http().ReceivedOn(CONNECT);
     ASSERT_EQ(connect.size(), 1u);
     EXPECT_EQ(connect[0].Query("fbId"), "123");
@@ -223,6 +221,7 @@ TEST_F(FacebookConnectFlowTest, FacebookPlayerWithoutEmailCanOnlyRestart) {
     EXPECT_EQ(watch.failures, 0) << "a restart, no failure";
     EXPECT_FALSE(std::filesystem::exists(SavedFile()));
     EXPECT_EQ(AppContent::Instance()->RestartCount(), 1);
+    Advance(AppContent::RESTART_DELAY + 0.05);
     EXPECT_FALSE(M::OnLoginFlowFailure.HasListeners()) << "the restart drops the machine's listeners";
 }
 
@@ -261,7 +260,11 @@ TEST_F(FacebookConnectFlowTest, MismatchedFacebookAccount) {
         EXPECT_EQ(vo->ActionKeyOne, "Restart!");
         EXPECT_EQ(vo->ActionKeyTwo, "Contact Support");
         vo->ActionCallbackTwo();
-        EXPECT_EQ(AppContent::Instance()->NativeWebViewRequests().back(), "https://support.test/");
+        auto webView = std::dynamic_pointer_cast<Platform::WebView::NativeWebViewStandIn>(
+            Platform::WebView::NativeWebView::Current());
+        ASSERT_TRUE(webView);
+        ASSERT_FALSE(webView->Opened().empty());
+        EXPECT_EQ(webView->Opened().back(), "https://support.test/");
         EXPECT_EQ(watch.failures, 1);
     }
 }

@@ -5,16 +5,22 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "accounts/signin/LocalUserSaveCommand.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "framework/locale/LocaleManager.h"
+#include "platform/marketing/MarketingSDKStandIn.h"
 #include "server/data/CopyConstants.h"
 #include "server/data/GenericErrorDataVO.h"
+#include "server/tracking/LeanplumManager.h"
+#include "server/tracking/tests/TrackingRecorder.h"
 #include "shell/context/AppContent.h"
 
 namespace Vexlo::Testing {
@@ -63,15 +69,26 @@ inline std::string GuestAnswer(const std::string& gmt) {
     return json;
 }
 
-// What the sign-in tests share: the default copy, a scripted save, and the machine's events counted.
+// What the sign-in tests share: the default copy, a scripted save, the machine's events counted,
+// and the app context's tracking recorded with a started marketing service on its stand-in.
 struct SignInWatch {
     std::shared_ptr<ScriptedSave::Script> save = std::make_shared<ScriptedSave::Script>();
     int successes = 0;
     int failures = 0;
     int refreshes = 0;
+    std::optional<TrackingRecorder> tracking;
+    std::shared_ptr<Platform::Marketing::MarketingSDKStandIn> marketing;
 
     void Install() {
         auto app = Lotto::AppContent::Instance();
+        tracking.emplace();
+        if (!app->LeanplumManager) {
+            marketing = Make<Platform::Marketing::MarketingSDKStandIn>();
+            Platform::Marketing::MarketingSDK::SetCurrent(marketing);
+            app->LeanplumManager = Make<Common::SDK::LeanplumManager>(true);
+            app->LeanplumManager->Init("1.0", "app", "key", "device", "", {});
+            Engine::Runtime::RunFrames(2, 1.0 / 60.0);
+        }
         app->LocaleManager = Make<Tarsil::Locale::LocaleManager>();
         Lotto::Data::CopyConstants::InitDefaultCopy(app->LocaleManager);
         auto script = save;
@@ -82,6 +99,18 @@ struct SignInWatch {
         M::OnLoginFlowSuccess.Add([this] { ++successes; });
         M::OnLoginFlowFailure.Add([this] { ++failures; });
         M::OnLoginFlowMainViewRefresh.Add([this] { ++refreshes; });
+    }
+
+    // The names of the events tracked to the marketing service, in order.
+    std::vector<std::string> Events() const { return tracking->Events(); }
+    // The user attributes the marketing service received, one by one in order (text values only).
+    std::vector<std::pair<std::string, std::string>> UserAttributes() const {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& call : marketing->Calls())
+            if (call.method == "SetUserAttributes")
+                for (const auto& [key, value] : call.table)
+                    if (const auto* text = std::get_if<std::string>(&value)) out.emplace_back(key, *text);
+        return out;
     }
 
     static std::vector<const Lotto::AppContent::DialogRequest*> Fatals() {

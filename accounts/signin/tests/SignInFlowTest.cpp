@@ -11,13 +11,13 @@
 #include "accounts/prompts/AccountSuggestionModalController.h"
 #include "accounts/prompts/EmailConfirmationPromptController.h"
 #include "accounts/prompts/MergeAccountErrorController.h"
-#include "accounts/signin/SignInTracking.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "accounts/signin/tests/SignInFixture.h"
 #include "devserver/Answer.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "framework/core/Settings.h"
 #include "platform/facebook/FacebookSDKStandIn.h"
 #include "server/data/AccountMergeSuggestionVO.h"
 #include "server/data/AppDataVO.h"
@@ -25,12 +25,13 @@
 #include "server/data/LocalUserVO.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/tests/GameServerFixture.h"
+#include "shell/app/LoadLocalUserDataCommand.h"
+#include "shell/app/LocalFileCipher.h"
 #include "shell/context/AppContent.h"
 
 using Vexlo::DevServer::Answer;
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Login::LoginAction;
-using Vexlo::Lotto::Login::SignInTracking;
 using M = Vexlo::Lotto::Login::ZombluUserLoginUtil;
 
 namespace {
@@ -107,9 +108,37 @@ TEST_F(SignInFlowTest, FirstLaunchBecomesAGuestAndSaves) {
     EXPECT_EQ(Pending()->FullName(), "Guest");
     EXPECT_EQ(Pending()->UserType, 0);
     EXPECT_EQ(watch.save->executed, 1);
-    EXPECT_EQ(SignInTracking::EventNames(), std::vector<std::string>{"CATCHALL_USERREGISTERED"});
-    EXPECT_EQ(SignInTracking::UserAttributes().front(),
-              (std::pair<std::string, std::string>{"UVexloRegLevel", "Guest"}));
+    EXPECT_EQ(watch.Events(), std::vector<std::string>{"CATCHALL_USERREGISTERED"});
+    // The new guest goes to the marketing service (its level is a number, left out here), then the
+    // flow's end adds the registration level.
+    EXPECT_EQ(watch.UserAttributes(),
+              (std::vector<std::pair<std::string, std::string>>{{"UFirstName", "Guest"},
+                                                                {"UGMT", "G-LOCAL-GUEST"},
+                                                                {"UCity", "Springfield"},
+                                                                {"UState", "IL"},
+                                                                {"UCurrentSegments", "CUSTV"},
+                                                                {"UVexloRegLevel", "Guest"},
+                                                                {"USER_IS_FACEBOOK_CONNECTED", "False"}}));
+}
+
+TEST_F(SignInFlowTest, TheAppsOwnSaveWritesThePlayerFileThatTheNextStartReads) {
+    Tarsil::Core::Settings::Set(Vexlo::Lotto::App::LocalFileCipher::SETTING_LOCAL_FILE_KEY,
+                                "tst-Key-7Qm2Xw9");
+    M::SaveCommandFactory = M::DefaultSaveCommand;
+    M::InitialLoginViaGuest("api/1.0/lotto/");
+    RunFlow();
+    ASSERT_EQ(watch.successes, 1);
+    EXPECT_TRUE(watch.Fatals().empty());
+
+    auto app = AppContent::Instance();
+    app->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
+    bool loaded = false;
+    auto load = Make<Vexlo::Lotto::Command::LoadLocalUserDataCommand>();
+    load->OnComplete().Add([&] { loaded = true; });
+    load->Execute();
+    RunUntilNetwork([&] { return loaded; });
+    EXPECT_EQ(app->PendingLocalLoadUserData->GMT, "G-LOCAL-GUEST");
+    EXPECT_EQ(app->PendingLocalLoadUserData->FullName(), "Guest");
 }
 
 TEST_F(SignInFlowTest, StoredGuestSendsItsIdWithoutTheLoader) {
@@ -119,7 +148,7 @@ TEST_F(SignInFlowTest, StoredGuestSendsItsIdWithoutTheLoader) {
     EXPECT_EQ(watch.successes, 1);
     EXPECT_EQ(server->Http().ReceivedOn(GUEST).back().Query("gmt"), "G-SAVED");
     EXPECT_TRUE(AppContent::Instance()->LoaderRequests().empty());
-    EXPECT_TRUE(SignInTracking::EventNames().empty()) << "only a new guest is a registration";
+    EXPECT_TRUE(watch.Events().empty()) << "only a new guest is a registration";
 }
 
 TEST_F(SignInFlowTest, FailedGuestLoadKeepsTheSavedPlayerUnlessTheAnswerRefusedIt) {
@@ -143,7 +172,8 @@ TEST_F(SignInFlowTest, FailedGuestLoadKeepsTheSavedPlayerUnlessTheAnswerRefusedI
         RunUntilNetwork([] { return !Vexlo::Testing::SignInWatch::Fatals().empty(); }, 20);
         ASSERT_FALSE(watch.Fatals().empty());
         EXPECT_EQ(watch.Fatals().back()->errorContext, "FatalErrorLoadingUserDataFromServer");
-        EXPECT_EQ(SignInTracking::EventNames().back(), "DEBUG_UNABLETOLOADUSERDATA");
+        // The failed load, then the fatal screen's own event.
+        EXPECT_EQ(watch.Events(), (std::vector<std::string>{"DEBUG_UNABLETOLOADUSERDATA", "CRITICAL_ERROR"}));
         EXPECT_EQ(SavedFileExists(), !c.wiped);
         EXPECT_EQ(Pending()->EmailAddress, c.wiped ? "" : "saved-address");
         EXPECT_EQ(watch.save->executed, 0);
@@ -357,6 +387,11 @@ TEST_F(SignInFlowTest, GuestSigningInWithFacebookSendsItsGuestId) {
     EXPECT_EQ(Pending()->UserType, 4);
     EXPECT_EQ(Pending()->FullName(), "Sam Player");
     EXPECT_FALSE(M::OldUUID()) << "the valid answer cleared it";
+    // The marketing service heard of the change before the load.
+    const auto attributes = watch.UserAttributes();
+    ASSERT_GE(attributes.size(), 2u);
+    EXPECT_EQ(attributes[0], (std::pair<std::string, std::string>{"UFirstName", "Sam"}));
+    EXPECT_EQ(attributes[1], (std::pair<std::string, std::string>{"UGMT", "G-GUEST"}));
 }
 
 class BonusFlowTest : public SignInFlowTest {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "accounts/signin/SignInTracking.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "accounts/signin/tests/SignInFixture.h"
 #include "engine/core/Log.h"
@@ -19,7 +18,6 @@
 
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Login::LoginAction;
-using Vexlo::Lotto::Login::SignInTracking;
 using Vexlo::Lotto::Login::ZombluUserLoginUtil;
 using M = ZombluUserLoginUtil;
 
@@ -206,18 +204,6 @@ TEST_F(ZombluUserLoginUtilTest, AfterLoginViaVexloKeepsContextAndWhetherThePlaye
     EXPECT_EQ(watch.Dialogs().back()->vo->HeaderKey, "Redeem Tokens");
 }
 
-TEST_F(ZombluUserLoginUtilTest, StepsNotBuiltYetFailPlainly) {
-    auto pending = AppContent::Instance()->PendingLocalLoadUserData;
-    pending->EmailAddress = "kept";
-    pending->SetShouldValidateAuth(false);
-    M::RegisterViaVexlo("api/1.0/lotto/");
-    EXPECT_EQ(watch.failures, 1);
-    EXPECT_EQ(watch.successes, 0);
-    EXPECT_TRUE(Engine::Log::Contains("The registration page is not built yet"));
-    EXPECT_TRUE(watch.Fatals().empty());
-    EXPECT_EQ(pending->EmailAddress, "kept");
-}
-
 TEST_F(ZombluUserLoginUtilTest, RegistrationLevelAndFacebookFlag) {
     struct Case {
         int userType;
@@ -238,7 +224,7 @@ TEST_F(ZombluUserLoginUtilTest, RegistrationLevelAndFacebookFlag) {
         user->SetIsFacebookConnected(c.facebook);
         AppContent::Instance()->SetUserData(user);
         M::DispatchSuccess();
-        const auto& attributes = SignInTracking::UserAttributes();
+        const auto& attributes = watch.UserAttributes();
         ASSERT_GE(attributes.size(), 2u);
         EXPECT_EQ(attributes[attributes.size() - 2],
                   (std::pair<std::string, std::string>{"UVexloRegLevel", c.level}))

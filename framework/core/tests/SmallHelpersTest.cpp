@@ -182,12 +182,14 @@ TEST_F(HelpersTest, LaunchUrlComesFromTheMainActivityUnlessFaked) {
     EXPECT_EQ(bridge->Calls()[1].className, "com.vexlo.lotto.QuibboMainActivity");
     EXPECT_EQ(bridge->Calls()[1].methodName, "getLaunchURL");
 
-    LaunchURLUtil::OverrideWithFakedLaunchURL("vexlo://fake?promo-key=P");
-    EXPECT_EQ(LaunchURLUtil::GetLaunchURL(), "vexlo://fake?promo-key=P");
+    LaunchURLUtil::OverrideWithFakedLaunchURL("vexlo://fake?promo-key=P&gmt=G-FAKED");
+    EXPECT_EQ(LaunchURLUtil::GetLaunchURL(), "vexlo://fake?promo-key=P&gmt=G-FAKED");
     EXPECT_EQ(bridge->Calls().size(), 2u);  // Android not asked
+    // The query can name the player: it stays out of the log.
     EXPECT_TRUE(
         Engine::Log::Contains("<color=#FFA500>[LAUNCH URL UTIL] - WARNING - Returning Faked Launch URL "
-                              "vexlo://fake?promo-key=P</color>"));
+                              "vexlo://fake</color>"));
+    EXPECT_FALSE(Engine::Log::Contains("G-FAKED"));
     LaunchURLUtil::ClearFakedLaunchURL();
     EXPECT_EQ(LaunchURLUtil::GetLaunchURL(), "vexlo://open?gmt=1");
 }

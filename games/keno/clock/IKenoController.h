@@ -17,6 +17,7 @@ class ICommand;
 
 namespace Vexlo::Keno {
 
+class ITutorialController;
 class KenoPathStateVO;
 
 // The app-wide keno clock as every keno part sees it. Implementations are disposable objects too
@@ -47,6 +48,8 @@ public:
     virtual void UpdateProgress(const std::shared_ptr<Lotto::Data::ProgressBarVO>& progress) = 0;
     // Starts a check unless one is in flight; the returned command (not executed) completes with it.
     virtual std::shared_ptr<Tarsil::Command::ICommand> CheckPath() = 0;
+    // The coaching the keno path's cards get.
+    virtual std::shared_ptr<ITutorialController> GetTutorialController() const = 0;
 
     virtual ~IKenoController() = default;
 };

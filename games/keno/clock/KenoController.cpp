@@ -5,8 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "framework/application/TApplication.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/core/UpdateHandle.h"
+#include "games/keno/card/NullKenoTutorialController.h"
 #include "games/keno/clock/CheckKenoPathCommand.h"
 #include "games/keno/clock/KenoControllerInitData.h"
 #include "games/keno/clock/KenoPathStateVO.h"
@@ -66,6 +69,9 @@ void KenoController::Init() {
     }
     m_IsInitialized = true;
     m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("KenoController");
+    auto& resumed = Tarsil::Core::TApplication::OnAppResumed;
+    resumed.Remove(m_AppResumedToken);
+    m_AppResumedToken = resumed.Add(this, [this] { HandleAppResumed(); });
     StartCheck();
 }
 
@@ -103,6 +109,10 @@ Engine::Color KenoController::GetKenoColorForCard(int32_t cardIndex) const {
     }
     if (index < 0 || index >= count) return NO_CARD_COLOR;
     return (*colors)[static_cast<size_t>(index)];
+}
+
+std::shared_ptr<ITutorialController> KenoController::GetTutorialController() const {
+    return Make<NullKenoTutorialController>();
 }
 
 std::shared_ptr<KenoPathStateVO> KenoController::GetCurrentPathState() const {
@@ -219,6 +229,7 @@ void KenoController::Tick() {
     const bool drawingBegan = GetSecondsUntilNextDraw() < 1;
     if (drawingBegan && !m_DispatchedDraw) {
         m_DispatchedDraw = true;
+        Tarsil::Core::RunMonitor::ReportState("draw");
         Dispatch(m_OnDraw, this);
         return;
     }
@@ -240,6 +251,8 @@ void KenoController::CheatSetClockForward() {
 }
 
 void KenoController::DisposeSelf() {
+    Tarsil::Core::TApplication::OnAppResumed.Remove(m_AppResumedToken);
+    m_AppResumedToken = 0;
     if (m_UpdateHandle) {
         if (m_UpdateDrawTimeLeft) m_UpdateHandle->CancelCall(m_UpdateDrawTimeLeft);
         if (m_RetryCallID) m_UpdateHandle->CancelCall(m_RetryCallID);

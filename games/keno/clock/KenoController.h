@@ -49,6 +49,8 @@ public:
     std::shared_ptr<KenoPathStateVO> GetCurrentPathState() const override;
     void UpdateProgress(const std::shared_ptr<Lotto::Data::ProgressBarVO>& progress) override;
     std::shared_ptr<Tarsil::Command::ICommand> CheckPath() override;
+    // A new do-nothing coaching on every call: the keno path shows no tutorial.
+    std::shared_ptr<ITutorialController> GetTutorialController() const override;
 
     // The server's current time as this clock reckons it.
     Tarsil::System::DateTime GetServerAccurateUTCNow() const;
@@ -89,6 +91,7 @@ private:
     bool m_DispatchedDraw = false;
     int32_t m_CardIndex = 0;
     bool m_HadCheatingError = false;
+    Engine::ListenerToken m_AppResumedToken = 0;
 };
 
 }  // namespace Vexlo::Keno

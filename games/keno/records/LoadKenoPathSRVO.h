@@ -9,6 +9,10 @@ class LoadKenoPathSRVO : public Vexlo::Lotto::Data::LoadPathSRVO {
 public:
     // The keno maintenance code.
     bool HadMaintenanceError() const override;
+    // The drawing is live: no more entries (312).
+    bool HadLiveDrawError() const;
+    // The server caught the player cheating (106).
+    bool HadLCheatingError() const;
 };
 
 }  // namespace Vexlo::Lotto::Data

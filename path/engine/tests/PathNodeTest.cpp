@@ -5,8 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "assets/caching/CacheManager.h"
+#include "assets/caching/CachingConstants.h"
+#include "assets/caching/TextureManager.h"
+#include "assets/management/AssetManager.h"
+#include "devserver/GameServer.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/FileSystem.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/locale/LocaleManager.h"
+#include "path/data/CachedImageVO.h"
 #include "path/engine/AppLobbyTileProgressController.h"
 #include "path/engine/NullCheckPathServiceProvider.h"
 #include "path/engine/PathController.h"
@@ -195,6 +203,50 @@ TEST_F(PathNodeTest, ThePlaceholderSubmitsAtTheSecondTickCompletesAtTheFourthAnd
     closed->Close();
     Advance(5.0);
     EXPECT_EQ(closedCompletes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PathNodeTest, TexturesLoadThroughTheContextsTextureManagerAndAnEmptyAddressLoadsNothing) {
+    Engine::Testing::TempDir dir;
+    Engine::FileSystem::SetPersistentDataPath(dir.str());
+    Vexlo::DevServer::GameServer server;
+    ASSERT_TRUE(server.Start());
+    auto app = AppContent::Instance();
+    app->Init();
+    Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
+        "CG_PathTest", Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
+        Tarsil::Caching::CachingConstants::EXPIRY_NONE(), false);
+
+    for (const std::optional<std::string>& address :
+         {std::optional<std::string>(), std::optional<std::string>("")}) {
+        auto node = Make<TestNode>(nullptr, "node", nullptr, false);
+        node->textureUrl = address;
+        node->Load();
+        node->Start();
+        EXPECT_EQ(node->starts, 1) << "nothing to wait for";
+        node->ReleaseOwnTexture();  // ignored
+        node->Dispose();
+    }
+
+    const std::string url = server.BaseURL() + "media/tiles/tile.png";
+    auto node = Make<TestNode>(nullptr, "node", nullptr, false);
+    EXPECT_EQ(node->TextureManager(), app->TextureManager());
+    node->textureUrl = url;
+    node->Load();
+    node->Start();
+    EXPECT_EQ(node->starts, 0) << "the start waits for the texture";
+    RunUntilNetwork([&] { return node->starts == 1; });
+    EXPECT_FALSE(app->TextureManager()->GetTexture(url)->IsDefaultImage());
+    EXPECT_FALSE(node->HasImageLookup());
+    node->MakeImageLookup();
+    EXPECT_TRUE(node->HasImageLookup());
+    node->ReleaseOwnTexture();
+    node->Dispose();
+    Engine::Runtime::Reset();
+    server.Stop();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
     std::shared_ptr<Lotto::Data::INodeData> data;
     int loads = 0, beforeLoadComplete = 0, starts = 0, closes = 0;
     std::shared_ptr<ManualCommand> loading;
+    // Loaded through the texture manager when set.
+    std::optional<std::string> textureUrl;
+    void ReleaseOwnTexture() { ReleaseTexture(textureUrl); }
+    bool HasImageLookup() { return FetchedImageLookup() != nullptr; }
+    void MakeImageLookup() { LazyInstantiateImageLookup(); }
 
     // What the node's own flows do.
     void Complete() { DispatchOnComplete(); }
@@ -55,6 +61,7 @@ public:
 protected:
     void InternalLoad(const std::shared_ptr<Tarsil::Command::SequentialCommand>& sequence) override {
         ++loads;
+        LoadTexture(sequence, textureUrl, "CG_PathTest");
         if (!m_ManualLoad) return;
         loading = Make<ManualCommand>();
         sequence->AppendCommand(loading);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@
 #include "engine/threading/ThreadPool.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/LaunchVO.h"
-#include "shell/app/BootLinks.h"
+#include "server/tracking/tests/TrackingRecorder.h"
 #include "shell/app/DownloadInitialBundlesCommand.h"
 #include "shell/app/WipeCachedBundlesCommand.h"
 #include "shell/context/AppContent.h"
@@ -29,7 +30,6 @@ using namespace Vexlo::Lotto::Command;
 using namespace Tarsil::AssetManagement;
 using Vexlo::DevServer::Answer;
 using Vexlo::Lotto::AppContent;
-using Vexlo::Lotto::App::BootLinks;
 
 constexpr const char* GROUP = Tarsil::Caching::CachingConstants::CACHE_GROUP_ASSET_BUNDLES;
 
@@ -63,8 +63,7 @@ protected:
         auto app = AppContent::Instance();
         app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
         app->AppData->Launch = Make<Vexlo::Lotto::Data::LaunchVO>();
-        BootLinks::SetTrack([this](const std::string& event, const BootLinks::Params&,
-                                   const std::vector<std::string>&) { tracked.push_back(event); });
+        tracking.emplace();
     }
     void TearDown() override {
         SettleDisk();
@@ -101,7 +100,7 @@ protected:
 
     Engine::Testing::TempDir dir;
     Vexlo::DevServer::GameServer server;
-    std::vector<std::string> tracked;
+    std::optional<Vexlo::Testing::TrackingRecorder> tracking;
 };
 
 }  // namespace
@@ -149,7 +148,8 @@ TEST_F(BundleCommandsTest, TheInitialLibrariesDownloadInParallelAndTheirProgress
     EXPECT_TRUE(completed);
     for (const auto& key : keys)
         EXPECT_TRUE(Cached(key)) << key;
-    EXPECT_EQ(tracked, (std::vector<std::string>{"DEBUG_LOADING_START", "DEBUG_LOADING_COMPLETE"}));
+    EXPECT_EQ(tracking->Events(),
+              (std::vector<std::string>{"DEBUG_LOADING_START", "DEBUG_LOADING_COMPLETE"}));
     // Without a callback it completes just the same; the cached libraries are not fetched again.
     ASSERT_TRUE(Run(Make<DownloadInitialBundlesCommand>()));
     EXPECT_EQ(server.Http().CountOn(BundlePath(keys.front())), 1u);
@@ -192,7 +192,7 @@ TEST_F(BundleCommandsTest, EmptyListsCompleteAtOnceAndOfflineBothWait) {
     Advance(9.9);
     EXPECT_FALSE(wiped);
     EXPECT_TRUE(server.Http().Received().empty());
-    EXPECT_TRUE(tracked.empty());
+    EXPECT_TRUE(tracking->Deliveries().empty());
     Engine::Reachability::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Advance(0.2);
     EXPECT_TRUE(wiped);

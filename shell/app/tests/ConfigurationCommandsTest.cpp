@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/management/AssetManager.h"
 #include "devserver/GameServer.h"
 #include "engine/net/Reachability.h"
+#include "framework/application/TApplication.h"
 #include "platform/device/ExternalURL.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/net/tests/GameServerFixture.h"
-#include "shell/app/BootLinks.h"
+#include "server/tracking/tests/TrackingRecorder.h"
 #include "shell/app/CheckBuildNumbersCommand.h"
 #include "shell/app/LoadServerDataCommand.h"
 #include "shell/context/AppContent.h"
@@ -19,7 +21,6 @@ namespace {
 
 using namespace Vexlo::Lotto::Command;
 using Vexlo::Lotto::AppContent;
-using Vexlo::Lotto::App::BootLinks;
 using Kind = AppContent::DialogRequest::Kind;
 
 class ConfigurationCommandsTest : public Vexlo::Testing::GameServerFixture {
@@ -27,10 +28,7 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         AppContent::Instance()->BuildNumber = "1.9";
-        BootLinks::SetTrack([this](const std::string& event, const BootLinks::Params& params,
-                                   const std::vector<std::string>&) {
-            tracked.push_back({event, params});
-        });
+        tracking.emplace();
     }
 
     // Runs the command until it completes or the limit passes; whether it completed.
@@ -60,7 +58,7 @@ protected:
     }
 
     size_t dialogsSeen = 0;
-    std::vector<std::pair<std::string, BootLinks::Params>> tracked;
+    std::optional<Vexlo::Testing::TrackingRecorder> tracking;
 };
 
 }  // namespace
@@ -118,7 +116,7 @@ TEST_F(ConfigurationCommandsTest, OfflineBothCommandsWaitAndRunAgainEveryFiveSec
     check->Execute();
     Advance(9.9);
     EXPECT_FALSE(checked);
-    EXPECT_TRUE(tracked.empty());
+    EXPECT_TRUE(tracking->Deliveries().empty());
     Engine::Reachability::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Advance(0.2);
     EXPECT_TRUE(checked);
@@ -136,12 +134,13 @@ TEST_F(ConfigurationCommandsTest, TheBuildCheckComparesDottedNumbersAsIntegers) 
         SCOPED_TRACE(std::string(c.build) + " " + c.caseName);
         AppContent::Instance()->BuildNumber = c.build;
         LoadConfiguration(c.caseName);
-        tracked.clear();
+        tracking->Clear();
         auto check = Make<CheckBuildNumbersCommand>();
         EXPECT_EQ(Run(check), c.completesAtOnce);
-        ASSERT_EQ(tracked.size(), 1u);
-        EXPECT_EQ(tracked[0].first, "DEBUG_CHECK_BUILD_NUMBERS");
-        EXPECT_EQ(tracked[0].second, (BootLinks::Params{{"Build Number", c.build}}));
+        ASSERT_EQ(tracking->Deliveries().size(), 1u);
+        EXPECT_EQ(tracking->Deliveries()[0],
+                  (Vexlo::Testing::TrackingRecorder::Delivery{
+                      "sdk_leanplum", "DEBUG_CHECK_BUILD_NUMBERS", {{"Build Number", c.build}}, true}));
         if (!c.completesAtOnce) check->Dispose();
     }
 }
@@ -164,13 +163,13 @@ TEST_F(ConfigurationCommandsTest, ARequiredUpdateOffersOnlyTheStoreAndAsksAgainA
         EXPECT_EQ(Platform::ExternalURL::Opened().size(), static_cast<size_t>(visit));
         EXPECT_EQ(Platform::ExternalURL::Opened().back(), "https://store.example/app");
         EXPECT_EQ(Dialogs().size(), static_cast<size_t>(visit));
-        BootLinks::RaiseAppResumed();
+        Tarsil::Core::TApplication::OnAppResumed.Invoke(nullptr);
     }
     EXPECT_FALSE(completed);
     // Disposing it stops the resume from asking again.
     Dialogs().back().vo->ActionCallbackOne();
     check->Dispose();
-    BootLinks::RaiseAppResumed();
+    Tarsil::Core::TApplication::OnAppResumed.Invoke(nullptr);
     EXPECT_EQ(Dialogs().size(), 3u);
 }
 
@@ -185,11 +184,11 @@ TEST_F(ConfigurationCommandsTest, ARecommendedUpdateLetsThePlayerGoOn) {
     EXPECT_EQ(Buttons(*Dialogs()[0].vo), (std::vector<std::string>{"UPDATE", "No Thanks"}));
     // To the store and back: asked again; then "No Thanks" completes.
     Dialogs()[0].vo->ActionCallbackOne();
-    BootLinks::RaiseAppResumed();
+    Tarsil::Core::TApplication::OnAppResumed.Invoke(nullptr);
     ASSERT_EQ(Dialogs().size(), 2u);
     EXPECT_FALSE(completed);
     Dialogs()[1].vo->ActionCallbackTwo();
     EXPECT_TRUE(completed);
-    BootLinks::RaiseAppResumed();
+    Tarsil::Core::TApplication::OnAppResumed.Invoke(nullptr);
     EXPECT_EQ(Dialogs().size(), 2u);
 }

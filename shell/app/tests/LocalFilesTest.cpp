@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,7 +24,7 @@
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
-#include "shell/app/BootLinks.h"
+#include "server/tracking/tests/TrackingRecorder.h"
 #include "shell/app/LoadLocalAppsFlyerDataCommand.h"
 #include "shell/app/LoadLocalEnvironmentCommand.h"
 #include "shell/app/LoadLocalUserDataCommand.h"
@@ -31,13 +32,13 @@
 #include "shell/app/SaveLocalAppsFlyerDataCommand.h"
 #include "shell/app/SaveLocalEnvironmentCommand.h"
 #include "shell/app/SaveLocalUserDataCommand.h"
+#include "shell/app/tests/AttributionData.h"
 #include "shell/context/AppContent.h"
 
 namespace {
 
 using namespace Vexlo::Lotto::Command;
 using Vexlo::Lotto::AppContent;
-using Vexlo::Lotto::App::BootLinks;
 using Vexlo::Lotto::App::LocalFileCipher;
 namespace fs = std::filesystem;
 
@@ -74,8 +75,7 @@ protected:
         auto app = AppContent::Instance();
         app->LocaleManager = Make<Tarsil::Locale::LocaleManager>();
         Vexlo::Lotto::Data::CopyConstants::InitDefaultCopy(app->LocaleManager);
-        BootLinks::SetTrack([this](const std::string& event, const BootLinks::Params&,
-                                   const std::vector<std::string>&) { tracked.push_back(event); });
+        tracking.emplace();
     }
 
     // Runs the command to its end (disk jobs run on the pool); false when it never completes.
@@ -115,7 +115,7 @@ protected:
     }
 
     Engine::Testing::TempDir dir;
-    std::vector<std::string> tracked;
+    std::optional<Vexlo::Testing::TrackingRecorder> tracking;
 };
 
 }  // namespace
@@ -171,7 +171,7 @@ TEST_F(LocalFilesTest, ThePlayerSavedIsThePlayerLoadedExceptItsSource) {
     EXPECT_EQ(app->PendingLocalLoadUserData->EmailAddress, "player@example.com");
     EXPECT_TRUE(app->PendingLocalLoadUserData->IsMusicMuted);
     EXPECT_EQ(app->PendingLocalLoadUserData->Source, "");
-    EXPECT_EQ(tracked, std::vector<std::string>{"DEBUG_LOADLOCALUSER"});
+    EXPECT_EQ(tracking->Events(), std::vector<std::string>{"DEBUG_LOADLOCALUSER"});
 }
 
 TEST_F(LocalFilesTest, ReadingIgnoresWhatFollowsTheJsonValue) {
@@ -203,7 +203,7 @@ TEST_F(LocalFilesTest, AnUnreadablePlayerFileGivesAnEmptyRecordAndIsKeptAsideOnc
         SCOPED_TRACE(c.what);
         fs::remove_all(dir.path() / "data");
         if (!c.file.empty()) WriteFile(path, c.file);
-        tracked.clear();
+        tracking->Clear();
         Engine::Log::Clear();
         auto app = AppContent::Instance();
         auto stale = Make<Vexlo::Lotto::Data::LocalUserVO>();
@@ -215,8 +215,8 @@ TEST_F(LocalFilesTest, AnUnreadablePlayerFileGivesAnEmptyRecordAndIsKeptAsideOnc
         EXPECT_EQ(user.GMT, "");
         EXPECT_EQ(user.EmailAddress, "");
         EXPECT_EQ(user.FacebookFriendCount, 0);
-        const bool unreadable =
-            std::find(tracked.begin(), tracked.end(), "DEBUG_UNABLETOLOADUSERDATA") != tracked.end();
+        const bool unreadable = tracking->Events() ==
+                                std::vector<std::string>{"DEBUG_LOADLOCALUSER", "DEBUG_UNABLETOLOADUSERDATA"};
         EXPECT_EQ(unreadable, c.keptAside);
         EXPECT_EQ(fs::exists(dir.path() / "data" / aside), c.keptAside);
         EXPECT_FALSE(Engine::Log::Contains("half@example.com"));
@@ -270,14 +270,13 @@ TEST_F(LocalFilesTest, TheAttributionRecordIsWrittenOnlyWithAPayloadAndReadOnlyW
     auto app = AppContent::Instance();
     const std::string path = app->GetLocalAppsFlyerFilePath();
     // No manager, then an empty payload: nothing is written.
-    for (std::optional<std::string> payload :
-         {std::optional<std::string>{}, std::optional<std::string>{""}}) {
-        BootLinks::SetAttributionSignOnPayload([payload] { return payload; });
+    for (bool withManager : {false, true}) {
+        if (withManager) Vexlo::Testing::GiveAttributionData(R"({"af_status":"Non-organic","encsso":""})");
         auto save = Make<SaveLocalAppsFlyerDataCommand>();
         ASSERT_TRUE(Run(save));
         EXPECT_FALSE(fs::exists(path));
     }
-    BootLinks::SetAttributionSignOnPayload([] { return std::optional<std::string>("ENC-1"); });
+    Vexlo::Testing::GiveAttributionData(R"({"af_status":"Non-organic","encsso":"ENC-1"})");
     auto save = Make<SaveLocalAppsFlyerDataCommand>();
     bool successful = false;
     save->OnComplete().Add([&] { successful = save->WasSuccessful; });
@@ -343,8 +342,7 @@ TEST_F(LocalFilesTest, ASavedEnvironmentThatDiffersAsksWhichToUse) {
 }
 
 TEST_F(LocalFilesTest, SavingTheEnvironmentWithRestartRestartsInsteadOfCompleting) {
-    int restarts = 0;
-    BootLinks::SetRestartApp([&] { ++restarts; });
+    auto app = AppContent::Instance();
     for (bool restart : {false, true}) {
         auto vo = Make<Vexlo::Lotto::Data::EnvironmentVO>();
         vo->Environment = "http://chosen/";
@@ -356,6 +354,6 @@ TEST_F(LocalFilesTest, SavingTheEnvironmentWithRestartRestartsInsteadOfCompletin
         successful = save->WasSuccessful;
         EXPECT_TRUE(successful);
         EXPECT_EQ(completed, !restart);
-        EXPECT_EQ(restarts, restart ? 1 : 0);
+        EXPECT_EQ(app->RestartCount(), restart ? 1 : 0);
     }
 }

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ads/promo/PromoUtil.h"
 #include "engine/core/KeepAlive.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
@@ -16,21 +18,23 @@
 #include "platform/push/NativePushUtils.h"
 #include "platform/push/NativePushUtilsStandIn.h"
 #include "server/data/LocalUserVO.h"
-#include "shell/app/BootLinks.h"
+#include "server/tracking/tests/TrackingRecorder.h"
 #include "shell/app/CheckForPromoKeysCommand.h"
 #include "shell/app/InitPushNotificationsCommand.h"
 #include "shell/app/LoadLocalUserDataCommand.h"
 #include "shell/app/LocalFileCipher.h"
 #include "shell/app/PushNotificationManager.h"
+#include "shell/app/tests/AttributionData.h"
 #include "shell/context/AppContent.h"
 
 namespace {
 
 using namespace Vexlo::Lotto::Command;
 using Platform::Push::NativePushUtils;
+using Vexlo::Common::Promo::PromoUtil;
 using Vexlo::Lotto::AppContent;
-using Vexlo::Lotto::App::BootLinks;
 using Vexlo::Lotto::SDK::PushNotificationManager;
+using Vexlo::Testing::TrackingRecorder;
 
 std::shared_ptr<Platform::Push::NativePushUtilsStandIn> Native() {
     return NativePushUtils::StandIn();
@@ -55,16 +59,7 @@ protected:
         Tarsil::Core::Settings::Set(Vexlo::Lotto::App::LocalFileCipher::SETTING_LOCAL_FILE_KEY,
                                     "tst-Key-7Qm2Xw9");
         Engine::FileSystem::SetPersistentDataPath(dir.str() + "/data");
-        BootLinks::SetTrack([this](const std::string& event, const BootLinks::Params& params,
-                                   const std::vector<std::string>& sets) {
-            tracked.push_back({event, params, sets});
-        });
-        BootLinks::SetOfferPromoKey([this](const std::string& key) {
-            offered.push_back(key);
-            const bool fresh = std::find(queued.begin(), queued.end(), key) == queued.end();
-            if (fresh) queued.push_back(key);
-            return fresh;
-        });
+        tracking.emplace();
     }
 
     template <typename T>
@@ -77,14 +72,11 @@ protected:
     }
     void Boot() { ASSERT_TRUE(Run(Make<InitPushNotificationsCommand>())); }
 
-    struct Tracked {
-        std::string event;
-        BootLinks::Params params;
-        std::vector<std::string> sets;
-    };
     Engine::Testing::TempDir dir;
-    std::vector<Tracked> tracked;
-    std::vector<std::string> offered, queued;
+    std::optional<TrackingRecorder> tracking;
+    static std::vector<std::string> Queued() {
+        return {PromoUtil::sz_PendingPromo.begin(), PromoUtil::sz_PendingPromo.end()};
+    }
 };
 
 }  // namespace
@@ -171,7 +163,7 @@ TEST_F(PushMessagesTest, TheBootStepWaitsForTheNetworkThenQueuesWhatIsWaiting) {
 }
 
 TEST_F(PushMessagesTest, PromoPayloadsAreConsumedInOrderWithOneSaveHoweverManyPlayersTheyName) {
-    BootLinks::SetAttributionPromoKey([] { return std::optional<std::string>("AF-KEY"); });
+    Vexlo::Testing::GiveAttributionData(R"({"af_status":"Non-organic","promo-key":"AF-KEY"})");
     for (const char* payload : {"?promo-key=P1&gmt=G-1&email=one@example.com", "PLAIN-KEY",
                                 "gmt=G-2&emh=H-2&email=two@example.com", "promo-key=P1", "gmt=G-3"})
         Native()->DeliverPayload("promo", payload);
@@ -188,16 +180,17 @@ TEST_F(PushMessagesTest, PromoPayloadsAreConsumedInOrderWithOneSaveHoweverManyPl
     ASSERT_TRUE(completed);
 
     // The attribution key first and untracked; a payload with other parameters never goes on raw.
-    EXPECT_EQ(offered, (std::vector<std::string>{"AF-KEY", "P1", "PLAIN-KEY", "P1"}));
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"AF-KEY", "P1", "PLAIN-KEY"}));
+    const auto& tracked = tracking->Deliveries();
     ASSERT_EQ(tracked.size(), 2u);
-    for (size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(tracked[i].event, "PROMO_LAUNCH");
-        EXPECT_EQ(tracked[i].params, (BootLinks::Params{{"Promo-Key", i == 0 ? "P1" : "PLAIN-KEY"},
-                                                        {"Media-Source", ""},
-                                                        {"Campaign ", ""},
-                                                        {"UserState", "Unrecognized"}}));
-        EXPECT_EQ(tracked[i].sets, std::vector<std::string>{"sdk_leanplum"});
-    }
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(tracked[i], (TrackingRecorder::Delivery{"sdk_leanplum",
+                                                          "PROMO_LAUNCH",
+                                                          {{"Promo-Key", i == 0 ? "P1" : "PLAIN-KEY"},
+                                                           {"Media-Source", ""},
+                                                           {"Campaign ", ""},
+                                                           {"UserState", "Unrecognized"}},
+                                                          true}));
     auto app = AppContent::Instance();
     EXPECT_EQ(app->PendingLocalLoadUserData->GMT, "G-2");
     EXPECT_EQ(app->PendingLocalLoadUserData->Source, "push_notification");
@@ -227,7 +220,7 @@ TEST_F(PushMessagesTest, WithoutANewPlayerNothingIsSavedAndItCompletesAtOnce) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(AppContent::Instance()->PendingLocalLoadUserData, saved);
     EXPECT_FALSE(std::filesystem::exists(AppContent::Instance()->GetLocalUserDataFilePath()));
-    EXPECT_EQ(offered, std::vector<std::string>{"KEY-ONLY"});
+    EXPECT_EQ(Queued(), std::vector<std::string>{"KEY-ONLY"});
 
     // Without a manager there is nothing to walk.
     AppContent::Instance()->PushNotificationManager->Dispose();

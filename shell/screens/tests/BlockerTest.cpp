@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "framework/application/TApplication.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/GenericErrorDataVO.h"
@@ -167,6 +169,71 @@ TEST_F(BlockerTest, WithoutABlockerAHideIsSkipped) {
     AppContent::Instance()->ShowBlocker();
     EXPECT_TRUE(Engine::Log::Contains("HideBlocker SKIPPED"));
     EXPECT_EQ(Active("UGUI BLOCKER"), nullptr);
+}
+
+// The application object without its start-up: here it only turns the engine's focus changes
+// into the application's events.
+class FocusOnlyApplication : public Tarsil::Core::TApplication {
+public:
+    void OnCreate() override {}
+};
+
+TEST_F(BlockerTest, LosingFocusToAnAdCoversTheAppUntilFocusReturns) {
+    struct Case {
+        const char* name;
+        bool blocker;  // made by the sign-in hand-off
+        bool adStart;
+        bool covered;
+    };
+    const float delay = 0.5f;
+    auto camera = Engine::SceneObject::Create("Black Overlay Camera")->AddComponent<Engine::Camera>();
+    camera->sceneObject()->SetActive(false);
+    Engine::SceneObject::Create("Application")->AddComponent<FocusOnlyApplication>();
+    auto app = AppContent::Instance();
+    app->BlackOverlayCamera = camera;
+    app->Init();
+    SetDelay(delay);
+    for (const Case& c :
+         {Case{"before the sign-in hand-off", false, true, false},
+          Case{"a pause without an ad", true, false, false}, Case{"away for an ad", true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<ViewLottoBlockerController> blocker;
+        if (c.blocker) {
+            blocker = Blocker();
+            WaitLoaded(blocker);
+        }
+        if (c.adStart) app->HandleAdShowStart("mopub");
+        Engine::Runtime::SetApplicationFocus(false);
+        EXPECT_FALSE(app->WasAwayForAd()) << "the loss of focus takes the ad start";
+        EXPECT_EQ(camera->sceneObject()->activeSelf(), c.covered);
+        if (blocker) {
+            EXPECT_EQ(Covering(blocker), c.covered);
+        }
+        Advance(1);
+        Engine::Runtime::SetApplicationFocus(true);
+        EXPECT_TRUE(Engine::Log::Contains("HandleFocusReturn"));
+        EXPECT_EQ(Engine::Log::Contains("HideBlocker SKIPPED"), !c.blocker);
+        if (c.covered) {
+            Advance(delay - 0.1 - kFrame);
+            EXPECT_TRUE(camera->sceneObject()->activeSelf());
+            EXPECT_FLOAT_EQ(Alpha(blocker), 1);
+            Advance(2 * kFrame);
+            EXPECT_FALSE(camera->sceneObject()->activeSelf()) << "the overlay goes 0.1 s before the fade";
+            Advance(0.1 + 0.5);
+            EXPECT_GT(Alpha(blocker), 0);
+            EXPECT_LT(Alpha(blocker), 1) << "fading";
+            Advance(0.5);
+            EXPECT_FALSE(Covering(blocker));
+        }
+        Advance(2);
+        EXPECT_FALSE(camera->sceneObject()->activeSelf());
+        if (blocker) {
+            EXPECT_FALSE(Covering(blocker));
+            app->ContentManager->Clear("UGUI BLOCKER");
+            Frames(1);
+        }
+        Engine::Log::Clear();
+    }
 }
 
 }  // namespace

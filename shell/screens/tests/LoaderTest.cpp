@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "path/data/CachedImageVO.h"
 #include "shell/screens/LoaderInitDataVO.h"
 #include "shell/screens/PreloaderBallElement.h"
 #include "shell/screens/ViewLottoLoaderContent.h"
@@ -99,6 +104,25 @@ TEST_F(LoaderTest, ALoaderAskedForTwiceShowsOnceFadesInAndCallsBackOnce) {
     EXPECT_TRUE(loader->IsDisposed());
 }
 
+TEST_F(LoaderTest, ALoaderHiddenAndShownAgainBeforeItsLayoutArrivesMakesWayAtOnce) {
+    auto app = AppContent::Instance();
+    app->ShowViewLottoLoader();
+    Frames(1);
+    auto first = std::dynamic_pointer_cast<ViewLottoLoaderController>(Active("UGUI LOADER"));
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(first->Content()) << "still loading";
+    app->HideViewLottoLoader();
+    app->ShowViewLottoLoader([&] { journal.push_back("second shown"); });
+    EXPECT_TRUE(first->IsDisposed()) << "nothing to fade out";
+    auto second = Shown();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    Advance(0.5);
+    EXPECT_EQ(journal, Journal{"second shown"});
+    app->HideViewLottoLoader();
+    Advance(0.5);
+}
+
 TEST_F(LoaderTest, TheLoaderWearsTheLottoSkinUnlessAGameGivesItsOwn) {
     auto app = AppContent::Instance();
     {
@@ -126,7 +150,8 @@ TEST_F(LoaderTest, TheLoaderWearsTheLottoSkinUnlessAGameGivesItsOwn) {
         const Engine::Color background{0.1f, 0.2f, 0.3f, 1}, vignette{0.4f, 0.5f, 0.6f, 0.5f},
             text{1, 0, 0, 1};
         bool shown = false;
-        app->ShowViewLottoLoader(Make<LoaderInitDataVO>(background, vignette, text), [&] { shown = true; });
+        app->ShowViewLottoLoader(Make<LoaderInitDataVO>(nullptr, background, vignette, text),
+                                 [&] { shown = true; });
         auto loader = Shown();
         ASSERT_TRUE(loader);
         auto ui = loader->Content();
@@ -141,6 +166,61 @@ TEST_F(LoaderTest, TheLoaderWearsTheLottoSkinUnlessAGameGivesItsOwn) {
         Advance(kFrame);
         EXPECT_TRUE(shown) << "the skinned show calls back once the loader has played in";
     }
+}
+
+TEST_F(LoaderTest, TheKenoSkinShowsTheKenoLogoOnItsOwnColours) {
+    AppContent::Instance()->ShowViewLottoLoader();
+    auto loader = Shown();
+    ASSERT_TRUE(loader);
+    auto ui = loader->Content();
+    ui->ApplyKenoSkin();
+    EXPECT_EQ(ui->Background->color(), Rgb(0x2B, 0x29, 0x74));
+    EXPECT_EQ(ui->LoadingLabel->color(), Engine::Color::white());
+    EXPECT_TRUE(ui->KenoLogo->sceneObject()->activeSelf());
+    EXPECT_FALSE(ui->LottoLogo->sceneObject()->activeSelf());
+    AppContent::Instance()->HideViewLottoLoader();
+    Advance(0.3);
+}
+
+TEST_F(LoaderTest, AGamesLogoStillDownloadingShowsOnlyOnceItArrivesAndFitsItsContainer) {
+    Engine::Screen::SetResolution(1600, 900);
+    auto app = AppContent::Instance();
+    auto logo = Make<Vexlo::Lotto::Data::CachedImageVO>("https://games.example/logo.png", "CG_Logos");
+    ASSERT_TRUE(logo->IsDefaultImage());
+    app->ShowViewLottoLoader(
+        Make<LoaderInitDataVO>(logo, Engine::Color::black(), Engine::Color::black(), Engine::Color::white()),
+        std::function<void()>());
+    auto loader = Shown();
+    ASSERT_TRUE(loader);
+    auto ui = loader->Content();
+    const float scale = ((1600.0f / 900.0f) - 1.25f) / 0.75f * 0.305556f + 0.694444f;
+    EXPECT_NEAR(ui->Visuals->localScale().x, scale, 1e-4f) << "the visuals take the full-screen scale";
+    Advance(0.3);
+    EXPECT_FALSE(ui->DownloadedLogo->texture()) << "nothing to show while it downloads";
+    EXPECT_FLOAT_EQ(ui->DownloadedLogo->color().a, 0);
+
+    // The picture arrives: a 300 x 100 logo in a 600 x 300 container fits its width.
+    auto picture = Make<Engine::Texture2D>(300, 100);
+    logo->SetImage(picture);
+    EXPECT_EQ(ui->DownloadedLogo->texture(), picture);
+    auto fitter = ui->DownloadedLogo->sceneObject()->GetComponent<Engine::UI::AspectRatioFitter>();
+    ASSERT_TRUE(fitter);
+    EXPECT_FLOAT_EQ(fitter->aspectRatio(), 3.0f);
+    EXPECT_EQ(fitter->aspectMode(), Engine::UI::AspectRatioFitter::AspectMode::FitInParent);
+    EXPECT_FLOAT_EQ(ui->DownloadedLogo->rectTransform()->rect().width, 600);
+    EXPECT_FLOAT_EQ(ui->DownloadedLogo->rectTransform()->rect().height, 200);
+    Advance(0.15);
+    EXPECT_GT(ui->DownloadedLogo->color().a, 0);
+    EXPECT_LT(ui->DownloadedLogo->color().a, 1);
+    Advance(0.15);
+    EXPECT_FLOAT_EQ(ui->DownloadedLogo->color().a, 1);
+
+    // Later changes of the record no longer reach the loader.
+    logo->SetImage(Make<Engine::Texture2D>(10, 10));
+    EXPECT_EQ(ui->DownloadedLogo->texture(), picture);
+    app->HideViewLottoLoader();
+    Advance(0.3);
+    logo->Dispose();
 }
 
 TEST_F(LoaderTest, AProgressSourceCountsLightsABallEvery20PercentAndClosesTheLoader) {

@@ -11,8 +11,11 @@
 #include "engine/core/KeepAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "framework/application/TApplication.h"
 #include "framework/command/ICommand.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/system/DateTime.h"
+#include "games/keno/card/ITutorialController.h"
 #include "games/keno/clock/KenoController.h"
 #include "games/keno/clock/KenoControllerInitData.h"
 #include "games/keno/clock/KenoPathStateVO.h"
@@ -217,6 +220,7 @@ TEST_F(KenoControllerTest, WithBothMomentsPassedTheDrawComesAndTheWarningIsOnlyM
     WaitForChecks(1);
     Advance(1.05);
     EXPECT_EQ(events, std::vector<std::string>{"draw"});
+    EXPECT_EQ(Tarsil::Core::RunMonitor::Count("draw"), 1) << "the run hears of each drawing once";
     // The next tick marks the warning and checks, without sending anyone to a drawing under way.
     Advance(1.0);
     WaitForChecks(2);
@@ -321,6 +325,38 @@ TEST_F(KenoControllerTest, CardColoursAreClampedToTheConfiguredList) {
     EXPECT_TRUE(Engine::Log::Contains("The supplied cardIndex=-1, is out of bounds (cardCount=3)."));
     EXPECT_EQ(clock->GetKenoColorForCard(3), blue);
     EXPECT_TRUE(Engine::Log::Contains("The supplied cardIndex=3, is out of bounds (cardCount=3)."));
+}
+
+TEST_F(KenoControllerTest, EveryResumeOfTheAppChecksAgainUntilTheClockIsGone) {
+    StartClocks(DRAW - 300'000, 0);
+    MakeClock();
+    auto& resumed = Tarsil::Core::TApplication::OnAppResumed;
+    resumed.Invoke(nullptr);  // before Init the clock does not listen
+    clock->Init();
+    WaitForChecks(1);
+    for (size_t i = 2; i <= 3; ++i) {
+        resumed.Invoke(nullptr);
+        WaitForChecks(i);
+        EXPECT_EQ(Checks(), i);
+    }
+    clock->Dispose();
+    resumed.Invoke(nullptr);
+    Frames(5);
+    EXPECT_EQ(Checks(), 3u);
+    EXPECT_FALSE(resumed.HasListeners());
+}
+
+TEST_F(KenoControllerTest, TheKenoPathsCardsGetNoCoaching) {
+    MakeClock();
+    using State = Vexlo::Keno::ITutorialController::State;
+    auto first = clock->GetTutorialController();
+    auto second = clock->GetTutorialController();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    for (const char* step : {"Step_1", "Step_4"}) {
+        first->ShowStep(step);
+        EXPECT_EQ(first->GetStepState(step), State::Complete) << step;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,184 @@
+#include "app/Console.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+
+#include "app/Output.h"
+#include "app/ScreenPrinter.h"
+#include "engine/core/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UIQuery.h"
+
+namespace Vexlo::Run {
+namespace {
+
+std::string Trim(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    const auto b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// The first word and the rest of the line.
+std::pair<std::string, std::string> SplitWord(const std::string& line) {
+    const auto space = line.find_first_of(" \t");
+    if (space == std::string::npos) return {line, {}};
+    return {line.substr(0, space), Trim(line.substr(space + 1))};
+}
+
+// A path names an object from a root down; anything Find does not find is taken as a control's text.
+std::shared_ptr<Engine::SceneObject> Resolve(const std::string& target) {
+    if (auto o = Engine::UI::UIQuery::Find(target); o && o->activeInHierarchy()) return o;
+    return Engine::UI::UIQuery::FindByLabel(target);
+}
+
+}  // namespace
+
+Console::Console(int fd, std::shared_ptr<ScreenPrinter> printer) : m_Fd(fd), m_Printer(std::move(printer)) {}
+
+std::string Console::Help() {
+    return "commands: tap TARGET | type TARGET TEXT | back | wait SECONDS | print | help | quit\n"
+           "  (TARGET is an object path such as Canvas/Panel/OkButton, or the text on a control)";
+}
+
+void Console::ReadInput() {
+    while (!m_Closed) {
+        pollfd p{m_Fd, POLLIN, 0};
+        const int ready = poll(&p, 1, 0);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return;
+        char buffer[4096];
+        const ssize_t n = read(m_Fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            m_Closed = true;
+            break;
+        }
+        m_Partial.append(buffer, static_cast<size_t>(n));
+        for (size_t nl; (nl = m_Partial.find('\n')) != std::string::npos;) {
+            m_Lines.push_back(m_Partial.substr(0, nl));
+            m_Partial.erase(0, nl + 1);
+        }
+    }
+    // A last line without its line break still counts once the input has ended.
+    if (m_Closed && !m_Partial.empty()) {
+        m_Lines.push_back(m_Partial);
+        m_Partial.clear();
+    }
+}
+
+void Console::BeforeFrame(double runTime) {
+    ReadInput();
+    if (!m_Steps.empty()) {
+        const Step step = m_Steps.front();
+        m_Steps.pop_front();
+        Run(step);
+        return;
+    }
+    while (!m_Quit && m_Steps.empty() && runTime >= m_WaitUntil && !m_Lines.empty()) {
+        const std::string line = Trim(m_Lines.front());
+        m_Lines.pop_front();
+        if (!line.empty()) Start(line, runTime);
+    }
+    // A UI command's first step belongs to this frame.
+    if (!m_Steps.empty()) {
+        const Step step = m_Steps.front();
+        m_Steps.pop_front();
+        Run(step);
+    }
+}
+
+bool Console::QueueTap(const std::string& target, const std::string& command) {
+    if (target.empty()) {
+        Say(command + ": which control? (an object path or the text on it)");
+        return false;
+    }
+    auto object = Resolve(target);
+    if (!object) {
+        Say(command + ": nothing on screen is named or labelled \"" + target + "\"");
+        return false;
+    }
+    Engine::Vector2 point;
+    if (!Engine::UI::EventSystem::ScreenPointOf(*object, point)) {
+        Say(command + ": \"" + target + "\" is not on a canvas");
+        return false;
+    }
+    Say(command + " " + Engine::UI::UIQuery::PathOf(*object));
+    m_Steps.push_back({Step::Kind::PointerDown, point, object, {}, {}});
+    m_Steps.push_back({Step::Kind::PointerUp, point, object, {}, {}});
+    return true;
+}
+
+void Console::Start(const std::string& line, double runTime) {
+    const auto [command, rest] = SplitWord(line);
+    if (command == "tap") {
+        QueueTap(rest, "tap");
+    } else if (command == "type") {
+        const auto [target, text] = SplitWord(rest);
+        if (text.empty()) {
+            Say("type: usage: type TARGET TEXT");
+            return;
+        }
+        if (!QueueTap(target, "type")) return;
+        m_Steps.push_back({Step::Kind::TypeText, {}, Resolve(target), text, {}});
+    } else if (command == "back") {
+        Say("back");
+        m_Steps.push_back({Step::Kind::KeyDown, {}, {}, {}, Engine::KeyCode::Escape});
+        m_Steps.push_back({Step::Kind::KeyUp, {}, {}, {}, Engine::KeyCode::Escape});
+    } else if (command == "wait") {
+        double seconds = 0;
+        const char* end = rest.data() + rest.size();
+        const auto [ptr, ec] = std::from_chars(rest.data(), end, seconds);
+        if (rest.empty() || ec != std::errc() || ptr != end || !std::isfinite(seconds) || seconds < 0) {
+            Say("wait: usage: wait SECONDS");
+            return;
+        }
+        Say("wait " + rest + " s");
+        m_WaitUntil = runTime + seconds;
+    } else if (command == "print") {
+        m_Printer->PrintAll();
+    } else if (command == "help") {
+        Say(Help());
+    } else if (command == "quit" || command == "exit") {
+        Say("quit");
+        m_Quit = true;
+    } else {
+        Say("unknown command \"" + command + "\"; " + Help());
+    }
+}
+
+void Console::Run(const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::PointerDown:
+            Engine::UI::EventSystem::FeedPointerDown(step.point);
+            break;
+        case Step::Kind::PointerUp:
+            Engine::UI::EventSystem::FeedPointerUp(step.point);
+            break;
+        case Step::Kind::TypeText: {
+            auto field = step.target.lock();
+            auto input = field ? field->GetComponent<Engine::UI::InputField>() : nullptr;
+            if (!input) {
+                Say("type: the control is no input field");
+            } else if (!input->isFocused()) {
+                Say("type: the input field did not take the focus");
+            } else {
+                input->Type(step.text);
+            }
+            break;
+        }
+        case Step::Kind::KeyDown:
+            Engine::Input::SimulateKeyDown(step.key);
+            break;
+        case Step::Kind::KeyUp:
+            Engine::Input::SimulateKeyUp(step.key);
+            break;
+    }
+}
+
+}  // namespace Vexlo::Run

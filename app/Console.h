@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/core/KeyCode.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vector2.h"
+
+namespace Vexlo::Run {
+
+class ScreenPrinter;
+
+// The person at the terminal: commands read from a file descriptor (standard input) without
+// blocking, between frames. A command that acts on the UI spans frames, one step per frame, as a
+// finger or a key would (press in one frame, release in the next); the next command starts once
+// the last one's steps are done and any wait has passed. The end of the input ends nothing.
+class Console : public Engine::Object {
+public:
+    Console(int fd, std::shared_ptr<ScreenPrinter> printer);
+
+    // Reads what has arrived and runs this frame's step; runTime is the run's clock in seconds.
+    void BeforeFrame(double runTime);
+    // Only reads what has arrived (while the run waits for the next frame).
+    void ReadInput();
+    bool QuitRequested() const { return m_Quit; }
+    // The file descriptor to wait on for input, or -1 once the input has ended.
+    int WaitDescriptor() const { return m_Closed ? -1 : m_Fd; }
+
+    static std::string Help();
+
+private:
+    struct Step {
+        enum class Kind { PointerDown, PointerUp, TypeText, KeyDown, KeyUp };
+        Kind kind;
+        Engine::Vector2 point;
+        std::weak_ptr<Engine::SceneObject> target;
+        std::string text;
+        Engine::KeyCode key = Engine::KeyCode::None;
+    };
+
+    void Start(const std::string& line, double runTime);
+    bool QueueTap(const std::string& target, const std::string& command);
+    void Run(const Step& step);
+
+    int m_Fd;
+    std::shared_ptr<ScreenPrinter> m_Printer;
+    std::string m_Partial;
+    std::deque<std::string> m_Lines;
+    std::deque<Step> m_Steps;
+    double m_WaitUntil = 0;
+    bool m_Closed = false;
+    bool m_Quit = false;
+};
+
+}  // namespace Vexlo::Run

@@ -1,0 +1,124 @@
+#include "app/RunOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace Vexlo::Run {
+
+const std::vector<std::string>& RunOptions::States() {
+    static const std::vector<std::string> states{"boot-end", "post-login", "lobby", "draw", "never"};
+    return states;
+}
+
+std::string RunOptions::Usage() {
+    return R"(usage: vexlo-app [options]
+
+Runs the app headless and prints what a player would see: each screen or dialog as it opens (its
+content group, controller and visible texts, buttons marked [button]), the loading percentage, the
+states the app reaches and a line for a fatal error. Warnings and errors go to standard error.
+
+options:
+  --data-dir FOLDER     the app's data folder (default: a fresh temporary one, removed at the end)
+  --server URL          the game server's base URL (default: the local game server, started in
+                        this process on port 8642 when free, else on any free port)
+  --until STATE         end with success when the app reaches STATE (default: boot-end):
+                          boot-end    the sign-in flow has handed over to the app
+                          post-login  the post-login work starts
+                          lobby       the lobby is on screen
+                          draw        a keno drawing starts
+                          never       run until quit, a fatal error or the time limit
+  --time-limit SECONDS  end with failure after this long on the run's clock (default: 120; 0: none)
+  --clock realtime|fast frames at 60 per second of wall time (default), or as fast as possible
+                        (each frame still advances the run's clock by 1/60 s, and waits a moment
+                        for the network while requests are in flight)
+  --settings FILE       the settings file (default: devserver/local.settings.json)
+  --help                this text
+
+commands on standard input, one per line, read between frames:
+  tap TARGET            tap a control by object path ("Canvas/Panel/OkButton") or by its text
+  type TARGET TEXT      tap an input field (by path or by its text) and type TEXT into it
+  back                  press the back key
+  wait SECONDS          run that long before the next command
+  print                 print everything on screen now
+  help                  list these commands
+  quit                  end the run (exit status 0)
+
+exit status: 0 the state was reached (or quit), 1 a fatal error, 2 a usage or start-up error,
+3 the time limit passed first.
+)";
+}
+
+namespace {
+
+bool ParseSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+}
+
+}  // namespace
+
+std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    RunOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) return std::nullopt;
+            if (options.dataDir.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+        } else if (arg == "--server") {
+            if (!value(v)) return std::nullopt;
+            if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
+                error = "--server needs an http:// or https:// address, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            if (v.back() != '/') v += '/';
+            options.server = v;
+        } else if (arg == "--until") {
+            if (!value(v)) return std::nullopt;
+            if (std::find(States().begin(), States().end(), v) == States().end()) {
+                error = "unknown state \"" + v + "\" for --until";
+                return std::nullopt;
+            }
+            options.until = v;
+        } else if (arg == "--time-limit") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSeconds(v, options.timeLimit)) {
+                error = "--time-limit needs a number of seconds, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--clock") {
+            if (!value(v)) return std::nullopt;
+            if (v == "realtime")
+                options.clock = Clock::Realtime;
+            else if (v == "fast")
+                options.clock = Clock::Fast;
+            else {
+                error = "--clock is realtime or fast, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--settings") {
+            if (!value(options.settingsFile)) return std::nullopt;
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace Vexlo::Run

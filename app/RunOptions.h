@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vexlo::Run {
+
+// The executable's command line.
+struct RunOptions {
+    enum class Clock { Realtime, Fast };
+
+    // The persistent data folder; empty: a fresh temporary one, removed at the end of the run.
+    std::string dataDir;
+    // The game server's base URL; empty: the local game server, started in this process.
+    std::string server;
+    // The state that ends the run with success; "never" runs until a quit, a fatal error or the limit.
+    std::string until = "boot-end";
+    // Seconds of the run's clock after which it ends with failure; 0: no limit.
+    double timeLimit = 120;
+    Clock clock = Clock::Realtime;
+    // The settings file; empty: the local game server's.
+    std::string settingsFile;
+    bool help = false;
+
+    // The states --until accepts.
+    static const std::vector<std::string>& States();
+    static std::string Usage();
+    // The options, or none with the reason in error.
+    static std::optional<RunOptions> Parse(const std::vector<std::string>& args, std::string& error);
+};
+
+}  // namespace Vexlo::Run

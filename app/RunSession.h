@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/RunOptions.h"
+#include "engine/core/Object.h"
+
+namespace Vexlo::Run {
+
+class Console;
+class ScreenPrinter;
+
+// One run of the app: the engine started with the first scene, frames on the chosen clock, the
+// console read between frames, and what the app reports printed as it happens.
+class RunSession : public Engine::Object {
+public:
+    enum ExitCode { Reached = 0, FatalError = 1, StartFailed = 2, TimeLimit = 3, Interrupted = 130 };
+
+    explicit RunSession(RunOptions options);
+
+    // Listens to the app's reports; call once the session is shared-owned.
+    void Init(int inputFd);
+    // Runs frames until the run ends; returns the exit status.
+    int Run();
+    // Ends the run after the current frame; safe to call from a signal handler.
+    static void RequestStop();
+
+    static constexpr const char* FIRST_SCENE = "SceneMain";
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    // How long the run goes on after a fatal error, so that the fatal screen can open and print.
+    static constexpr double FATAL_GRACE_SECONDS = 0.5;
+    // On the fast clock, the longest a frame waits for the network while requests are in flight.
+    static constexpr double FAST_NETWORK_WAIT_SECONDS = 0.002;
+
+private:
+    RunOptions m_Options;
+    std::shared_ptr<ScreenPrinter> m_Printer;
+    std::shared_ptr<Console> m_Console;
+    double m_RunTime = 0;
+    int m_LastLoading = -1;
+    double m_FatalAt = -1;
+};
+
+}  // namespace Vexlo::Run

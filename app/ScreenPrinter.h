@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+
+namespace Vexlo::Run {
+
+// Prints the screens of the app's content groups as they open and close: a line with the group and
+// the controller, then the visible tree of the screen (texts in quotes, buttons marked).
+class ScreenPrinter : public Engine::Object {
+public:
+    // Looks at the groups after a frame and prints what opened or closed since the last look.
+    void AfterFrame();
+    // Everything on screen now, each screen's root marked with its group and controller.
+    void PrintAll() const;
+
+private:
+    struct Shown {
+        std::string title;  // "[group] Controller"
+        std::weak_ptr<Engine::SceneObject> root;
+        const void* controller = nullptr;
+    };
+    // The screens on view now, by group id.
+    static std::map<std::string, Shown> Current();
+
+    std::map<std::string, Shown> m_Shown;
+};
+
+}  // namespace Vexlo::Run

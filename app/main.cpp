@@ -1,0 +1,114 @@
+// vexlo-app: the app, headless, against the local game server (or a given one); see --help.
+#include <unistd.h>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/Output.h"
+#include "app/RunOptions.h"
+#include "app/RunSession.h"
+#include "devserver/GameServer.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/FileSystem.h"
+#include "framework/core/Settings.h"
+#include "server/net/ServerConstants.h"
+#include "shell/context/AppContent.h"
+
+namespace {
+
+using Vexlo::Lotto::Data::ServerConstants;
+using Vexlo::Run::RunOptions;
+using Vexlo::Run::RunSession;
+using Vexlo::Run::Say;
+
+int Fail(const std::string& text) {
+    std::fprintf(stderr, "vexlo-app: %s\n", text.c_str());
+    return RunSession::StartFailed;
+}
+
+int PortOf(const std::string& baseURL) {
+    const auto colon = baseURL.rfind(':');
+    if (colon == std::string::npos) return 0;
+    return std::atoi(baseURL.c_str() + colon + 1);
+}
+
+// A fresh folder under the system's temporary folder, or "" when none can be made.
+std::string MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexlo-run-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    return mkdtemp(buffer.data()) ? std::string(buffer.data()) : std::string();
+}
+
+extern "C" void HandleStopSignal(int) {
+    RunSession::RequestStop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = RunOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) return Fail(error + " (see --help)");
+    if (options->help) {
+        std::fputs(RunOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+
+    const std::string settings =
+        options->settingsFile.empty()
+            ? (std::filesystem::path(VEXLO_DEVSERVER_DIR) / "local.settings.json").string()
+            : options->settingsFile;
+    if (!Tarsil::Core::Settings::LoadFile(settings, &error)) return Fail(error);
+
+    std::string dataDir = options->dataDir;
+    const bool temporary = dataDir.empty();
+    if (temporary) {
+        dataDir = MakeTempFolder();
+        if (dataDir.empty()) return Fail("cannot make a temporary data folder");
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec || !std::filesystem::is_directory(dataDir))
+            return Fail("cannot use the data folder " + dataDir + ": " + ec.message());
+    }
+    Engine::FileSystem::SetPersistentDataPath(std::filesystem::absolute(dataDir).string());
+
+    Vexlo::DevServer::GameServer server;
+    std::string serverURL = options->server;
+    if (serverURL.empty()) {
+        if (ServerConstants::SHARED_KEY_HEX().empty())
+            return Fail(std::string("no shared key configured (") + ServerConstants::SETTING_SHARED_KEY +
+                        ")");
+        if (!server.Start(PortOf(ServerConstants::ENVIRONMENT_LOCAL())) && !server.Start(0))
+            return Fail("cannot start the local game server");
+        serverURL = server.BaseURL();
+    }
+    // The run's server is the local environment, whatever its port, so the app names it "LOCAL".
+    Tarsil::Core::Settings::Set(ServerConstants::SETTING_ENVIRONMENT_LOCAL, serverURL);
+    Vexlo::Lotto::AppContent::SetStartEnvironment(serverURL);
+
+    Say("game server " + serverURL + (options->server.empty() ? " (in this process)" : ""));
+    Say("data folder " + dataDir + (temporary ? " (temporary)" : ""));
+
+    std::signal(SIGINT, HandleStopSignal);
+    std::signal(SIGTERM, HandleStopSignal);
+
+    int status = RunSession::StartFailed;
+    {
+        auto session = Make<RunSession>(*options);
+        session->Init(STDIN_FILENO);
+        status = session->Run();
+    }
+    Engine::Runtime::Reset();
+    server.Stop();
+    if (temporary) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    return status;
+}

@@ -1,0 +1,117 @@
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/tests/RunProcess.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+using Vexlo::Run::Testing::RunProcess;
+
+// Bounds of wall time for a run that should end by itself soon.
+constexpr double kBound = 60;
+
+std::string Match(const std::string& text, const std::string& pattern) {
+    std::smatch m;
+    return std::regex_search(text, m, std::regex(pattern)) ? m[1].str() : std::string();
+}
+
+// Whether the fragments occur in the text in this order.
+::testing::AssertionResult InOrder(const std::string& text, const std::vector<std::string>& fragments) {
+    size_t from = 0;
+    for (const auto& f : fragments) {
+        const size_t at = text.find(f, from);
+        if (at == std::string::npos)
+            return ::testing::AssertionFailure() << "\"" << f << "\" missing (in order) from:\n" << text;
+        from = at + f.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(RunCommandTest, HelpNamesEveryOptionAndConsoleCommand) {
+    RunProcess run({"--help"});
+    EXPECT_EQ(run.WaitForExit(kBound), 0);
+    EXPECT_TRUE(InOrder(run.Output(),
+                        {"usage: vexlo-app", "--data-dir", "--server", "--until", "boot-end", "--time-limit",
+                         "--clock", "--settings", "--help", "tap", "type", "back", "wait", "print", "quit"}));
+    EXPECT_EQ(run.Output().find("game server http"), std::string::npos) << "--help must not start a run";
+}
+
+TEST(RunCommandTest, ABadCommandLineIsAClearErrorAndStartsNoRun) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--until", "nowhere"}, "unknown state \"nowhere\" for --until"},
+        {{"--clock", "slow"}, "--clock is realtime or fast, not \"slow\""},
+        {{"--time-limit", "soon"}, "--time-limit needs a number of seconds, not \"soon\""},
+        {{"--time-limit", "-5"}, "--time-limit needs a number of seconds, not \"-5\""},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--server", "127.0.0.1:8642"}, "--server needs an http:// or https:// address"},
+        {{"--settings", "/nonexistent/vexlo.settings.json"}, "/nonexistent/vexlo.settings.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        RunProcess run(c.args);
+        EXPECT_EQ(run.WaitForExit(kBound), 2);
+        EXPECT_NE(run.Output().find(c.says), std::string::npos) << run.Output();
+        EXPECT_EQ(run.Output().find("game server http"), std::string::npos) << run.Output();
+    }
+}
+
+TEST(RunCommandTest, AStateThatDoesNotComeEndsAtTheTimeLimitWithFailure) {
+    // "never" is reached by nothing; the end of the input ends nothing either.
+    RunProcess run({"--until", "never", "--clock", "fast", "--time-limit", "3"});
+    run.CloseInput();
+    EXPECT_EQ(run.WaitForExit(kBound), 3);
+    EXPECT_TRUE(InOrder(run.Output(), {"game server http://127.0.0.1:", "(in this process)", "data folder ",
+                                       "(temporary)", "time limit: 3 s passed"}));
+    const std::string folder = Match(run.Output(), "data folder (.*) \\(temporary\\)");
+    ASSERT_FALSE(folder.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "the temporary data folder is removed at the end";
+}
+
+TEST(RunCommandTest, TheEmbeddedServerAnswersWhileTheRunLivesOnAGivenDataFolder) {
+    Engine::Testing::TempDir data;
+    const std::string folder = (data.path() / "player").string();
+    RunProcess run({"--until", "never", "--time-limit", "0", "--data-dir", folder});
+    // The folder's line follows the server's; the output arrives as the run writes it.
+    ASSERT_TRUE(run.WaitForOutput("data folder " + folder + "\n", kBound)) << run.Output();
+    const int port = std::stoi(Match(run.Output(), "game server http://127.0.0.1:([0-9]+)/"));
+
+    httplib::Client client("127.0.0.1", port);
+    auto answer = client.Post("/api/1.0/app/config", "", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(answer) << "the server does not answer on port " << port;
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_FALSE(answer->body.empty());
+
+    run.Write("quit\n");
+    EXPECT_EQ(run.WaitForExit(kBound), 0) << run.Output();
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << "a given data folder is kept";
+    httplib::Client after("127.0.0.1", port);
+    after.set_connection_timeout(2);
+    EXPECT_FALSE(after.Post("/api/1.0/app/config", "", "application/x-www-form-urlencoded"))
+        << "the server stops with the run";
+}
+
+TEST(RunCommandTest, ConsoleCommandsRunInOrderBetweenFrames) {
+    RunProcess run({"--until", "never", "--time-limit", "0", "--clock", "fast"});
+    run.Write(
+        "print\ntap Nowhere/Button\ntap NO THANKS\n  \nfrobnicate\ntype\nwait 1\nwait soon\nback\nquit\n");
+    EXPECT_EQ(run.WaitForExit(kBound), 0) << run.Output();
+    EXPECT_TRUE(InOrder(
+        run.Output(),
+        {"on screen:", "(nothing)", "tap: nothing on screen is named or labelled \"Nowhere/Button\"",
+         "tap: nothing on screen is named or labelled \"NO THANKS\"", "unknown command \"frobnicate\"",
+         "type: usage: type TARGET TEXT", "wait 1 s", "wait: usage: wait SECONDS", "back", "quit"}));
+    EXPECT_EQ(run.Output().find("time limit"), std::string::npos);
+}
+
+}  // namespace

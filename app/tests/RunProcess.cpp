@@ -1,0 +1,130 @@
+#include "app/tests/RunProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <stdexcept>
+
+namespace Vexlo::Run::Testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsLeft(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+Clock::time_point After(double seconds) {
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+std::string RunProcess::ExecutablePath() {
+    return std::string(VEXLO_BINARY_DIR) + "/vexlo-app";
+}
+
+RunProcess::RunProcess(const std::vector<std::string>& args) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    // A write to a child that has ended must fail, not end the test program.
+    signal(SIGPIPE, SIG_IGN);
+    const std::string path = ExecutablePath();
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    m_Pid = fork();
+    if (m_Pid < 0) throw std::runtime_error("fork failed");
+    if (m_Pid == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    m_In = in[1];
+    m_Out = out[0];
+}
+
+RunProcess::~RunProcess() {
+    if (m_Pid > 0 && m_Status == -1) {
+        kill(m_Pid, SIGKILL);
+        waitpid(m_Pid, nullptr, 0);
+    }
+    CloseInput();
+    if (m_Out >= 0) close(m_Out);
+}
+
+void RunProcess::Write(const std::string& text) {
+    size_t done = 0;
+    while (m_In >= 0 && done < text.size()) {
+        const ssize_t n = write(m_In, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+void RunProcess::CloseInput() {
+    if (m_In >= 0) close(m_In);
+    m_In = -1;
+}
+
+bool RunProcess::ReadSome(int timeoutMs) {
+    if (m_Ended) return false;
+    pollfd p{m_Out, POLLIN, 0};
+    const int ready = poll(&p, 1, timeoutMs);
+    if (ready <= 0) return true;
+    char buffer[4096];
+    const ssize_t n = read(m_Out, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) return true;
+    if (n <= 0) {
+        m_Ended = true;
+        return false;
+    }
+    m_Output.append(buffer, static_cast<size_t>(n));
+    return true;
+}
+
+bool RunProcess::WaitForOutput(const std::string& fragment, double boundSeconds) {
+    const auto deadline = After(boundSeconds);
+    while (m_Output.find(fragment) == std::string::npos) {
+        if (Clock::now() >= deadline || !ReadSome(MillisecondsLeft(deadline))) return false;
+    }
+    return true;
+}
+
+int RunProcess::WaitForExit(double boundSeconds) {
+    if (m_Status != -1) return m_Status;
+    const auto deadline = After(boundSeconds);
+    while (!m_Ended && Clock::now() < deadline)
+        ReadSome(MillisecondsLeft(deadline));
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(m_Pid, &status, WNOHANG);
+        if (done == m_Pid) break;
+        if (Clock::now() >= deadline) {
+            kill(m_Pid, SIGKILL);
+            waitpid(m_Pid, nullptr, 0);
+            m_Status = -1;
+            m_Pid = -1;
+            return -1;
+        }
+        // The output has ended; the process is on its way out.
+        poll(nullptr, 0, 10);
+    }
+    m_Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return m_Status;
+}
+
+}  // namespace Vexlo::Run::Testing

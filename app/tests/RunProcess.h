@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace Vexlo::Run::Testing {
+
+// The built executable run as a child process: its standard input is a pipe the test writes to, its
+// standard output and error go to one pipe the test reads. Every wait has a bound of wall time.
+class RunProcess {
+public:
+    explicit RunProcess(const std::vector<std::string>& args);
+    ~RunProcess();
+    RunProcess(const RunProcess&) = delete;
+    RunProcess& operator=(const RunProcess&) = delete;
+
+    static std::string ExecutablePath();
+
+    void Write(const std::string& text);
+    void CloseInput();
+    // Reads until the output holds the fragment; false when the process ends or the bound passes first.
+    bool WaitForOutput(const std::string& fragment, double boundSeconds);
+    // Reads to the end and reaps the process; its exit status, or -1 (after killing it) when the
+    // bound passes first.
+    int WaitForExit(double boundSeconds);
+
+    const std::string& Output() const { return m_Output; }
+
+private:
+    // Reads what arrives within the time left; false once the output has ended.
+    bool ReadSome(int timeoutMs);
+
+    pid_t m_Pid = -1;
+    int m_In = -1;
+    int m_Out = -1;
+    bool m_Ended = false;
+    int m_Status = -1;
+    std::string m_Output;
+};
+
+}  // namespace Vexlo::Run::Testing

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScreenPrinter.h"
+#include "devserver/GameServer.h"
+#include "framework/content/tests/ContentTestSupport.h"
+#include "shell/context/AppContent.h"
+#include "tools/packer/BundlePacker.h"
+
+namespace {
+
+using ContentTesting::JournalController;
+using Vexlo::Run::ScreenPrinter;
+
+// The content test's screens, plus a dialog with its own canvas: a title, a button with its label
+// and a hidden line.
+class ScreenPrinterTest : public ContentTesting::ContentTest {
+protected:
+    void SetUp() override {
+        Write(dir.str() + "/gamedata/libraries/LibraryScreens/PackageCommon/Dialog_TProc.prefab", R"({
+            "name": "Dialog_TProc",
+            "transform": {"type": "Engine.UI.RectTransform", "fields": {"sizeDelta": [800, 600]}},
+            "components": [{"type": "Engine.UI.Canvas"}, {"type": "Tests.Content.DemoContent"}],
+            "children": [
+              {"name": "Title", "transform": {"type": "Engine.UI.RectTransform"},
+               "components": [{"type": "Engine.UI.Label", "fields": {"text": "Sorry!"}}]},
+              {"name": "Hidden", "active": false, "transform": {"type": "Engine.UI.RectTransform"},
+               "components": [{"type": "Engine.UI.Label", "fields": {"text": "not shown"}}]},
+              {"name": "Ok", "transform": {"type": "Engine.UI.RectTransform"},
+               "components": [{"type": "Engine.UI.Image"}, {"type": "Engine.UI.Button"}],
+               "children": [{"name": "Text", "transform": {"type": "Engine.UI.RectTransform"},
+                             "components": [{"type": "Engine.UI.Label", "fields": {"text": "OK"}}]}]}]})");
+        ContentTest::SetUp();
+        Vexlo::Lotto::AppContent::Instance()->ContentManager = manager;
+        printer = Make<ScreenPrinter>();
+    }
+
+    std::string Look() {
+        testing::internal::CaptureStdout();
+        printer->AfterFrame();
+        return testing::internal::GetCapturedStdout();
+    }
+
+    std::shared_ptr<JournalController> Dialog() {
+        return Make<JournalController>("D", journal, "UGUI MODAL", "Dialog_TProc.prefab");
+    }
+
+    std::shared_ptr<ScreenPrinter> printer;
+};
+
+TEST_F(ScreenPrinterTest, AScreenPrintsOnceWhenItOpensWithItsTextsAndButtonsAndOnceWhenItCloses) {
+    EXPECT_EQ(Look(), "");
+    auto dialog = manager->Show(Dialog());
+    WaitShown(dialog);
+    EXPECT_EQ(Look(),
+              "screen [UGUI MODAL] JournalController\n"
+              "Dialog\n"
+              "  Title \"Sorry!\"\n"
+              "  Ok [button]\n"
+              "    Text \"OK\"\n");
+    EXPECT_EQ(Look(), "") << "a screen that stays is not printed again";
+
+    manager->Clear("UGUI MODAL");
+    Wait([&] { return Active("UGUI MODAL") == nullptr; });
+    EXPECT_EQ(Look(), "closed [UGUI MODAL] JournalController\n");
+    EXPECT_EQ(Look(), "");
+}
+
+TEST_F(ScreenPrinterTest, AnotherControllerInTheSameGroupIsANewScreen) {
+    auto first = manager->Show(Dialog());
+    WaitShown(first);
+    Look();
+    auto second = manager->Show(
+        Make<ContentTesting::OtherController>("E", journal, "UGUI MODAL", "Dialog_TProc.prefab"));
+    WaitShown(second);
+    Wait([&] { return Active("UGUI MODAL") == second; });
+    const std::string out = Look();
+    EXPECT_NE(out.find("closed [UGUI MODAL] JournalController\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("screen [UGUI MODAL] OtherController\n"), std::string::npos) << out;
+}
+
+TEST_F(ScreenPrinterTest, PrintAllMarksEachScreenWithItsGroupAndController) {
+    auto dialog = manager->Show(Dialog());
+    WaitShown(dialog);
+    testing::internal::CaptureStdout();
+    printer->PrintAll();
+    // The whole UI, from the group's object down.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "on screen:\n"
+              "[CG] - UGUI MODAL\n"
+              "  Dialog [UGUI MODAL] JournalController\n"
+              "    Title \"Sorry!\"\n"
+              "    Ok [button]\n"
+              "      Text \"OK\"\n");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "framework/core/RunMonitor.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/EngineReset.h"
+#include "framework/core/EventHandlerExtensions.h"
+
+namespace Tarsil::Core {
+namespace {
+
+struct MonitorState {
+    std::map<std::string, int> reached;
+    int lastLoading = -1;
+    Engine::Event<RunMonitor::StateArgs> onState;
+    Engine::Event<RunMonitor::LoadingArgs> onLoading;
+    Engine::Event<RunMonitor::FatalErrorArgs> onFatalError;
+};
+
+MonitorState& S() {
+    static MonitorState s;
+    return s;
+}
+
+const Engine::OnEngineReset s_Reset{[] {
+    auto& s = S();
+    s.reached.clear();
+    s.lastLoading = -1;
+    s.onState.Clear();
+    s.onLoading.Clear();
+    s.onFatalError.Clear();
+}};
+
+}  // namespace
+
+void RunMonitor::ReportState(const std::string& state) {
+    ++S().reached[state];
+    Dispatch(S().onState, nullptr, StateArgs{state});
+}
+
+bool RunMonitor::Reached(const std::string& state) {
+    return Count(state) > 0;
+}
+
+int RunMonitor::Count(const std::string& state) {
+    const auto it = S().reached.find(state);
+    return it == S().reached.end() ? 0 : it->second;
+}
+
+void RunMonitor::ReportLoading(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    S().lastLoading = percent;
+    Dispatch(S().onLoading, nullptr, LoadingArgs{percent});
+}
+
+int RunMonitor::LastLoading() {
+    return S().lastLoading;
+}
+
+void RunMonitor::ReportFatalError(const std::string& header, const std::string& message,
+                                  const std::string& context) {
+    Dispatch(S().onFatalError, nullptr, FatalErrorArgs{header, message, context});
+}
+
+Engine::Event<RunMonitor::StateArgs>& RunMonitor::OnState() {
+    return S().onState;
+}
+
+Engine::Event<RunMonitor::LoadingArgs>& RunMonitor::OnLoading() {
+    return S().onLoading;
+}
+
+Engine::Event<RunMonitor::FatalErrorArgs>& RunMonitor::OnFatalError() {
+    return S().onFatalError;
+}
+
+}  // namespace Tarsil::Core

@@ -1,0 +1,44 @@
+#include "games/keno/path/ExecuteKenoPathNodeCommand.h"
+
+#include "framework/command/SequentialCommand.h"
+#include "games/keno/clock/IKenoController.h"
+#include "games/keno/path/KenoPathNodeAdvertisementCommand.h"
+#include "games/keno/path/KenoPathNodePathCompleteCommand.h"
+#include "games/keno/path/KenoPathNodeUnavailableCommand.h"
+#include "games/keno/path/KenoPathNodeVO.h"
+#include "games/keno/path/KenoPathTypeConstants.h"
+
+namespace Vexlo::Keno {
+
+ExecuteKenoPathNodeCommand::ExecuteKenoPathNodeCommand(std::shared_ptr<KenoPathNodeVO> node,
+                                                       std::shared_ptr<IKenoController> kenoController)
+    : m_KenoPathNode(std::move(node)), m_KenoController(std::move(kenoController)) {}
+
+std::shared_ptr<Tarsil::Command::ICommand> ExecuteKenoPathNodeCommand::CreateNodeCommand(
+    const std::shared_ptr<KenoPathNodeVO>& node, const std::shared_ptr<IKenoController>& clock) {
+    const std::string& type = node->Type;
+    // The games of these nodes are not part of this build yet: each ends the path with a reason.
+    for (const char* unavailable : {KenoPathTypeConstants::KENO_CARD, KenoPathTypeConstants::MINI_PATH,
+                                    KenoPathTypeConstants::SLOT_MACHINE, KenoPathTypeConstants::SCRATCH_CARD})
+        if (type == unavailable) return Make<KenoPathNodeUnavailableCommand>(node, clock);
+    if (type == KenoPathTypeConstants::ADVERTISEMENT)
+        return Make<KenoPathNodeAdvertisementCommand>(node, clock);
+    return Make<KenoPathNodePathCompleteCommand>(node, clock);
+}
+
+void ExecuteKenoPathNodeCommand::ExecuteActual() {
+    m_ExecutePathNodeSequence =
+        Make<Tarsil::Command::SequentialCommand>(std::vector<std::shared_ptr<Tarsil::Command::ICommand>>{
+            CreateNodeCommand(m_KenoPathNode, m_KenoController)});
+    m_ExecutePathNodeSequence->OnComplete().Add(this, [this] { CompleteCommand(); });
+    m_ExecutePathNodeSequence->Execute();
+}
+
+void ExecuteKenoPathNodeCommand::DisposeSelf() {
+    if (auto sequence = std::move(m_ExecutePathNodeSequence)) sequence->Dispose();
+    m_KenoPathNode.reset();
+    m_KenoController.reset();
+    AbstractCommand::DisposeSelf();
+}
+
+}  // namespace Vexlo::Keno

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/deeplink/AbstractDeeplinkCommand.h"
+
+namespace Vexlo::Lotto::Deeplink {
+
+// Starts the keno path and completes at once; the locations play no part.
+class DeeplinkKenoPathCommand : public AbstractDeeplinkCommand {
+protected:
+    void ExecuteActual() override;
+};
+
+}  // namespace Vexlo::Lotto::Deeplink
