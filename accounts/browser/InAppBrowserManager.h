@@ -30,6 +30,7 @@ public:
     bool IsOpen() const { return m_WebView != nullptr; }
     // Launched and waiting for the loader to be on screen.
     bool IsPending() const { return m_PendingURL.has_value(); }
+    const std::optional<std::string>& PendingURL() const { return m_PendingURL; }
 
 protected:
     void DisposeSelf() override;

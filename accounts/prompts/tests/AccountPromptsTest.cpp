@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/browser/InAppBrowserManager.h"
 #include "accounts/prompts/AccountSuggestionCell.h"
 #include "accounts/prompts/AccountSuggestionModalContent.h"
 #include "accounts/prompts/AccountSuggestionModalController.h"
@@ -21,6 +22,8 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/UGUIInputField.h"
+#include "platform/webview/InAppBrowserStandIn.h"
+#include "platform/webview/NativeWebViewStandIn.h"
 #include "rewards/util/AspectRatioUtil.h"
 #include "server/data/AccountMergeSuggestionVO.h"
 #include "server/data/AccountSuggestionVO.h"
@@ -272,17 +275,32 @@ TEST_F(EmailEntryPromptTest, ForgotPasswordPrivacyAndClose) {
     app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
     app->AppData->Config = Make<Vexlo::Lotto::Data::ConfigVO>();
     app->AppData->Config->PrivacyPolicyURL = "https://privacy.test/";
+    app->InAppBrowserManager = Make<Vexlo::Lotto::Browser::InAppBrowserManager>();
     auto prompt = Prompt();
     const auto& ui = *prompt->Content();
     ui.EmailInput->Input()->SetText("kept@example.com");
     Tap(ui.ForgotPassBtn);
-    ASSERT_EQ(app->PasswordRecoveryRequests().size(), 1u);
-    EXPECT_EQ(app->PasswordRecoveryRequests()[0],
+    EXPECT_EQ(app->InAppBrowserManager->PendingURL(),
               app->Environment + "forgot-password?serverVersion=1.5&appinfo=7B7D");
+    // The page opens over the app once the loader is up; the player leaves it again.
+    auto browser = std::dynamic_pointer_cast<Platform::WebView::InAppBrowserStandIn>(
+        Platform::WebView::InAppBrowser::Current());
+    RunUntilNetwork([&] {
+        const auto& loader = app->ViewLottoLoader();
+        return browser->IsOpen() || (loader && loader->Content());
+    });
+    Advance(0.5);
+    ASSERT_TRUE(browser->IsOpen());
+    browser->CancelByPlayer();
+    Frames(1);
+    EXPECT_FALSE(browser->IsOpen());
+    Advance(0.5);
     EXPECT_FALSE(prompt->IsClearRequested()) << "the prompt stays beneath the page";
     EXPECT_EQ(ui.EmailInput->Input()->text(), "kept@example.com");
     Tap(ui.PrivacyPolicyBtn);
-    EXPECT_EQ(app->NativeWebViewRequests(), std::vector<std::string>{"https://privacy.test/"});
+    auto view = std::dynamic_pointer_cast<Platform::WebView::NativeWebViewStandIn>(
+        Platform::WebView::NativeWebView::Current());
+    EXPECT_EQ(view->Opened(), std::vector<std::string>{"https://privacy.test/"});
     Tap(ui.CloseBtn);
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(submitted, 0);
