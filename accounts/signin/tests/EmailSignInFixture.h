@@ -65,7 +65,7 @@ protected:
         app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
         app->AppData->Config = Tarsil::Data::SerializationUtil::DeserializeFromJSONString<Vexlo::Lotto::Data::ConfigVO>(
             R"({"DailyRewardsTokenBonusList":"1","ExternalBundleHostURL_3.4.2":"https://cdn.test/",)"
-            R"("KenoCardColors":"0xFF0000",)" + settings + "}");
+            R"("KenoCardColors":"0xFF0000","AuthTicketExpiration":600,)" + settings + "}");
     }
     // A launched page opens once the loader has faded in on engine time.
     static void WaitForLaunch() {
@@ -75,6 +75,18 @@ protected:
         };
         RunUntilNetwork(loaderUp);
         Advance(0.5);
+    }
+    // Until the flow has ended, letting the loader fade in and out on engine time on the way.
+    void RunUntilEnded(std::function<bool()> ended = nullptr) {
+        if (!ended) ended = [this] { return Ended(); };
+        for (int i = 0; i < 4 && !ended(); ++i) {
+            RunUntilNetwork([&] {
+                const auto& loader = AppContent::Instance()->ViewLottoLoader();
+                return ended() || (loader && loader->Content());
+            });
+            Advance(1.0);
+        }
+        RunUntilNetwork(ended);
     }
     static void WaitForPage() {
         WaitForLaunch();
