@@ -18,28 +18,35 @@ constexpr char DEFAULT_REG_PATH[] = "api/1.0/lotto/";
 
 const char* TypeName(int32_t type) {
     switch (type) {
-        case 0: return "guest";
-        case 1: return "gold";
-        case 2: return "silver";
-        case 3: return "mini-registered";
-        case 4: return "Facebook only";
-        default: return "none";
+        case 0:
+            return "guest";
+        case 1:
+            return "gold";
+        case 2:
+            return "silver";
+        case 3:
+            return "mini-registered";
+        case 4:
+            return "Facebook only";
+        default:
+            return "none";
     }
 }
 
 }  // namespace
 
 void AddAccountCommands(Console& console) {
-    console.AddCommand("account", "account [SEGMENT] (the e-mail account sign-in or registration)",
-                       [](const std::string& rest) {
-                           if (!Lotto::AppContent::InstanceExists() || !Lotto::AppContent::Instance()->UserData()) {
-                               Say("account: nobody is signed in yet");
-                               return;
-                           }
-                           Say("account");
-                           Lotto::Login::ZombluUserLoginUtil::AfterLoginViaVexlo(
-                               0, rest.empty() ? std::string(DEFAULT_REG_PATH) : rest);
-                       });
+    console.AddCommand(
+        "account", "account [SEGMENT] (the e-mail account sign-in or registration)",
+        [](const std::string& rest) {
+            if (!Lotto::AppContent::InstanceExists() || !Lotto::AppContent::Instance()->UserData()) {
+                Say("account: nobody is signed in yet");
+                return;
+            }
+            Say("account");
+            Lotto::Login::ZombluUserLoginUtil::AfterLoginViaVexlo(
+                0, rest.empty() ? std::string(DEFAULT_REG_PATH) : rest);
+        });
     console.AddCommand("page", "page LINK (the open in-app page follows a link, e.g. app://close)",
                        [](const std::string& rest) {
                            auto browser = std::dynamic_pointer_cast<Platform::WebView::InAppBrowserStandIn>(
@@ -54,7 +61,8 @@ void AddAccountCommands(Console& console) {
                            }
                        });
     console.AddCommand("player", "player (the signed-in player)", [](const std::string&) {
-        const auto user = Lotto::AppContent::InstanceExists() ? Lotto::AppContent::Instance()->UserData() : nullptr;
+        const auto user =
+            Lotto::AppContent::InstanceExists() ? Lotto::AppContent::Instance()->UserData() : nullptr;
         if (!user) {
             Say("player: none");
             return;

@@ -2,7 +2,6 @@
 
 #include "accounts/prompts/EmailAddressCheck.h"
 #include "accounts/prompts/EmailEntryPromptContent.h"
-#include "shell/context/AppTracking.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -20,6 +19,7 @@
 #include "server/data/LocalUserVO.h"
 #include "server/data/UIConstants.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppTracking.h"
 
 namespace Vexlo::Lotto::UI {
 

@@ -11,7 +11,6 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/net/Uri.h"
-#include "framework/net/URLUtil.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentGroup.h"
@@ -20,6 +19,7 @@
 #include "framework/core/TAbstractDisposable.h"
 #include "framework/locale/StringContextualizer.h"
 #include "framework/net/RESTServiceEventArgs.h"
+#include "framework/net/URLUtil.h"
 #include "framework/system/Culture.h"
 #include "server/data/AccountMergeSuggestionVO.h"
 #include "server/data/AccountSuggestionVO.h"
@@ -1209,7 +1209,8 @@ std::string Origin(const std::string& url) {
     if (schemeEnd == std::string::npos) return {};
     const auto end = url.find_first_of("/?#", schemeEnd + 3);
     std::string origin = url.substr(0, end);
-    std::transform(origin.begin(), origin.end(), origin.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(origin.begin(), origin.end(), origin.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return origin;
 }
 
@@ -1514,9 +1515,10 @@ std::string ZombluUserLoginUtil::VexloRegisterURL() {
     const auto pending = Pending();
     const auto& user = app->UserData();
     const auto escape = [](const std::string& text) { return Engine::Uri::EscapeDataString(text); };
-    std::string url = app->Environment + (m_RegPath && !m_RegPath->empty() ? *m_RegPath : "api/1.0/lotto/") +
-                      "register";
-    if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO || (user && user->UserType() >= ServerConstants::USER_TYPE_GOLD)) {
+    std::string url =
+        app->Environment + (m_RegPath && !m_RegPath->empty() ? *m_RegPath : "api/1.0/lotto/") + "register";
+    if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO ||
+        (user && user->UserType() >= ServerConstants::USER_TYPE_GOLD)) {
         url += "?uuid=" + escape(user ? user->GMT() : "") + "&email=" + escape(pending->EmailAddress) +
                "&serverVersion=1.5";
         if (user && !user->EmailHash().empty()) url += "&emh=" + escape(user->EmailHash());
@@ -1558,7 +1560,8 @@ void ZombluUserLoginUtil::ListenForRecoverPasswordReturn(bool listen) {
         browser->OnBrowserCancelled.Remove(cancelled);
         if (listen) {
             auto flow = CurrentFlow();
-            message = browser->OnBrowserMessageReceived.Add(flow.get(), [] { HandleRecoverPasswordReturn(); });
+            message =
+                browser->OnBrowserMessageReceived.Add(flow.get(), [] { HandleRecoverPasswordReturn(); });
             failed = browser->OnBrowserFailed.Add(flow.get(), [] { HandleRecoverPasswordReturn(); });
             cancelled = browser->OnBrowserCancelled.Add(flow.get(), [] { HandleRecoverPasswordReturn(); });
             return;
@@ -1574,8 +1577,8 @@ void CloseRegistrationPage() {
 }
 }  // namespace
 
-void ZombluUserLoginUtil::HandleVexloOnBrowserMessageReceived(Engine::Object*,
-                                                             const Browser::InAppBrowserMessageEventArgs& args) {
+void ZombluUserLoginUtil::HandleVexloOnBrowserMessageReceived(
+    Engine::Object*, const Browser::InAppBrowserMessageEventArgs& args) {
     const auto& message = args.Message;
     if (Origin(message.pageUrl) != sz_RegistrationOrigin) {
         // A page the registration led away to (or any other site) cannot sign the player in.

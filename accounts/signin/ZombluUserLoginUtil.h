@@ -148,7 +148,7 @@ public:
     // The registration page's events. A page message acts only while the page that sent it is on
     // the site the registration address was built on.
     static void HandleVexloOnBrowserMessageReceived(Engine::Object* sender,
-                                                   const Browser::InAppBrowserMessageEventArgs& args);
+                                                    const Browser::InAppBrowserMessageEventArgs& args);
     static void HandleVexloOnBrowserFailed();
     static void HandleVexloOnBrowserCancelled();
     // The registration page's address for the current player and segment.

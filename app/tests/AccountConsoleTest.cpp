@@ -75,8 +75,8 @@ protected:
 };
 
 TEST_F(AccountConsoleTest, AGuestRegistersInThePageAndComesBackGold) {
-    auto browser =
-        std::dynamic_pointer_cast<Platform::WebView::InAppBrowserStandIn>(Platform::WebView::InAppBrowser::Current());
+    auto browser = std::dynamic_pointer_cast<Platform::WebView::InAppBrowserStandIn>(
+        Platform::WebView::InAppBrowser::Current());
     EXPECT_EQ(Enter("page app://close"), "page: no in-app page is open\n");
     EXPECT_EQ(Enter("player"), "player guest, not fully registered\n");
     EXPECT_EQ(Enter("account"), "account\n");
@@ -84,7 +84,9 @@ TEST_F(AccountConsoleTest, AGuestRegistersInThePageAndComesBackGold) {
     WaitFor([] { return Engine::UI::UIQuery::FindByLabel("Register") != nullptr; });
     EXPECT_NE(Enter("tap Register").find("tap "), std::string::npos);
     WaitFor([&] { return browser->IsOpen(); });
-    EXPECT_EQ(browser->Opened().back().url.find(AppContent::Instance()->Environment + "api/1.0/lotto/register?"), 0u);
+    EXPECT_EQ(
+        browser->Opened().back().url.find(AppContent::Instance()->Environment + "api/1.0/lotto/register?"),
+        0u);
 
     const std::string said = Enter(
         "page app://regcomplete/?gmt=G-LOCAL-1001&email=local.player%40example.com&emailHash=EH"

@@ -12,7 +12,8 @@ bool ParsePageMessage(const std::string& link, BrowserMessageEventArgs& message)
     const std::string rest = link.substr(schemeEnd + 3);
     const auto queryStart = rest.find('?');
     message.path = rest.substr(0, queryStart);
-    while (!message.path.empty() && message.path.back() == '/') message.path.pop_back();
+    while (!message.path.empty() && message.path.back() == '/')
+        message.path.pop_back();
     if (queryStart == std::string::npos) return true;
     const std::string query = rest.substr(queryStart + 1);
     for (size_t start = 0; start <= query.size();) {

@@ -770,8 +770,9 @@ void AppContent::RecoverForgottenPassword(const std::string&) {
     Log("Recover Forgotten Password");
     if (!InAppBrowserManager) return;
     ListenToPasswordRecovery(true);
-    InAppBrowserManager->LaunchWebView(Tarsil::Util::URLUtil::AppendQueryParams(
-        Environment + "forgot-password?serverVersion=1.5", "appinfo", Engine::Uri::EscapeDataString(AppStatsHex)));
+    InAppBrowserManager->LaunchWebView(
+        Tarsil::Util::URLUtil::AppendQueryParams(Environment + "forgot-password?serverVersion=1.5", "appinfo",
+                                                 Engine::Uri::EscapeDataString(AppStatsHex)));
 }
 
 void AppContent::ListenToPasswordRecovery(bool listen) {
@@ -785,7 +786,8 @@ void AppContent::ListenToPasswordRecovery(bool listen) {
     browser.OnBrowserCancelled.Add(this, &AppContent::HandlePasswordRecoveryCancelled);
 }
 
-void AppContent::HandlePasswordRecoveryMessage(Engine::Object*, const Browser::InAppBrowserMessageEventArgs& args) {
+void AppContent::HandlePasswordRecoveryMessage(Engine::Object*,
+                                               const Browser::InAppBrowserMessageEventArgs& args) {
     ListenToPasswordRecovery(false);
     if (args.Message.path == "externallink") {
         const auto url = args.Message.args.find("url");
@@ -818,7 +820,8 @@ bool AppContent::OpenConfiguredExternalLink(const std::string& settingKey) {
     if (AppData && AppData->Config && !settingKey.empty())
         url = AppData->Config->Serialization()->DeserializeElement<std::string>(settingKey);
     std::string scheme = url.substr(0, url.find("://"));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     // The key comes from a web page: only a web address leaves the app, never another app's scheme.
     if (url.find("://") == std::string::npos || (scheme != "http" && scheme != "https")) {
         Engine::Log::Warning("External link \"" + settingKey + "\" names no web address; nothing opens");

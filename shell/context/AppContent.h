@@ -32,7 +32,7 @@ class AudioManager;
 namespace Vexlo::Lotto::Browser {
 class InAppBrowserManager;
 struct InAppBrowserMessageEventArgs;
-}
+}  // namespace Vexlo::Lotto::Browser
 namespace Tarsil::Command {
 class SequentialCommand;
 }
@@ -613,7 +613,8 @@ private:
     int32_t m_EnterIntoAppCompleteCount = 0;
     int32_t m_RestartCount = 0;
     void ListenToPasswordRecovery(bool listen);
-    void HandlePasswordRecoveryMessage(Engine::Object* sender, const Browser::InAppBrowserMessageEventArgs& args);
+    void HandlePasswordRecoveryMessage(Engine::Object* sender,
+                                       const Browser::InAppBrowserMessageEventArgs& args);
     void HandlePasswordRecoveryFailed();
     void HandlePasswordRecoveryCancelled();
     bool m_ShouldWipeUser = false;

@@ -117,9 +117,10 @@ TEST_F(InAppBrowserManagerTest, MessagesAndCloseRequestsReachTheSubscribersStill
         manager.get(), [&](Engine::Object*, const InAppBrowserMessageEventArgs& e) {
             heard.push_back("first " + e.Message.path);
         });
-    manager->OnBrowserMessageReceived.Add(manager.get(), [&](Engine::Object*, const InAppBrowserMessageEventArgs& e) {
-        heard.push_back("second " + e.Message.path + " " + e.Message.args.at("gmt"));
-    });
+    manager->OnBrowserMessageReceived.Add(
+        manager.get(), [&](Engine::Object*, const InAppBrowserMessageEventArgs& e) {
+            heard.push_back("second " + e.Message.path + " " + e.Message.args.at("gmt"));
+        });
     manager->OnBrowserCancelled.Add(manager.get(), [&] { heard.push_back("cancelled"); });
     manager->LaunchWebView("https://page.test/");
     WaitForLaunch();
@@ -164,7 +165,8 @@ TEST_F(InAppBrowserManagerTest, ASecondLaunchClosesTheFirstAndTellsOnlyItsListen
         WaitForLaunch();
         ASSERT_TRUE(browser->IsOpen());
         EXPECT_EQ(browser->CurrentURL(), "https://page.test/second");
-        EXPECT_EQ(browser->Opened().size(), opened + (firstOpen ? 2 : 1)) << "a replaced launch opens nothing";
+        EXPECT_EQ(browser->Opened().size(), opened + (firstOpen ? 2 : 1))
+            << "a replaced launch opens nothing";
         manager->OnBrowserCancelled.Remove(a);
         manager->OnBrowserCancelled.Remove(b);
         manager->CloseWebView();

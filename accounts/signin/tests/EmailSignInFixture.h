@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "accounts/browser/InAppBrowserManager.h"
 #include "accounts/prompts/EmailEntryPromptContent.h"
 #include "accounts/prompts/EmailEntryPromptController.h"
 #include "accounts/prompts/LottoPathRegistrationModalContent.h"
@@ -17,18 +18,17 @@
 #include "devserver/Answer.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
+#include "framework/data/SerializationUtil.h"
 #include "framework/ui/UGUIInputField.h"
+#include "platform/device/ExternalURL.h"
+#include "platform/webview/InAppBrowserStandIn.h"
+#include "server/data/AppDataVO.h"
+#include "server/data/ConfigVO.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
 #include "shell/screens/ViewLottoLoaderController.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
-#include "accounts/browser/InAppBrowserManager.h"
-#include "framework/data/SerializationUtil.h"
-#include "platform/device/ExternalURL.h"
-#include "server/data/AppDataVO.h"
-#include "server/data/ConfigVO.h"
-#include "platform/webview/InAppBrowserStandIn.h"
 
 namespace EmailSignInTesting {
 
@@ -63,9 +63,11 @@ protected:
     static void SetConfig(const std::string& settings) {
         auto app = AppContent::Instance();
         app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
-        app->AppData->Config = Tarsil::Data::SerializationUtil::DeserializeFromJSONString<Vexlo::Lotto::Data::ConfigVO>(
-            R"({"DailyRewardsTokenBonusList":"1","ExternalBundleHostURL_3.4.2":"https://cdn.test/",)"
-            R"("KenoCardColors":"0xFF0000","AuthTicketExpiration":600,)" + settings + "}");
+        app->AppData->Config =
+            Tarsil::Data::SerializationUtil::DeserializeFromJSONString<Vexlo::Lotto::Data::ConfigVO>(
+                R"({"DailyRewardsTokenBonusList":"1","ExternalBundleHostURL_3.4.2":"https://cdn.test/",)"
+                R"("KenoCardColors":"0xFF0000","AuthTicketExpiration":600,)" +
+                settings + "}");
     }
     // A launched page opens once the loader has faded in on engine time.
     static void WaitForLaunch() {

@@ -144,23 +144,26 @@ TEST_F(EmailSignInFlowTest, ALockedAccountOpensRecoveryAndFailsOnTheBrowsersAnsw
         SetConfig(R"("SupportURL":"https://support.test/help")");
         server->SetCase(LOGIN, "account-locked");
         Browser()->SetLoadAnswer(answer == Reply::Failure ? Platform::ScriptedAnswer::Failure
-                                                           : Platform::ScriptedAnswer::Success);
+                                                          : Platform::ScriptedAnswer::Success);
         const int failures = watch.failures;
         const size_t opened = Platform::ExternalURL::Opened().size();
         RunStepsOnPath([] { M::InitialLoginViaVexlo("api/1.0/lotto/"); },
                        {{"ShowLoader", &M::ShowLoader}, {"VexloLoginToServer", &M::VexloLoginToServer}});
         const size_t before = Dialogs().size();
         RunUntilNetwork([&] { return Dialogs().size() > before; });
-        EXPECT_EQ(M::QueuedActionNames(), (std::vector<std::string>{"HideLoader", "DisplayForgotVexloPasswordError",
-                                                                    "DispatchFailure"}));
+        EXPECT_EQ(
+            M::QueuedActionNames(),
+            (std::vector<std::string>{"HideLoader", "DisplayForgotVexloPasswordError", "DispatchFailure"}));
         const size_t dialogs = Dialogs().size();
         Dialogs().back()->vo->ActionCallbackOne();
         EXPECT_EQ(watch.Events().back(), "ACTIVATE_VEXLOACCOUNT_FORGOTPASSWORD");
         WaitForLaunch();
         ASSERT_FALSE(Browser()->Opened().empty());
-        EXPECT_EQ(Browser()->Opened().back().url, app->Environment + "forgot-password?serverVersion=1.5&appinfo=7B7D");
+        EXPECT_EQ(Browser()->Opened().back().url,
+                  app->Environment + "forgot-password?serverVersion=1.5&appinfo=7B7D");
         if (answer == Reply::Message) Browser()->SendPageMessage("done");
-        if (answer == Reply::ExternalLink) Browser()->SendPageMessage("externallink", {{"url", "SupportURL"}});
+        if (answer == Reply::ExternalLink)
+            Browser()->SendPageMessage("externallink", {{"url", "SupportURL"}});
         if (answer == Reply::Cancel) Browser()->CancelByPlayer();
         Frames(2);
         EXPECT_EQ(watch.failures, failures + 1);
@@ -168,8 +171,9 @@ TEST_F(EmailSignInFlowTest, ALockedAccountOpensRecoveryAndFailsOnTheBrowsersAnsw
         EXPECT_FALSE(app->InAppBrowserManager->IsOpen());
         if (answer == Reply::Failure) {
             ASSERT_EQ(Dialogs().size(), dialogs + 1);
-            EXPECT_EQ(Dialogs().back()->vo->MessageKey,
-                      "Sorry we were not able to recover your password at this time. Please try again later.");
+            EXPECT_EQ(
+                Dialogs().back()->vo->MessageKey,
+                "Sorry we were not able to recover your password at this time. Please try again later.");
         } else {
             EXPECT_EQ(Dialogs().size(), dialogs);
         }

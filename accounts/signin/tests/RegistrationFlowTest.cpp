@@ -15,7 +15,6 @@ using Args = std::map<std::string, std::string>;
 
 namespace {
 
-
 // Counts the navigation bar's refreshes and notes the player's type at each.
 class CountingNav : public Vexlo::Lotto::UI::INavBarController {
 public:
@@ -85,7 +84,8 @@ TEST_F(RegistrationFlowTest, TheAddressCarriesThePlayerEveryValueEscaped) {
         {"a guest connecting, no hash", connect, 0, "G 1", "a+b@c.test", "", nullptr,
          "api/1.0/keno/register?uuid=G%201&email=a%2Bb%40c.test&serverVersion=1.5&appinfo=7B7D"},
         {"a gold player off the connect flow", initial, 1, "G-2", "g@c.test", "h/1=", "T",
-         "api/1.0/lotto/register?uuid=G-2&email=g%40c.test&serverVersion=1.5&emh=h%2F1%3D&authTicket=T&appinfo=7B7D"},
+         "api/1.0/lotto/"
+         "register?uuid=G-2&email=g%40c.test&serverVersion=1.5&emh=h%2F1%3D&authTicket=T&appinfo=7B7D"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +113,8 @@ TEST_F(RegistrationFlowTest, TheAddressCarriesThePlayerEveryValueEscaped) {
     // An empty segment keeps the one before; the first segment of all is the lotto one.
     M::HandleVexloRegister("");
     EXPECT_EQ(M::RegPath(), "api/1.0/lotto/");
-    EXPECT_EQ(M::VexloRegisterURL().find(AppContent::Instance()->Environment + "api/1.0/lotto/register?"), 0u);
+    EXPECT_EQ(M::VexloRegisterURL().find(AppContent::Instance()->Environment + "api/1.0/lotto/register?"),
+              0u);
     Advance(1.0);
 }
 
@@ -127,14 +128,19 @@ TEST_F(RegistrationFlowTest, EachPageMessageLeadsOnOrEndsTheFlow) {
     const Case cases[] = {
         {"regcomplete",
          [] {
-             Browser()->FollowLink("app://regcomplete/?gmt=G-LOCAL-1001&email=local.player%40example.com"
-                                   "&emailHash=EH1&fullName=Local+Player&fullRegister=TRUE");
+             Browser()->FollowLink(
+                 "app://regcomplete/?gmt=G-LOCAL-1001&email=local.player%40example.com"
+                 "&emailHash=EH1&fullName=Local+Player&fullRegister=TRUE");
          },
          Ends::Success},
         {"reglogin", [] { Browser()->SendPageMessage("reglogin"); }, Ends::Prompt},
         {"close", [] { Browser()->SendPageMessage("close"); }, Ends::Failure},
         {"the player leaves", [] { Browser()->CancelByPlayer(); }, Ends::Failure},
-        {"an unknown path", [] { Browser()->SendPageMessage("progress", {{"step", "2"}}); }, Ends::Waits},
+        {"an unknown path",
+         [] {
+             Browser()->SendPageMessage("progress", {{"step", "2"}});
+         },
+         Ends::Waits},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,7 +167,8 @@ TEST_F(RegistrationFlowTest, EachPageMessageLeadsOnOrEndsTheFlow) {
             EXPECT_EQ(Pending()->FullName(), "Local+Player") << "a \"+\" stays a \"+\"";
             EXPECT_TRUE(Pending()->IsFullRegistered) << "any case of true";
             ASSERT_FALSE(nav->typesSeen.empty());
-            EXPECT_EQ(nav->typesSeen.front(), ServerConstants::USER_TYPE_GOLD) << "the bar shows the new player";
+            EXPECT_EQ(nav->typesSeen.front(), ServerConstants::USER_TYPE_GOLD)
+                << "the bar shows the new player";
             EXPECT_TRUE(AppContent::Instance()->UserData()->IsPasswordPresent());
             const int refreshes = watch.refreshes;
             RunUntilConnected();
@@ -251,7 +258,8 @@ TEST_F(RegistrationFlowTest, MessagesFromPagesOnAnotherSiteAreIgnored) {
     // The page leads the player to another site, which posts a registration of its own.
     Browser()->FollowLink("https://elsewhere.test/offer");
     Frames(1);
-    Browser()->FollowLink("app://regcomplete/?gmt=G-EVIL&email=x%40evil.test&emailHash=E&fullName=X&fullRegister=true");
+    Browser()->FollowLink(
+        "app://regcomplete/?gmt=G-EVIL&email=x%40evil.test&emailHash=E&fullName=X&fullRegister=true");
     Browser()->FollowLink("app://close");
     Frames(1);
     EXPECT_TRUE(Browser()->IsOpen());

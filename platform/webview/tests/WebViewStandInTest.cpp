@@ -102,7 +102,9 @@ TEST(PageMessageTest, ALinkReadsAsSchemePathAndDecodedValues) {
         Args args;
     };
     const Case cases[] = {
-        {"app://regcomplete/?gmt=G-1&email=a%40b.test&fullName=Ann+Lee%20Jr", "app", "regcomplete",
+        {"app://regcomplete/?gmt=G-1&email=a%40b.test&fullName=Ann+Lee%20Jr",
+         "app",
+         "regcomplete",
          {{"gmt", "G-1"}, {"email", "a@b.test"}, {"fullName", "Ann+Lee Jr"}}},
         {"app://close", "app", "close", {}},
         {"app://close//", "app", "close", {}},

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "accounts/signin/ZombluUserLoginUtil.h"
 #include "accounts/browser/InAppBrowserManager.h"
+#include "accounts/signin/ZombluUserLoginUtil.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Camera.h"
