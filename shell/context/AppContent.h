@@ -26,9 +26,6 @@ class RESTService;
 namespace Tarsil::Content {
 class ContentManager;
 }
-namespace Tarsil::Audio {
-class AudioManager;
-}
 namespace Vexlo::Lotto::Browser {
 class InAppBrowserManager;
 struct InAppBrowserMessageEventArgs;
@@ -118,8 +115,14 @@ namespace Engine {
 class Texture2D;
 }
 
+namespace Tarsil::Audio {
+class AudioManager;
+class MusicPlayer;
+}  // namespace Tarsil::Audio
+
 namespace Vexlo::Lotto {
 
+class QuibboApplication;
 class TextureManager;
 
 // The app context: the one object of the run that holds the player's records, the server's app
@@ -198,10 +201,13 @@ public:
     std::shared_ptr<Manager::TutorialManager> TutorialManager;
     // The app's one in-app browser; made by Init, disposed with the context.
     std::shared_ptr<Browser::InAppBrowserManager> InAppBrowserManager;
-    // The app's sound; none until the application object makes it.
+    // The app's sounds and its one music track, made by the application object.
     std::shared_ptr<Tarsil::Audio::AudioManager> AudioManager;
-    // True while a page of the in-app browser is over the app.
+    std::shared_ptr<Tarsil::Audio::MusicPlayer> MusicPlayer;
+    // From a loss of focus until the resume has been handled.
     bool IsOutOfExperience = false;
+    // The real time since start-up, in seconds, at the last loss of focus.
+    double LastPausedAt = 0;
 
     // The signed-in player. Replacing it disposes the previous record and raises OnUserChanged.
     const std::shared_ptr<Data::UserDataVO>& UserData() const { return m_UserData; }
@@ -368,8 +374,8 @@ public:
     // Quits the app.
     void CloseApplication();
 
-    // The commands run each time the app returns to the foreground; other code appends and removes
-    // its own. It moves to the application object when that exists.
+    // The commands run at the next return to the foreground without a restart; other code appends
+    // and removes its own. The application object's sequence when there is one.
     std::shared_ptr<Tarsil::Command::SequentialCommand> AppResumeSequence();
 
     // Deletes the saved player's file through the disk commands' routine, under the file lock that
@@ -400,8 +406,9 @@ public:
     void HandleRestart();
     int32_t RestartCount() const { return m_RestartCount; }
 
-    // The application object of this run, disposed by the restart.
-    std::shared_ptr<Tarsil::Core::TApplication> QuibboApplication;
+    // The application object that made this context (none in a run without one); the restart
+    // disposes it.
+    std::weak_ptr<Tarsil::Core::TApplication> QuibboApplication;
     // True once the post-login checks have ended; the restart clears it.
     bool IsAppStartUpComplete = false;
 

@@ -18,7 +18,8 @@ void AbstractErrorController::PlayIn() {
 }
 
 void AbstractErrorController::PlayOut() {
-    // Replaced before its layout arrived: there is nothing to move out.
+    // A screen whose layout never arrived (replaced while it loaded, or its library failed) has no
+    // panel to slide away.
     if (!ContentVisuals) {
         PlayOutComplete();
         return;
