@@ -46,6 +46,11 @@ std::string Console::Help() {
            "  (TARGET is an object path such as Canvas/Panel/OkButton, or the text on a control)";
 }
 
+void Console::AddCommand(const std::string& name, const std::string& usage, CommandHandler handler) {
+    m_Commands[name] = std::move(handler);
+    m_CommandsHelp += "\n  " + usage;
+}
+
 void Console::ReadInput() {
     while (!m_Closed) {
         pollfd p{m_Fd, POLLIN, 0};
@@ -143,10 +148,12 @@ void Console::Start(const std::string& line, double runTime) {
     } else if (command == "print") {
         m_Printer->PrintAll();
     } else if (command == "help") {
-        Say(Help());
+        Say(Help() + m_CommandsHelp);
     } else if (command == "quit" || command == "exit") {
         Say("quit");
         m_Quit = true;
+    } else if (const auto own = m_Commands.find(command); own != m_Commands.end()) {
+        own->second(rest);
     } else {
         Say("unknown command \"" + command + "\"; " + Help());
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,9 @@ public:
     int WaitDescriptor() const { return m_Closed ? -1 : m_Fd; }
 
     static std::string Help();
+    // A command of the app's own (the rest of the line is its argument), listed under help.
+    using CommandHandler = std::function<void(const std::string& rest)>;
+    void AddCommand(const std::string& name, const std::string& usage, CommandHandler handler);
 
 private:
     struct Step {
@@ -53,6 +58,8 @@ private:
     double m_WaitUntil = 0;
     bool m_Closed = false;
     bool m_Quit = false;
+    std::map<std::string, CommandHandler> m_Commands;
+    std::string m_CommandsHelp;
 };
 
 }  // namespace Vexlo::Run

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "app/AccountCommands.h"
 #include "app/Console.h"
 #include "app/Output.h"
 #include "app/ScreenPrinter.h"
@@ -32,6 +33,7 @@ RunSession::RunSession(RunOptions options) : m_Options(std::move(options)) {}
 void RunSession::Init(int inputFd) {
     m_Printer = Make<ScreenPrinter>();
     m_Console = Make<Console>(inputFd, m_Printer);
+    AddAccountCommands(*m_Console);
     RunMonitor::OnState().Add(
         this, [](Engine::Object*, const RunMonitor::StateArgs& args) { Say("state " + args.state); });
     RunMonitor::OnLoading().Add(this, [this](Engine::Object*, const RunMonitor::LoadingArgs& args) {

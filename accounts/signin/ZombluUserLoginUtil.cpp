@@ -2,15 +2,24 @@
 
 #include <algorithm>
 
+#include "accounts/browser/InAppBrowserManager.h"
 #include "accounts/facebook/FacebookManager.h"
+#include "accounts/prompts/AccountSuggestionModalController.h"
+#include "accounts/prompts/EmailConfirmationPromptController.h"
+#include "accounts/prompts/EmailEntryPromptController.h"
+#include "accounts/prompts/MergeAccountErrorController.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "engine/net/Uri.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/command/SequentialCommand.h"
+#include "framework/content/ContentGroup.h"
+#include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/TAbstractDisposable.h"
 #include "framework/locale/StringContextualizer.h"
 #include "framework/net/RESTServiceEventArgs.h"
+#include "framework/net/URLUtil.h"
 #include "framework/system/Culture.h"
 #include "server/data/AccountMergeSuggestionVO.h"
 #include "server/data/AccountSuggestionVO.h"
@@ -30,8 +39,10 @@
 #include "server/net/services/LoadEmailUserDataService.h"
 #include "server/net/services/LoadFacebookUserDataService.h"
 #include "server/net/services/LoadGuestUserDataService.h"
+#include "server/net/services/PrismolLoginService.h"
 #include "server/net/services/RedeemFacebookBonusService.h"
 #include "server/net/services/RedeemVexloBonusService.h"
+#include "server/net/services/ValidateAuthTicketService.h"
 #include "shell/app/SaveLocalUserDataCommand.h"
 #include "shell/context/AppContent.h"
 #include "shell/context/AppTracking.h"
@@ -60,6 +71,7 @@ int32_t ZombluUserLoginUtil::sz_Path = 0;
 int32_t ZombluUserLoginUtil::sz_InitialPath = 0;
 int32_t ZombluUserLoginUtil::sz_LoginVexloContext = 0;
 std::optional<std::string> ZombluUserLoginUtil::m_RegPath;
+std::string ZombluUserLoginUtil::sz_RegistrationOrigin;
 bool ZombluUserLoginUtil::sz_WasGuest = false;
 bool ZombluUserLoginUtil::sz_WasFacebook = false;
 std::optional<std::string> ZombluUserLoginUtil::sz_OldUUID;
@@ -74,6 +86,12 @@ std::shared_ptr<Tarsil::Command::ExecuteActionCommand> ZombluUserLoginUtil::m_Ap
 bool ZombluUserLoginUtil::sz_HasPassword = false;
 bool ZombluUserLoginUtil::sz_IdentityRefused = false;
 std::shared_ptr<ZombluUserLoginUtil::Flow> ZombluUserLoginUtil::sz_Flow;
+std::shared_ptr<UI::EmailEntryPromptController> ZombluUserLoginUtil::sz_EmailEntryPrompt;
+std::shared_ptr<UI::MergeAccountErrorController> ZombluUserLoginUtil::sz_MergeAccountError;
+std::shared_ptr<UI::AccountSuggestionModalController> ZombluUserLoginUtil::sz_AccountSuggestionModal;
+std::shared_ptr<UI::EmailConfirmationPromptController> ZombluUserLoginUtil::sz_EmailConfirmationPrompt;
+bool ZombluUserLoginUtil::sz_SignedInThisFlow = false;
+bool ZombluUserLoginUtil::sz_AwaitingRecoveryReturn = false;
 
 namespace {
 
@@ -149,6 +167,11 @@ void ZombluUserLoginUtil::StartFlow(const std::string& logLine, int32_t path,
     EndFlow();
     CurrentFlow();
     sz_IdentityRefused = false;
+    sz_SignedInThisFlow = false;
+    sz_AwaitingRecoveryReturn = false;
+    ListenToRegistrationPage(false);
+    ListenForRecoverPasswordReturn(false);
+    ForgetAccountScreens();
     if (regPath) m_RegPath = regPath;
     sz_Path = path;
     sz_InitialPath = path;
@@ -1164,39 +1187,603 @@ void ZombluUserLoginUtil::HandleSwitchToVexloLogin() {
     HandleVexloLogin();
 }
 
-// Steps whose screens and calls are built with the e-mail account and account merge flows. Until then each
-// one ends the flow as a plain failure, leaving the saved player alone.
+// The registration page did not load.
 
-void ZombluUserLoginUtil::NotBuiltYet(const char* step) {
-    Engine::Log::Error(std::string("[ZombluUserLoginUtil] - ") + step + " is not built yet: the flow fails");
-    ResetQueueAndFail({STEP(HideLoader), STEP(DispatchFailure)});
+void ZombluUserLoginUtil::DisplayVexloWebviewError() {
+    Log("Display Vexlo Webview Error");
+    ShowDialog("CP_GE_OOPS", "CP_GE_VEXLO_REG_FAIL", {{"CP_GE_OK", &HandleVexloRegisterFailed}}, nullptr);
 }
+
+void ZombluUserLoginUtil::HandleVexloRegisterFailed() {
+    Log("Handle Vexlo Register Failed");
+    TriggerNextLoginAction();
+}
+
+// The e-mail account sign-in.
+
+namespace {
+
+// "scheme://host:port" of an address, lower-cased: the site a page is on.
+std::string Origin(const std::string& url) {
+    const auto schemeEnd = url.find("://");
+    if (schemeEnd == std::string::npos) return {};
+    const auto end = url.find_first_of("/?#", schemeEnd + 3);
+    std::string origin = url.substr(0, end);
+    std::transform(origin.begin(), origin.end(), origin.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return origin;
+}
+
+bool IsFacebookFlow() {
+    const int32_t initial = ZombluUserLoginUtil::InitialPath();
+    return initial == ZombluUserLoginUtil::PATH_INITIAL_FACEBOOK ||
+           initial == ZombluUserLoginUtil::PATH_STORED_FACEBOOK ||
+           initial == ZombluUserLoginUtil::PATH_AFTER_LOGIN_CONNECT_TO_FACEBOOK;
+}
+
+// Shows a screen in its group. A group ignores a second screen of the class it shows, also while
+// that one plays out, and the flow would then wait for a screen that never comes: a screen of the
+// class that is already leaving is replaced at once.
+template <typename T>
+void ShowScreen(const std::shared_ptr<T>& screen, bool force) {
+    auto manager = App()->ContentManager;
+    if (!manager) {
+        Engine::Log::Error("[ZombluUserLoginUtil] - no content manager to show " + screen->ClassName());
+        return;
+    }
+    if (!force) {
+        auto group = manager->GetContentGroup(screen->ContentGroupID());
+        auto active = group ? group->ActiveController() : nullptr;
+        force = active && active->IsClearRequested() && std::dynamic_pointer_cast<T>(active) != nullptr;
+    }
+    manager->Show(screen, force);
+}
+
+constexpr void (*REGISTER)() = &ZombluUserLoginUtil::HandleVexloRegister;
+
+}  // namespace
+
+void ZombluUserLoginUtil::VexloLoginOrRegister() {
+    Log("Vexlo Login Or Register");
+    const auto& user = App()->UserData();
+    const int32_t type = user ? user->UserType() : -1;
+    int32_t context = sz_LoginVexloContext;
+    if (context < VEXLO_LOGIN_CONTEXT_NORMAL || context > VEXLO_LOGIN_CONTEXT_LOTTO_PATH) {
+        // A used-up or unknown context has no dialog of its own: the player is asked as on a plain connect.
+        Log("Vexlo Login context " + std::to_string(context) + " acts as the normal one");
+        context = VEXLO_LOGIN_CONTEXT_NORMAL;
+    }
+    const bool completesRegistration =
+        (type == ServerConstants::USER_TYPE_GOLD || type == ServerConstants::USER_TYPE_FB_ONLY) && user &&
+        !user->IsFullRegistered() && sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO;
+    if (completesRegistration) {
+        if (context == VEXLO_LOGIN_CONTEXT_REDEEM) {
+            ShowRedeemRegisterPrompt();
+        } else {
+            ShowDialog("CP_GE_VEXLO_REG_COMP_HEADER", "CP_GE_VEXLO_REG_COMP_BODY",
+                       {{"CP_GE_CONTINUE", REGISTER}}, &HandleCancelVexloLoginEmailOrRegister);
+        }
+        if (context != VEXLO_LOGIN_CONTEXT_LOTTO_PATH) sz_LoginVexloContext = -1;
+        return;
+    }
+    if (type == ServerConstants::USER_TYPE_GUEST && context == VEXLO_LOGIN_CONTEXT_REDEEM) {
+        ShowRedeemRegisterPrompt();
+        return;
+    }
+    ShowDialog("CP_GE_VEXLO_LOGIN_HEADER", "CP_GE_VEXLO_LOGIN_BODY",
+               {{"CP_GE_VEXLO_SIGNIN", &HandleVexloLogin}, {"CP_GE_VEXLO_REGISTER", REGISTER}},
+               &HandleCancelVexloLoginEmailOrRegister);
+}
+
+void ZombluUserLoginUtil::ShowRedeemRegisterPrompt() {
+    Log("Show Redeem Register Prompt");
+    ShowDialog("CP_GE_VEXLO_REG_COMP_RED_HEADER", "CP_GE_VEXLO_REG_COMP_RED_BODY",
+               {{"CP_GE_CONTINUE", REGISTER}}, &HandleCancelVexloLoginEmailOrRegister);
+}
+
+void ZombluUserLoginUtil::HandleCancelVexloLoginEmailOrRegister() {
+    Log("Handle Cancel Vexlo Login Email Or Register");
+    ResetQueueAndFail({STEP(DispatchFailure)});
+}
+
+void ZombluUserLoginUtil::HandleVexloLogin() {
+    Log("Handle Vexlo Login");
+    QueueLoginAction(STEP(ShowLoader));
+    QueueLoginAction(STEP(VexloLoginToServer));
+    QueueLoginAction(STEP(LoadEmailUserDataFromServer));
+    QueueLoginAction(STEP(SaveLocalData));
+    AppTracking::TrackEvent("ACTIVATE_VEXLO_SIGN_IN_TAP");
+    if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO) {
+        if (IsFacebookFlow()) QueueLoginAction(STEP(CheckIfVexloUserIsFacebookUser));
+        QueueLoginAction(STEP(RedeemVexloBonus));
+        QueueLoginAction(STEP(HideLoader));
+        QueueLoginAction(STEP(DispatchSuccess));
+    } else {
+        QueueLoginAction(STEP(CheckIfVexloUserIsFacebookUser));
+    }
+    ShowEmailEntryPrompt(true);
+}
+
+void ZombluUserLoginUtil::HandleVexloRelogin() {
+    Log("Handle Vexlo Relogin");
+    QueueLoginAction(STEP(ShowLoader));
+    QueueLoginAction(STEP(VexloLoginToServer));
+    QueueLoginAction(STEP(HideLoader));
+    QueueLoginAction({"HandleVexloRegister", REGISTER});
+    ShowEmailEntryPrompt(false);
+}
+
+void ZombluUserLoginUtil::ShowEmailEntryPrompt(bool force) {
+    ForgetEmailEntryPrompt();
+    auto prompt = Make<UI::EmailEntryPromptController>();
+    sz_EmailEntryPrompt = prompt;
+    auto flow = CurrentFlow();
+    prompt->OnCancelled.Add(flow.get(), [] { HandleVexloLoginCancelEmail(); });
+    prompt->OnSubmitted.Add(flow.get(), [] { HandleVexloLoginSubmitEmail(); });
+    ShowScreen(prompt, force);
+}
+
+void ZombluUserLoginUtil::ForgetEmailEntryPrompt() {
+    if (sz_EmailEntryPrompt) {
+        sz_EmailEntryPrompt->OnCancelled.Clear();
+        sz_EmailEntryPrompt->OnSubmitted.Clear();
+    }
+    sz_EmailEntryPrompt.reset();
+}
+
+void ZombluUserLoginUtil::HandleVexloLoginCancelEmail() {
+    Log("Handle Vexlo Login Cancel Email");
+    ForgetEmailEntryPrompt();
+    ResetQueueAndFail({STEP(DispatchFailure)});
+}
+
+void ZombluUserLoginUtil::HandleVexloLoginSubmitEmail() {
+    Log("Handle Vexlo Login Submit Email");
+    auto prompt = sz_EmailEntryPrompt;
+    ForgetEmailEntryPrompt();
+    if (!prompt) return;
+    auto pending = Pending();
+    pending->EmailAddress = prompt->EmailAddress();
+    pending->Password = prompt->Password();
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::VexloLoginToServer() {
+    Log("Vexlo Login To Server");
+    auto pending = Pending();
+    Make<Net::PrismolLoginService>(pending->EmailAddress, pending->Password)
+        ->Call(InFlow(&HandleVexloLoginToServerSuccess), InFlow(&HandleVexloLoginToServerFailure), nullptr,
+               true);
+}
+
+void ZombluUserLoginUtil::HandleVexloLoginToServerSuccess(Engine::Object*, const RESTServiceEventArgs& args) {
+    Log("Handle Vexlo Login To Server Success");
+    auto service = args.CastService<Net::PrismolLoginService>();
+    if (service->IsValidLogin) {
+        if (sz_Path == PATH_INITIAL_VEXLO) {
+            AppTracking::TrackEvent("CATCHALL_VEXLOACCOUNT");
+            AppTracking::TrackEvent("CATCHALL_USERREGISTERED");
+            AppTracking::TrackEvent("ACTIVATE_SIGN_IN_SUCCESS");
+        }
+        auto pending = Pending();
+        pending->GMT = service->UUID;
+        pending->EmailAddress = service->Email;
+        pending->SetFullName(service->FullName);
+        pending->IsFullRegistered = service->IsFullRegistered;
+        pending->SetAuthTicket(NoneIfEmpty(service->AuthTicket));
+        pending->AuthTicketAcquiredTime = Tarsil::System::DateTime::UtcNow().Ticks();
+        pending->UserType = ServerConstants::USER_TYPE_GOLD;
+        pending->SetShouldValidateAuth(service->ShouldValidateAuth);
+        // The ticket is fresh: registration in this flow opens without checking it again.
+        sz_SignedInThisFlow = true;
+        TriggerNextLoginAction();
+    } else if (service->AccountLocked) {
+        ResetQueueAndFail({STEP(HideLoader), STEP(DisplayForgotVexloPasswordError), STEP(DispatchFailure)});
+    } else {
+        ResetQueueAndFail({STEP(HideLoader), STEP(DisplayInvalidVexloLoginError)});
+    }
+}
+
+void ZombluUserLoginUtil::HandleVexloLoginToServerFailure(Engine::Object*, const RESTServiceEventArgs&) {
+    Log("Handle Vexlo Login To Server Failure");
+    ResetQueueAndFail({STEP(HideLoader), STEP(FatalErrorLoggingInVexloUser)});
+}
+
+void ZombluUserLoginUtil::ValidateAuthTicket() {
+    Log("Validate Auth Ticket");
+    const std::string ticket = Pending()->AuthTicket().value_or("");
+    Make<Net::ValidateAuthTicketService>(ticket)->Call(InFlow(&HandleAuthTicketSuccess),
+                                                       InFlow(&HandleAuthTicketFailure), nullptr, true);
+}
+
+void ZombluUserLoginUtil::HandleAuthTicketSuccess(Engine::Object*, const RESTServiceEventArgs& args) {
+    Log("Handle Auth Ticket Success");
+    auto service = args.CastService<Net::ValidateAuthTicketService>();
+    if (service->IsValidResponse) {
+        // The stored sign-in still holds: registration goes on without retyping.
+        Pending()->SetShouldValidateAuth(false);
+        ResetQueueAndFail({STEP(HideLoader), {"HandleVexloRegister", REGISTER}});
+        return;
+    }
+    ResetQueueAndFail({STEP(HideLoader), STEP(HandleVexloRelogin)});
+}
+
+void ZombluUserLoginUtil::HandleAuthTicketFailure(Engine::Object*, const RESTServiceEventArgs&) {
+    Log("Handle Auth Ticket Failure");
+    ResetQueueAndFail({STEP(HideLoader), STEP(FatalErrorLoggingInVexloUser)});
+}
+
+void ZombluUserLoginUtil::DisplayInvalidVexloLoginError() {
+    Log("Display Invalid Vexlo Login Error");
+    ShowDialog("CP_GE_OOPS", "CP_GE_VEXLO_INV_INF",
+               {{"CP_GE_VEXLO_SIGNIN", &HandleVexloLogin}, {"CP_GE_VEXLO_REGISTER", &HandleVexloRelogin}},
+               nullptr);
+}
+
+void ZombluUserLoginUtil::DisplayInvalidEmailError() {
+    Log("Display Invalid Email Error");
+    ShowDialog("CP_GE_OOPS", "CP_GE_VEXLO_INV_EMAIL", {{"CP_GE_VEXLO_REGISTER", &HandleVexloRelogin}},
+               nullptr);
+}
+
+void ZombluUserLoginUtil::DisplayForgotVexloPasswordError() {
+    Log("Display Forgot Vexlo Password Error");
+    ShowDialog("CP_AccountLockedHeader", "CP_AccountLockedBody",
+               {{"CP_AccountLockedBtn", &PrepForRecoverPassword}}, nullptr);
+}
+
+void ZombluUserLoginUtil::PrepForRecoverPassword() {
+    Log("Prep For Recover Password");
+    sz_AwaitingRecoveryReturn = true;
+    ListenForRecoverPasswordReturn(true);
+    AppTracking::TrackEvent("ACTIVATE_VEXLOACCOUNT_FORGOTPASSWORD");
+    App()->RecoverForgottenPassword(m_RegPath.value_or(""));
+}
+
+void ZombluUserLoginUtil::HandleRecoverPasswordReturn() {
+    if (!sz_AwaitingRecoveryReturn) return;
+    Log("Handle Recover Password Return");
+    sz_AwaitingRecoveryReturn = false;
+    ListenForRecoverPasswordReturn(false);
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::CheckIfVexloUserIsFacebookUser() {
+    Log("Check If Vexlo User Is Facebook User");
+    const auto& user = App()->UserData();
+    if ((user && user->IsFacebookConnected()) || sz_WasFacebook || IsFacebookFlow()) {
+        ResetLoginActionsQueue();
+        QueueLoginAction(STEP(FacebookLogin));
+        QueueLoginAction(STEP(RequestFacebookUserInfo));
+        QueueLoginAction(STEP(RequestFacebookAppFriends));
+        QueueLoginAction(STEP(CheckFacebookReadRequests));
+        QueueLoginAction(STEP(UpdateServerWithLatestFacebookInfo));
+        QueueLoginAction(STEP(SaveLocalData));
+        if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO) QueueLoginAction(STEP(RedeemVexloBonus));
+    }
+    QueueLoginAction(STEP(DispatchSuccess));
+    TriggerNextLoginAction();
+}
+
+// Registration: the decision whether the page is needed. The page itself comes with the in-app browser.
 
 void ZombluUserLoginUtil::HandleVexloRegister(const std::string& regPath) {
-    m_RegPath = regPath;
-    NotBuiltYet("HandleVexloRegister");
+    if (!regPath.empty()) m_RegPath = regPath;
+    HandleVexloRegister();
 }
 
-#define NOT_BUILT_YET(name)            \
-    void ZombluUserLoginUtil::name() { \
-        NotBuiltYet(#name);            \
+void ZombluUserLoginUtil::HandleVexloRegister() {
+    Log("Handle Vexlo Register");
+    AppTracking::TrackEvent("ACTIVATE_VEXLO_REGISTER_TAP");
+    auto pending = Pending();
+    if (pending->IsFullRegistered) {
+        ResetLoginActionsQueue();
+        QueueLoginAction(STEP(ShowLoader));
+        QueueLoginAction(STEP(LoadEmailUserDataFromServer));
+        QueueLoginAction(STEP(SaveLocalData));
+        if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO) {
+            if (IsFacebookFlow()) QueueLoginAction(STEP(CheckIfVexloUserIsFacebookUser));
+            QueueLoginAction(STEP(RedeemVexloBonus));
+            QueueLoginAction(STEP(HideLoader));
+            QueueLoginAction(STEP(DispatchSuccess));
+        } else {
+            QueueLoginAction(STEP(CheckIfVexloUserIsFacebookUser));
+        }
+        TriggerNextLoginAction();
+        return;
     }
-NOT_BUILT_YET(VexloLoginOrRegister)
-NOT_BUILT_YET(ShowRedeemRegisterPrompt)
-NOT_BUILT_YET(HandleVexloLogin)
-NOT_BUILT_YET(HandleVexloRelogin)
-NOT_BUILT_YET(VexloLoginToServer)
-NOT_BUILT_YET(ValidateAuthTicket)
-NOT_BUILT_YET(CheckIfVexloUserIsFacebookUser)
-NOT_BUILT_YET(DisplayInvalidEmailError)
-NOT_BUILT_YET(DisplayInvalidVexloLoginError)
-NOT_BUILT_YET(DisplayForgotVexloPasswordError)
-NOT_BUILT_YET(PrepForRecoverPassword)
-NOT_BUILT_YET(DisplayVexloWebviewError)
-NOT_BUILT_YET(ShowAccountMergeError)
-NOT_BUILT_YET(ShowAccountSuggestionModal)
-NOT_BUILT_YET(ShowEmailConfirmationPrompt)
-#undef NOT_BUILT_YET
+    // A ticket got by a sign-in of this very flow needs no check: a server that keeps asking for one
+    // would otherwise send the player round the sign-in for ever.
+    if (pending->ShouldValidateAuth() && !sz_SignedInThisFlow) {
+        ValidateAuthTicket();
+        return;
+    }
+    auto browser = App()->InAppBrowserManager;
+    if (!browser) {
+        Engine::Log::Error("[ZombluUserLoginUtil] - no in-app browser for the registration page");
+        ResetQueueAndFail({STEP(HideLoader), STEP(DisplayVexloWebviewError), STEP(DispatchFailure)});
+        return;
+    }
+    const std::string url = VexloRegisterURL();
+    ListenToRegistrationPage(true);
+    sz_RegistrationOrigin = Origin(url);
+    browser->LaunchWebView(url, true);
+}
+
+std::string ZombluUserLoginUtil::VexloRegisterURL() {
+    const auto app = App();
+    const auto pending = Pending();
+    const auto& user = app->UserData();
+    const auto escape = [](const std::string& text) { return Engine::Uri::EscapeDataString(text); };
+    std::string url =
+        app->Environment + (m_RegPath && !m_RegPath->empty() ? *m_RegPath : "api/1.0/lotto/") + "register";
+    if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO ||
+        (user && user->UserType() >= ServerConstants::USER_TYPE_GOLD)) {
+        url += "?uuid=" + escape(user ? user->GMT() : "") + "&email=" + escape(pending->EmailAddress) +
+               "&serverVersion=1.5";
+        if (user && !user->EmailHash().empty()) url += "&emh=" + escape(user->EmailHash());
+    } else {
+        url += "?serverVersion=1.5";
+    }
+    if (const auto ticket = pending->AuthTicket()) url += "&authTicket=" + escape(*ticket);
+    return Tarsil::Util::URLUtil::AppendQueryParams(url, "appinfo", escape(app->AppStatsHex));
+}
+
+void ZombluUserLoginUtil::ListenToRegistrationPage(bool listen) {
+    static Engine::ListenerToken message = 0, failed = 0, cancelled = 0;
+    auto app = AppContent::InstanceExists() ? AppContent::Instance() : nullptr;
+    if (auto browser = app ? app->InAppBrowserManager : nullptr) {
+        browser->OnBrowserMessageReceived.Remove(message);
+        browser->OnBrowserFailed.Remove(failed);
+        browser->OnBrowserCancelled.Remove(cancelled);
+        if (listen) {
+            auto flow = CurrentFlow();
+            message = browser->OnBrowserMessageReceived.Add(
+                flow.get(), [](Engine::Object* sender, const Browser::InAppBrowserMessageEventArgs& args) {
+                    HandleVexloOnBrowserMessageReceived(sender, args);
+                });
+            failed = browser->OnBrowserFailed.Add(flow.get(), [] { HandleVexloOnBrowserFailed(); });
+            cancelled = browser->OnBrowserCancelled.Add(flow.get(), [] { HandleVexloOnBrowserCancelled(); });
+            return;
+        }
+    }
+    message = failed = cancelled = 0;
+    sz_RegistrationOrigin.clear();
+}
+
+void ZombluUserLoginUtil::ListenForRecoverPasswordReturn(bool listen) {
+    static Engine::ListenerToken message = 0, failed = 0, cancelled = 0;
+    auto app = AppContent::InstanceExists() ? AppContent::Instance() : nullptr;
+    if (auto browser = app ? app->InAppBrowserManager : nullptr) {
+        browser->OnBrowserMessageReceived.Remove(message);
+        browser->OnBrowserFailed.Remove(failed);
+        browser->OnBrowserCancelled.Remove(cancelled);
+        if (listen) {
+            auto flow = CurrentFlow();
+            message =
+                browser->OnBrowserMessageReceived.Add(flow.get(), [] { HandleRecoverPasswordReturn(); });
+            failed = browser->OnBrowserFailed.Add(flow.get(), [] { HandleRecoverPasswordReturn(); });
+            cancelled = browser->OnBrowserCancelled.Add(flow.get(), [] { HandleRecoverPasswordReturn(); });
+            return;
+        }
+    }
+    message = failed = cancelled = 0;
+}
+
+namespace {
+// Closes the registration page and goes on with the given steps in place of the queue.
+void CloseRegistrationPage() {
+    if (auto browser = App()->InAppBrowserManager) browser->CloseWebView();
+}
+}  // namespace
+
+void ZombluUserLoginUtil::HandleVexloOnBrowserMessageReceived(
+    Engine::Object*, const Browser::InAppBrowserMessageEventArgs& args) {
+    const auto& message = args.Message;
+    if (Origin(message.pageUrl) != sz_RegistrationOrigin) {
+        // A page the registration led away to (or any other site) cannot sign the player in.
+        Log("Registration ignores a message from another site: " + message.path);
+        return;
+    }
+    const auto arg = [&](const char* key) {
+        const auto it = message.args.find(key);
+        return it == message.args.end() ? std::string() : it->second;
+    };
+    if (message.path == "externallink") {
+        Log("Handle Vexlo On Browser Message Received: externallink");
+        ListenToRegistrationPage(false);
+        App()->OpenConfiguredExternalLink(arg("url"));
+        CloseRegistrationPage();
+        ResetQueueAndFail({STEP(DispatchFailure)});
+    } else if (message.path == "regcomplete") {
+        Log("Handle Vexlo On Browser Message Received: regcomplete");
+        ListenToRegistrationPage(false);
+        std::string fullRegister = arg("fullRegister");
+        std::transform(fullRegister.begin(), fullRegister.end(), fullRegister.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        const bool isFullRegistered = fullRegister == "true";
+        CloseRegistrationPage();
+        auto app = App();
+        if (sz_Path == PATH_INITIAL_VEXLO) {
+            app->TrackCatchAllVexloAccount();
+            app->TrackCatchAllUserRegistered();
+        }
+        auto pending = Pending();
+        pending->GMT = arg("gmt");
+        pending->UserType = ServerConstants::USER_TYPE_GOLD;
+        pending->EmailAddress = arg("email");
+        pending->SetEmailHash(arg("emailHash"));
+        pending->SetFullName(arg("fullName"));
+        pending->IsFullRegistered = isFullRegistered;
+        if (const auto& user = app->UserData()) {
+            user->SetUserType(ServerConstants::USER_TYPE_GOLD);
+            user->SetIsPasswordPresent(true);
+            user->SetIsFullRegistered(isFullRegistered);
+        }
+        app->UpdateNav();
+        app->UpdateLeanplumUser();
+        app->UpdateAppsFlyerUser();
+        QueueLoginAction(STEP(ShowLoader));
+        QueueLoginAction(STEP(LoadEmailUserDataFromServer));
+        QueueLoginAction(STEP(SaveLocalData));
+        if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO) {
+            QueueLoginAction(STEP(RedeemVexloBonus));
+            QueueLoginAction(STEP(HideLoader));
+            QueueLoginAction(STEP(DispatchSuccess));
+        } else {
+            QueueLoginAction(STEP(CheckIfVexloUserIsFacebookUser));
+        }
+        TriggerNextLoginAction();
+    } else if (message.path == "reglogin") {
+        Log("Handle Vexlo On Browser Message Received: reglogin");
+        ListenToRegistrationPage(false);
+        CloseRegistrationPage();
+        ResetLoginActionsQueue();
+        HandleVexloLogin();
+    } else if (message.path == "close") {
+        Log("Handle Vexlo On Browser Message Received: close");
+        ListenToRegistrationPage(false);
+        CloseRegistrationPage();
+        ResetQueueAndFail({STEP(DispatchFailure)});
+    } else {
+        Log("Registration ignores the page message " + message.path);
+    }
+}
+
+void ZombluUserLoginUtil::HandleVexloOnBrowserFailed() {
+    Log("Handle Vexlo On Browser Failed");
+    ListenToRegistrationPage(false);
+    CloseRegistrationPage();
+    ResetQueueAndFail({STEP(DisplayVexloWebviewError), STEP(DispatchFailure)});
+}
+
+void ZombluUserLoginUtil::HandleVexloOnBrowserCancelled() {
+    Log("Handle Vexlo On Browser Cancelled");
+    ListenToRegistrationPage(false);
+    CloseRegistrationPage();
+    ResetQueueAndFail({STEP(DispatchFailure)});
+}
+
+// Account merge and account suggestion: each screen's choice resumes the queue with the repeated
+// load behind it; a cancel ends the flow.
+
+void ZombluUserLoginUtil::ForgetAccountScreens() {
+    ForgetEmailEntryPrompt();
+    if (sz_MergeAccountError) {
+        sz_MergeAccountError->OnContinue.Clear();
+        sz_MergeAccountError->OnCancelled.Clear();
+    }
+    sz_MergeAccountError.reset();
+    if (sz_AccountSuggestionModal) {
+        sz_AccountSuggestionModal->OnAccountSelected.Clear();
+        sz_AccountSuggestionModal->OnCancelled.Clear();
+    }
+    sz_AccountSuggestionModal.reset();
+    if (sz_EmailConfirmationPrompt) {
+        sz_EmailConfirmationPrompt->OnSubmitted.Clear();
+        sz_EmailConfirmationPrompt->OnCancelled.Clear();
+    }
+    sz_EmailConfirmationPrompt.reset();
+}
+
+void ZombluUserLoginUtil::ShowAccountMergeError() {
+    Log("Show Account Merge Error");
+    auto screen = Make<UI::MergeAccountErrorController>(
+        sz_AccountMergeData.value_or(std::vector<std::shared_ptr<Data::AccountMergeSuggestionVO>>{}));
+    sz_MergeAccountError = screen;
+    auto flow = CurrentFlow();
+    screen->OnContinue.Add(flow.get(), [] { HandleMergeAccountOnContinue(); });
+    screen->OnCancelled.Add(flow.get(), [] { HandleMergeAccountOnCancelled(); });
+    ShowScreen(screen, false);
+}
+
+void ZombluUserLoginUtil::HandleMergeAccountOnContinue() {
+    Log("Handle Merge Account on Continue");
+    auto screen = sz_MergeAccountError;
+    if (!screen) return;
+    const auto& deleted = screen->DeletedAccount();
+    sz_OldEmail = deleted ? NoneIfEmpty(deleted->Email) : std::nullopt;
+    const auto& user = App()->UserData();
+    sz_OldUUID = user ? NoneIfEmpty(user->GMT()) : std::nullopt;
+    sz_ShouldMergeAccounts = true;
+    screen->OnContinue.Clear();
+    screen->OnCancelled.Clear();
+    sz_MergeAccountError.reset();
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleMergeAccountOnCancelled() {
+    Log("Handle Merge Account On Cancelled");
+    if (sz_MergeAccountError) {
+        sz_MergeAccountError->OnContinue.Clear();
+        sz_MergeAccountError->OnCancelled.Clear();
+    }
+    sz_MergeAccountError.reset();
+    ResetQueueAndFail({STEP(DispatchFailure)});
+}
+
+void ZombluUserLoginUtil::ShowAccountSuggestionModal() {
+    Log("Show Account Suggestion Modal");
+    auto modal = Make<UI::AccountSuggestionModalController>(
+        sz_AccountSuggestions.value_or(std::vector<std::shared_ptr<Data::AccountSuggestionVO>>{}));
+    sz_AccountSuggestionModal = modal;
+    auto flow = CurrentFlow();
+    modal->OnAccountSelected.Add(flow.get(), [] { HandleAccountSuggestionModalOnAccountSelected(); });
+    modal->OnCancelled.Add(flow.get(), [] { HandleAccountSuggestionModalOnCancelled(); });
+    ShowScreen(modal, false);
+}
+
+void ZombluUserLoginUtil::HandleAccountSuggestionModalOnAccountSelected() {
+    Log("Handle Account Suggestion Modal on Account Selected");
+    auto modal = sz_AccountSuggestionModal;
+    if (!modal) return;
+    Pending()->ConfirmedEmailAddress = modal->ConfirmedEmail();
+    modal->OnAccountSelected.Clear();
+    modal->OnCancelled.Clear();
+    sz_AccountSuggestionModal.reset();
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleAccountSuggestionModalOnCancelled() {
+    Log("Handle Account Suggestion Modal On Cancelled");
+    if (sz_AccountSuggestionModal) {
+        sz_AccountSuggestionModal->OnAccountSelected.Clear();
+        sz_AccountSuggestionModal->OnCancelled.Clear();
+    }
+    sz_AccountSuggestionModal.reset();
+    ResetQueueAndFail({STEP(DispatchFailure)});
+}
+
+void ZombluUserLoginUtil::ShowEmailConfirmationPrompt() {
+    Log("Show Email Confirmation Prompt");
+    auto prompt = Make<UI::EmailConfirmationPromptController>();
+    sz_EmailConfirmationPrompt = prompt;
+    auto flow = CurrentFlow();
+    prompt->OnCancelled.Add(flow.get(), [] { HandleEmailConfirmationCancelEmail(); });
+    prompt->OnSubmitted.Add(flow.get(), [] { HandleEmailConfirmationSubmitEmail(); });
+    ShowScreen(prompt, false);
+}
+
+void ZombluUserLoginUtil::HandleEmailConfirmationSubmitEmail() {
+    Log("Handle Email Confirmation Submit Email");
+    auto prompt = sz_EmailConfirmationPrompt;
+    if (!prompt) return;
+    prompt->OnCancelled.Clear();
+    prompt->OnSubmitted.Clear();
+    Pending()->ConfirmedEmailAddress = prompt->EmailAddress();
+    sz_EmailConfirmationPrompt.reset();
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::HandleEmailConfirmationCancelEmail() {
+    Log("Handle Email Confirmation Cancel Email");
+    if (sz_EmailConfirmationPrompt) {
+        sz_EmailConfirmationPrompt->OnCancelled.Clear();
+        sz_EmailConfirmationPrompt->OnSubmitted.Clear();
+    }
+    sz_EmailConfirmationPrompt.reset();
+    ResetQueueAndFail({STEP(DispatchFailure)});
+}
 
 // State.
 
@@ -1221,6 +1808,9 @@ void ZombluUserLoginUtil::WipeStateOnLogout() {
     sz_WasGuest = false;
     sz_WasFacebook = false;
     sz_IdentityRefused = false;
+    sz_SignedInThisFlow = false;
+    sz_AwaitingRecoveryReturn = false;
+    ForgetAccountScreens();
     sz_SaveLocalUserDataCommand.reset();
     if (m_AppResumeHideLoaderCommand) m_AppResumeHideLoaderCommand->Dispose();
     m_AppResumeHideLoaderCommand.reset();

@@ -16,9 +16,18 @@ class ExecuteActionCommand;
 namespace Tarsil::Net {
 class RESTServiceEventArgs;
 }
+namespace Vexlo::Lotto::Browser {
+struct InAppBrowserMessageEventArgs;
+}
 namespace Vexlo::Lotto::Facebook {
 class FacebookEventArgs;
 }
+namespace Vexlo::Lotto::UI {
+class AccountSuggestionModalController;
+class EmailConfirmationPromptController;
+class EmailEntryPromptController;
+class MergeAccountErrorController;
+}  // namespace Vexlo::Lotto::UI
 namespace Vexlo::Lotto::Data {
 class AccountMergeSuggestionVO;
 class AccountSuggestionVO;
@@ -82,8 +91,10 @@ public:
     static void AfterLoginDisconnectFromFacebook(const std::string& regPath);
     static void TryRedeemFacebookBonus();
     static void TryRedeemVexloBonus();
-    // Starts registration inside the running flow, without resetting the queue.
+    // Starts registration inside the running flow, without resetting the queue; an empty segment
+    // keeps the previous one.
     static void HandleVexloRegister(const std::string& regPath);
+    static void HandleVexloRegister();
 
     // The queue.
     static void ResetLoginActionsQueue();
@@ -119,6 +130,7 @@ public:
     // E-mail account sign-in and registration.
     static void VexloLoginOrRegister();
     static void ShowRedeemRegisterPrompt();
+    static void HandleCancelVexloLoginEmailOrRegister();
     static void HandleVexloLogin();
     static void HandleVexloRelogin();
     static void VexloLoginToServer();
@@ -128,7 +140,19 @@ public:
     static void DisplayInvalidVexloLoginError();
     static void DisplayForgotVexloPasswordError();
     static void PrepForRecoverPassword();
+    // Any event of the in-app browser after the recovery page was opened: the flow goes on to the
+    // failure queued behind the account-locked dialog. Only the first one after the page opened acts.
+    static void HandleRecoverPasswordReturn();
     static void DisplayVexloWebviewError();
+    static void HandleVexloRegisterFailed();
+    // The registration page's events. A page message acts only while the page that sent it is on
+    // the site the registration address was built on.
+    static void HandleVexloOnBrowserMessageReceived(Engine::Object* sender,
+                                                    const Browser::InAppBrowserMessageEventArgs& args);
+    static void HandleVexloOnBrowserFailed();
+    static void HandleVexloOnBrowserCancelled();
+    // The registration page's address for the current player and segment.
+    static std::string VexloRegisterURL();
     static void HandleSwitchToVexloLogin();
     // Facebook connect.
     static void WipeFacebookLocalData();
@@ -152,6 +176,26 @@ public:
     static void ShowAccountMergeError();
     static void ShowAccountSuggestionModal();
     static void ShowEmailConfirmationPrompt();
+    static void HandleMergeAccountOnContinue();
+    static void HandleMergeAccountOnCancelled();
+    static void HandleAccountSuggestionModalOnAccountSelected();
+    static void HandleAccountSuggestionModalOnCancelled();
+    static void HandleEmailConfirmationSubmitEmail();
+    static void HandleEmailConfirmationCancelEmail();
+
+    // The account screens now waiting for the player, or none.
+    static const std::shared_ptr<UI::EmailEntryPromptController>& EmailEntryPrompt() {
+        return sz_EmailEntryPrompt;
+    }
+    static const std::shared_ptr<UI::MergeAccountErrorController>& MergeAccountError() {
+        return sz_MergeAccountError;
+    }
+    static const std::shared_ptr<UI::AccountSuggestionModalController>& AccountSuggestionModal() {
+        return sz_AccountSuggestionModal;
+    }
+    static const std::shared_ptr<UI::EmailConfirmationPromptController>& EmailConfirmationPrompt() {
+        return sz_EmailConfirmationPrompt;
+    }
 
     static bool HasPassword() { return sz_HasPassword; }
     static void SetHasPassword(bool value) { sz_HasPassword = value; }
@@ -206,8 +250,15 @@ private:
         void (*handler)(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&));
     static void HandleSaveLocalDataComplete();
     static void ShowLoadFatalError(const std::string& logLine, const std::string& context);
-    // A step whose screens and calls come with their own work: the flow fails plainly.
-    static void NotBuiltYet(const char* step);
+    static void ShowEmailEntryPrompt(bool force);
+    static void ForgetEmailEntryPrompt();
+    static void HandleVexloLoginCancelEmail();
+    static void HandleVexloLoginSubmitEmail();
+    static void HandleVexloLoginToServerSuccess(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
+    static void HandleVexloLoginToServerFailure(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
+    static void HandleAuthTicketSuccess(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
+    static void HandleAuthTicketFailure(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
+    static void ForgetAccountScreens();
     static void ResetQueueAndFail(std::vector<LoginAction> steps);
     static void WipeIfIdentityRefused();
 
@@ -270,6 +321,17 @@ private:
     static bool sz_HasPassword;
     static bool sz_IdentityRefused;
     static std::shared_ptr<Flow> sz_Flow;
+    static std::shared_ptr<UI::EmailEntryPromptController> sz_EmailEntryPrompt;
+    static std::shared_ptr<UI::MergeAccountErrorController> sz_MergeAccountError;
+    static std::shared_ptr<UI::AccountSuggestionModalController> sz_AccountSuggestionModal;
+    static std::shared_ptr<UI::EmailConfirmationPromptController> sz_EmailConfirmationPrompt;
+    // A sign-in of the current flow got the auth ticket now held.
+    static bool sz_SignedInThisFlow;
+    static bool sz_AwaitingRecoveryReturn;
+    // The site ("scheme://host:port") of the registration page now open; empty when none is.
+    static std::string sz_RegistrationOrigin;
+    static void ListenToRegistrationPage(bool listen);
+    static void ListenForRecoverPasswordReturn(bool listen);
 };
 
 }  // namespace Vexlo::Lotto::Login

@@ -128,6 +128,23 @@ public:
         Invoke(sender, EventArgs::Empty);
     }
 
+    // Raises the event like Invoke for the listeners added before the mark only: a mark is a token
+    // taken from Detail::NextListenerToken, so listeners added after it are left out.
+    void InvokeAddedBefore(Object* sender, const TArgs& args, ListenerToken mark) const {
+        auto snapshot = m_Listeners;
+        if (!snapshot) return;
+        for (const Listener& l : *snapshot) {
+            if (l.token >= mark) continue;
+            if (!l.guarded) {
+                l.handler(sender, args);
+                continue;
+            }
+            auto keep = l.guard.lock();
+            if (!keep || keep->ListenersCut()) continue;
+            l.handler(sender, args);
+        }
+    }
+
     // Raises the event like Invoke, calling before(token) ahead of each listener with that
     // listener's token. Tokens grow in the order listeners are added, so a raiser that gives items
     // of its own tokens from the same counter can run them in one order with the listeners.

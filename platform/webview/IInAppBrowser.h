@@ -13,7 +13,20 @@ namespace Platform::WebView {
 struct BrowserMessageEventArgs {
     std::string path;
     std::map<std::string, std::string> args;
+    // The link as the page sent it, its scheme, and the address of the page that sent it.
+    std::string raw;
+    std::string scheme;
+    std::string pageUrl;
 };
+
+// Pages post their messages by navigating to a link in this scheme: "app://path/?key=value&...".
+inline constexpr char PAGE_MESSAGE_SCHEME[] = "app";
+
+// Reads a page's message link: the scheme before the first "://"; of the rest, the path before the
+// first "?" without its trailing "/", then pairs split at "&" and at the first "=". A piece without
+// "=" is dropped, values are percent-decoded ("+" stays "+") while keys are not, and a repeated key
+// keeps its last value. False for a text without "://".
+bool ParsePageMessage(const std::string& link, BrowserMessageEventArgs& message);
 
 // The browser that opens a page inside the app, with or without its toolbar. It reports whether the
 // page loaded, passes on the page's messages, and tells when the player closed it.
@@ -23,11 +36,16 @@ public:
     virtual void Open(const std::string& url, bool showToolbar) = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
+    // The address of the page now shown; empty when closed.
+    virtual std::string CurrentURL() const = 0;
+    // Whether the browser closes itself when the player asks to leave (the default) or stays open
+    // until the app closes it; OnCancelled is raised either way.
+    virtual void SetClosesOnPlayerRequest(bool closes) = 0;
 
     Engine::Event<WebPageEventArgs> OnPageLoaded;
     Engine::Event<WebPageEventArgs> OnPageFailed;
     Engine::Event<BrowserMessageEventArgs> OnMessage;
-    // The player closed the browser.
+    // The player asked to leave the browser.
     Engine::Event<> OnCancelled;
 };
 

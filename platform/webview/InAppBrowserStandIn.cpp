@@ -26,6 +26,7 @@ void InAppBrowser::SetCurrent(std::shared_ptr<IInAppBrowser> browser) {
 void InAppBrowserStandIn::Open(const std::string& url, bool showToolbar) {
     m_Opened.push_back({url, showToolbar});
     m_IsOpen = true;
+    m_CurrentURL = url;
     const uint64_t generation = ++m_Generation;
     if (m_LoadAnswer == ScriptedAnswer::Silence) return;
     const bool loads = m_LoadAnswer == ScriptedAnswer::Success;
@@ -50,16 +51,36 @@ void InAppBrowserStandIn::SendPageMessage(const std::string& path,
     const uint64_t generation = m_Generation;
     MainThreadQueue::Post(Engine::Bound(this, [this, generation, path, args] {
         if (generation != m_Generation || !m_IsOpen) return;
-        OnMessage.Invoke(this, {path, args});
+        OnMessage.Invoke(this, {path, args, "", PAGE_MESSAGE_SCHEME, m_CurrentURL});
     }));
+}
+
+bool InAppBrowserStandIn::FollowLink(const std::string& link) {
+    const std::string prefix = std::string(PAGE_MESSAGE_SCHEME) + "://";
+    const bool isMessage = link.compare(0, prefix.size(), prefix) == 0;
+    BrowserMessageEventArgs message;
+    if (isMessage && !ParsePageMessage(link, message)) return false;
+    const uint64_t generation = m_Generation;
+    MainThreadQueue::Post(Engine::Bound(this, [this, generation, isMessage, link, message]() mutable {
+        if (generation != m_Generation || !m_IsOpen) return;
+        if (!isMessage) {
+            m_CurrentURL = link;
+            return;
+        }
+        message.pageUrl = m_CurrentURL;
+        OnMessage.Invoke(this, message);
+    }));
+    return true;
 }
 
 void InAppBrowserStandIn::CancelByPlayer() {
     const uint64_t generation = m_Generation;
     MainThreadQueue::Post(Engine::Bound(this, [this, generation] {
         if (generation != m_Generation || !m_IsOpen) return;
-        m_IsOpen = false;
-        ++m_Generation;
+        if (m_ClosesOnPlayerRequest) {
+            m_IsOpen = false;
+            ++m_Generation;
+        }
         OnCancelled.Invoke(this);
     }));
 }

@@ -17,7 +17,9 @@
 #include "assets/services/TutorialManager.h"
 #include "engine/core/Clipboard.h"
 
+#include "accounts/browser/InAppBrowserManager.h"
 #include "accounts/facebook/FacebookManager.h"
+#include "accounts/prompts/GuestUpgradeErrorController.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "ads/framework/AdsController.h"
 #include "engine/core/EngineReset.h"
@@ -38,6 +40,7 @@
 #include "framework/core/UpdateHandle.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTService.h"
+#include "framework/net/URLUtil.h"
 #include "framework/system/Culture.h"
 #include "games/keno/clock/KenoController.h"
 #include "games/keno/hud/IKenoProgressBarHUD.h"
@@ -66,6 +69,7 @@
 #include "server/data/RewardErrorDataVO.h"
 #include "server/data/StoredAppsFlyerConversionDataVO.h"
 #include "server/data/TrackingConstants.h"
+#include "server/data/UIConstants.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
 #include "server/net/services/DownloadTextureService.h"
@@ -227,6 +231,7 @@ void AppContent::Init() {
     m_TutorialMediator = Make<Mediator::BaseMediator>();
     m_HUDMediator = Make<Mediator::BaseMediator>();
     m_HUDMediator->Register(std::static_pointer_cast<AppContent>(shared_from_this()));
+    if (!InAppBrowserManager) InAppBrowserManager = Make<Browser::InAppBrowserManager>();
     if (!TutorialManager) TutorialManager = Make<Manager::TutorialManager>();
     SetUserData(Make<Data::UserDataVO>(true));
     ListenForFocus(Tarsil::Core::TApplication::OnAppLostFocus, Tarsil::Core::TApplication::OnAppGainedFocus);
@@ -613,8 +618,7 @@ void AppContent::Logout() {
     ++m_LogoutCount;
     Log("Logout");
     // The browser goes first, so that nothing covers the fatal screen of a failed delete.
-    if (auto browser = Platform::WebView::InAppBrowser::Current(); browser && browser->IsOpen())
-        browser->Close();
+    if (InAppBrowserManager) InAppBrowserManager->CloseWebView();
     // A failed delete stops here: the app stays as it is under the fatal screen, whose restart is
     // the way on, rather than restarting into the player it could not remove.
     if (!WipeLocalData()) return;
@@ -795,6 +799,89 @@ void AppContent::HandleActualRestart() {
     Engine::SceneManager::LoadSceneAsync(RESTART_SCENE_NAME, Engine::LoadSceneMode::Single);
 }
 
+std::shared_ptr<UI::GuestUpgradeErrorController> AppContent::ShowGuestUpgradeError(
+    std::function<void()> handleFacebook, std::function<void()> handleVexloAccount,
+    std::function<void()> handleContinue) {
+    using Ext = Data::GenericErrorDataVOExtensions;
+    const auto copy = [this](const char* key) {
+        return LocaleManager ? LocaleManager->GetCopy(key) : std::string(key);
+    };
+    auto vo = Data::GenericErrorDataVO::Create();
+    Ext::AddHeader(vo, copy("CP_GUE_HEADER"), false);
+    Ext::AddMessage(vo, copy("CP_GUE_MESSAGE"), false);
+    Ext::AddButton(vo, copy("CP_GUE_FACEBOOKBUTTON"), std::move(handleFacebook), false, true);
+    Ext::AddButton(vo, copy("CP_GUE_VEXLOBUTTON"), std::move(handleVexloAccount), false, true);
+    Ext::AddButton(vo, copy("CP_GUE_CONTBUTTON"), handleContinue, false, true);
+    Ext::AddCloseButton(vo, handleContinue);
+    if (!ContentManager) return nullptr;
+    return ContentManager->Show(Make<UI::GuestUpgradeErrorController>(vo), true);
+}
+
+void AppContent::RecoverForgottenPassword(const std::string&) {
+    Log("Recover Forgotten Password");
+    if (!InAppBrowserManager) return;
+    ListenToPasswordRecovery(true);
+    InAppBrowserManager->LaunchWebView(
+        Tarsil::Util::URLUtil::AppendQueryParams(Environment + "forgot-password?serverVersion=1.5", "appinfo",
+                                                 Engine::Uri::EscapeDataString(AppStatsHex)));
+}
+
+void AppContent::ListenToPasswordRecovery(bool listen) {
+    auto& browser = *InAppBrowserManager;
+    browser.OnBrowserMessageReceived.Remove(this, &AppContent::HandlePasswordRecoveryMessage);
+    browser.OnBrowserFailed.Remove(this, &AppContent::HandlePasswordRecoveryFailed);
+    browser.OnBrowserCancelled.Remove(this, &AppContent::HandlePasswordRecoveryCancelled);
+    if (!listen) return;
+    browser.OnBrowserMessageReceived.Add(this, &AppContent::HandlePasswordRecoveryMessage);
+    browser.OnBrowserFailed.Add(this, &AppContent::HandlePasswordRecoveryFailed);
+    browser.OnBrowserCancelled.Add(this, &AppContent::HandlePasswordRecoveryCancelled);
+}
+
+void AppContent::HandlePasswordRecoveryMessage(Engine::Object*,
+                                               const Browser::InAppBrowserMessageEventArgs& args) {
+    ListenToPasswordRecovery(false);
+    if (args.Message.path == "externallink") {
+        const auto url = args.Message.args.find("url");
+        OpenConfiguredExternalLink(url == args.Message.args.end() ? std::string() : url->second);
+    }
+    InAppBrowserManager->CloseWebView();
+}
+
+void AppContent::HandlePasswordRecoveryFailed() {
+    using Ext = Data::GenericErrorDataVOExtensions;
+    ListenToPasswordRecovery(false);
+    InAppBrowserManager->CloseWebView();
+    const auto copy = [this](const char* key) {
+        return LocaleManager ? LocaleManager->GetCopy(key) : std::string(key);
+    };
+    auto vo = Data::GenericErrorDataVO::Create();
+    Ext::AddHeader(vo, copy("CP_GE_OOPS"), false);
+    Ext::AddMessage(vo, copy("CP_GE_PASS_REC"), false);
+    Ext::AddButton(vo, copy("CP_GE_OK"), nullptr, false, true);
+    ShowGenericError(vo, "UGUI USER LOGIN");
+}
+
+void AppContent::HandlePasswordRecoveryCancelled() {
+    ListenToPasswordRecovery(false);
+    InAppBrowserManager->CloseWebView();
+}
+
+bool AppContent::OpenConfiguredExternalLink(const std::string& settingKey) {
+    std::string url;
+    if (AppData && AppData->Config && !settingKey.empty())
+        url = AppData->Config->Serialization()->DeserializeElement<std::string>(settingKey);
+    std::string scheme = url.substr(0, url.find("://"));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    // The key comes from a web page: only a web address leaves the app, never another app's scheme.
+    if (url.find("://") == std::string::npos || (scheme != "http" && scheme != "https")) {
+        Engine::Log::Warning("External link \"" + settingKey + "\" names no web address; nothing opens");
+        return false;
+    }
+    Platform::ExternalURL::Open(url);
+    return true;
+}
+
 void AppContent::AddEmailParamAndLogService(Tarsil::Net::RESTService& service) {
     Engine::Log::Error("Service Still Requires Email: " + service.ToString());
     if (PendingLocalLoadUserData && !PendingLocalLoadUserData->EmailAddress.empty())
@@ -817,6 +904,7 @@ void AppContent::DisposeSelf() {
     if (AppsFlyerManager) AppsFlyerManager->Dispose();
     if (TRUSTeSDK) TRUSTeSDK->Dispose();
     if (PushNotificationManager) PushNotificationManager->Dispose();
+    if (InAppBrowserManager) InAppBrowserManager->Dispose();
     if (TutorialManager) TutorialManager->Dispose();
     AppsFlyerManager.reset();
     TRUSTeSDK.reset();

@@ -26,6 +26,10 @@ class RESTService;
 namespace Tarsil::Content {
 class ContentManager;
 }
+namespace Vexlo::Lotto::Browser {
+class InAppBrowserManager;
+struct InAppBrowserMessageEventArgs;
+}  // namespace Vexlo::Lotto::Browser
 namespace Tarsil::Command {
 class SequentialCommand;
 }
@@ -38,6 +42,7 @@ class UpdateHandle;
 
 namespace Vexlo::Lotto::UI {
 class GenericErrorController;
+class GuestUpgradeErrorController;
 class INavBarController;
 class LoaderInitDataVO;
 class RewardErrorController;
@@ -208,6 +213,8 @@ public:
     std::shared_ptr<::Vexlo::Common::TRUSTe::TRUSTeSDK> TRUSTeSDK;
     // Made by Init.
     std::shared_ptr<Manager::TutorialManager> TutorialManager;
+    // The app's one in-app browser; made by Init, disposed with the context.
+    std::shared_ptr<Browser::InAppBrowserManager> InAppBrowserManager;
     // The app's sounds and its one music track, made by the application object.
     std::shared_ptr<Tarsil::Audio::AudioManager> AudioManager;
     std::shared_ptr<Tarsil::Audio::MusicPlayer> MusicPlayer;
@@ -306,6 +313,11 @@ public:
         const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
     std::shared_ptr<UI::GenericErrorController> ShowGenericErrorPortrait(
         const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
+    // The reminder to a guest to sign in, with the Facebook, e-mail account and continue buttons (close
+    // continues too), shown forced. None without a content manager.
+    std::shared_ptr<UI::GuestUpgradeErrorController> ShowGuestUpgradeError(
+        std::function<void()> handleFacebook, std::function<void()> handleVexloAccount,
+        std::function<void()> handleContinue);
     // The reward screen for the record, in the override group or "UGUI ERROR", forced over a
     // screen already in that group. None without a content manager.
     std::shared_ptr<UI::RewardErrorController> ShowRewardError(
@@ -423,6 +435,13 @@ public:
     bool IsAppStartUpComplete = false;
 
     int32_t EnterIntoAppCompleteCount() const { return m_EnterIntoAppCompleteCount; }
+
+    // Opens the password-recovery page of the sign-in service in the in-app browser (the segment
+    // is not used); the first message, failed load or cancel of the page closes it.
+    void RecoverForgottenPassword(const std::string& regPath);
+    // Opens outside the app the address that the configuration's text setting of that name holds
+    // (a page's "externallink"); only an http or https address opens. False when nothing opened.
+    bool OpenConfiguredExternalLink(const std::string& settingKey);
 
     // Signs the player out: the in-app browser closes; once the saved player's file is deleted, the
     // screens go, the player's identity is wiped and the app restarts. When the delete fails the
@@ -672,6 +691,11 @@ private:
     int32_t m_EnterIntoAppCompleteCount = 0;
     int32_t m_RestartCount = 0;
     bool m_NeedsToRestartDueToLogin = false;
+    void ListenToPasswordRecovery(bool listen);
+    void HandlePasswordRecoveryMessage(Engine::Object* sender,
+                                       const Browser::InAppBrowserMessageEventArgs& args);
+    void HandlePasswordRecoveryFailed();
+    void HandlePasswordRecoveryCancelled();
     bool m_ShouldWipeUser = false;
 };
 

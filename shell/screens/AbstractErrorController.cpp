@@ -18,7 +18,8 @@ void AbstractErrorController::PlayIn() {
 }
 
 void AbstractErrorController::PlayOut() {
-    // A screen whose layout never arrived (its library failed) has no panel to slide away.
+    // A screen whose layout never arrived (replaced while it loaded, or its library failed) has no
+    // panel to slide away.
     if (!ContentVisuals) {
         PlayOutComplete();
         return;

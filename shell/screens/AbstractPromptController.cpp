@@ -23,7 +23,8 @@ void AbstractPromptController::PlayInComplete() {
 }
 
 void AbstractPromptController::PlayOut() {
-    // A screen whose layout never arrived (its library failed) has no panel to slide away.
+    // A screen whose layout never arrived (replaced while it loaded, or its library failed) has no
+    // panel to slide away.
     if (!ContentVisuals) {
         PlayOutComplete();
         return;

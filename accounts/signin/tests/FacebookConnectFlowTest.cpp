@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "accounts/facebook/FacebookManager.h"
+#include "accounts/prompts/EmailEntryPromptController.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "accounts/signin/tests/SignInFixture.h"
 #include "devserver/Answer.h"
@@ -239,9 +240,14 @@ TEST_F(FacebookConnectFlowTest, MismatchedFacebookAccount) {
         sdk->SetLoggedIn(true, {"email", "public_profile", "user_friends"});
         Vexlo::Lotto::Facebook::FacebookManager::Instance()->InitialLogin({"email"}, 146, 146);
         Frames(2);
-        const size_t dialogs = Dialogs().size();
-        RunStepsOnPath(&M::InitialLoginViaVexlo,
-                       {{"RequestFacebookUserInfo", &M::RequestFacebookUserInfo}, Reached("after")});
+        // Counted after the entry point, whose own choice dialog is not the one looked for.
+        size_t dialogs = 0;
+        RunStepsOnPath(&M::InitialLoginViaVexlo, {{"RequestFacebookUserInfo",
+                                                   [&dialogs] {
+                                                       dialogs = Dialogs().size();
+                                                       M::RequestFacebookUserInfo();
+                                                   }},
+                                                  Reached("after")});
         RunUntilNetwork([&] { return !reached.empty() || Dialogs().size() > dialogs; });
         EXPECT_EQ(Dialogs().size() > dialogs, c.mismatch);
         EXPECT_EQ(Pending()->IsFacebookConnected, !c.mismatch);
@@ -371,7 +377,9 @@ TEST_F(FacebookConnectFlowTest, ConnectAnswers) {
             const auto& vo = Dialogs().back()->vo;
             EXPECT_EQ(vo->MessageKey, "Looks like we need you to login again.");
             vo->ActionCallbackOne();
-            EXPECT_EQ(watch.failures, 1) << "the e-mail sign-in is not built yet";
+            EXPECT_EQ(watch.failures, 0) << "the e-mail sign-in waits for the prompt";
+            EXPECT_TRUE(M::EmailEntryPrompt());
+            M::EmailEntryPrompt()->OnCancelled.Invoke(nullptr, Engine::EventArgs::Empty);
         }
         watch.failures = 0;
         M::WipeStateOnLogout();
@@ -416,6 +424,10 @@ TEST_F(FacebookConnectFlowTest, ExistingAccountDialogs) {
             vo->ActionCallbackOne();
             EXPECT_EQ(M::Path(), M::PATH_STORED_VEXLO) << "switched to the e-mail sign-in";
             EXPECT_EQ(M::InitialPath(), M::PATH_STORED_FACEBOOK);
+            // The e-mail sign-in waits for its prompt; the player gives up there.
+            ASSERT_TRUE(M::EmailEntryPrompt());
+            EXPECT_EQ(watch.failures, 0);
+            M::EmailEntryPrompt()->OnCancelled.Invoke(nullptr, Engine::EventArgs::Empty);
         } else {
             vo->ActionCallbackClose();
         }

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "accounts/facebook/FacebookManager.h"
+#include "accounts/prompts/AccountSuggestionModalController.h"
+#include "accounts/prompts/EmailConfirmationPromptController.h"
+#include "accounts/prompts/MergeAccountErrorController.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "accounts/signin/tests/SignInFixture.h"
 #include "devserver/Answer.h"
@@ -238,7 +241,10 @@ TEST_F(SignInFlowTest, EmailLoadAnswers) {
         server->SetCase(EMAIL, c.fixture);
         Engine::Log::Clear();
         M::StoredLoginViaVexlo("api/1.0/lotto/");
-        RunFlow();
+        watch.RunClosingDialogs([](std::function<bool()> p) { RunUntilNetwork(p); },
+                                [this] { return Ended() || M::MergeAccountError(); });
+        // The merge screen waits for the player; here he declines.
+        if (M::MergeAccountError()) M::HandleMergeAccountOnCancelled();
         const auto inserts = watch.LoggedLines("InsertLoginAction: ");
         EXPECT_EQ(
             std::vector<std::string>(inserts.begin(), inserts.begin() + std::min(inserts.size(), size_t{3})),
@@ -286,7 +292,7 @@ TEST_F(SignInFlowTest, PreviousIdAndEmailGoOnlyWhenTheyDiffer) {
         EXPECT_EQ(sent.Query("previousEmail"), c.previousEmail);
         EXPECT_FALSE(M::OldUUID()) << "a valid answer clears the previous player";
         EXPECT_FALSE(M::OldEmail());
-        watch.failures = 0;
+        watch.failures = watch.successes = 0;
     }
 }
 
@@ -337,8 +343,16 @@ TEST_F(SignInFlowTest, FacebookLoadDetoursByPath) {
         server->Http().ScriptNext(FACEBOOK, Answer::Json(c.answer));
         RunStepsOnPath(c.entry, {{"LoadFacebookUserDataFromServer", &M::LoadFacebookUserDataFromServer},
                                  Reached("after")});
+        // An account screen waits for the player; here he declines it.
+        const auto screen = [] {
+            return M::EmailConfirmationPrompt() || M::AccountSuggestionModal() || M::MergeAccountError();
+        };
         watch.RunClosingDialogs([](std::function<bool()> p) { RunUntilNetwork(p); },
-                                [this] { return watch.failures > 0; });
+                                [this, screen] { return watch.failures > 0 || screen(); });
+        if (M::EmailConfirmationPrompt()) M::HandleEmailConfirmationCancelEmail();
+        if (M::AccountSuggestionModal()) M::HandleAccountSuggestionModalOnCancelled();
+        if (M::MergeAccountError()) M::HandleMergeAccountOnCancelled();
+        EXPECT_EQ(watch.failures, 1);
         const auto inserts = watch.LoggedLines("InsertLoginAction: ");
         EXPECT_EQ(inserts, c.inserted);
         auto queued = watch.LoggedLines("QueueLoginAction: ");

@@ -195,21 +195,13 @@ TEST_F(ZombluUserLoginUtilTest, AfterLoginViaVexloKeepsContextAndWhetherThePlaye
     user->SetUserType(0);
     AppContent::Instance()->SetUserData(user);
     M::AfterLoginViaVexlo(1, "api/1.0/keno/");
-    EXPECT_EQ(M::LoginVexloContext(), 1);
+    EXPECT_EQ(M::LoginVexloContext(), 1) << "a guest's context is not used up by the choice";
     EXPECT_EQ(M::RegPath(), "api/1.0/keno/");
-    // The sign-in choice is not built yet: the flow failed and cleared the guest mark.
-    EXPECT_EQ(watch.failures, 1);
-    EXPECT_FALSE(M::WasGuest());
-}
-
-TEST_F(ZombluUserLoginUtilTest, StepsNotBuiltYetFailPlainly) {
-    AppContent::Instance()->PendingLocalLoadUserData->EmailAddress = "kept";
-    M::InitialLoginViaVexlo("api/1.0/lotto/");
-    EXPECT_EQ(watch.failures, 1);
-    EXPECT_EQ(watch.successes, 0);
-    EXPECT_TRUE(Engine::Log::Contains("VexloLoginOrRegister is not built yet"));
-    EXPECT_TRUE(watch.Fatals().empty());
-    EXPECT_EQ(AppContent::Instance()->PendingLocalLoadUserData->EmailAddress, "kept");
+    // The flow waits at the redeem dialog; the guest mark stays until the flow ends.
+    EXPECT_EQ(watch.failures, 0);
+    EXPECT_TRUE(M::WasGuest());
+    ASSERT_EQ(watch.Dialogs().size(), 1u);
+    EXPECT_EQ(watch.Dialogs().back()->vo->HeaderKey, "Redeem Tokens");
 }
 
 TEST_F(ZombluUserLoginUtilTest, RegistrationLevelAndFacebookFlag) {

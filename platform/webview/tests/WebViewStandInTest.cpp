@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,81 @@ TEST_F(WebViewStandInTest, TheInAppBrowserAnswersOnTheNextFrameAndDropsAnswersOf
     browser->Open("https://s.test/", true);
     Frames(3);
     EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageMessageTest, ALinkReadsAsSchemePathAndDecodedValues) {
+    using Args = std::map<std::string, std::string>;
+    struct Case {
+        const char* link;
+        const char* scheme;
+        const char* path;
+        Args args;
+    };
+    const Case cases[] = {
+        {"app://regcomplete/?gmt=G-1&email=a%40b.test&fullName=Ann+Lee%20Jr",
+         "app",
+         "regcomplete",
+         {{"gmt", "G-1"}, {"email", "a@b.test"}, {"fullName", "Ann+Lee Jr"}}},
+        {"app://close", "app", "close", {}},
+        {"app://close//", "app", "close", {}},
+        {"app://reglogin/?", "app", "reglogin", {}},
+        // A piece without "=" goes; an empty value stays; the last of a repeated key wins.
+        {"app://x/?flag&k=1&k=2&empty=", "app", "x", {{"k", "2"}, {"empty", ""}}},
+        // Keys are taken as they are; only the first "=" splits.
+        {"app://x?a%20b=c=d", "app", "x", {{"a%20b", "c=d"}}},
+        {"other://deep/link?u=%2F", "other", "deep/link", {{"u", "/"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        BrowserMessageEventArgs message;
+        ASSERT_TRUE(ParsePageMessage(c.link, message));
+        EXPECT_EQ(message.raw, c.link);
+        EXPECT_EQ(message.scheme, c.scheme);
+        EXPECT_EQ(message.path, c.path);
+        EXPECT_EQ(message.args, c.args);
+    }
+    BrowserMessageEventArgs message;
+    EXPECT_FALSE(ParsePageMessage("regcomplete?gmt=1", message)) << "no scheme, no message";
+}
+
+class BrowserLinkTest : public Engine::Testing::EngineTest {};
+
+TEST_F(BrowserLinkTest, AFollowedLinkIsAMessageInTheMessageSchemeAndANewPageOtherwise) {
+    auto browser = std::dynamic_pointer_cast<InAppBrowserStandIn>(InAppBrowser::Current());
+    std::vector<BrowserMessageEventArgs> messages;
+    browser->OnMessage.Add([&](Engine::Object*, const BrowserMessageEventArgs& e) { messages.push_back(e); });
+    browser->Open("https://site.test/register", true);
+    Frames(1);
+    EXPECT_TRUE(browser->FollowLink("app://close/?why=done"));
+    Frames(1);
+    EXPECT_TRUE(browser->FollowLink("https://elsewhere.test/page"));
+    Frames(1);
+    EXPECT_EQ(browser->CurrentURL(), "https://elsewhere.test/page");
+    browser->SendPageMessage("cancel");
+    Frames(1);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].path, "close");
+    EXPECT_EQ(messages[0].args.at("why"), "done");
+    EXPECT_EQ(messages[0].pageUrl, "https://site.test/register");
+    EXPECT_EQ(messages[1].pageUrl, "https://elsewhere.test/page") << "the page that sent it";
+
+    // The app may keep the page open when the player asks to leave; he is heard either way.
+    int cancels = 0;
+    browser->OnCancelled.Add([&] { ++cancels; });
+    browser->SetClosesOnPlayerRequest(false);
+    browser->CancelByPlayer();
+    Frames(1);
+    EXPECT_TRUE(browser->IsOpen());
+    browser->SetClosesOnPlayerRequest(true);
+    browser->CancelByPlayer();
+    Frames(1);
+    EXPECT_FALSE(browser->IsOpen());
+    EXPECT_EQ(cancels, 2);
+    EXPECT_EQ(browser->CurrentURL(), "");
 }
 
 }  // namespace

@@ -105,7 +105,9 @@ TEST_F(AppContentWebPagesTest, OnlyAGoldPlayerRedeemsTheOthersSignInForIt) {
         user().SetUserType(type);
         const std::string regPath = "api/1.0/lotto/" + std::to_string(type);
         context->RedeemTokens(regPath);
-        EXPECT_EQ(SignInStarted(), std::make_pair(1, regPath)) << type;
+        // A Facebook-only player who has not finished registering sees the completion dialog,
+        // which uses the context up.
+        EXPECT_EQ(SignInStarted(), std::make_pair(type == 4 ? -1 : 1, regPath)) << type;
     }
     EXPECT_TRUE(Opened().empty());
 }
@@ -135,7 +137,9 @@ TEST_F(AppContentWebPagesTest, TheAccountPageIsForPlayersWithAnAccountTheOthersS
             EXPECT_EQ(SignInStarted(), signInBefore);
         } else {
             EXPECT_EQ(Opened().size(), before) << c.userType;
-            EXPECT_EQ(SignInStarted(), std::make_pair(0, regPath)) << c.userType;
+            // The completion dialog of a gold or Facebook-only player uses the context up.
+            const bool completes = c.userType == 1 || c.userType == 4;
+            EXPECT_EQ(SignInStarted(), std::make_pair(completes ? -1 : 0, regPath)) << c.userType;
         }
     }
     ExpectNoIdsInTheLog();

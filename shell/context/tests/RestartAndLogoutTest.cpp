@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "accounts/browser/InAppBrowserManager.h"
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/FileSystem.h"
@@ -122,7 +123,13 @@ protected:
     // A page of the in-app browser is open, as when the account page asks for the logout.
     static std::shared_ptr<Platform::WebView::IInAppBrowser> OpenBrowser() {
         auto browser = Platform::WebView::InAppBrowser::Current();
-        browser->Open("https://account.test/", true);
+        // These contexts hold no screen layouts: the loader counts as up at once when there is no
+        // content manager to show it, so the page opens in this frame.
+        auto app = AppContent::Instance();
+        auto manager = std::move(app->ContentManager);
+        app->InAppBrowserManager->LaunchWebView("https://account.test/", true);
+        app->ContentManager = std::move(manager);
+        EXPECT_TRUE(browser->IsOpen());
         return browser;
     }
     static void FillPendingPlayer() {

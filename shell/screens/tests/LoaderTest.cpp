@@ -104,6 +104,25 @@ TEST_F(LoaderTest, ALoaderAskedForTwiceShowsOnceFadesInAndCallsBackOnce) {
     EXPECT_TRUE(loader->IsDisposed());
 }
 
+TEST_F(LoaderTest, ALoaderHiddenAndShownAgainBeforeItsLayoutArrivesMakesWayAtOnce) {
+    auto app = AppContent::Instance();
+    app->ShowViewLottoLoader();
+    Frames(1);
+    auto first = std::dynamic_pointer_cast<ViewLottoLoaderController>(Active("UGUI LOADER"));
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(first->Content()) << "still loading";
+    app->HideViewLottoLoader();
+    app->ShowViewLottoLoader([&] { journal.push_back("second shown"); });
+    EXPECT_TRUE(first->IsDisposed()) << "nothing to fade out";
+    auto second = Shown();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    Advance(0.5);
+    EXPECT_EQ(journal, Journal{"second shown"});
+    app->HideViewLottoLoader();
+    Advance(0.5);
+}
+
 TEST_F(LoaderTest, TheLoaderWearsTheLottoSkinUnlessAGameGivesItsOwn) {
     auto app = AppContent::Instance();
     {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <vector>
 
 #include "assets/services/BaseMediator.h"
@@ -93,6 +95,34 @@ TEST_F(ScreenBasesTest, AModalClearedDuringItsPlayInLeavesFromWhereItIs) {
     EXPECT_TRUE(modal->IsDisposed());
     EXPECT_EQ(modal->playInCompletions, 0);
     EXPECT_EQ(modal->playOutCompletions, 1);
+}
+
+TEST_F(ScreenBasesTest, AScreenReplacedWhileItsLayoutLoadsGoesAtOnce) {
+    // Each base: a screen forced over one whose layout is still on its way.
+    const std::function<std::shared_ptr<Tarsil::Content::AbstractContentController>()> makers[] = {
+        [] {
+            return Make<TestModal>(Engine::Vector2{0, 0});
+        },
+        [] {
+            return Make<TestPrompt>(Engine::Vector2{0, 0}, 600.0f);
+        },
+        [] {
+            return Make<TestError>(Engine::Vector2{0, 0});
+        },
+    };
+    for (const auto& make : makers) {
+        auto first = make();
+        Manager()->Show(first, true);
+        Frames(1);
+        ASSERT_EQ(Active(first->ContentGroupID()), first) << "the first is loading";
+        auto second = make();
+        Manager()->Show(second, true);
+        EXPECT_TRUE(first->IsDisposed()) << "nothing to play out";
+        RunUntilNetwork([&] { return Active(second->ContentGroupID()) == second; });
+        Advance(1.0);
+        second->Close();
+        Advance(1.0);
+    }
 }
 
 TEST_F(ScreenBasesTest, OnlyAModalThePlayerDismissedReportsItOnceWhileItStillExists) {
