@@ -164,18 +164,16 @@ TEST_F(NavBarTest, TheRankButtonTracksBeforeTheRewardsPageOpens) {
     EXPECT_EQ(NativePages()[0].rfind("https://rewards.test/?from=app", 0), 0u) << NativePages()[0];
 }
 
-// The flows of this build end as soon as they start (their steps fail until the sign-in screens
-// exist); a success is raised by the test as the flow raises it, first thing when the flow ends.
-struct RaiseSuccessAtTheFlowsEnd {
-    explicit RaiseSuccessAtTheFlowsEnd(bool withRefresh) {
-        token = SignIn::OnLoginFlowFailure.Add([withRefresh] {
-            if (withRefresh) SignIn::OnLoginFlowMainViewRefresh.Invoke(nullptr);
-            SignIn::OnLoginFlowSuccess.Invoke(nullptr);
-        });
+// The flow a button starts waits for the player on its first dialog; the test ends it as the flow
+// ends: a failure, or a success (after the main-view refresh when asked).
+void EndTheFlow(bool succeeds, bool withRefresh) {
+    if (!succeeds) {
+        SignIn::OnLoginFlowFailure.Invoke(nullptr);
+        return;
     }
-    ~RaiseSuccessAtTheFlowsEnd() { SignIn::OnLoginFlowFailure.Remove(token); }
-    Engine::ListenerToken token;
-};
+    if (withRefresh) SignIn::OnLoginFlowMainViewRefresh.Invoke(nullptr);
+    SignIn::OnLoginFlowSuccess.Invoke(nullptr);
+}
 
 // Complete registration, ended either way: the lobby shows once per press, and the bar stops
 // listening, so a later sign-in that it did not start shows nothing.
@@ -194,11 +192,9 @@ TEST_F(NavBarTest, CompleteRegistrationShowsTheLobbyOnceEitherWayAndStopsListeni
          {Case{"failure", false, "HandleLoginFailure"}, Case{"success", true, "HandleLoginSuccess"}}) {
         SCOPED_TRACE(c.name);
         const int before = lobbyShows;
-        {
-            std::optional<RaiseSuccessAtTheFlowsEnd> success;
-            if (c.succeeds) success.emplace(false);
-            Tap(content().CompleteRegButton);
-        }
+        Tap(content().CompleteRegButton);
+        EXPECT_EQ(lobbyShows, before) << "nothing before the flow ends";
+        EndTheFlow(c.succeeds, false);
         EXPECT_EQ(lobbyShows, before + 1);
         EXPECT_TRUE(Engine::Log::Contains(c.logged));
         EXPECT_EQ(bar->LoginFlowListenerCount(), 0u);
@@ -220,15 +216,14 @@ TEST_F(NavBarTest, SignInAndRegisterHandTheirSuccessToTheAppOnceAndForgetAFailur
         ASSERT_TRUE(IsOn(pressed));
         const int before = loginSuccesses;
         Tap(pressed);
+        EndTheFlow(false, false);
         EXPECT_EQ(bar->LoginFlowListenerCount(), 0u) << "a failed flow leaves no listener";
         SignIn::OnLoginFlowSuccess.Invoke(nullptr);
         EXPECT_EQ(loginSuccesses, before) << "a failure restarts nothing, nor does a later sign-in";
 
-        {
-            // Success comes twice (the main-view refresh, then the flow's success): one restart.
-            RaiseSuccessAtTheFlowsEnd success(true);
-            Tap(pressed);
-        }
+        // Success comes twice (the main-view refresh, then the flow's success): one restart.
+        Tap(pressed);
+        EndTheFlow(true, true);
         EXPECT_EQ(loginSuccesses, before + 1);
         EXPECT_EQ(bar->LoginFlowListenerCount(), 0u);
         SignIn::OnLoginFlowMainViewRefresh.Invoke(nullptr);
