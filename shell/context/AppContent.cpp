@@ -113,6 +113,12 @@ bool IsNullOrEmpty(const std::optional<std::string>& text) {
     return !text || text->empty();
 }
 
+AppContent::AccountSignInStarter& TheAccountSignInStarter() {
+    static AppContent::AccountSignInStarter starter;
+    return starter;
+}
+const Engine::OnEngineReset s_SignInStarterReset{[] { TheAccountSignInStarter() = nullptr; }};
+
 AppContent::NavBarFactory& NavBarFactoryStore() {
     static AppContent::NavBarFactory factory;
     return factory;
@@ -663,19 +669,6 @@ void AppContent::ResetPendingUserIdentity() {
     user->IsFullRegistered = false;
 }
 
-void AppContent::HandlePostLogin() {
-    ++m_PostLoginCount;
-    Log("Handle Post Login (the post-login work comes with the application shell)");
-    Tarsil::Core::RunMonitor::ReportState("post-login");
-}
-
-void AppContent::HandleEnterIntoAppCommandComplete() {
-    ++m_EnterIntoAppCompleteCount;
-    Log("Handle Enter Into App Command Complete (the start-up after sign-in comes with the application "
-        "shell)");
-    Tarsil::Core::RunMonitor::ReportState("boot-end");
-}
-
 void AppContent::UpdateLeanplumUser() {
     if (!LeanplumManager || !m_UserData) return;
     using Data::TrackingConstants;
@@ -787,6 +780,7 @@ void AppContent::DisposeSelf() {
     m_AppResumeSequence.reset();
     NavController.reset();
     QuibboApplication.reset();
+    DisposePostLogin();
     TAbstractDisposable::DisposeSelf();
     sz_Disposing = outerDisposing;
 }
@@ -1073,12 +1067,16 @@ void AppContent::HandleAppMenuViewVexloAccount(const std::shared_ptr<AppMenu::Ap
     StartAccountSignIn(0, regPath);
 }
 
-void AppContent::HideAppMenu() {
-    // The app menu is not part of this context yet: there is no menu to hide.
+void AppContent::StartAccountSignIn(int32_t loginContext, const std::string& regPath) {
+    if (const auto& starter = TheAccountSignInStarter()) {
+        starter(loginContext, regPath);
+        return;
+    }
+    Login::ZombluUserLoginUtil::AfterLoginViaVexlo(loginContext, regPath);
 }
 
-void AppContent::StartAccountSignIn(int32_t loginContext, const std::string& regPath) {
-    Login::ZombluUserLoginUtil::AfterLoginViaVexlo(loginContext, regPath);
+void AppContent::SetAccountSignInStarter(AccountSignInStarter starter) {
+    TheAccountSignInStarter() = std::move(starter);
 }
 
 void AppContent::ShareTwitter(const std::string& url, const std::string& message) {
