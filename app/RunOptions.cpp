@@ -7,7 +7,8 @@
 namespace Vexlo::Run {
 
 const std::vector<std::string>& RunOptions::States() {
-    static const std::vector<std::string> states{"boot-end", "post-login", "lobby-asked", "lobby", "draw", "never"};
+    static const std::vector<std::string> states{"boot-end", "post-login", "lobby-asked",
+                                                 "lobby",    "draw",       "never"};
     return states;
 }
 

@@ -397,7 +397,9 @@ public:
     const PromoLaunchActivities& PendingPromoLaunchActivities() const { return m_PromoLaunchActivities; }
     bool HasDeeplink() const { return m_HasDeeplink; }
     const std::string& DeeplinkPromoKey() const { return m_DeeplinkPromoKey; }
-    const std::shared_ptr<DeeplinkProcessingState>& DeeplinkState() const { return m_DeeplinkProcessingState; }
+    const std::shared_ptr<DeeplinkProcessingState>& DeeplinkState() const {
+        return m_DeeplinkProcessingState;
+    }
     bool NeedsToRestartDueToLogin() const { return m_NeedsToRestartDueToLogin; }
     // How the app starts the account sign-in of a signed-in player (by default the sign-in flow's
     // own entry); tests put a stand-in in its place. The engine reset restores the default.
@@ -593,7 +595,8 @@ private:
     std::string CredentialsValue(bool gmt) const;
     void StartAccountSignIn(int32_t loginContext, const std::string& regPath);
     // Sign-in hand-off and post-login checks.
-    void HandlePendingPromoKeysCommandComplete(const std::shared_ptr<PostLogin::IPendingPromoKeysCommand>& command);
+    void HandlePendingPromoKeysCommandComplete(
+        const std::shared_ptr<PostLogin::IPendingPromoKeysCommand>& command);
     void PromptUserToUpgrade();
     void HandleUpgradeSignInEnd(bool succeeded);
     void StartPostLoginSequence();
