@@ -15,6 +15,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "framework/core/Settings.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/android/AndroidBridgeStandIn.h"
 #include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
 
@@ -94,6 +96,11 @@ int main(int argc, char** argv) {
 
     Say("game server " + serverURL + (options->server.empty() ? " (in this process)" : ""));
     Say("data folder " + dataDir + (temporary ? " (temporary)" : ""));
+
+    // The device side reports this build's number, as the installed app's package would.
+    if (auto device = std::dynamic_pointer_cast<Platform::Android::AndroidBridgeStandIn>(
+            Platform::Android::AndroidBridge::Current()))
+        device->SetStaticStringAnswer("com.tarsil.utils.BuildNumberUtil", "getBuildNumber", VEXLO_BUILD_NUMBER);
 
     std::signal(SIGINT, HandleStopSignal);
     std::signal(SIGTERM, HandleStopSignal);

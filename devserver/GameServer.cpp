@@ -89,6 +89,27 @@ std::string RandomHex(size_t digits) {
     return out;
 }
 
+// The libraries the boot downloads first, as the build packed them: the configuration's aggregate
+// list names them with the records of the packed bundles, beside the folder the bundles come from.
+void NameInitialLibraries(nlohmann::json& launch, const std::string& bundleFolder) {
+    static const char* const initial[] = {"LibraryAudioExternalCommon",      "LibraryL22UserLoginAssets",
+                                          "LibraryL22ViewAppMenuAssets",     "LibraryViewMainMenuAssets",
+                                          "LibraryL22DailyTokenBonusAssets", "LibraryRewardErrorAssets",
+                                          "LibraryL22PartialWinAssets",      "LibraryPartialWinsDSAssets"};
+    for (auto& [key, value] : launch.items()) {
+        if (key.rfind("AggLibVO_ANDROID_", 0) != 0 || !value.is_object()) continue;
+        auto& libraries = value["Libraries"];
+        if (!libraries.is_array() || !libraries.empty()) continue;
+        const auto records = std::filesystem::path(bundleFolder).parent_path() / "Resources" /
+                             "InitialAssetLibraries" / "ANDROID";
+        for (const char* library : initial) {
+            std::ifstream in(records / (std::string(library) + ".txt"));
+            auto record = nlohmann::json::parse(in, nullptr, false);
+            if (record.is_object()) libraries.push_back(std::move(record));
+        }
+    }
+}
+
 }  // namespace
 
 GameServer::GameServer()
@@ -271,6 +292,7 @@ void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
                 auto& launch = doc["appConfigs"]["launch"];
                 launch["RequestEncryption"] = m_Options.requestEncryption;
                 launch["response.encryption"] = m_Options.responseEncryption;
+                NameInitialLibraries(launch, m_BundleFolder);
                 answer.body = doc.dump();
             }
         }

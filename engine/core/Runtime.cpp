@@ -481,6 +481,10 @@ void Runtime::Quit() {
         if (c && Ticks(*c)) CallHook(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
+void Runtime::CancelQuit() {
+    S().quitting = false;
+}
+
 bool Runtime::isQuitting() {
     return S().quitting;
 }

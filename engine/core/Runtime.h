@@ -53,6 +53,8 @@ public:
     static void SetApplicationPaused(bool paused);
     static void SetApplicationFocus(bool focused);
     static void Quit();
+    // Takes back a quit that the host has not carried out yet (the back key's "NO").
+    static void CancelQuit();
     static bool isQuitting();
 
     // Destroys a scene object (with its components and children) at the end of the frame.

@@ -17,6 +17,18 @@ namespace {
 constexpr char HTTP_PREFIX[] = "http://";
 constexpr char HTTPS_PREFIX[] = "https://";
 
+// A plain address on this machine's loopback (the local game server): its traffic never leaves the
+// machine, so it keeps its scheme instead of being sent to a TLS port nobody listens on.
+bool IsLoopbackHTTP(const std::string& url) {
+    for (const char* host : {"127.0.0.1", "localhost", "[::1]"}) {
+        const std::string prefix = std::string(HTTP_PREFIX) + host;
+        if (url.rfind(prefix, 0) != 0) continue;
+        if (url.size() == prefix.size() || url[prefix.size()] == ':' || url[prefix.size()] == '/')
+            return true;
+    }
+    return false;
+}
+
 // Every piece between commas, empty pieces included.
 std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string> pieces;
@@ -77,7 +89,7 @@ void ConfigVO::DeserializeProperties() {
     if (!bundleHost)
         throw Tarsil::Data::SerializationException(std::string("[ConfigVO] - the configuration has no ") +
                                                    EXTERNAL_BUNDLE_HOST_URL_KEY);
-    ExternalBundleHostURL = bundleHost->rfind(HTTPS_PREFIX, 0) == 0
+    ExternalBundleHostURL = bundleHost->rfind(HTTPS_PREFIX, 0) == 0 || IsLoopbackHTTP(*bundleHost)
                                 ? *bundleHost
                                 : ReplaceAll(*bundleHost, HTTP_PREFIX, HTTPS_PREFIX);
 

@@ -11,7 +11,8 @@ class AbstractFileSystemInteractionCommand;
 namespace Vexlo::Lotto::Command {
 
 // Writes the app context's PendingLocalLoadUserData to the player file, replacing it. A failed
-// write is reported through WasSuccessful only; nothing retries it. An unset local-file key
+// write is reported through WasSuccessful only; nothing retries it. The sign-in flow saves its
+// player through it. An unset local-file key
 // throws from Execute.
 class SaveLocalUserDataCommand : public Login::LocalUserSaveCommand {
 protected:

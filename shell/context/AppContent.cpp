@@ -26,6 +26,8 @@
 #include "engine/net/Uri.h"
 #include "engine/render/Camera.h"
 #include "framework/application/TApplication.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/MusicPlayer.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
@@ -66,6 +68,7 @@
 #include "server/tracking/TRUSTeSDK.h"
 #include "server/tracking/TrackingManager.h"
 #include "shell/app/PushNotificationManager.h"
+#include "shell/app/QuibboApplication.h"
 #include "shell/deeplink/DeeplinkController.h"
 #include "shell/screens/GenericErrorController.h"
 #include "shell/screens/INavBarController.h"
@@ -623,6 +626,9 @@ std::string AppContent::UserStateForTracking() const {
 }
 
 std::shared_ptr<Tarsil::Command::SequentialCommand> AppContent::AppResumeSequence() {
+    if (auto application = std::dynamic_pointer_cast<Lotto::QuibboApplication>(QuibboApplication.lock());
+        application && application->AppResumeSequence())
+        return application->AppResumeSequence();
     if (!m_AppResumeSequence) m_AppResumeSequence = Make<Tarsil::Command::SequentialCommand>();
     return m_AppResumeSequence;
 }
@@ -721,7 +727,7 @@ void AppContent::HandleRestart() {
 void AppContent::HandleActualRestart() {
     Log("HandleActualRestart");
     Login::ZombluUserLoginUtil::ResetForRestart();
-    if (auto application = std::move(QuibboApplication)) application->Dispose();
+    if (auto application = std::exchange(QuibboApplication, {}).lock()) application->Dispose();
     if (m_ShouldWipeUser) {
         if (m_UserData) {
             m_UserData->SetUserType(-1);
@@ -772,6 +778,8 @@ void AppContent::DisposeSelf() {
     if (m_AdsController) m_AdsController->Dispose();
     m_AdsController.reset();
     if (auto manager = std::move(ContentManager)) manager->Dispose();
+    if (auto music = std::move(MusicPlayer)) music->Dispose();
+    if (auto audio = std::move(AudioManager)) audio->Dispose();
     m_KenoProgressBarHUDController.reset();
     if (auto handle = std::move(m_UpdateHandle)) handle->Dispose();
     if (auto deeplinks = std::move(m_DeeplinkController)) deeplinks->Dispose();

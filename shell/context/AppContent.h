@@ -128,7 +128,7 @@ class IPendingPromoKeysCommand;
 namespace Vexlo::Lotto {
 
 class DeeplinkProcessingState;
-
+class QuibboApplication;
 class TextureManager;
 
 // The app context: the one object of the run that holds the player's records, the server's app
@@ -207,6 +207,11 @@ public:
     std::shared_ptr<Manager::TutorialManager> TutorialManager;
     // The app's sounds and its one music track, made by the application object.
     std::shared_ptr<Tarsil::Audio::AudioManager> AudioManager;
+    std::shared_ptr<Tarsil::Audio::MusicPlayer> MusicPlayer;
+    // From a loss of focus until the resume has been handled.
+    bool IsOutOfExperience = false;
+    // The real time since start-up, in seconds, at the last loss of focus.
+    double LastPausedAt = 0;
 
     // The signed-in player. Replacing it disposes the previous record and raises OnUserChanged.
     const std::shared_ptr<Data::UserDataVO>& UserData() const { return m_UserData; }
@@ -368,8 +373,8 @@ public:
     // Quits the app.
     void CloseApplication();
 
-    // The commands run each time the app returns to the foreground; other code appends and removes
-    // its own. It moves to the application object when that exists.
+    // The commands run at the next return to the foreground without a restart; other code appends
+    // and removes its own. The application object's sequence when there is one.
     std::shared_ptr<Tarsil::Command::SequentialCommand> AppResumeSequence();
 
     // Deletes the saved player's file through the disk commands' routine, under the file lock that
@@ -447,8 +452,9 @@ public:
     void HandleRestart();
     int32_t RestartCount() const { return m_RestartCount; }
 
-    // The application object of this run, disposed by the restart.
-    std::shared_ptr<Tarsil::Core::TApplication> QuibboApplication;
+    // The application object that made this context (none in a run without one); the restart
+    // disposes it.
+    std::weak_ptr<Tarsil::Core::TApplication> QuibboApplication;
     // True once the post-login checks have ended; the restart clears it.
     bool IsAppStartUpComplete = false;
 

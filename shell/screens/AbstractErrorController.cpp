@@ -18,6 +18,11 @@ void AbstractErrorController::PlayIn() {
 }
 
 void AbstractErrorController::PlayOut() {
+    // A screen whose layout never arrived (its library failed) has no panel to slide away.
+    if (!ContentVisuals) {
+        PlayOutComplete();
+        return;
+    }
     Tweens::Kill(ContentVisuals);
     Engine::Tweening::MoveAnchoredY(ContentVisuals, PLAY_OUT_Y, SLIDE_SECONDS)
         ->SetEase(Ease::InBack)

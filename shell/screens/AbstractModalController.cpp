@@ -25,6 +25,11 @@ void AbstractModalController::PlayIn() {
 }
 
 void AbstractModalController::PlayOut() {
+    // A screen whose layout never arrived (its library failed) has no panel to slide away.
+    if (!ContentVisuals) {
+        PlayOutComplete();
+        return;
+    }
     Tweens::Kill(ContentVisuals);
     Engine::Tweening::MoveAnchoredY(ContentVisuals, PLAY_OUT_Y, SLIDE_SECONDS)
         ->SetEase(Ease::OutQuad)

@@ -23,6 +23,11 @@ void AbstractPromptController::PlayInComplete() {
 }
 
 void AbstractPromptController::PlayOut() {
+    // A screen whose layout never arrived (its library failed) has no panel to slide away.
+    if (!ContentVisuals) {
+        PlayOutComplete();
+        return;
+    }
     Tweens::Kill(ContentVisuals);
     Engine::Tweening::MoveAnchoredY(ContentVisuals, -ScreenHeight, SLIDE_SECONDS)
         ->SetEase(Ease::InBack)

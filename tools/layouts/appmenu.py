@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the app menu's layouts (the sliding panel and its four cell kinds) and its sound library
+"""Writes the app menu's layouts (the sliding panel and its four cell kinds) and its chip sound
 into gamedata/libraries. Run from the repository root after changing a layout here."""
 import json
 import os
@@ -57,8 +57,7 @@ def ensure(library, package, package_record):
     folder = os.path.join(ROOT, library, package)
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(ROOT, library, "library.json"), "w") as f:
-        json.dump({"Packages": {package: package_record}}, f, indent=2)
-        f.write("\n")
+        f.write('{\n  "Packages": {\n    "%s": %s\n  }\n}\n' % (package, json.dumps(package_record)))
     return folder
 
 
@@ -142,6 +141,6 @@ if __name__ == "__main__":
     write(folder, "AppMenuCellChild_TProc", plain_cell("AppMenuCellChild_TProc", 100, 34, 60))
     write(folder, "AppMenuCellParent_TProc", parent_cell())
     write(folder, "AppMenuCellChildToggle_TProc", toggle_cell())
+    # The button sound is built in (LibraryAudioCommon); the chip sound comes with the menu's sounds.
     sounds = ensure(AUDIO, "PackageCommon", {"Type": 1, "Version": 1})
-    for name in ("ZMBTN2.wav", "ZMCHIP1.wav"):
-        silent_wav(os.path.join(sounds, name))
+    silent_wav(os.path.join(sounds, "ZMCHIP1.wav"))

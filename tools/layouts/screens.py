@@ -58,16 +58,21 @@ def write(library, package, name, doc):
         f.write("\n")
 
 
+# The dialogs' library is built in too: the no-connection dialog has to show before the bundle host
+# is known, and with no network at all.
+ERROR_ASSETS = "LibraryGenericErrorAssets/PackageCommon/"
+
+
 def generic_error(name, screen, panel, button_width):
     def action(n, x):
-        return node("ActionButton" + n, [button_width, 110], [x, 0], button_parts("GenericErrorButton.png"),
+        return node("ActionButton" + n, [button_width, 110], [x, 0], button_parts(ERROR_ASSETS + "GenericErrorButton.png"),
                     [node("Label", [button_width, 110], None, [label("")])])
-    visuals = node("Visuals", panel, [0, 0], [image("GenericErrorPanel.png")], [
+    visuals = node("Visuals", panel, [0, 0], [image(ERROR_ASSETS + "GenericErrorPanel.png")], [
         node("HeaderLabel", [panel[0] - 120, 90], [0, panel[1] / 2 - 90], [label("ERROR")]),
         node("SubHeaderLabel", [panel[0] - 120, 60], [0, panel[1] / 2 - 160], [label("")]),
-        node("DividerImage", [panel[0] - 200, 4], [0, panel[1] / 2 - 200], [image("GenericErrorDivider.png")]),
+        node("DividerImage", [panel[0] - 200, 4], [0, panel[1] / 2 - 200], [image(ERROR_ASSETS + "GenericErrorDivider.png")]),
         node("MessageLabel", [panel[0] - 160, panel[1] / 2], [0, 20], [label("There was an error.")]),
-        node("CloseButton", [80, 80], [panel[0] / 2 - 60, panel[1] / 2 - 60], button_parts("GenericErrorClose.png")),
+        node("CloseButton", [80, 80], [panel[0] / 2 - 60, panel[1] / 2 - 60], button_parts(ERROR_ASSETS + "GenericErrorClose.png")),
         node("ButtonContainer", [panel[0] - 100, 120], [0, -panel[1] / 2 + 100], None, [
             action("One", -(button_width + 20)), action("Two", 0), action("Three", button_width + 20)]),
     ])
@@ -90,6 +95,11 @@ def generic_error(name, screen, panel, button_width):
     write("LibraryGenericErrorAssets", "PackageCommon", name, doc)
 
 
+# The loader's library is built in (the preloader needs it before the bundle host is known), and a
+# built-in layout names its art by its path under the built-in resources.
+LOADER_ASSETS = "LibraryGenericLoaderAssets/PackageCommon/"
+
+
 def loader():
     def ball(i, x):
         path = "Visuals/Loader/Balls/Ball%d" % i
@@ -98,9 +108,9 @@ def loader():
                         "BallAnchor": path + "/Anchor", "Shadow": path + "/Shadow",
                         "BallOrange": path + "/Anchor/Orange", "BallWhite": path + "/Anchor/White"}}],
                     [node("Anchor", [60, 160], [0, 40], None, [
-                        node("White", [50, 50], [0, -80], [image("LoaderBallWhite.png")]),
-                        node("Orange", [50, 50], [0, -80], [image("LoaderBallOrange.png")], active=False)]),
-                     node("Shadow", [50, 14], [0, -35], [image("LoaderBallShadow.png")])])
+                        node("White", [50, 50], [0, -80], [image(LOADER_ASSETS + "LoaderBallWhite.png")]),
+                        node("Orange", [50, 50], [0, -80], [image(LOADER_ASSETS + "LoaderBallOrange.png")], active=False)]),
+                     node("Shadow", [50, 14], [0, -35], [image(LOADER_ASSETS + "LoaderBallShadow.png")])])
 
     doc = node("ViewLottoLoader_TProc", [1920, 1080], None, [
         CANVAS,
@@ -129,8 +139,8 @@ def loader():
                  node("ParticleGrid", [1920, 1080])]),
         node("Visuals", [1920, 1080], None, [{"type": "Engine.UI.CanvasGroup", "fields": {"alpha": 0}}], [
             node("LogoContainer", [600, 300], [0, 160], None, [
-                node("LottoLogo", [600, 300], None, [image("LoaderLottoLogo.png")]),
-                node("KenoLogo", [600, 300], None, [image("LoaderKenoLogo.png")], active=False),
+                node("LottoLogo", [600, 300], None, [image(LOADER_ASSETS + "LoaderLottoLogo.png")]),
+                node("KenoLogo", [600, 300], None, [image(LOADER_ASSETS + "LoaderKenoLogo.png")], active=False),
                 node("DownloadedLogo", [600, 300], None,
                      [{"type": "Engine.UI.RawImage", "fields": {"color": "#FFFFFF00"}},
                       {"type": "Engine.UI.AspectRatioFitter", "fields": {"aspectMode": 3}}],

@@ -99,9 +99,16 @@ TEST_F(AppConfigurationTest, DelaysBelowTheirFloorTakeTheReadersDefault) {
     }
 }
 
+// Except on the loopback, where the local game server speaks plain HTTP; a host that only begins
+// like a loopback name is no exception.
 TEST_F(AppConfigurationTest, BundleHostIsForcedToHttps) {
     const std::pair<const char*, const char*> cases[] = {
         {"http://cdn.test/b/", "https://cdn.test/b/"},
+        {"http://127.0.0.1:8642/bundles/", "http://127.0.0.1:8642/bundles/"},
+        {"http://localhost/bundles/", "http://localhost/bundles/"},
+        {"http://[::1]:80/b/", "http://[::1]:80/b/"},
+        {"http://127.0.0.1.cdn.test/b/", "https://127.0.0.1.cdn.test/b/"},
+        {"http://localhost.cdn.test/b/", "https://localhost.cdn.test/b/"},
         {"https://cdn.test/b/?from=http://x", "https://cdn.test/b/?from=http://x"},
         {"cdn.test/b/http://mirror/", "cdn.test/b/https://mirror/"},
     };

@@ -70,7 +70,7 @@ TEST_F(ConfigurationCommandsTest, TheConfigurationPointsTheAssetManagerAtTheBund
     EXPECT_EQ(progress, std::vector<float>{1.0f});
     ASSERT_TRUE(AppContent::Instance()->AppData);
     EXPECT_EQ(Tarsil::AssetManagement::AssetManager::Instance()->GetLibraryAssetBundlesURL("LibraryAny"),
-              "https" + server->BaseURL().substr(4) + "bundles/ANDROID/");  // the record forces https
+              server->BaseURL() + "bundles/ANDROID/");  // a loopback host keeps its plain scheme
     const auto requests = server->Http().ReceivedOn("/api/1.0/app/config");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Query("appVersion").value_or(""), "1.9");

@@ -157,7 +157,7 @@ TEST_F(RestartAndLogoutTest, RestartBlackensAtOnceAndLoadsTheRestartSceneLater) 
         MakeContext(c.init);
         s_RestartSceneLoads = 0;
         auto app = AppContent::Instance();
-        auto application = app->QuibboApplication;
+        auto application = app->QuibboApplication.lock();
         app->IsAppStartUpComplete = true;
         int signInEnds = 0;
         Vexlo::Lotto::Login::ZombluUserLoginUtil::OnLoginFlowSuccess.Add([&] { ++signInEnds; });
@@ -170,7 +170,7 @@ TEST_F(RestartAndLogoutTest, RestartBlackensAtOnceAndLoadsTheRestartSceneLater) 
         Advance(c.loadedBy - c.notYet);
         EXPECT_EQ(s_RestartSceneLoads, 1);
         EXPECT_TRUE(application->IsDisposed());
-        EXPECT_EQ(app->QuibboApplication, nullptr);
+        EXPECT_EQ(app->QuibboApplication.lock(), nullptr);
         EXPECT_FALSE(app->IsAppStartUpComplete);
         EXPECT_TRUE(OverlayOn()) << "the new run takes the overlay off";
         Dispatch(Vexlo::Lotto::Login::ZombluUserLoginUtil::OnLoginFlowSuccess, nullptr);

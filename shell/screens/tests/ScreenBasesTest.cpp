@@ -235,3 +235,41 @@ TEST_F(ScreenBasesTest, MessagesReachOtherClientsOnlyAndPromptsRankAboveViews) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sliding screen whose library the server does not have.
+template <typename Base>
+class UnloadableScreen : public Base {
+public:
+    explicit UnloadableScreen(std::string group)
+        : Base(std::move(group), "ViewIWGameOverBG_TProc.prefab", {"LibraryViewIWGameOverBGAssets"}) {}
+};
+
+// The library's failure clears the screen before it has a layout: each base leaves its group at once
+// and nothing is slid.
+TEST_F(ScreenBasesTest, AScreenWhoseLibraryFailsLeavesItsGroupWithoutAPanelToSlide) {
+    auto assets = Tarsil::AssetManagement::AssetManager::Instance();
+    assets->SetLibraryAssetBundlesURL("LibraryViewIWGameOverBGAssets", server->BaseURL() + "missing/");
+    int libraryErrors = 0;
+    assets->OnLibraryError.Add([&libraryErrors] { ++libraryErrors; });  // as the app object does
+    const std::vector<std::pair<std::string, std::shared_ptr<Tarsil::Content::AbstractContentController>>>
+        screens = {
+            {"UGUI MODAL", Make<UnloadableScreen<Vexlo::Lotto::UI::AbstractModalController>>("UGUI MODAL")},
+            {"UGUI PROMPT",
+             Make<UnloadableScreen<Vexlo::Lotto::UI::AbstractPromptController>>("UGUI PROMPT")},
+            {"UGUI ERROR", Make<UnloadableScreen<Vexlo::Lotto::UI::AbstractErrorController>>("UGUI ERROR")},
+        };
+    for (const auto& [group, screen] : screens) {
+        SCOPED_TRACE(group);
+        Engine::Log::Clear();
+        Manager()->Show(screen, true);
+        RunUntilNetwork([&screen] { return screen->IsDisposed(); }, 10);
+        EXPECT_TRUE(screen->IsDisposed());
+        EXPECT_EQ(Active(group), nullptr);
+        EXPECT_FALSE(Engine::Log::Contains("threw")) << "no tween on a missing panel";
+    }
+    EXPECT_EQ(libraryErrors, 3);
+}
+
+}  // namespace
