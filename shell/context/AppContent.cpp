@@ -29,6 +29,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/MusicPlayer.h"
 #include "framework/command/SequentialCommand.h"
+#include "framework/content/AbstractContent.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/RunMonitor.h"
@@ -495,11 +496,15 @@ void AppContent::HideViewLottoLoader(std::function<void()> handleHideComplete) {
         if (handleHideComplete) handleHideComplete();
         return;
     }
-    if (handleHideComplete)
+    // A loader whose layout has not arrived yet is disposed by its group when it does, without a
+    // play-out: nothing would ever call back, and whoever waits for the hide would wait for good.
+    const bool loaded = loader->GetContent<Tarsil::Content::AbstractContent>() != nullptr;
+    if (handleHideComplete && loaded)
         loader->OnPlayOutComplete.Add(this, [callback = std::move(handleHideComplete)] { callback(); });
     loader->OnRequestClear.Remove(this, &AppContent::HandleLoaderClearRequested);
     loader->CloseViewLottoLoader();
     m_ViewLottoLoader.reset();
+    if (handleHideComplete && !loaded) handleHideComplete();
 }
 
 void AppContent::InitBlockerView() {

@@ -97,6 +97,11 @@ void ViewLottoLoaderController::HandleOnShowLoaderComplete() {
 }
 
 void ViewLottoLoaderController::PlayOut() {
+    // Closed before its layout arrived: there is nothing to fade.
+    if (!m_Content) {
+        PlayOutComplete();
+        return;
+    }
     m_Content->HideLottoLoader();
 }
 
