@@ -284,6 +284,9 @@ void AppContent::HandleOnVexloLoginFlowSuccess() {
     Log("[QMB] - HandleOnVexloLoginFlowSuccess");
     AppTracking::TrackEvent("ACTIVATE_SIGN_IN_SUCCESS");
     UnsubscribeConnectSignIn();
+    // Flows that subscribe this handler itself (the keno registration modal's) let go of it too.
+    ZombluUserLoginUtil::OnLoginFlowSuccess.Remove(this, &AppContent::HandleOnVexloLoginFlowSuccess);
+    ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Remove(this, &AppContent::HandleOnVexloLoginFlowSuccess);
     HandleRestart();
 }
 

@@ -752,16 +752,6 @@ void AppContent::UpdateAppsFlyerUser() {
     AppsFlyerManager->SetUserID(::Vexlo::Common::SDK::EmailStripper::Strip(m_UserData->GMT()));
 }
 
-void AppContent::HandleOnVexloLoginFlowSuccess() {
-    m_NeedsToRestartDueToLogin = true;
-    Log("[QMB] - HandleOnVexloLoginFlowSuccess");
-    TrackOneArgument(Data::TrackingConstants::ACTIVATE_SIGN_IN_SUCCESS);
-    using Util = Login::ZombluUserLoginUtil;
-    Util::OnLoginFlowSuccess.Remove(this, &AppContent::HandleOnVexloLoginFlowSuccess);
-    Util::OnLoginFlowMainViewRefresh.Remove(this, &AppContent::HandleOnVexloLoginFlowSuccess);
-    HandleRestart();
-}
-
 void AppContent::HandleRestart() {
     ++m_RestartCount;
     Log("HandleRestart");

@@ -481,10 +481,6 @@ public:
     // diagnostics can tell how often it was asked for.
     void HandleRestart();
     int32_t RestartCount() const { return m_RestartCount; }
-    // The handler that flows which end in a sign-in subscribe to the sign-in util's success and
-    // main-view-refresh events: it unsubscribes itself from both and restarts the app.
-    void HandleOnVexloLoginFlowSuccess();
-    bool NeedsToRestartDueToLogin() const { return m_NeedsToRestartDueToLogin; }
 
     // The application object that made this context (none in a run without one); the restart
     // disposes it.
@@ -779,7 +775,6 @@ private:
     int32_t m_PostLoginCount = 0;
     int32_t m_EnterIntoAppCompleteCount = 0;
     int32_t m_RestartCount = 0;
-    bool m_NeedsToRestartDueToLogin = false;
     void ListenToPasswordRecovery(bool listen);
     void HandlePasswordRecoveryMessage(Engine::Object* sender,
                                        const Browser::InAppBrowserMessageEventArgs& args);
