@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/command/AbstractCommand.h"
 #include "lobby/LoadAppLobbyDataCommand.h"
+#include "lobby/ShowAppLobbyCommand.h"
 #include "path/engine/ShowCreatePasswordCommand.h"
 #include "shell/deeplink/DeeplinkProcessingState.h"
 #include "shell/postlogin/HideLoaderCommand.h"
@@ -104,7 +105,7 @@ PostLoginCommands PostLoginCommands::Defaults() {
     };
     c.InitAdNetworks = [] { return Make<AbsentCommand>("The ad network start"); };
     c.AndroidInitVungle = [] { return Make<AbsentCommand>("The video network start"); };
-    c.ShowAppLobby = [] { return Make<AbsentCommand>("The lobby screen"); };
+    c.ShowAppLobby = [] { return Make<AppLobby::ShowAppLobbyCommand>(); };
     return c;
 }
 
