@@ -4,34 +4,16 @@ into gamedata/libraries. Run from the repository root after changing a layout he
 import json
 import os
 import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from screens import node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "libraries")
 
-RT = "Engine.UI.RectTransform"
 MENU = "LibraryL22ViewAppMenuAssets"
 AUDIO = "LibraryAudioExternalCommon"
 CELL_WIDTH = 720
-
-
-def node(name, size=None, pos=None, components=None, children=None, active=True, anchor=None, pivot=None):
-    fields = {}
-    if anchor is not None:
-        fields["anchorMin"] = anchor
-        fields["anchorMax"] = anchor
-    if pivot is not None:
-        fields["pivot"] = pivot
-    if size is not None:
-        fields["sizeDelta"] = size
-    if pos is not None:
-        fields["anchoredPosition"] = pos
-    n = {"name": name, "transform": {"type": RT, "fields": fields}}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def image(color):
