@@ -64,7 +64,8 @@ protected:
         Engine::Screen::SetResolution(1920, 1080);
         auto app = AppContent::Instance();
         app->Init();
-        for (const char* group : {"CG_Contests", "CG_LottoCards"})
+        // The groups the app's boot makes for the path and for the lobby's tiles.
+        for (const char* group : {"CG_Contests", "CG_LottoCards", "CG_LottoDS", "CG_UIImages"})
             Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
                 group, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
                 Tarsil::Caching::CachingConstants::EXPIRY_THIRTY_DAYS(), false);
@@ -135,15 +136,17 @@ TEST_F(LottoTileEndToEndTest, TheCardsPicksGoToTheServerAndTheGameOverChoiceEnds
     struct Case {
         const char* name;
         const char* playStatus;
-        // The game-over button the player presses.
-        bool pressBack;
+        // The game-over button the player presses: play again, else back.
+        bool playAgain;
         std::string end;
         bool continueOffered;
     };
+    const std::string pathComplete = "exit:" + std::to_string(static_cast<int>(ExitReason::PathComplete));
     const std::vector<Case> cases{
-        {"the loop's end, back to the lobby", "loopFinished", true,
+        {"the loop's end, back", "loopFinished", false,
          "exit:" + std::to_string(static_cast<int>(ExitReason::NodeRequestedExit)), true},
-        {"the tile's end, closed", "tileFinished", false, "complete", false},
+        {"the loop's end, play again until the path is complete", "loopFinished", true, pathComplete, true},
+        {"the tile's end", "tileFinished", false, "complete", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +155,9 @@ TEST_F(LottoTileEndToEndTest, TheCardsPicksGoToTheServerAndTheGameOverChoiceEnds
         server->Http().ScriptNext(LOAD_TILE, Answer::Json(LottoAnswer()));
         server->Http().ScriptNext(PLAY_TILE, Answer::Json(std::string(R"({"errorCode": 0, "status": ")") +
                                                           c.playStatus + R"(", "completionTokens": 250})"));
+        // Playing again loads the path's next node, which the server answers with the path's end.
+        if (c.playAgain)
+            server->Http().ScriptNext(LOAD_TILE, Answer::Json(R"({"errorCode": 0, "status": "completed"})"));
 
         Start();
         auto card = WaitForShown<ViewLottoCardDSController>();
@@ -175,6 +181,7 @@ TEST_F(LottoTileEndToEndTest, TheCardsPicksGoToTheServerAndTheGameOverChoiceEnds
             << plays[0].queryString;
 
         auto gameOver = WaitForShown<ViewLottoCardsDSGameOverController>();
+        EXPECT_TRUE(timeline->Has("track:mkt:CATCHALL_LOTTOCARDCOMPLETE"));
         ASSERT_TRUE(gameOver);
         EXPECT_TRUE(card->IsDisposed()) << "the node closed the card before the game-over";
         const auto& ui = gameOver->Content();
@@ -182,13 +189,15 @@ TEST_F(LottoTileEndToEndTest, TheCardsPicksGoToTheServerAndTheGameOverChoiceEnds
         EXPECT_TRUE(timeline->IndexOf("exit:") < 0 && !timeline->Has("complete"))
             << "the modal holds the path";
         DriveFor(1.0);
-        Engine::Testing::UIDriver::Tap(*(c.pressBack ? ui->BackBtn : ui->CloseBtn)->SceneObject());
+        Engine::Testing::UIDriver::Tap(*(c.playAgain ? ui->PlayAgainBtn : ui->BackBtn)->SceneObject());
 
         Drive([&] { return timeline->Has(c.end); });
+        EXPECT_TRUE(timeline->Has(c.end)) << ::testing::PrintToString(timeline->entries);
         EXPECT_EQ(timeline->Has("track:mkt:TILE_COMPLETED_POWER_PRIZE"), std::string(c.end) == "complete");
         auto lobby = WaitForShown<ViewAppLobbyController>();
         EXPECT_TRUE(lobby) << "the path ended in the lobby";
         EXPECT_EQ(server->Http().ReceivedOn(PLAY_TILE).size(), 1u);
+        EXPECT_EQ(server->Http().ReceivedOn(LOAD_TILE).size(), c.playAgain ? 2u : 1u);
         if (lobby) Manager()->Clear(VIEW_GROUP);
         DriveFor(1.0);
         AppContent::Instance()->DumpTilePathCompletions();
