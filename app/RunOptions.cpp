@@ -7,7 +7,8 @@
 namespace Vexlo::Run {
 
 const std::vector<std::string>& RunOptions::States() {
-    static const std::vector<std::string> states{"boot-end", "post-login", "lobby", "draw", "never"};
+    static const std::vector<std::string> states{"boot-end", "post-login", "lobby-asked",
+                                                 "lobby",    "draw",       "never"};
     return states;
 }
 
@@ -26,6 +27,7 @@ options:
   --until STATE         end with success when the app reaches STATE (default: boot-end):
                           boot-end    the sign-in flow has handed over to the app
                           post-login  the post-login work starts
+                          lobby-asked the post-login checks have ended and ask for the lobby
                           lobby       the lobby is on screen
                           draw        a keno drawing starts
                           never       run until quit, a fatal error or the time limit

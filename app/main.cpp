@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     // The device side reports this build's number, as the installed app's package would.
     if (auto device = std::dynamic_pointer_cast<Platform::Android::AndroidBridgeStandIn>(
             Platform::Android::AndroidBridge::Current()))
-        device->SetStaticStringAnswer("com.tarsil.utils.BuildNumberUtil", "getBuildNumber", VEXLO_BUILD_NUMBER);
+        device->SetStaticStringAnswer("com.tarsil.utils.BuildNumberUtil", "getBuildNumber",
+                                      VEXLO_BUILD_NUMBER);
 
     std::signal(SIGINT, HandleStopSignal);
     std::signal(SIGTERM, HandleStopSignal);

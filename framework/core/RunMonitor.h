@@ -12,7 +12,8 @@ namespace Tarsil::Core {
 // and drops the listeners.
 //
 // States are short lower-case names: "boot-end" (the sign-in flow has handed over to the app),
-// "post-login" (the post-login work starts), "lobby" (the lobby is on screen), "draw" (a keno
+// "post-login" (the post-login work starts), "lobby-asked" (the post-login checks have ended and
+// ask for the lobby), "lobby" (the lobby is on screen), "draw" (a keno
 // drawing starts).
 class RunMonitor {
 public:

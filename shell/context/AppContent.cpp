@@ -33,6 +33,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/MusicPlayer.h"
 #include "framework/command/SequentialCommand.h"
+#include "framework/content/AbstractContent.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/RunMonitor.h"
@@ -132,6 +133,12 @@ constexpr char NETWORK_APPNEXUS[] = "appnexus";
 bool IsNullOrEmpty(const std::optional<std::string>& text) {
     return !text || text->empty();
 }
+
+AppContent::AccountSignInStarter& TheAccountSignInStarter() {
+    static AppContent::AccountSignInStarter starter;
+    return starter;
+}
+const Engine::OnEngineReset s_SignInStarterReset{[] { TheAccountSignInStarter() = nullptr; }};
 
 AppContent::NavBarFactory& NavBarFactoryStore() {
     static AppContent::NavBarFactory factory;
@@ -516,9 +523,11 @@ void AppContent::HideViewLottoLoader(std::function<void()> handleHideComplete) {
         if (handleHideComplete) handleHideComplete();
         return;
     }
-    if (handleHideComplete) {
-        // A loader hidden before it has played in is disposed without playing out: the callback
-        // then runs as it goes, so that no caller waits for ever.
+    // A loader whose layout has not arrived yet is disposed by its group when it does, without a
+    // play-out: it calls back at once. One that has its layout calls back once, as it plays out or,
+    // hidden before it has played in, as it is disposed, so that no caller waits for ever.
+    const bool loaded = loader->GetContent<Tarsil::Content::AbstractContent>() != nullptr;
+    if (handleHideComplete && loaded) {
         auto once = std::make_shared<std::function<void()>>(std::move(handleHideComplete));
         auto run = [once] {
             if (auto callback = std::exchange(*once, nullptr)) callback();
@@ -529,6 +538,7 @@ void AppContent::HideViewLottoLoader(std::function<void()> handleHideComplete) {
     loader->OnRequestClear.Remove(this, &AppContent::HandleLoaderClearRequested);
     loader->CloseViewLottoLoader();
     m_ViewLottoLoader.reset();
+    if (handleHideComplete && !loaded) handleHideComplete();
 }
 
 void AppContent::InitBlockerView() {
@@ -708,19 +718,6 @@ void AppContent::ResetPendingUserIdentity() {
     user->IsFullRegistered = false;
 }
 
-void AppContent::HandlePostLogin() {
-    ++m_PostLoginCount;
-    Log("Handle Post Login (the post-login work comes with the application shell)");
-    Tarsil::Core::RunMonitor::ReportState("post-login");
-}
-
-void AppContent::HandleEnterIntoAppCommandComplete() {
-    ++m_EnterIntoAppCompleteCount;
-    Log("Handle Enter Into App Command Complete (the start-up after sign-in comes with the application "
-        "shell)");
-    Tarsil::Core::RunMonitor::ReportState("boot-end");
-}
-
 void AppContent::UpdateLeanplumUser() {
     if (!LeanplumManager || !m_UserData) return;
     using Data::TrackingConstants;
@@ -753,16 +750,6 @@ void AppContent::UpdateLeanplumUser() {
 void AppContent::UpdateAppsFlyerUser() {
     if (!AppsFlyerManager || !m_UserData) return;
     AppsFlyerManager->SetUserID(::Vexlo::Common::SDK::EmailStripper::Strip(m_UserData->GMT()));
-}
-
-void AppContent::HandleOnVexloLoginFlowSuccess() {
-    m_NeedsToRestartDueToLogin = true;
-    Log("[QMB] - HandleOnVexloLoginFlowSuccess");
-    TrackOneArgument(Data::TrackingConstants::ACTIVATE_SIGN_IN_SUCCESS);
-    using Util = Login::ZombluUserLoginUtil;
-    Util::OnLoginFlowSuccess.Remove(this, &AppContent::HandleOnVexloLoginFlowSuccess);
-    Util::OnLoginFlowMainViewRefresh.Remove(this, &AppContent::HandleOnVexloLoginFlowSuccess);
-    HandleRestart();
 }
 
 void AppContent::HandleRestart() {
@@ -930,6 +917,7 @@ void AppContent::DisposeSelf() {
     m_AppResumeSequence.reset();
     NavController.reset();
     QuibboApplication.reset();
+    DisposePostLogin();
     TAbstractDisposable::DisposeSelf();
     sz_Disposing = outerDisposing;
 }
@@ -1216,12 +1204,16 @@ void AppContent::HandleAppMenuViewVexloAccount(const std::shared_ptr<AppMenu::Ap
     StartAccountSignIn(0, regPath);
 }
 
-void AppContent::HideAppMenu() {
-    // The app menu is not part of this context yet: there is no menu to hide.
+void AppContent::StartAccountSignIn(int32_t loginContext, const std::string& regPath) {
+    if (const auto& starter = TheAccountSignInStarter()) {
+        starter(loginContext, regPath);
+        return;
+    }
+    Login::ZombluUserLoginUtil::AfterLoginViaVexlo(loginContext, regPath);
 }
 
-void AppContent::StartAccountSignIn(int32_t loginContext, const std::string& regPath) {
-    Login::ZombluUserLoginUtil::AfterLoginViaVexlo(loginContext, regPath);
+void AppContent::SetAccountSignInStarter(AccountSignInStarter starter) {
+    TheAccountSignInStarter() = std::move(starter);
 }
 
 void AppContent::ShareTwitter(const std::string& url, const std::string& message) {

@@ -133,9 +133,20 @@ namespace Tarsil::Audio {
 class AudioManager;
 class MusicPlayer;
 }  // namespace Tarsil::Audio
+namespace Vexlo::Common::Promo {
+class PromoLaunchActivityVO;
+class PromoTransactionVO;
+}  // namespace Vexlo::Common::Promo
+namespace Vexlo::Lotto::AppMenu {
+class ViewAppMenuController;
+}
+namespace Vexlo::Lotto::PostLogin {
+class IPendingPromoKeysCommand;
+}
 
 namespace Vexlo::Lotto {
 
+class DeeplinkProcessingState;
 class QuibboApplication;
 class TextureManager;
 
@@ -402,13 +413,60 @@ public:
     // keeps the fields and returns false. A missing file is no failure.
     bool WipeLocalData();
 
-    // The post-login work after a sign-in flow (promo keys, launch activities) comes with the
-    // application shell; until then a call is logged and counted.
+    // --- Sign-in hand-off and post-login checks -------------------------------------------------
+    // The hand-off after the boot's sign-in: blocker, keno clock, app menu, the player to the
+    // marketing and attribution services, promo identities, notifications, the attribution file
+    // when its payload changed, the ad networks, then HandlePostLogin.
+    void HandleEnterIntoAppCommandComplete();
+    // The post-login checks (pending promo keys, then the checks' sequence, then the lobby); also
+    // run by a sign-in flow that refreshes the main view. Nothing while a restart for a sign-in is
+    // on its way. Counted, each call.
     void HandlePostLogin();
     int32_t PostLoginCount() const { return m_PostLoginCount; }
-    // The start-up after the boot's sign-in (blocker, keno clock, app menu, ad networks, then the
-    // post-login sequence) comes with the application shell; until then a call is logged and counted.
-    void HandleEnterIntoAppCommandComplete();
+    void InitKenoController();
+    // The four launch activity types the checks carry out (or try to).
+    static bool GetIsKnownLaunchActivityType(const ::Vexlo::Common::Promo::PromoLaunchActivityVO& activity);
+    using PromoTransactions = std::vector<std::shared_ptr<::Vexlo::Common::Promo::PromoTransactionVO>>;
+    using PromoLaunchActivities = std::vector<std::shared_ptr<::Vexlo::Common::Promo::PromoLaunchActivityVO>>;
+    const PromoTransactions& PendingPromoTransactions() const { return m_PromoTransactions; }
+    const PromoLaunchActivities& PendingPromoLaunchActivities() const { return m_PromoLaunchActivities; }
+    bool HasDeeplink() const { return m_HasDeeplink; }
+    const std::string& DeeplinkPromoKey() const { return m_DeeplinkPromoKey; }
+    const std::shared_ptr<DeeplinkProcessingState>& DeeplinkState() const {
+        return m_DeeplinkProcessingState;
+    }
+    bool NeedsToRestartDueToLogin() const { return m_NeedsToRestartDueToLogin; }
+    // How the app starts the account sign-in of a signed-in player (by default the sign-in flow's
+    // own entry); tests put a stand-in in its place. The engine reset restores the default.
+    using AccountSignInStarter = std::function<void(int32_t loginContext, const std::string& regPath)>;
+    static void SetAccountSignInStarter(AccountSignInStarter starter);
+    // Set when a launch activity took the player past the lobby: its ad is tracked as a deep-link ad.
+    bool TrackAdAsDeeplinkAd = false;
+
+    // --- App menu -------------------------------------------------------------------------------
+    // Builds the menu's items for the signed-in player and shows it (hidden), once per context.
+    void InitAppMenu();
+    // (Re)inserts the redeem-tokens item at index 2, replacing an earlier one.
+    void InitLottoModeAppMenu();
+    // Sets label and layout, the callback when one is given, and appends to the list when one is.
+    using AppMenuCallback = std::function<void(const std::shared_ptr<AppMenu::AppMenuItemVO>&)>;
+    void AddAppMenuItem(const std::shared_ptr<AppMenu::AppMenuItemVO>& item, const std::string& label,
+                        const std::string& layout, AppMenuCallback callback,
+                        std::vector<std::shared_ptr<AppMenu::AppMenuItemVO>>* list);
+    void ShowAppMenu();
+    void HideAppMenu();
+    bool IsAppMenuShowing() const;
+    const std::shared_ptr<AppMenu::ViewAppMenuController>& AppMenuController() const { return m_AppMenu; }
+    const std::shared_ptr<AppMenu::AppMenuItemVO>& LottoModeAppMenuRedeemTokensItem() const {
+        return m_LottoModeAppMenuRedeemTokensItem;
+    }
+    // The account sign-in from the menu; its success restarts the app. Its subscriptions go when
+    // the flow ends either way, so a later, unrelated sign-in restarts nothing.
+    void HandleAppMenuConnectWithVexloAccount(const std::shared_ptr<AppMenu::AppMenuItemVO>& item,
+                                              const std::string& regPath);
+    void HandleOnVexloLoginFlowSuccess();
+    void HandleAppMenuRedeemTokens(const std::shared_ptr<AppMenu::AppMenuItemVO>& item);
+    void HandleAppMenuSignOut(const std::shared_ptr<AppMenu::AppMenuItemVO>& item);
 
     // Push the signed-in player to the marketing service (attributes and user id) and to the
     // attribution service (user id); e-mail addresses never go. Each does nothing without its
@@ -423,10 +481,6 @@ public:
     // diagnostics can tell how often it was asked for.
     void HandleRestart();
     int32_t RestartCount() const { return m_RestartCount; }
-    // The handler that flows which end in a sign-in subscribe to the sign-in util's success and
-    // main-view-refresh events: it unsubscribes itself from both and restarts the app.
-    void HandleOnVexloLoginFlowSuccess();
-    bool NeedsToRestartDueToLogin() const { return m_NeedsToRestartDueToLogin; }
 
     // The application object that made this context (none in a run without one); the restart
     // disposes it.
@@ -632,7 +686,38 @@ private:
     std::string AddressForLog(const std::string& url) const;
     std::string CredentialsValue(bool gmt) const;
     void StartAccountSignIn(int32_t loginContext, const std::string& regPath);
-    void HideAppMenu();
+    // Sign-in hand-off and post-login checks.
+    void HandlePendingPromoKeysCommandComplete(
+        const std::shared_ptr<PostLogin::IPendingPromoKeysCommand>& command);
+    void PromptUserToUpgrade();
+    void HandleUpgradeSignInEnd(bool succeeded);
+    void StartPostLoginSequence();
+    void HandleStartUpChecksComplete();
+    void UnsubscribeUpgradeSignIn();
+    void UnsubscribeConnectSignIn();
+    void DisposePostLogin();
+    // App menu.
+    std::string Copy(const std::string& key) const;
+    void PlayButtonSound();
+    void HandleMuteToggle(const std::shared_ptr<AppMenu::AppMenuItemVO>& item, bool music);
+    void HandleSaveLocalUserDataOnComplete(bool wasSuccessful);
+
+    PromoTransactions m_PromoTransactions;
+    PromoLaunchActivities m_PromoLaunchActivities;
+    bool m_HasDeeplink = false;
+    std::string m_DeeplinkPromoKey;
+    std::shared_ptr<DeeplinkProcessingState> m_DeeplinkProcessingState;
+    bool m_NeedsToRestartDueToLogin = false;
+    std::shared_ptr<PostLogin::IPendingPromoKeysCommand> m_PendingPromoKeysCommand;
+    std::shared_ptr<Tarsil::Command::SequentialCommand> m_PostLoginSequence;
+    std::shared_ptr<Tarsil::Command::SequentialCommand> m_AdNetworksSequence;
+    std::vector<Engine::ListenerToken> m_UpgradeSignInTokens;
+    std::vector<Engine::ListenerToken> m_ConnectSignInTokens;
+    std::shared_ptr<AppMenu::ViewAppMenuController> m_AppMenu;
+    std::shared_ptr<AppMenu::AppMenuItemVO> m_LottoModeAppMenuRedeemTokensItem;
+    int32_t m_LottoModeRedeemTokensIndex = 0;
+    std::shared_ptr<AppMenu::AppMenuItemVO> m_SignInAppMenuItem;
+    std::shared_ptr<AppMenu::AppMenuItemVO> m_SignOutAppMenuItem;
     void FinishIWECashImage();
     void TrackAdEvent(const std::string& networkName, const char* mopubEvent, const char* appnexusEvent,
                       bool withError);
@@ -690,7 +775,6 @@ private:
     int32_t m_PostLoginCount = 0;
     int32_t m_EnterIntoAppCompleteCount = 0;
     int32_t m_RestartCount = 0;
-    bool m_NeedsToRestartDueToLogin = false;
     void ListenToPasswordRecovery(bool listen);
     void HandlePasswordRecoveryMessage(Engine::Object* sender,
                                        const Browser::InAppBrowserMessageEventArgs& args);

@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "shell/context/AppContent.h"
 #include "shell/navbar/IShowVIPModalCommand.h"
 
 namespace Vexlo::Lotto::UI::Lobby {
@@ -29,6 +30,11 @@ void Missing(const std::string& what) {
     Engine::Log::Info("[NavBarServices] - " + what + " is not available yet");
 }
 
+// The app context's own call, when there is a context to make it.
+std::shared_ptr<AppContent> Context() {
+    return AppContent::InstanceExists() ? AppContent::Instance() : nullptr;
+}
+
 // The VIP modal while none is registered: it has nothing to show.
 class NothingToShowVIPModalCommand : public IShowVIPModalCommand {
 public:
@@ -47,13 +53,16 @@ void NavBarServices::SetAppMenu(AppMenu menu) {
 }
 
 bool NavBarServices::IsAppMenuShowing() {
-    const auto& menu = Calls().appMenu;
-    return menu.isShowing && menu.isShowing();
+    if (const auto& isShowing = Calls().appMenu.isShowing) return isShowing();
+    auto app = Context();
+    return app && app->IsAppMenuShowing();
 }
 
 void NavBarServices::ShowAppMenu() {
     if (const auto& show = Calls().appMenu.show)
         show();
+    else if (auto app = Context())
+        app->ShowAppMenu();
     else
         Missing("ShowAppMenu");
 }
@@ -61,6 +70,8 @@ void NavBarServices::ShowAppMenu() {
 void NavBarServices::HideAppMenu() {
     if (const auto& hide = Calls().appMenu.hide)
         hide();
+    else if (auto app = Context())
+        app->HideAppMenu();
     else
         Missing("HideAppMenu");
 }
@@ -72,6 +83,8 @@ void NavBarServices::SetShowAppLobby(std::function<void()> show) {
 void NavBarServices::ShowAppLobby() {
     if (const auto& show = Calls().showAppLobby)
         show();
+    else if (auto app = Context())
+        app->ShowAppLobby();
     else
         Missing("ShowAppLobby");
 }
@@ -83,6 +96,8 @@ void NavBarServices::SetVexloLoginFlowSuccess(std::function<void()> handler) {
 void NavBarServices::HandleOnVexloLoginFlowSuccess() {
     if (const auto& handler = Calls().loginFlowSuccess)
         handler();
+    else if (auto app = Context())
+        app->HandleOnVexloLoginFlowSuccess();
     else
         Missing("HandleOnVexloLoginFlowSuccess");
 }

@@ -6,10 +6,13 @@ import json
 import os
 import struct
 import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from screens import node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "libraries")
 
-RT = "Engine.UI.RectTransform"
 CANVAS = {"type": "Engine.UI.Canvas"}
 TOP_LEFT = {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]}
 
@@ -17,22 +20,6 @@ TOP_LEFT = {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]}
 LOBBY_LIBRARIES = ["LibraryViewAppLobbyAssets", "LibraryViewAppLobbyBG", "LibraryGems", "LibraryVipStatusAssets",
                    "LibraryL23KenoCommonAssets", "LibraryL23ViewMainMenuKenoAssets", "LibraryLottoHUDAssets",
                    "LibraryAppLobbyShelfAssets", "LibraryVipUIAssets"]
-
-
-def node(name, size=None, pos=None, components=None, children=None, active=True, extra=None):
-    fields = dict(extra or {})
-    if size is not None:
-        fields["sizeDelta"] = size
-    if pos is not None:
-        fields["anchoredPosition"] = pos
-    n = {"name": name, "transform": {"type": RT, "fields": fields}}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def image(sprite=None, color=None, raycast=True):

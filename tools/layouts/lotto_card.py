@@ -6,31 +6,18 @@ changing a layout here; the written files are what the build packs."""
 import json
 import os
 import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from screens import node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "libraries")
 
-RT = "Engine.UI.RectTransform"
 CANVAS = {"type": "Engine.UI.Canvas"}
 CARD_LIBRARY = "LibraryViewLottoCardsDefaultAssets"
 GAME_OVER_LIBRARY = "LibraryLottoCardsDSGameOverAssets"
 SOUND_LIBRARY = "LibraryAudioExternalCommon"
 PACKAGE = "PackageCommon"
-
-
-def node(name, size=None, pos=None, components=None, children=None, active=True):
-    fields = {}
-    if size is not None:
-        fields["sizeDelta"] = size
-    if pos is not None:
-        fields["anchoredPosition"] = pos
-    n = {"name": name, "transform": {"type": RT, "fields": fields}}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 # Only what the player taps, and the blockers, take hits; art and texts let taps through.

@@ -4,27 +4,14 @@ the keno path registration modal into gamedata/libraries. Run from the repositor
 changing a layout here; the written .prefab files are what the build packs."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from screens import node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "libraries")
 
-RT = "Engine.UI.RectTransform"
 CANVAS = {"type": "Engine.UI.Canvas"}
-
-
-def node(name, size=None, pos=None, components=None, children=None, active=True):
-    fields = {}
-    if size is not None:
-        fields["sizeDelta"] = size
-    if pos is not None:
-        fields["anchoredPosition"] = pos
-    n = {"name": name, "transform": {"type": RT, "fields": fields}}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def image(color):

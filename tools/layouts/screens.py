@@ -10,8 +10,14 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "librarie
 RT = "Engine.UI.RectTransform"
 
 
-def node(name, size=None, pos=None, components=None, children=None, active=True):
-    fields = {}
+def node(name, size=None, pos=None, components=None, children=None, active=True, anchor=None, pivot=None,
+         extra=None):
+    fields = dict(extra or {})
+    if anchor is not None:
+        fields["anchorMin"] = anchor
+        fields["anchorMax"] = anchor
+    if pivot is not None:
+        fields["pivot"] = pivot
     if size is not None:
         fields["sizeDelta"] = size
     if pos is not None:

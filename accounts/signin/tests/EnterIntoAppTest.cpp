@@ -91,7 +91,8 @@ TEST_F(EnterIntoAppTest, FirstLaunchWaitsForTheNetworkThenSignsInAGuestAndHandsO
     EXPECT_EQ(pending->FullName(), "Guest");
     EXPECT_FALSE(pending->IsFirstTimeUser);
     EXPECT_FALSE(pending->IsMusicMuted);
-    EXPECT_EQ(watch.Events(), std::vector<std::string>{"CATCHALL_USERREGISTERED"});
+    // The hand-off runs the post-login checks, whose end tracks the lobby load.
+    EXPECT_EQ(watch.Events(), (std::vector<std::string>{"CATCHALL_USERREGISTERED", "APP_LOBBY_LOAD"}));
     EXPECT_EQ(watch.save->executed, 1);
     EXPECT_EQ(AppContent::Instance()->EnterIntoAppCompleteCount(), 1);
     EXPECT_FALSE(M::OnLoginFlowSuccess.Count() > 1) << "the command let go of the machine's events";

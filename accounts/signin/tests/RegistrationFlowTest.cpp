@@ -173,7 +173,11 @@ TEST_F(RegistrationFlowTest, EachPageMessageLeadsOnOrEndsTheFlow) {
             const int refreshes = watch.refreshes;
             RunUntilConnected();
             EXPECT_EQ(watch.refreshes, refreshes + 1);
-            EXPECT_EQ(watch.successes + watch.failures, successes + failures);
+            // The refresh hands over to the post-login checks, whose social and account bonus
+            // flows each end in a success of their own; the registration raised none.
+            EXPECT_EQ(watch.failures, failures);
+            EXPECT_EQ(watch.successes, successes + 2);
+            EXPECT_TRUE(Engine::Log::Contains("[QMB] - Handle Post Login"));
             EXPECT_EQ(server->Http().ReceivedOn(EMAIL_LOAD).size(), 1u);
             for (const auto& line : Engine::Log::Lines())
                 EXPECT_EQ(line.text.find("local.player@example.com"), std::string::npos) << line.text;

@@ -15,6 +15,7 @@
 #include "server/data/LocalUserVO.h"
 #include "server/data/UserDataVO.h"
 #include "shell/context/AppContent.h"
+#include "shell/postlogin/PostLoginCommands.h"
 
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Login::LoginAction;
@@ -240,6 +241,11 @@ TEST_F(ZombluUserLoginUtilTest, SuccessEventByPathAndContext) {
         bool refresh;
     };
     const Case cases[] = {{2, false}, {0, true}, {1, true}, {-1, true}};
+    // A refresh runs the post-login checks; their bonus redemptions are sign-in flows of their own,
+    // whose ends this count is not about.
+    auto& checks = Vexlo::Lotto::PostLogin::PostLoginCommands::Current();
+    checks.CheckFacebookConnection = [] { return Make<Tarsil::Command::SequentialCommand>(); };
+    checks.CheckVexloConnection = [] { return Make<Tarsil::Command::SequentialCommand>(); };
     for (const Case& c : cases) {
         OnPath([&c] { M::AfterLoginViaVexlo(c.context, "api/1.0/lotto/"); });
         const int successes = watch.successes, refreshes = watch.refreshes;

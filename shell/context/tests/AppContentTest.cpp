@@ -248,8 +248,8 @@ TEST_F(AppContentTest, TheRunHearsOfTheBootsEndThePostLoginAndFatalErrorsInTheir
     RunMonitor::OnFatalError().Add(context.get(), [&](Engine::Object*, const RunMonitor::FatalErrorArgs& a) {
         heard.push_back(a.header + " / " + a.message + " / " + a.context);
     });
+    // The hand-off goes on to the post-login checks, which end asking for the lobby.
     context->HandleEnterIntoAppCommandComplete();
-    context->HandlePostLogin();
     auto vo = GenericErrorDataVO::Create();
     vo->HeaderKey = "CP_GE_SORRY";
     vo->MessageKey = "CP_FE_SERVER_MAINT";
@@ -259,7 +259,7 @@ TEST_F(AppContentTest, TheRunHearsOfTheBootsEndThePostLoginAndFatalErrorsInTheir
     context->LocaleManager->SetCopy("CP_GE_SORRY", "Sorry!");
     context->LocaleManager->SetCopy("CP_FE_SERVER_MAINT", "We are down for maintenance.");
     context->ShowFatalError(vo, "", "", "LoadServerData", true, false);
-    EXPECT_EQ(heard, (std::vector<std::string>{"boot-end", "post-login",
+    EXPECT_EQ(heard, (std::vector<std::string>{"boot-end", "post-login", "lobby-asked",
                                                "CP_GE_SORRY / CP_FE_SERVER_MAINT / LoadServerData",
                                                "Sorry! / We are down for maintenance. / LoadServerData"}));
     EXPECT_TRUE(RunMonitor::Reached("boot-end"));

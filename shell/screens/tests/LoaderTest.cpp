@@ -123,6 +123,27 @@ TEST_F(LoaderTest, ALoaderHiddenAndShownAgainBeforeItsLayoutArrivesMakesWayAtOnc
     Advance(0.5);
 }
 
+TEST_F(LoaderTest, HidingALoaderWhoseLayoutHasNotArrivedCallsBackAndNothingShows) {
+    auto app = AppContent::Instance();
+    app->ShowViewLottoLoader();
+    auto loader = Loader();
+    ASSERT_TRUE(loader);
+    bool hidden = false;
+    app->HideViewLottoLoader([&] { hidden = true; });
+    EXPECT_TRUE(hidden) << "no play-out that would call back is sure to come";
+    // The next loader takes the group over: the unshown one goes without a fade it cannot do.
+    app->ShowViewLottoLoader();
+    auto next = Loader();
+    ASSERT_TRUE(next);
+    RunUntilNetwork([&] { return loader->IsDisposed() && next->Content() != nullptr; });
+    EXPECT_TRUE(loader->IsDisposed());
+    EXPECT_FALSE(next->IsDisposed());
+    app->HideViewLottoLoader();
+    Advance(0.5);
+    EXPECT_TRUE(next->IsDisposed());
+    EXPECT_FALSE(app->IsViewLottoLoaderShown());
+}
+
 TEST_F(LoaderTest, TheLoaderWearsTheLottoSkinUnlessAGameGivesItsOwn) {
     auto app = AppContent::Instance();
     {

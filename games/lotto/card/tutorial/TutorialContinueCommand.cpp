@@ -18,8 +18,7 @@ void TutorialContinueCommand::ExecuteActual() {
     SetShown(m_Blocker, true);
     ShowContainer();
     if (m_Blocker) m_Blocker->OnClick.Add(this, &TutorialContinueCommand::HandleBlockerClick);
-    Hook(&ILottoCardTutorialEvent::Tutorial_OnContinueClicked,
-         [this] { HandleContinue(); });
+    Hook(&ILottoCardTutorialEvent::Tutorial_OnContinueClicked, [this] { HandleContinue(); });
 }
 
 void TutorialContinueCommand::HideAll() {

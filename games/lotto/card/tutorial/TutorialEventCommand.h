@@ -8,7 +8,6 @@
 #include "engine/core/Event.h"
 #include "games/lotto/card/tutorial/BaseTutorialCommand.h"
 
-
 namespace Vexlo::Lotto::Cards {
 
 // A tutorial step that listens to the card's events: the card is held weakly, the step is one of

@@ -16,10 +16,8 @@ TutorialPowerNumberCommand::TutorialPowerNumberCommand(std::shared_ptr<Engine::S
     : TutorialEventCommand(std::move(container), std::move(events)) {}
 
 void TutorialPowerNumberCommand::ExecuteActual() {
-    Hook(&ILottoCardTutorialEvent::Tutorial_OnPowerNumberPicked,
-         [this] { HandleCardAction(); });
-    Hook(&ILottoCardTutorialEvent::Tutorial_OnQuickPickClicked,
-         [this] { HandleCardAction(); });
+    Hook(&ILottoCardTutorialEvent::Tutorial_OnPowerNumberPicked, [this] { HandleCardAction(); });
+    Hook(&ILottoCardTutorialEvent::Tutorial_OnQuickPickClicked, [this] { HandleCardAction(); });
     m_UpdateHandle = UpdateHandle::Create("TutorialPowerNumberCommand");
     m_ShowCall = m_UpdateHandle->CallLaterSeconds(SHOW_SECONDS, Engine::Bound(this, [this] {
                                                       m_ShowCall = 0;

@@ -14,14 +14,13 @@ using Tarsil::DelayedExecution::UpdateHandle;
 TutorialQuickPickCommand::TutorialQuickPickCommand(std::shared_ptr<Engine::SceneObject> container,
                                                    std::shared_ptr<LottoNumberManager> numberManager,
                                                    std::weak_ptr<ILottoCardTutorialEvent> events)
-    : TutorialEventCommand(std::move(container), std::move(events)), m_NumberManager(std::move(numberManager)) {}
+    : TutorialEventCommand(std::move(container), std::move(events)),
+      m_NumberManager(std::move(numberManager)) {}
 
 void TutorialQuickPickCommand::ExecuteActual() {
     ShowContainer();
-    Hook(&ILottoCardTutorialEvent::Tutorial_OnNumberPicked,
-         [this] { HandleCardAction(); });
-    Hook(&ILottoCardTutorialEvent::Tutorial_OnQuickPickClicked,
-         [this] { HandleCardAction(); });
+    Hook(&ILottoCardTutorialEvent::Tutorial_OnNumberPicked, [this] { HandleCardAction(); });
+    Hook(&ILottoCardTutorialEvent::Tutorial_OnQuickPickClicked, [this] { HandleCardAction(); });
     m_UpdateHandle = UpdateHandle::Create("TutorialQuickPickCommand");
     m_HideCall = m_UpdateHandle->CallLaterSeconds(HIDE_SECONDS, Engine::Bound(this, [this] {
                                                       m_HideCall = 0;

@@ -15,8 +15,7 @@ TutorialSubmitCommand::TutorialSubmitCommand(std::shared_ptr<Engine::SceneObject
 
 void TutorialSubmitCommand::ExecuteActual() {
     ShowContainer();
-    Hook(&ILottoCardTutorialEvent::Tutorial_OnSubmitClicked,
-         [this] { HandleSubmit(); });
+    Hook(&ILottoCardTutorialEvent::Tutorial_OnSubmitClicked, [this] { HandleSubmit(); });
 }
 
 void TutorialSubmitCommand::HandleSubmit() {

@@ -8,7 +8,6 @@
 #include "engine/core/Event.h"
 #include "games/lotto/card/tutorial/TutorialEventCommand.h"
 
-
 namespace Vexlo::Lotto::Cards {
 
 // Submit: the hint stays until the submit press.

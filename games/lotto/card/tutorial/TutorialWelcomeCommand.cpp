@@ -9,9 +9,9 @@
 
 namespace Vexlo::Lotto::Cards {
 
-TutorialWelcomeCommand::TutorialWelcomeCommand(std::shared_ptr<Engine::SceneObject> container,
-                                               std::shared_ptr<Tarsil::UGUI::InvisibleButton> blocker,
-                                               std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> welcomeButton)
+TutorialWelcomeCommand::TutorialWelcomeCommand(
+    std::shared_ptr<Engine::SceneObject> container, std::shared_ptr<Tarsil::UGUI::InvisibleButton> blocker,
+    std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> welcomeButton)
     : BaseTutorialCommand(std::move(container)),
       m_Blocker(std::move(blocker)),
       m_WelcomeButton(std::move(welcomeButton)) {}

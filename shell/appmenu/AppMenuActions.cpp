@@ -1,0 +1,59 @@
+#include "shell/appmenu/AppMenuActions.h"
+
+#include <map>
+#include <utility>
+
+#include "engine/core/EngineReset.h"
+#include "engine/core/Log.h"
+
+namespace Vexlo::Lotto::AppMenu {
+
+namespace {
+
+struct Registered {
+    std::map<std::string, std::function<void()>> actions;
+    std::function<void(AppMenuActions::ItemList&)> addCheats;
+    std::function<void(const std::shared_ptr<AppMenuItemVO>&)> addUserDetails;
+};
+
+Registered& Calls() {
+    static Registered calls;
+    return calls;
+}
+const Engine::OnEngineReset s_Reset{[] { Calls() = Registered{}; }};
+
+}  // namespace
+
+void AppMenuActions::Register(const std::string& name, std::function<void()> action) {
+    Calls().actions[name] = std::move(action);
+}
+
+void AppMenuActions::Run(const std::string& name) {
+    auto it = Calls().actions.find(name);
+    if (it == Calls().actions.end() || !it->second) {
+        Engine::Log::Info("[AppMenu] - " + name + " is not part of the app yet");
+        return;
+    }
+    // A copy: the action may register again.
+    auto action = it->second;
+    action();
+}
+
+void AppMenuActions::SetAddAppMenuCheats(std::function<void(ItemList&)> add) {
+    Calls().addCheats = std::move(add);
+}
+
+void AppMenuActions::AddAppMenuCheats(ItemList& items) {
+    if (auto add = Calls().addCheats) add(items);
+}
+
+void AppMenuActions::SetAddUserDetailsToAppMenu(
+    std::function<void(const std::shared_ptr<AppMenuItemVO>&)> add) {
+    Calls().addUserDetails = std::move(add);
+}
+
+void AppMenuActions::AddUserDetailsToAppMenu(const std::shared_ptr<AppMenuItemVO>& parent) {
+    if (auto add = Calls().addUserDetails) add(parent);
+}
+
+}  // namespace Vexlo::Lotto::AppMenu
