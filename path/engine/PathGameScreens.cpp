@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "path/nodes/LottoCardScreenLink.h"
 
 namespace Vexlo::Lotto::Path {
 
@@ -18,7 +19,7 @@ std::function<std::shared_ptr<Tarsil::Command::ICommand>(const std::string&)>
     PathGameScreens::GiftPackReceivedCommand;
 std::function<std::shared_ptr<IPathScreen>(const std::string&, const std::shared_ptr<Data::UserSelectionVO>&,
                                            bool, const std::string&)>
-    PathGameScreens::LottoGameOverScreen;
+    PathGameScreens::LottoGameOverScreen = &LottoCardScreenLink::CreateGameOverScreen;
 
 namespace {
 const Engine::RestoredOnReset s_Restored{

@@ -38,8 +38,8 @@ public:
     // The gift-pack-received modal for a deep-linked gift pack; none by default.
     static std::function<std::shared_ptr<Tarsil::Command::ICommand>(const std::string& senderName)>
         GiftPackReceivedCommand;
-    // The lotto game-over screen: it records Continue or Back in the selection, then plays out. None
-    // by default (the selection then stays Unspecified).
+    // The lotto game-over screen: it records Continue or Back in the selection, then plays out. The
+    // lotto card's own modal by default; with none the selection stays Unspecified.
     static std::function<std::shared_ptr<IPathScreen>(const std::string& logoImagePath,
                                                       const std::shared_ptr<Data::UserSelectionVO>& selection,
                                                       bool showContinue, const std::string& layout)>

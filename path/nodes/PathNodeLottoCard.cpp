@@ -6,6 +6,7 @@
 #include "framework/command/AbstractCommand.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/command/SequentialCommand.h"
+#include "games/lotto/card/ViewLottoCardsInitData.h"
 #include "games/lotto/records/LottoCardDSConfigVO.h"
 #include "lobby/records/PlayTileServiceResponseVO.h"
 #include "path/data/ContestVO.h"
@@ -14,7 +15,6 @@
 #include "path/engine/UserSelectionVO.h"
 #include "path/load/ViewPathGameController.h"
 #include "path/nodes/LottoCardScreenLink.h"
-#include "path/nodes/ViewLottoCardsInitData.h"
 #include "server/net/services/PlayTileService.h"
 #include "shell/context/AppContent.h"
 
@@ -96,7 +96,7 @@ PathNodeLottoCard::PathNodeLottoCard(const std::shared_ptr<IPathController>& pat
 
 void PathNodeLottoCard::ConfigTextures(
     const std::function<void(const std::optional<std::string>&)>& each) const {
-    const auto& config = m_InitData ? m_InitData->Config : nullptr;
+    const auto& config = m_InitData ? m_InitData->ConfigVO : nullptr;
     if (!config) return;
     for (const auto* path : {&config->SplashImagePath, &config->Banner1ImagePath, &config->Banner2ImagePath,
                              &config->SelectedNumberImagePath})

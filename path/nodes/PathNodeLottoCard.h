@@ -6,6 +6,9 @@
 #include "games/lotto/LottoCardSubmitGameEventArgs.h"
 #include "path/engine/PathNodeAbstractGame.h"
 
+namespace Vexlo::Lotto::Cards {
+class ViewLottoCardsInitData;
+}
 namespace Vexlo::Lotto::Data {
 class UserSelectionVO;
 }
@@ -15,7 +18,7 @@ class PlayTileService;
 
 namespace Vexlo::Lotto::Path {
 
-class ViewLottoCardsInitData;
+using Cards::ViewLottoCardsInitData;
 
 // Plays one lotto card of a tile path: the card screen in the path's orientation, the picks to the
 // play-tile call, then the flow the reply's path status chooses: the next card, a game-over screen

@@ -1,11 +1,11 @@
 #include "path/nodes/PathNodeProviderLottoCard.h"
 
+#include "games/lotto/card/ViewLottoCardsInitData.h"
 #include "games/lotto/records/LottoCardDSConfigVO.h"
 #include "path/data/LottoCardGameDataVO.h"
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodeLottoCard.h"
 #include "path/nodes/PathNodeProviderGameWaits.h"
-#include "path/nodes/ViewLottoCardsInitData.h"
 
 namespace Vexlo::Lotto::Path {
 

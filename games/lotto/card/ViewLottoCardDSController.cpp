@@ -87,11 +87,11 @@ std::string ViewLottoCardDSController::LayoutFor(const std::string& orientation)
 
 ViewLottoCardDSController::ViewLottoCardDSController(std::shared_ptr<ViewLottoCardsInitData> initData,
                                                      std::string layoutId)
-    : BaseLottoUGUIController("UGUI VIEW", WithEnding(layoutId),
-                              {"LibraryGenericErrorAssets", LIBRARY, LottoCardSounds::LIBRARY}),
-      m_InitData(std::move(initData)),
+    : ViewPathGameController(initData, "UGUI VIEW", WithEnding(layoutId),
+                             {"LibraryGenericErrorAssets", LIBRARY, LottoCardSounds::LIBRARY}),
+      m_LottoInitData(std::move(initData)),
       m_Orientation(WithoutEnding(layoutId)) {
-    if (m_InitData) m_ConfigVO = m_InitData->ConfigVO;
+    if (m_LottoInitData) m_ConfigVO = m_LottoInitData->ConfigVO;
 }
 
 std::string ViewLottoCardDSController::Copy(const std::string& key) const {
@@ -106,11 +106,11 @@ void ViewLottoCardDSController::PlaySound(const char* clip) const {
 // ---- Set-up ----------------------------------------------------------------------------------
 
 void ViewLottoCardDSController::InitAfterPrefabLoadComplete() {
-    BaseLottoUGUIController::InitAfterPrefabLoadComplete();
+    ViewPathGameController::InitAfterPrefabLoadComplete();
     m_UpdateHandle = UpdateHandle::Create(UPDATE_HANDLE_NAME);
     m_Content = GetContent<ViewLottoCardDSContent>();
     const auto& c = m_Content;
-    const auto& init = *m_InitData;
+    const auto& init = *m_LottoInitData;
 
     if (c->RulesBtnLbl) c->RulesBtnLbl->SetText(Copy(CopyConstants::CP_RULES_LBL));
     if (c->FactsBtnLbl) c->FactsBtnLbl->SetText(Copy(CopyConstants::CP_FACTS_LBL));
@@ -160,15 +160,15 @@ void ViewLottoCardDSController::InitAfterPrefabLoadComplete() {
 
 void ViewLottoCardDSController::ApplyTheme() {
     const auto& c = m_Content;
-    const auto& init = *m_InitData;
+    const auto& init = *m_LottoInitData;
     const auto kind = m_Selection->CardKind();
     if (!m_ConfigVO) m_ConfigVO = Make<Data::LottoCardDSConfigVO>();
     const auto& config = *m_ConfigVO;
     if (c->Background1) c->Background1->SetColor(config.CardBackgroundColor);
     if (kind != LottoCardSelection::Kind::Plain) {
         if (c->Background2) c->Background2->SetColor(config.CardBackgroundColor);
-        c->SetSubmitButtonLabel(Copy(init.UserHasSelectedPowerNumber() ? CopyConstants::CP_LOTTO_CARDS_SUBMIT
-                                                                       : CopyConstants::CP_LOTTO_CARDS_NEXT));
+        c->SetSubmitButtonLabel(Copy(init.UserHasSelectedPowerNumber ? CopyConstants::CP_LOTTO_CARDS_SUBMIT
+                                                                     : CopyConstants::CP_LOTTO_CARDS_NEXT));
     }
 
     const auto swap = [](const std::optional<std::string>& url,
@@ -210,7 +210,7 @@ void ViewLottoCardDSController::MovePowerCellLast() {
 
 void ViewLottoCardDSController::CreatePickedRow() {
     const auto& c = m_Content;
-    for (int32_t i = 0; i < m_InitData->NumbersToPick; ++i)
+    for (int32_t i = 0; i < m_LottoInitData->NumbersToPick; ++i)
         AppendCell();
     const auto kind = m_Selection->CardKind();
     if (kind != LottoCardSelection::Kind::Plain) {
@@ -223,7 +223,7 @@ void ViewLottoCardDSController::CreatePickedRow() {
             }));
         if (kind == LottoCardSelection::Kind::ChosenPowerNumber) {
             if (c->VevazEdedeSelectedNumber1Lbl)
-                c->VevazEdedeSelectedNumber1Lbl->SetText(std::to_string(m_InitData->PowerNumber));
+                c->VevazEdedeSelectedNumber1Lbl->SetText(std::to_string(m_LottoInitData->PowerNumber));
             SetShown(c->PowerBallUnselected, false);
             SetShown(c->PowerBallSelection, true);
         } else {
@@ -642,10 +642,10 @@ void ViewLottoCardDSController::HandleCloseClick() {
                    Engine::Bound(this,
                                  [this] {
                                      RemoveListeners();
-                                     Dispatch(OnPathGameExitToMainMenu, this);
+                                     DispatchOnPathGameExitToMainMenu();
                                  }),
                    true, true);
-    if (m_InitData->IsPortrait())
+    if (m_LottoInitData->IsPortrait())
         AppContent::Instance()->ShowGenericErrorPortrait(vo, std::nullopt);
     else
         AppContent::Instance()->ShowGenericError(vo, std::nullopt);
@@ -669,14 +669,12 @@ void ViewLottoCardDSController::HandleHelpClick() {
 
 void ViewLottoCardDSController::HandleRulesClick() {
     PlaySound(BUTTON_SOUND);
-    if (m_InitData->RulesURL && !m_InitData->RulesURL->empty())
-        AppContent::Instance()->ShowNativeWebview(*m_InitData->RulesURL, true);
+    HandleRulesBtnOnClick();
 }
 
 void ViewLottoCardDSController::HandleFactsClick() {
     PlaySound(BUTTON_SOUND);
-    if (m_InitData->FactsURL && !m_InitData->FactsURL->empty())
-        AppContent::Instance()->ShowNativeWebview(*m_InitData->FactsURL, true);
+    HandleFactsBtnOnClick();
 }
 
 // ---- Intro and main phase ----------------------------------------------------------------------
@@ -686,8 +684,8 @@ void ViewLottoCardDSController::PlayIn() {
     const auto& c = m_Content;
     if (c->Splash && c->Splash->material()) c->Splash->material()->SetColor("_Color", Engine::Color::white());
     const auto& tm = c->TransitionManager;
-    tm->IsVevazEdede = m_InitData->IsVevazEdedeCard();
-    tm->VevazEdedeAmount = m_InitData->VevazEdedeAmount;
+    tm->IsVevazEdede = m_LottoInitData->IsVevazEdedeCard;
+    tm->VevazEdedeAmount = m_LottoInitData->VevazEdedeAmount;
     tm->StartIntro()->SetDelay(INTRO_DELAY)->OnComplete(Engine::Bound(this, [this] { PlayInComplete(); }));
     switch (m_Selection->CardKind()) {
         case LottoCardSelection::Kind::TwoStep:
@@ -722,7 +720,7 @@ void ViewLottoCardDSController::HandleRequestMainStart() {
     if (m_IsMainStarted || !m_Content) return;
     m_IsMainStarted = true;
     Engine::Log::Info("[PP] - Starting Main");
-    if (m_InitData->ContestBannerImage) {
+    if (m_LottoInitData->ContestBannerImage) {
         ShowContestBannerImage();
         m_Content->TransitionManager->ShowContestBanner();
     } else {
@@ -738,7 +736,7 @@ void ViewLottoCardDSController::HandleRequestMainStart() {
 void ViewLottoCardDSController::ShowContestBannerImage() {
     const auto& c = m_Content;
     SetShown(c->ContestContainer, true);
-    const auto& image = m_InitData->ContestBannerImage;
+    const auto& image = m_LottoInitData->ContestBannerImage;
     const Engine::Vector2 size = ContestBannerSize(image->width(), image->height());
     c->ContestBannerImage->SetTexture(image);
     c->ContestBannerImage->SetNativeSize();
@@ -793,7 +791,6 @@ void ViewLottoCardDSController::DisposeTutorial() {
 
 void ViewLottoCardDSController::DisposeSelf() {
     OnSubmit.Clear();
-    OnPathGameExitToMainMenu.Clear();
     m_Tutorial_OnNumberPicked.Clear();
     m_Tutorial_OnPowerNumberPicked.Clear();
     m_Tutorial_OnQuickPickClicked.Clear();
@@ -821,9 +818,9 @@ void ViewLottoCardDSController::DisposeSelf() {
     m_SecondaryDataButtonLookup.clear();
     m_PickedNumberList.clear();
     m_Content.reset();
-    m_InitData.reset();
+    m_LottoInitData.reset();
     m_ConfigVO.reset();
-    BaseLottoUGUIController::DisposeSelf();
+    ViewPathGameController::DisposeSelf();
 }
 
 }  // namespace Vexlo::Lotto::Cards

@@ -12,7 +12,7 @@
 #include "games/lotto/LottoCardSubmitGameEventArgs.h"
 #include "games/lotto/card/ILottoCardTutorialEvent.h"
 #include "games/lotto/card/ViewLottoCardsInitData.h"
-#include "shell/screens/BaseLottoUGUIController.h"
+#include "path/load/ViewPathGameController.h"
 
 namespace Engine::Tweening {
 class Sequence;
@@ -40,9 +40,9 @@ class ViewLottoCardDSContent;
 // The lotto card of a tile path: the player picks the card's numbers by tapping them or with a
 // quick pick, on a power-prize card also the power number (in a second step when it was not chosen
 // earlier today), and submits. The path node shows it in "UGUI VIEW", listens to OnSubmit and to
-// OnPathGameExitToMainMenu, sends the picks in the play-tile call and disposes the screen; the
-// screen itself never talks to the server.
-class ViewLottoCardDSController : public UI::BaseLottoUGUIController, public ILottoCardTutorialEvent {
+// the base's OnPathGameExitToMainMenu, sends the picks in the play-tile call and disposes the
+// screen; the screen itself never talks to the server.
+class ViewLottoCardDSController : public Path::ViewPathGameController, public ILottoCardTutorialEvent {
 public:
     static constexpr char LANDSCAPE_LAYOUT[] = "ViewLottoCardDS_TProc";
     static constexpr char PORTRAIT_LAYOUT[] = "ViewLottoCardDSPortrait_TProc";
@@ -67,8 +67,6 @@ public:
 
     // The card's picks, raised once.
     Engine::Event<LottoCardSubmitGameEventArgs> OnSubmit;
-    // The player chose to leave the card.
-    Engine::Event<> OnPathGameExitToMainMenu;
 
     Engine::Event<>& Tutorial_OnNumberPicked() override { return m_Tutorial_OnNumberPicked; }
     Engine::Event<>& Tutorial_OnPowerNumberPicked() override { return m_Tutorial_OnPowerNumberPicked; }
@@ -77,7 +75,7 @@ public:
     Engine::Event<>& Tutorial_OnSubmitClicked() override { return m_Tutorial_OnSubmitClicked; }
 
     const std::shared_ptr<ViewLottoCardDSContent>& Content() const { return m_Content; }
-    const std::shared_ptr<ViewLottoCardsInitData>& InitData() const { return m_InitData; }
+    const std::shared_ptr<ViewLottoCardsInitData>& InitData() const { return m_LottoInitData; }
     const std::string& Orientation() const { return m_Orientation; }
     const std::shared_ptr<LottoCardSelection>& Selection() const { return m_Selection; }
     bool IsOnStepOne() const { return !m_Selection || m_Selection->IsOnStepOne(); }
@@ -102,6 +100,11 @@ public:
 
     void InitAfterPrefabLoadComplete() override;
     void ClosePick4Bubble();
+
+    // The card never asks for a registration itself; a failed one gives the player the card back.
+    void HandlePostRegistrationSuccess() override {}
+    void HandlePostRegistrationFailure() override { AddListeners(); }
+    void ProgressShowComplete() override { DispatchOnPathGameContinuePathAfterProgress(); }
 
 protected:
     void PlayIn() override;
@@ -169,7 +172,8 @@ private:
     void HandleTutorialComplete();
     void DisposeTutorial();
 
-    std::shared_ptr<ViewLottoCardsInitData> m_InitData;
+    // The base's init data, typed.
+    std::shared_ptr<ViewLottoCardsInitData> m_LottoInitData;
     std::shared_ptr<Data::LottoCardDSConfigVO> m_ConfigVO;
     std::string m_Orientation;
     std::shared_ptr<ViewLottoCardDSContent> m_Content;

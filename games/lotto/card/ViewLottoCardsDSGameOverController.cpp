@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
+#include "framework/content/ContentManager.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "games/lotto/card/LottoCardsDSGameOverInitData.h"
 #include "games/lotto/card/ViewLottoCardsDSGameOverContent.h"
@@ -17,6 +18,12 @@ ViewLottoCardsDSGameOverController::ViewLottoCardsDSGameOverController(
     std::shared_ptr<LottoCardsDSGameOverInitData> initData, const std::string& layoutId)
     : AbstractModalController("UGUI VIEW", layoutId + ".prefab", {LIBRARY, "LibraryViewIWGameOverUIAssets"}),
       m_InitData(std::move(initData)) {}
+
+void ViewLottoCardsDSGameOverController::Show() {
+    if (m_ContentManager)
+        m_ContentManager->Show(
+            std::static_pointer_cast<ViewLottoCardsDSGameOverController>(shared_from_this()));
+}
 
 void ViewLottoCardsDSGameOverController::InitAfterPrefabLoadComplete() {
     m_Content = GetContent<ViewLottoCardsDSGameOverContent>();

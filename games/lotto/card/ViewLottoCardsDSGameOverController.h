@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "path/engine/IPathScreen.h"
 #include "shell/screens/AbstractModalController.h"
 
 namespace Vexlo::Lotto::Cards {
@@ -12,8 +13,9 @@ class ViewLottoCardsDSGameOverContent;
 
 // The modal a lotto card path node shows when a loop or the whole tile is complete: the player
 // plays again (only when the node allows it) or goes back to the lobby, and the choice is written
-// into the node's selection record before the modal closes.
-class ViewLottoCardsDSGameOverController : public UI::AbstractModalController {
+// into the node's selection record before the modal closes. The node's flow shows it as a path
+// screen and goes on once it has played out.
+class ViewLottoCardsDSGameOverController : public UI::AbstractModalController, public Path::IPathScreen {
 public:
     static constexpr char LANDSCAPE_LAYOUT[] = "ViewLottoCardDSGameOver_TProc";
     static constexpr char PORTRAIT_LAYOUT[] = "ViewLottoCardDSGameOverPortrait_TProc";
@@ -29,6 +31,9 @@ public:
     const std::shared_ptr<LottoCardsDSGameOverInitData>& InitData() const { return m_InitData; }
 
     void InitAfterPrefabLoadComplete() override;
+
+    Engine::Event<>& OnPlayOutComplete() override { return AbstractContentController::OnPlayOutComplete; }
+    void Show() override;
 
 protected:
     void PlayInComplete() override;

@@ -277,7 +277,7 @@ protected:
                                           std::optional<std::string> facts = std::nullopt) {
         auto record = Make<AL::LottoCardGameDataVO>();
         record->SetDefaults();
-        auto init = std::make_shared<Vexlo::Lotto::Path::ViewLottoCardsInitData>(
+        auto init = std::make_shared<Vexlo::Lotto::Cards::ViewLottoCardsInitData>(
             Make<PathDataVO>(), record, nullptr, Vexlo::Lotto::Data::PathNodeCacheVO(), true);
         init->RulesURL = std::move(rules);
         init->FactsURL = std::move(facts);

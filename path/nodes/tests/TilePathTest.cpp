@@ -34,6 +34,7 @@ namespace {
 
 using namespace TilePathTesting;
 using Vexlo::DevServer::Answer;
+using Vexlo::Lotto::Cards::ViewLottoCardsInitData;
 using Vexlo::Lotto::Data::PathDataVO;
 using Vexlo::Lotto::Data::UserSelection;
 using Vexlo::Lotto::Path::ExitReason;
@@ -41,7 +42,6 @@ using Vexlo::Lotto::Path::LottoCardScreenLink;
 using Vexlo::Lotto::Path::PathController;
 using Vexlo::Lotto::Path::PathControllerEventArgs;
 using Vexlo::Lotto::Path::PathGameScreens;
-using Vexlo::Lotto::Path::ViewLottoCardsInitData;
 
 constexpr char LOAD_TILE[] = "/api/2.0/lotto/load-tile";
 constexpr char PLAY_TILE[] = "/api/2.0/lotto/play-tile";

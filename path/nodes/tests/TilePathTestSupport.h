@@ -11,12 +11,12 @@
 #include "framework/command/AbstractCommand.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "games/lotto/LottoCardSubmitGameEventArgs.h"
+#include "games/lotto/card/ViewLottoCardsInitData.h"
 #include "path/engine/IPathScreen.h"
 #include "path/engine/PathGameScreens.h"
 #include "path/engine/UserSelectionVO.h"
 #include "path/load/ViewPathGameController.h"
 #include "path/nodes/LottoCardScreenLink.h"
-#include "path/nodes/ViewLottoCardsInitData.h"
 #include "server/data/TrackingConstants.h"
 #include "server/tracking/ITrackableSDK.h"
 #include "server/tracking/TrackingManager.h"
@@ -102,7 +102,7 @@ private:
 // A lotto card of the lotto card screen's shape on the generic dialog's layout.
 class TestLottoCard : public Vexlo::Lotto::Path::ViewPathGameController {
 public:
-    TestLottoCard(std::shared_ptr<Vexlo::Lotto::Path::ViewLottoCardsInitData> initData, std::string layout)
+    TestLottoCard(std::shared_ptr<Vexlo::Lotto::Cards::ViewLottoCardsInitData> initData, std::string layout)
         : ViewPathGameController(initData, "UGUI VIEW", "GenericError_TProc.prefab",
                                  {"LibraryGenericErrorAssets"}),
           Layout(std::move(layout)),
@@ -110,7 +110,7 @@ public:
 
     Vexlo::Lotto::Path::LottoCardScreenLink::SubmitEvent OnSubmit;
     std::string Layout;
-    std::shared_ptr<Vexlo::Lotto::Path::ViewLottoCardsInitData> CardInitData;
+    std::shared_ptr<Vexlo::Lotto::Cards::ViewLottoCardsInitData> CardInitData;
     std::vector<std::string> received;
 
     void Submit(std::vector<int32_t> picks) {

@@ -6,6 +6,7 @@
 
 #include "assets/services/TutorialManager.h"
 #include "devserver/GameServer.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "framework/content/ContentManager.h"
@@ -422,6 +423,31 @@ TEST_F(LottoCardTest, CloseAsksFirstAndHelpNamesTheSubmitButton) {
         Manager()->Clear("UGUI ERROR");
         help->Close();
         Advance(1);
+    }
+}
+
+// The card's rules and facts buttons open the init data's pages through the path-game base, which
+// opens only web pages.
+TEST_F(LottoCardTest, RulesAndFactsButtonsOpenOnlyWebPages) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    for (const Case& c : {Case{"https://example.test/rules", true}, Case{"javascript:alert(1)", false},
+                          Case{"file:///data/x", false}}) {
+        SCOPED_TRACE(c.url);
+        for (bool rules : {true, false}) {
+            auto init = Init({8, 40});
+            (rules ? init->RulesURL : init->FactsURL) = c.url;
+            auto card = Open(init);
+            Engine::Testing::UIDriver::Tap(*card->Content()->SkipIntroButton->sceneObject());
+            Advance(5.5);
+            Engine::Log::Clear();
+            Tap(rules ? card->Content()->RulesBtn : card->Content()->FactsBtn);
+            EXPECT_EQ(Engine::Log::Contains(std::string("ShowNativeWebview: ") + c.url), c.opens);
+            card->Close();
+            Advance(1);
+        }
     }
 }
 

@@ -50,15 +50,11 @@ protected:
     }
 
     std::shared_ptr<ViewLottoCardsInitData> Init(const CardSpec& spec) {
-        auto init = std::make_shared<ViewLottoCardsInitData>();
+        auto init = std::make_shared<ViewLottoCardsInitData>(
+            44, 12, nullptr, nullptr, spec.powerPick > 0, spec.jackpot, spec.powerNumber, spec.pick,
+            spec.from, spec.powerPick, spec.powerFrom, "CG_LottoCards", true);
         init->PathData = Make<Vexlo::Lotto::Data::PathDataVO>();
         init->PathData->Orientation = spec.orientation;
-        init->NumbersToPick = spec.pick;
-        init->NumbersToPickFrom = spec.from;
-        init->SecondaryNumbersToPick = spec.powerPick;
-        init->SecondaryNumbersToPickFrom = spec.powerFrom;
-        init->PowerNumber = spec.powerNumber;
-        init->VevazEdedeAmount = spec.jackpot;
         return init;
     }
     // Shows the card and waits for its layout; the intro is still up.
