@@ -58,7 +58,7 @@ protected:
     // Loads the first scene and runs frames until the preloader's layout is up.
     void Start() {
         Engine::SceneManager::LoadSceneAsync("SceneMain");
-        RunUntilNetwork([this] {
+        RunUntilNetwork([] {
             auto p = Preloader();
             return p && p->Content();
         });
