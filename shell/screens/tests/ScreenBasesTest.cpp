@@ -290,7 +290,9 @@ TEST_F(ScreenBasesTest, AScreenWhoseLibraryFailsLeavesItsGroupWithoutAPanelToSli
              Make<UnloadableScreen<Vexlo::Lotto::UI::AbstractPromptController>>("UGUI PROMPT")},
             {"UGUI ERROR", Make<UnloadableScreen<Vexlo::Lotto::UI::AbstractErrorController>>("UGUI ERROR")},
         };
-    for (const auto& [group, screen] : screens) {
+    for (const auto& entry : screens) {
+        const std::string& group = entry.first;
+        const auto screen = entry.second;
         SCOPED_TRACE(group);
         Engine::Log::Clear();
         Manager()->Show(screen, true);
