@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <chrono>
 
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "app/ScreenPrinter.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/UIQuery.h"
 #include "platform/webview/InAppBrowserStandIn.h"
 #include "server/data/LocalUserVO.h"
@@ -59,11 +62,16 @@ protected:
         }
         return testing::internal::GetCapturedStdout();
     }
-    // Frames until the condition holds, with the network answering between them.
+    // Frames until the condition holds, with the network answering between them: up to half a
+    // second of answers without moving the clock, then a quarter second of frames, and again.
     void WaitFor(const std::function<bool()>& done) {
         for (int i = 0; i < 30 && !done(); ++i) {
-            RunUntilNetwork(done, 0.5);
-            Enter("", 0.25);
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            while (!done() && std::chrono::steady_clock::now() < limit) {
+                Engine::WebRequest::WaitForNetwork(0.02);
+                Engine::Runtime::Step(0);
+            }
+            if (!done()) Enter("", 0.25);
         }
         ASSERT_TRUE(done());
     }

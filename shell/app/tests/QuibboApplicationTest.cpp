@@ -379,14 +379,18 @@ TEST_F(QuibboApplicationTest, ALostConnectionShowsOneDialogUntilItComesBack) {
     EXPECT_EQ(Labels(dialog), (std::vector<std::string>{app->LocaleManager->GetCopy("CP_CLOSE_BTN")}));
     EXPECT_EQ(dialog->DataVO()->HeaderKey, app->LocaleManager->GetCopy("CP_GE_NI_HEADER"));
     EXPECT_EQ(dialog->DataVO()->MessageKey, app->LocaleManager->GetCopy("CP_GE_NI_MESSAGE"));
-    EXPECT_EQ(tracked->sent, (std::vector<std::string>{"NOINTERNET_SHOWN"}));
+    // The post-login checks still running beside it track their own events (the lobby's load).
+    const auto shown = [&tracked] {
+        return std::count(tracked->sent.begin(), tracked->sent.end(), "NOINTERNET_SHOWN");
+    };
+    EXPECT_EQ(shown(), 1);
     EXPECT_FALSE(LayerActive("UGUI LOADER"));
 
     // A second loss while it shows: still the one dialog, tracked once.
     Engine::Reachability::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Dispatch(Vexlo::Lotto::Net::InternetConnectionManager::Instance()->OnConnectionLost, nullptr);
     EXPECT_EQ(Dialog(kNoConnectionGroup), dialog);
-    EXPECT_EQ(tracked->sent.size(), 1u);
+    EXPECT_EQ(shown(), 1);
 
     Frames(2);
     RunUntil([] { return Dialog(kNoConnectionGroup) == nullptr; }, 5);
