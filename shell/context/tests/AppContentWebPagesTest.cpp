@@ -87,6 +87,8 @@ TEST_F(AppContentWebPagesTest, CredentialsAreAppendedEscapedToBothShapesOfAddres
 }
 
 TEST_F(AppContentWebPagesTest, RedeemAndRewardsKeepTheirShapeWithEscapedIdsAndLogNoIds) {
+    // The sign-in flow's last registration path outlives a test; only a change tells of a sign-in.
+    const auto signInBefore = SignInStarted();
     context->RedeemTokens("api/1.0/lotto/");
     context->ShowRewards();
     EXPECT_EQ(Opened(),
@@ -94,7 +96,7 @@ TEST_F(AppContentWebPagesTest, RedeemAndRewardsKeepTheirShapeWithEscapedIdsAndLo
                   std::string("https://redeem.test/page&gmt=") + GMT_ESCAPED + "?emh=" + HASH_ESCAPED,
                   std::string("https://rewards.test/?from=app&gmt=") + GMT_ESCAPED + "?emh=" + HASH_ESCAPED,
               }));
-    EXPECT_EQ(SignInStarted(), std::nullopt);
+    EXPECT_EQ(SignInStarted(), signInBefore) << "a gold player redeems without signing in";
     EXPECT_TRUE(Engine::Log::Contains("ShowNativeWebview: https://redeem.test/page, True"));
     EXPECT_TRUE(Engine::Log::Contains("ShowNativeWebview: https://rewards.test/, True"));
     ExpectNoIdsInTheLog();
