@@ -113,6 +113,9 @@ void SceneManager::ProcessPendingLoads() {
 
 void SceneManager::ResetState() {
     auto& s = St();
+    // A reset stands for a new process, which has registered no scene yet.
+    s.registry.clear();
+    s.staged.clear();
     s.pending.clear();
     s.activeName.clear();
     s.activeHandle = 1;
