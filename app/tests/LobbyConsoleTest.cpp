@@ -49,7 +49,8 @@ protected:
         seen = at + fragment.size();
         return run->Output().substr(from, seen - from);
     }
-    // The lobby's picture: its header line up to the line after its last tile.
+    // The lobby's picture: its header line up to the line after its last tile. It prints once the
+    // lobby has played in; its tiles take taps after the entrance messages, so a tap waits a moment.
     std::string Lobby() {
         Next("state lobby\n");
         Next("lobby: ");
@@ -99,7 +100,7 @@ TEST_F(LobbyConsoleTest, ANewGuestSeesTheLobbyAndADirectLinkTileAsksForRegistrat
         << "a countdown in hh:mm:ss:\n"
         << lobby;
 
-    run->Write("tap Lucky Lines\n");
+    run->Write("wait 1\ntap Lucky Lines\n");
     Next("tap QuibboApplication/");
     const std::string modal = Next("screen [UGUI PROMPT] LottoPathRegistrationModalController");
     EXPECT_EQ(modal.find("ViewLottoCardDSController"), std::string::npos) << "no game starts for a guest";
@@ -113,7 +114,7 @@ TEST_F(LobbyConsoleTest, AnEmailPlayerPlaysALottoTileFromTheLobbyAndComesBack) {
     Lobby();
     SignInWithEmail();
 
-    run->Write("tap Lotto Classic\n");
+    run->Write("wait 1\ntap Lotto Classic\n");
     Next("screen [UGUI VIEW] ViewLottoCardDSController\nViewLottoCardDSPortrait");
     Next("closed [UGUI LOADER] ViewLottoLoaderController");
     // The card's intro plays first.
@@ -135,13 +136,13 @@ TEST_F(LobbyConsoleTest, AnEmailPlayerPlaysALottoTileFromTheLobbyAndComesBack) {
 TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun) {
     Start(true);
     Lobby();
-    run->Write("tap Keno Rush\n");
+    run->Write("wait 1\ntap Keno Rush\n");
     Next("screen [UGUI PROMPT] KenoPathRegistrationModalController");
     Lobby();
     EXPECT_TRUE(server->Http().ReceivedOn("/api/1.0/keno/load-path").empty()) << "no run for a guest";
 
     SignInWithEmail();
-    run->Write("tap Keno Rush\n");
+    run->Write("wait 1\ntap Keno Rush\n");
     Next("tap QuibboApplication/");
     const std::string back = Lobby();
     const auto loads = server->Http().ReceivedOn("/api/1.0/keno/load-path");
