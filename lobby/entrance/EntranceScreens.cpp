@@ -1,8 +1,19 @@
 #include "lobby/entrance/EntranceScreens.h"
 
 #include "engine/core/EngineReset.h"
+#include "rewards/prompts/SuperPrizePromotionInitData.h"
+#include "rewards/prompts/SuperPrizePromotionModalController.h"
 
 namespace Vexlo::Lotto::AppLobby {
+
+namespace {
+// The token bonus modal itself, for the lobby and the path alike.
+EntranceScreens::Screen MakeSuperPrizePromotionModal(const std::string& header, const std::string& subheader,
+                                                     int32_t tokens, const std::string& layout) {
+    return Make<UI::SuperPrizePromotionModalController>(
+        Make<UI::SuperPrizePromotionInitData>(header, subheader, tokens), layout);
+}
+}  // namespace
 
 EntranceScreens::TileCompletionModalFactory& EntranceScreens::TileCompletionModal() {
     static TileCompletionModalFactory factory;
@@ -13,7 +24,7 @@ EntranceScreens::PartialWinPromptFactory& EntranceScreens::PartialWinPrompt() {
     return factory;
 }
 EntranceScreens::SuperPrizePromotionModalFactory& EntranceScreens::SuperPrizePromotionModal() {
-    static SuperPrizePromotionModalFactory factory;
+    static SuperPrizePromotionModalFactory factory = &MakeSuperPrizePromotionModal;
     return factory;
 }
 EntranceScreens::WelcomeTokensViewFactory& EntranceScreens::WelcomeTokensView() {
@@ -29,7 +40,7 @@ namespace {
 const Engine::OnEngineReset s_Reset{[] {
     EntranceScreens::TileCompletionModal() = nullptr;
     EntranceScreens::PartialWinPrompt() = nullptr;
-    EntranceScreens::SuperPrizePromotionModal() = nullptr;
+    EntranceScreens::SuperPrizePromotionModal() = &MakeSuperPrizePromotionModal;
     EntranceScreens::WelcomeTokensView() = nullptr;
     EntranceScreens::VIPModalCommand() = nullptr;
 }};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Tarsil::Command {
+class ICommand;
+}
+namespace Vexlo::Lotto::AppLobby {
+class ContestVO;
+}
+namespace Vexlo::Lotto::Data {
+class TokenBonusVO;
+}
+
+namespace Vexlo::Lotto::Path {
+
+// The real screens behind the game nodes' hooks (PathGameScreens): the notice banner, the token
+// bonus modal of a contest entry or a first-play bonus, the interrupter message and the
+// gift-received screen.
+class PathGameScreenLink {
+public:
+    PathGameScreenLink() = delete;
+
+    // Shows the notice banner in its group, not forced: a notice already showing drops this one.
+    static void ShowSubmissionNotification(const std::string& message, float autoHideDelay);
+    static std::shared_ptr<Tarsil::Command::ICommand> ContestBonusCommand(
+        const std::shared_ptr<AppLobby::ContestVO>& contest, const std::string& orientation);
+    static std::shared_ptr<Tarsil::Command::ICommand> TokenBonusCommand(
+        const std::shared_ptr<Data::TokenBonusVO>& tokenBonus, const std::string& orientation);
+    static std::shared_ptr<Tarsil::Command::ICommand> InterrupterMessageCommand();
+    static std::shared_ptr<Tarsil::Command::ICommand> GiftPackReceivedCommand(const std::string& senderName);
+};
+
+}  // namespace Vexlo::Lotto::Path
