@@ -1,6 +1,8 @@
 #include "lobby/entrance/EntranceScreens.h"
 
 #include "engine/core/EngineReset.h"
+#include "rewards/banners/ViewWelcomeTokensController.h"
+#include "rewards/banners/ViewWelcomeTokensInitData.h"
 #include "rewards/prompts/SuperPrizePromotionInitData.h"
 #include "rewards/prompts/SuperPrizePromotionModalController.h"
 
@@ -12,6 +14,11 @@ EntranceScreens::Screen MakeSuperPrizePromotionModal(const std::string& header, 
                                                      int32_t tokens, const std::string& layout) {
     return Make<UI::SuperPrizePromotionModalController>(
         Make<UI::SuperPrizePromotionInitData>(header, subheader, tokens), layout);
+}
+// The welcome-tokens banner itself.
+EntranceScreens::Screen MakeWelcomeTokensView(uint64_t tokens, const std::string& description, float delay) {
+    return Make<Notification::ViewWelcomeTokensController>(
+        Make<Notification::ViewWelcomeTokensInitData>(tokens, description, delay));
 }
 }  // namespace
 
@@ -28,7 +35,7 @@ EntranceScreens::SuperPrizePromotionModalFactory& EntranceScreens::SuperPrizePro
     return factory;
 }
 EntranceScreens::WelcomeTokensViewFactory& EntranceScreens::WelcomeTokensView() {
-    static WelcomeTokensViewFactory factory;
+    static WelcomeTokensViewFactory factory = &MakeWelcomeTokensView;
     return factory;
 }
 EntranceScreens::VIPModalCommandFactory& EntranceScreens::VIPModalCommand() {
@@ -41,7 +48,7 @@ const Engine::OnEngineReset s_Reset{[] {
     EntranceScreens::TileCompletionModal() = nullptr;
     EntranceScreens::PartialWinPrompt() = nullptr;
     EntranceScreens::SuperPrizePromotionModal() = &MakeSuperPrizePromotionModal;
-    EntranceScreens::WelcomeTokensView() = nullptr;
+    EntranceScreens::WelcomeTokensView() = &MakeWelcomeTokensView;
     EntranceScreens::VIPModalCommand() = nullptr;
 }};
 }  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the notice banner, the token bonus modal (landscape and portrait) and the gift-received
+"""Writes the notice and welcome-tokens banners, the token bonus modal (landscape and portrait) and the gift-received
 screen into gamedata/libraries, with the libraries they load and their plain placeholder pictures.
 Run from the repository root after changing a layout here; the written files are what the build
 packs."""
@@ -21,6 +21,21 @@ def notification():
         node("Container", [900, 100], [0, -20], [image(None, "#1B2A6BE6")], [
             node("MessageLbl", [860, 90], [0, 0], [label("")])], extra=TOP)])
     write("LibraryProcessedPrefabs", "PackageTInternal", "ViewNotification_TProc", doc)
+
+
+def welcome_tokens():
+    # In the HUD library, whose picture the lobby's libraries already write.
+    refs = {"m_Container": "Container", "m_YouBankedLabel": "Container/Panel/YouBankedLabel",
+            "m_TokensLabel": "Container/Panel/TokensLabel", "m_DescriptionLabel": "Container/Panel/DescriptionLabel",
+            "m_Rect": "Container/Panel", "m_CanvasGroup": "Container"}
+    doc = node("ViewWelcomeTokens_TProc", [1920, 1080], None,
+               [CANVAS, {"type": "Vexlo.Lotto.Notification.ViewWelcomeTokensContent", "fields": refs}], [
+        node("Container", [800, 260], [0, -40], [{"type": "Engine.UI.CanvasGroup"}], [
+            node("Panel", [800, 260], [0, 0], [image("LottoHUDAssetsPlaceholder.png")], [
+                node("YouBankedLabel", [700, 60], [0, 80], [label("YOU BANKED")]),
+                node("TokensLabel", [700, 90], [0, 0], [label("")]),
+                node("DescriptionLabel", [700, 60], [0, -80], [label("")])], extra=TOP)], extra=TOP)])
+    write("LibraryLottoHUDAssets", "PackageCommon", "ViewWelcomeTokens_TProc", doc)
 
 
 def super_prize(name, screen, panel):
@@ -73,6 +88,7 @@ def gift_received():
 
 if __name__ == "__main__":
     notification()
+    welcome_tokens()
     library("LibrarySuperPrizePromotionAssets", {"SuperPrizePanel.png": (30, 22, 90, 255),
                                                  "SuperPrizeDivider.png": (250, 200, 60, 255),
                                                  "SuperPrizeButton.png": (97, 238, 28, 255),
