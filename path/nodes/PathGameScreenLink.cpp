@@ -5,6 +5,8 @@
 #include "lobby/entrance/ShowTokenBonusCommand.h"
 #include "lobby/giftpack/ShowGiftPackReceivedModalCommand.h"
 #include "lobby/modals/ShowInterrupterMessageCommand.h"
+#include "rewards/banners/ViewLottoProgressController.h"
+#include "rewards/banners/ViewLottoProgressInitData.h"
 #include "rewards/banners/ViewNotificationController.h"
 #include "rewards/banners/ViewNotificationInitData.h"
 #include "shell/context/AppContent.h"
@@ -38,6 +40,11 @@ std::shared_ptr<Tarsil::Command::ICommand> PathGameScreenLink::InterrupterMessag
 std::shared_ptr<Tarsil::Command::ICommand> PathGameScreenLink::GiftPackReceivedCommand(
     const std::string& senderName) {
     return Make<GiftPack::ShowGiftPackReceivedModalCommand>(senderName);
+}
+
+std::shared_ptr<IPathScreen> PathGameScreenLink::ProgressBanner(
+    const std::shared_ptr<Data::UnlockProgressVO>& progress) {
+    return Make<Notification::ViewLottoProgressController>(Make<Notification::ViewLottoProgressInitData>(progress));
 }
 
 }  // namespace Vexlo::Lotto::Path

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "path/engine/IPathScreen.h"
+
 namespace Tarsil::Command {
 class ICommand;
 }
@@ -11,13 +13,14 @@ class ContestVO;
 }
 namespace Vexlo::Lotto::Data {
 class TokenBonusVO;
-}
+class UnlockProgressVO;
+}  // namespace Vexlo::Lotto::Data
 
 namespace Vexlo::Lotto::Path {
 
-// The real screens behind the game nodes' hooks (PathGameScreens): the notice banner, the token
-// bonus modal of a contest entry or a first-play bonus, the interrupter message and the
-// gift-received screen.
+// The real screens behind the path's hooks (PathGameScreens, PathScreens): the notice and progress
+// banners, the token bonus modal of a contest entry or a first-play bonus, the interrupter message
+// and the gift-received screen.
 class PathGameScreenLink {
 public:
     PathGameScreenLink() = delete;
@@ -30,6 +33,7 @@ public:
         const std::shared_ptr<Data::TokenBonusVO>& tokenBonus, const std::string& orientation);
     static std::shared_ptr<Tarsil::Command::ICommand> InterrupterMessageCommand();
     static std::shared_ptr<Tarsil::Command::ICommand> GiftPackReceivedCommand(const std::string& senderName);
+    static std::shared_ptr<IPathScreen> ProgressBanner(const std::shared_ptr<Data::UnlockProgressVO>& progress);
 };
 
 }  // namespace Vexlo::Lotto::Path

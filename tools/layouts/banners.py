@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the notice and welcome-tokens banners, the token bonus modal (landscape and portrait) and the gift-received
+"""Writes the notice, progress and welcome-tokens banners, the token bonus modal (landscape and portrait) and the gift-received
 screen into gamedata/libraries, with the libraries they load and their plain placeholder pictures.
 Run from the repository root after changing a layout here; the written files are what the build
 packs."""
@@ -21,6 +21,28 @@ def notification():
         node("Container", [900, 100], [0, -20], [image(None, "#1B2A6BE6")], [
             node("MessageLbl", [860, 90], [0, 0], [label("")])], extra=TOP)])
     write("LibraryProcessedPrefabs", "PackageTInternal", "ViewNotification_TProc", doc)
+
+
+def progress():
+    refs = {"m_ProgressContainer": "ProgressContainer", "m_CompleteContainer": "CompleteContainer",
+            "m_Divider": "ProgressContainer/Slider/Dividers/Divider", "m_ProgressLbl": "ProgressContainer/ProgressLbl",
+            "m_CompleteLbl": "CompleteContainer/CompleteLbl", "m_ProgressSlider": "ProgressContainer/Slider"}
+    slider = node("Slider", [900, 30], [0, -30], [
+        image("ProgressBarBack.png"),
+        {"type": "Engine.UI.Slider", "fields": {"fillRect": "ProgressContainer/Slider/Fill", "minValue": 0,
+                                                "maxValue": 1, "value": 0}}], [
+        node("Fill", [900, 30], None, [image("ProgressBarFill.png")]),
+        node("Dividers", [900, 30], None, [
+            {"type": "Engine.UI.HorizontalLayoutGroup", "fields": {"childForceExpandWidth": True,
+                                                                   "childControlWidth": False}}], [
+            node("Divider", [4, 30], None, [image("ProgressBarDivider.png")])])])
+    doc = node("ViewLottoProgress_TProc", [1920, 1080], None,
+               [CANVAS, {"type": "Vexlo.Lotto.Notification.ViewLottoProgressContent", "fields": refs}], [
+        node("ProgressContainer", [1000, 140], [0, -10], [image(None, "#1B2A6BE6")], [
+            node("ProgressLbl", [960, 60], [0, 30], [label("")]), slider], extra=TOP),
+        node("CompleteContainer", [1000, 140], [0, -10], [image(None, "#2B6B1BE6")], [
+            node("CompleteLbl", [960, 100], [0, 0], [label("")])], extra=TOP)])
+    write("LibraryLottoDSProgressBar", "PackageCommon", "ViewLottoProgress_TProc", doc)
 
 
 def welcome_tokens():
@@ -89,6 +111,10 @@ def gift_received():
 if __name__ == "__main__":
     notification()
     welcome_tokens()
+    library("LibraryLottoDSProgressBar", {"ProgressBarBack.png": (20, 20, 40, 255),
+                                          "ProgressBarFill.png": (47, 201, 75, 255),
+                                          "ProgressBarDivider.png": (255, 255, 255, 255)})
+    progress()
     library("LibrarySuperPrizePromotionAssets", {"SuperPrizePanel.png": (30, 22, 90, 255),
                                                  "SuperPrizeDivider.png": (250, 200, 60, 255),
                                                  "SuperPrizeButton.png": (97, 238, 28, 255),
