@@ -30,7 +30,8 @@ void ViewGiftPackReceivedController::InitAfterPrefabLoadComplete() {
     m_content = GetContent<ViewGiftPackReceivedContent>();
     if (!m_content) return;
     if (m_content->m_giverName)
-        m_content->m_giverName->SetText(m_SenderName.empty() ? std::string(NO_SENDER_NAME) : Upper(m_SenderName));
+        m_content->m_giverName->SetText(m_SenderName.empty() ? std::string(NO_SENDER_NAME)
+                                                             : Upper(m_SenderName));
     const auto& local = AppContent::Instance()->PendingLocalLoadUserData;
     if (m_content->m_receiverName && local) m_content->m_receiverName->SetText(Upper(local->FirstName()));
 }

@@ -44,7 +44,8 @@ std::shared_ptr<Tarsil::Command::ICommand> PathGameScreenLink::GiftPackReceivedC
 
 std::shared_ptr<IPathScreen> PathGameScreenLink::ProgressBanner(
     const std::shared_ptr<Data::UnlockProgressVO>& progress) {
-    return Make<Notification::ViewLottoProgressController>(Make<Notification::ViewLottoProgressInitData>(progress));
+    return Make<Notification::ViewLottoProgressController>(
+        Make<Notification::ViewLottoProgressInitData>(progress));
 }
 
 }  // namespace Vexlo::Lotto::Path

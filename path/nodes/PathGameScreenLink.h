@@ -33,7 +33,8 @@ public:
         const std::shared_ptr<Data::TokenBonusVO>& tokenBonus, const std::string& orientation);
     static std::shared_ptr<Tarsil::Command::ICommand> InterrupterMessageCommand();
     static std::shared_ptr<Tarsil::Command::ICommand> GiftPackReceivedCommand(const std::string& senderName);
-    static std::shared_ptr<IPathScreen> ProgressBanner(const std::shared_ptr<Data::UnlockProgressVO>& progress);
+    static std::shared_ptr<IPathScreen> ProgressBanner(
+        const std::shared_ptr<Data::UnlockProgressVO>& progress);
 };
 
 }  // namespace Vexlo::Lotto::Path

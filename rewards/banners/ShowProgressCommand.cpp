@@ -11,7 +11,8 @@ namespace Vexlo::Lotto::Notification {
 using namespace Engine::Tweening;
 
 ShowProgressCommand::ShowProgressCommand(std::shared_ptr<Engine::UI::RectTransform> container,
-                                         std::shared_ptr<Engine::UI::Slider> progressSlider, int32_t progressValue)
+                                         std::shared_ptr<Engine::UI::Slider> progressSlider,
+                                         int32_t progressValue)
     : ShowContainerCommand(std::move(container)),
       m_ProgressSlider(std::move(progressSlider)),
       m_CurrentProgress(progressValue) {}

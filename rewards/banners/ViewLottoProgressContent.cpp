@@ -62,13 +62,15 @@ void ViewLottoProgressContent::SetData(const std::shared_ptr<Data::UnlockProgres
     if (m_ProgressLbl) {
         const auto left = static_cast<int64_t>(m_Data->Max()) - m_Data->Value();
         const std::string count = Tarsil::System::Culture::FormatNumber(left, "N0");
-        m_ProgressLbl->SetText(m_LocaleManager ? m_LocaleManager->GetCopy(C::CP_LOTTO_DS_POWER_NUMBER_PROGRESS,
-                                                                           {{"cv_number", count}})
-                                               : std::string(C::CP_LOTTO_DS_POWER_NUMBER_PROGRESS));
+        m_ProgressLbl->SetText(
+            m_LocaleManager
+                ? m_LocaleManager->GetCopy(C::CP_LOTTO_DS_POWER_NUMBER_PROGRESS, {{"cv_number", count}})
+                : std::string(C::CP_LOTTO_DS_POWER_NUMBER_PROGRESS));
     }
     if (m_CompleteLbl)
-        m_CompleteLbl->SetText(m_LocaleManager ? m_LocaleManager->GetCopy(C::CP_LOTTO_DS_POWER_NUMBER_PROGRESS_COMPLETE)
-                                               : std::string(C::CP_LOTTO_DS_POWER_NUMBER_PROGRESS_COMPLETE));
+        m_CompleteLbl->SetText(m_LocaleManager
+                                   ? m_LocaleManager->GetCopy(C::CP_LOTTO_DS_POWER_NUMBER_PROGRESS_COMPLETE)
+                                   : std::string(C::CP_LOTTO_DS_POWER_NUMBER_PROGRESS_COMPLETE));
 }
 
 // The template is one segment divider of the slider; its copies sit beside it, under its parent,
@@ -99,8 +101,10 @@ void ViewLottoProgressContent::Show() {
     auto sequence = Make<Tarsil::Command::SequentialCommand>();
     const bool advanced = m_Data && m_Data->PreviousValue() < m_Data->Value();
     if (!m_Data || !m_Data->IsUnlocked() || advanced)
-        sequence->AppendCommand(Make<ShowProgressCommand>(m_ProgressContainer, m_ProgressSlider, m_CurrentProgress));
-    if (m_Data && m_Data->IsUnlocked()) sequence->AppendCommand(Make<ShowCompleteCommand>(m_CompleteContainer));
+        sequence->AppendCommand(
+            Make<ShowProgressCommand>(m_ProgressContainer, m_ProgressSlider, m_CurrentProgress));
+    if (m_Data && m_Data->IsUnlocked())
+        sequence->AppendCommand(Make<ShowCompleteCommand>(m_CompleteContainer));
     Run(sequence, OnShowComplete);
 }
 

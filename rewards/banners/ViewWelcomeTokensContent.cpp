@@ -56,8 +56,9 @@ void ViewWelcomeTokensContent::SetData(const ViewWelcomeTokensInitData& initData
     };
     if (m_YouBankedLabel) m_YouBankedLabel->SetText(copy(C::CP_REWARDS_WELCOME_TOKENS_YOU_BANKED, {}));
     if (m_TokensLabel) {
-        m_TokensLabel->SetText(copy(C::CP_REWARDS_WELCOME_TOKENS_TOKENS_VALUE,
-                                    {{"cv_tokens", Tarsil::System::Culture::FormatNumber(initData.Tokens, "N0")}}));
+        m_TokensLabel->SetText(
+            copy(C::CP_REWARDS_WELCOME_TOKENS_TOKENS_VALUE,
+                 {{"cv_tokens", Tarsil::System::Culture::FormatNumber(initData.Tokens, "N0")}}));
         FitToPreferredSize(m_TokensLabel);
     }
     if (m_DescriptionLabel) {
@@ -76,12 +77,15 @@ std::shared_ptr<Engine::Tweening::Sequence> ViewWelcomeTokensContent::PlayOut() 
     return Transition(0, {m_Rect ? m_Rect->sizeDelta().x : 0, 0});
 }
 
-std::shared_ptr<Engine::Tweening::Sequence> ViewWelcomeTokensContent::Transition(float alpha, Engine::Vector2 size) {
+std::shared_ptr<Engine::Tweening::Sequence> ViewWelcomeTokensContent::Transition(float alpha,
+                                                                                 Engine::Vector2 size) {
     using namespace Engine::Tweening;
     if (auto running = std::exchange(m_ShowHideSequence, nullptr)) running->Kill();
     auto sequence = Tweens::NewSequence();
     if (m_CanvasGroup) sequence->Join(Fade(m_CanvasGroup, alpha, FADE_TIME));
-    if (m_Rect) sequence->Join(ResizeDelta(m_Rect, {m_Rect->sizeDelta().x, size.y}, TRANSITION_TIME)->SetEase(Ease::OutExpo));
+    if (m_Rect)
+        sequence->Join(
+            ResizeDelta(m_Rect, {m_Rect->sizeDelta().x, size.y}, TRANSITION_TIME)->SetEase(Ease::OutExpo));
     m_ShowHideSequence = sequence;
     return sequence;
 }

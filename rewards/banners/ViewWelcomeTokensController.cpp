@@ -33,7 +33,8 @@ void ViewWelcomeTokensController::PlayInComplete() {
     BaseLottoUGUIController::PlayInComplete();
     const float delay = m_InitData ? m_InitData->AutoHideDelay : 0;
     if (delay > 0 && m_UpdateHandle && !IsDisposed())
-        m_AutoCloseDelay = m_UpdateHandle->CallLaterSeconds(delay, Engine::Bound(this, [this] { ClearSelf(); }));
+        m_AutoCloseDelay =
+            m_UpdateHandle->CallLaterSeconds(delay, Engine::Bound(this, [this] { ClearSelf(); }));
 }
 
 void ViewWelcomeTokensController::PlayOut() {

@@ -79,8 +79,7 @@ void SuperPrizePromotionModalContent::SetLabels() {
         const float height = lines * HEADER_LINE_HEIGHT;
         if (auto element = m_NiceJobLabel->sceneObject()->GetComponent<Engine::UI::LayoutElement>())
             element->SetPreferredHeight(height);
-        if (auto rect = m_NiceJobLabel->rectTransform())
-            rect->SetSizeDelta({rect->sizeDelta().x, height});
+        if (auto rect = m_NiceJobLabel->rectTransform()) rect->SetSizeDelta({rect->sizeDelta().x, height});
         m_NiceJobLabel->SetText(header);
     }
     if (subheader.empty()) {
@@ -103,8 +102,8 @@ void SuperPrizePromotionModalContent::UpdateBonusTokens(int32_t bonusTokens) {
     }
     ClearAnimations();
     WriteTokens();
-    auto tween = Engine::Tweening::Tweens::To(SharedAs<SuperPrizePromotionModalContent>(), &m_TokenCurrentTotal,
-                                              bonusTokens, COUNT_UP_SECONDS);
+    auto tween = Engine::Tweening::Tweens::To(SharedAs<SuperPrizePromotionModalContent>(),
+                                              &m_TokenCurrentTotal, bonusTokens, COUNT_UP_SECONDS);
     tween->OnUpdate(Engine::Bound(this, [this] { WriteTokens(); }));
     m_TokensUpdateTween = tween;
 }
@@ -113,7 +112,8 @@ void SuperPrizePromotionModalContent::WriteTokens() {
     for (auto& [name, value] : m_TokensTextReplacements)
         if (name == "cv_number") value = Tarsil::System::Culture::FormatNumber(m_TokenCurrentTotal, "N0");
     if (m_TokenAmountLabel)
-        m_TokenAmountLabel->SetText(Tarsil::Util::StringContextualizer::ParseVars(m_TokensText, m_TokensTextReplacements));
+        m_TokenAmountLabel->SetText(
+            Tarsil::Util::StringContextualizer::ParseVars(m_TokensText, m_TokensTextReplacements));
 }
 
 bool SuperPrizePromotionModalContent::IsCounting() const {

@@ -9,7 +9,8 @@ namespace Vexlo::Lotto::UI {
 namespace {
 std::string PrefabId(const std::string& layout) {
     static const std::string ending = ".prefab";
-    if (layout.size() >= ending.size() && layout.compare(layout.size() - ending.size(), ending.size(), ending) == 0)
+    if (layout.size() >= ending.size() &&
+        layout.compare(layout.size() - ending.size(), ending.size(), ending) == 0)
         return layout;
     return layout + ending;
 }

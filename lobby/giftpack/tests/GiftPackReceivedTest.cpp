@@ -34,7 +34,8 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Engine::Screen::SetResolution(1920, 1080);
-        Tarsil::Core::Settings::Set(Vexlo::Lotto::App::LocalFileCipher::SETTING_LOCAL_FILE_KEY, "tst-Key-7Qm2Xw9");
+        Tarsil::Core::Settings::Set(Vexlo::Lotto::App::LocalFileCipher::SETTING_LOCAL_FILE_KEY,
+                                    "tst-Key-7Qm2Xw9");
         auto app = AppContent::Instance();
         app->Init();
         local = Make<LocalUserVO>();
@@ -55,7 +56,9 @@ protected:
         }
         return nullptr;
     }
-    static float Y(const std::shared_ptr<Engine::UI::RectTransform>& rect) { return rect->anchoredPosition().y; }
+    static float Y(const std::shared_ptr<Engine::UI::RectTransform>& rect) {
+        return rect->anchoredPosition().y;
+    }
 
     std::shared_ptr<LocalUserVO> local;
 };

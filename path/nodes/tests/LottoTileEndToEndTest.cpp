@@ -44,9 +44,9 @@ using Vexlo::Lotto::AppLobby::ViewAppLobbyController;
 using Vexlo::Lotto::Cards::ViewLottoCardDSController;
 using Vexlo::Lotto::Cards::ViewLottoCardsDSGameOverController;
 using Vexlo::Lotto::Data::PathDataVO;
+using Vexlo::Lotto::Notification::ViewNotificationController;
 using Vexlo::Lotto::Path::ExitReason;
 using Vexlo::Lotto::Path::PathControllerEventArgs;
-using Vexlo::Lotto::Notification::ViewNotificationController;
 using Vexlo::Lotto::UI::SuperPrizePromotionModalController;
 
 constexpr char LOAD_TILE[] = "/api/2.0/lotto/load-tile";
@@ -222,22 +222,31 @@ TEST_F(LottoTileEndToEndTest, ThePlaysContestEntryAndTokenBonusShowTheirModalsWh
         std::vector<std::string> amounts;
     };
     const std::vector<Case> cases{
-        {"a contest entry and a first-play bonus", R"({"name": "Big", "copy": "THE BIG ONE", "tokenAward": 50})",
+        {"a contest entry and a first-play bonus",
+         R"({"name": "Big", "copy": "THE BIG ONE", "tokenAward": 50})",
          R"({"tokenAward": 1200, "copy": "Come back tomorrow"})",
          {"Nice Job! You've Scored\nTHE BIG ONE", "FIRST PLAY BONUS!"},
          {"50 TOKENS", "1,200 TOKENS"}},
-        {"a first-play bonus alone", R"({})", R"({"tokenAward": 300, "copy": ""})", {"FIRST PLAY BONUS!"},
+        {"a first-play bonus alone",
+         R"({})",
+         R"({"tokenAward": 300, "copy": ""})",
+         {"FIRST PLAY BONUS!"},
          {"300 TOKENS"}},
-        {"a contest entry alone", R"({"name": "Big", "copy": "THE BIG ONE", "tokenAward": 0})", R"({})",
-         {"Nice Job! You've Scored\nTHE BIG ONE"}, {""}},
+        {"a contest entry alone",
+         R"({"name": "Big", "copy": "THE BIG ONE", "tokenAward": 0})",
+         R"({})",
+         {"Nice Job! You've Scored\nTHE BIG ONE"},
+         {""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         timeline->entries.clear();
         server->Http().ClearReceived();
         server->Http().ScriptNext(LOAD_TILE, Answer::Json(LottoAnswer()));
-        server->Http().ScriptNext(PLAY_TILE, Answer::Json(std::string(R"({"errorCode": 0, "status": "loopFinished",
-            "contestData": )") + c.contest + R"(, "tokenData": )" + c.tokenBonus + "}"));
+        server->Http().ScriptNext(PLAY_TILE,
+                                  Answer::Json(std::string(R"({"errorCode": 0, "status": "loopFinished",
+            "contestData": )") + c.contest + R"(, "tokenData": )" +
+                                               c.tokenBonus + "}"));
         Start();
         auto card = WaitForShown<ViewLottoCardDSController>();
         ASSERT_TRUE(card);
@@ -266,7 +275,8 @@ TEST_F(LottoTileEndToEndTest, ThePlaysContestEntryAndTokenBonusShowTheirModalsWh
             SCOPED_TRACE(c.headers[i]);
             auto modal = WaitForShown<SuperPrizePromotionModalController>();
             ASSERT_TRUE(modal);
-            EXPECT_EQ(modal->ContentPrefabID(), std::string(SuperPrizePromotionModalController::LAYOUT) + ".prefab");
+            EXPECT_EQ(modal->ContentPrefabID(),
+                      std::string(SuperPrizePromotionModalController::LAYOUT) + ".prefab");
             DriveFor(2.0);
             const auto& ui = modal->Content();
             ASSERT_TRUE(ui);

@@ -24,8 +24,8 @@ constexpr float REST_Y = -20.0f;
 class NotificationBannerTest : public ScreenTest {
 protected:
     std::shared_ptr<ViewNotificationController> Show(const std::string& message, float delay) {
-        auto banner = Manager()->Show(
-            Make<ViewNotificationController>(Make<ViewNotificationInitData>(message, delay)));
+        auto banner =
+            Manager()->Show(Make<ViewNotificationController>(Make<ViewNotificationInitData>(message, delay)));
         WaitLoaded(banner);
         return banner;
     }

@@ -85,16 +85,16 @@ TEST_F(ProgressBannerTest, TheStripsPlayInTurnAndTheBannerClosesByItself) {
         float closesAt;  // the strips' time plus the 1 s of the final hide
     };
     const Case cases[] = {
-        {"two more games", 2, 3, 5, "PLAY <#2fc94b>2</color> MORE GAMES TO UNLOCK THE $10,000 BONUS GAME!", 4, true,
-         false, 4.0f},
-        {"the last game", 4, 5, 5, "PLAY <#2fc94b>0</color> MORE GAMES TO UNLOCK THE $10,000 BONUS GAME!", 4, true,
-         true, 7.0f},
-        {"unlocked before", 5, 5, 5, nullptr, 4, false, true, 4.0f},
-        {"a single game", 0, 0, 1, "PLAY <#2fc94b>1</color> MORE GAMES TO UNLOCK THE $10,000 BONUS GAME!", 0, true,
-         false, 4.0f},
-        {"no games", 0, 0, 0, nullptr, 0, false, true, 4.0f},
-        {"thousands", 0, 10, 1010, "PLAY <#2fc94b>1,000</color> MORE GAMES TO UNLOCK THE $10,000 BONUS GAME!", 1009,
+        {"two more games", 2, 3, 5, "PLAY <#2fc94b>2</color> MORE GAMES TO UNLOCK THE $10,000 BONUS GAME!", 4,
          true, false, 4.0f},
+        {"the last game", 4, 5, 5, "PLAY <#2fc94b>0</color> MORE GAMES TO UNLOCK THE $10,000 BONUS GAME!", 4,
+         true, true, 7.0f},
+        {"unlocked before", 5, 5, 5, nullptr, 4, false, true, 4.0f},
+        {"a single game", 0, 0, 1, "PLAY <#2fc94b>1</color> MORE GAMES TO UNLOCK THE $10,000 BONUS GAME!", 0,
+         true, false, 4.0f},
+        {"no games", 0, 0, 0, nullptr, 0, false, true, 4.0f},
+        {"thousands", 0, 10, 1010, "PLAY <#2fc94b>1,000</color> MORE GAMES TO UNLOCK THE $10,000 BONUS GAME!",
+         1009, true, false, 4.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +104,8 @@ TEST_F(ProgressBannerTest, TheStripsPlayInTurnAndTheBannerClosesByItself) {
         if (c.label) {
             EXPECT_EQ(ui->m_ProgressLbl->text(), c.label);
         }
-        EXPECT_EQ(ui->m_CompleteLbl->text(), "YOU'VE UNLOCKED THE $10,000 POWER NUMBER <#2fc94b>BONUS GAME!</color>");
+        EXPECT_EQ(ui->m_CompleteLbl->text(),
+                  "YOU'VE UNLOCKED THE $10,000 POWER NUMBER <#2fc94b>BONUS GAME!</color>");
         EXPECT_EQ(ui->m_Divider->parent()->childCount(), c.dividers + 1) << "the template and its copies";
         EXPECT_FLOAT_EQ(ui->m_ProgressSlider->maxValue(), static_cast<float>(c.max));
         EXPECT_FLOAT_EQ(ui->m_ProgressSlider->value(), static_cast<float>(c.previous));

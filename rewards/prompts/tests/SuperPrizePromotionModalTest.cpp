@@ -36,7 +36,8 @@ protected:
     }
     // Shown in its group and slid in: the content is initialised and counting.
     std::shared_ptr<SuperPrizePromotionModalController> ShowSlidIn(const std::string& header,
-                                                                   const std::string& subheader, int32_t tokens,
+                                                                   const std::string& subheader,
+                                                                   int32_t tokens,
                                                                    const std::string& layout) {
         auto modal = Manager()->Show(Make<SuperPrizePromotionModalController>(
             Make<SuperPrizePromotionInitData>(header, subheader, tokens), layout));
@@ -81,8 +82,8 @@ TEST_F(SuperPrizePromotionModalTest, TheModalShowsItsTextsAndCountsTheTokensUpIn
          "Nice Job! You've Scored\nThe Big One", "", 250, 200, "250 TOKENS"},
         {"three lines", SuperPrizePromotionModalController::LAYOUT, "A\nB\nC", "Sub", 1, 300, "1 TOKENS"},
         {"no tokens", SuperPrizePromotionModalController::LAYOUT, "TOKEN BONUS!", "Sub", 0, 100, ""},
-        {"tokens below zero", SuperPrizePromotionModalController::LAYOUT_PORTRAIT, "TOKEN BONUS!", "", -5, 100,
-         ""},
+        {"tokens below zero", SuperPrizePromotionModalController::LAYOUT_PORTRAIT, "TOKEN BONUS!", "", -5,
+         100, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,14 +93,16 @@ TEST_F(SuperPrizePromotionModalTest, TheModalShowsItsTextsAndCountsTheTokensUpIn
         const auto& ui = *modal->Content();
         EXPECT_EQ(ui.m_NiceJobLabel->text(), c.header);
         EXPECT_FLOAT_EQ(ui.m_NiceJobLabel->rectTransform()->sizeDelta().y, c.headerHeight);
-        EXPECT_FLOAT_EQ(ui.m_NiceJobLabel->sceneObject()->GetComponent<Engine::UI::LayoutElement>()->preferredHeight(),
-                        c.headerHeight);
+        EXPECT_FLOAT_EQ(
+            ui.m_NiceJobLabel->sceneObject()->GetComponent<Engine::UI::LayoutElement>()->preferredHeight(),
+            c.headerHeight);
         EXPECT_EQ(Shown(ui.m_PlayOfTheDayLabel), !c.subheader.empty());
         if (!c.subheader.empty()) {
             EXPECT_EQ(ui.m_PlayOfTheDayLabel->text(), c.subheader);
         }
-        EXPECT_EQ(ui.m_LegalLabel->text(),
-                  "Tokens can be redeemed for additional prize opportunities in the Vexlo Rewards Token Exchange");
+        EXPECT_EQ(
+            ui.m_LegalLabel->text(),
+            "Tokens can be redeemed for additional prize opportunities in the Vexlo Rewards Token Exchange");
         EXPECT_EQ(ui.m_ContinueButtonLabel->text(), "CONTINUE");
         EXPECT_EQ(ui.m_BackButtonLabel->text(), "Back to Quibbo Lobby!");
         EXPECT_TRUE(Shown(ui.m_RenderTexture));
