@@ -1,8 +1,26 @@
 #include "lobby/entrance/EntranceScreens.h"
 
 #include "engine/core/EngineReset.h"
+#include "rewards/banners/ViewWelcomeTokensController.h"
+#include "rewards/banners/ViewWelcomeTokensInitData.h"
+#include "rewards/prompts/SuperPrizePromotionInitData.h"
+#include "rewards/prompts/SuperPrizePromotionModalController.h"
 
 namespace Vexlo::Lotto::AppLobby {
+
+namespace {
+// The token bonus modal itself, for the lobby and the path alike.
+EntranceScreens::Screen MakeSuperPrizePromotionModal(const std::string& header, const std::string& subheader,
+                                                     int32_t tokens, const std::string& layout) {
+    return Make<UI::SuperPrizePromotionModalController>(
+        Make<UI::SuperPrizePromotionInitData>(header, subheader, tokens), layout);
+}
+// The welcome-tokens banner itself.
+EntranceScreens::Screen MakeWelcomeTokensView(uint64_t tokens, const std::string& description, float delay) {
+    return Make<Notification::ViewWelcomeTokensController>(
+        Make<Notification::ViewWelcomeTokensInitData>(tokens, description, delay));
+}
+}  // namespace
 
 EntranceScreens::TileCompletionModalFactory& EntranceScreens::TileCompletionModal() {
     static TileCompletionModalFactory factory;
@@ -13,11 +31,11 @@ EntranceScreens::PartialWinPromptFactory& EntranceScreens::PartialWinPrompt() {
     return factory;
 }
 EntranceScreens::SuperPrizePromotionModalFactory& EntranceScreens::SuperPrizePromotionModal() {
-    static SuperPrizePromotionModalFactory factory;
+    static SuperPrizePromotionModalFactory factory = &MakeSuperPrizePromotionModal;
     return factory;
 }
 EntranceScreens::WelcomeTokensViewFactory& EntranceScreens::WelcomeTokensView() {
-    static WelcomeTokensViewFactory factory;
+    static WelcomeTokensViewFactory factory = &MakeWelcomeTokensView;
     return factory;
 }
 EntranceScreens::VIPModalCommandFactory& EntranceScreens::VIPModalCommand() {
@@ -29,8 +47,8 @@ namespace {
 const Engine::OnEngineReset s_Reset{[] {
     EntranceScreens::TileCompletionModal() = nullptr;
     EntranceScreens::PartialWinPrompt() = nullptr;
-    EntranceScreens::SuperPrizePromotionModal() = nullptr;
-    EntranceScreens::WelcomeTokensView() = nullptr;
+    EntranceScreens::SuperPrizePromotionModal() = &MakeSuperPrizePromotionModal;
+    EntranceScreens::WelcomeTokensView() = &MakeWelcomeTokensView;
     EntranceScreens::VIPModalCommand() = nullptr;
 }};
 }  // namespace

@@ -1,22 +1,23 @@
 #include "path/engine/PathGameScreens.h"
 
 #include "engine/core/EngineReset.h"
-#include "engine/core/Log.h"
 #include "path/nodes/LottoCardScreenLink.h"
+#include "path/nodes/PathGameScreenLink.h"
 
 namespace Vexlo::Lotto::Path {
 
 std::function<void(const std::string&, float)> PathGameScreens::SubmissionNotification =
-    [](const std::string& message, float) { Engine::Log::Info("Notification: " + message); };
+    &PathGameScreenLink::ShowSubmissionNotification;
 std::function<std::shared_ptr<Tarsil::Command::ICommand>(const std::shared_ptr<AppLobby::ContestVO>&,
                                                          const std::string&)>
-    PathGameScreens::ContestBonusCommand;
+    PathGameScreens::ContestBonusCommand = &PathGameScreenLink::ContestBonusCommand;
 std::function<std::shared_ptr<Tarsil::Command::ICommand>(const std::shared_ptr<Data::TokenBonusVO>&,
                                                          const std::string&)>
-    PathGameScreens::TokenBonusCommand;
-std::function<std::shared_ptr<Tarsil::Command::ICommand>()> PathGameScreens::InterrupterMessageCommand;
+    PathGameScreens::TokenBonusCommand = &PathGameScreenLink::TokenBonusCommand;
+std::function<std::shared_ptr<Tarsil::Command::ICommand>()> PathGameScreens::InterrupterMessageCommand =
+    &PathGameScreenLink::InterrupterMessageCommand;
 std::function<std::shared_ptr<Tarsil::Command::ICommand>(const std::string&)>
-    PathGameScreens::GiftPackReceivedCommand;
+    PathGameScreens::GiftPackReceivedCommand = &PathGameScreenLink::GiftPackReceivedCommand;
 std::function<std::shared_ptr<IPathScreen>(const std::string&, const std::shared_ptr<Data::UserSelectionVO>&,
                                            bool, const std::string&)>
     PathGameScreens::LottoGameOverScreen = &LottoCardScreenLink::CreateGameOverScreen;

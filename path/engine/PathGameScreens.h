@@ -22,20 +22,21 @@ namespace Vexlo::Lotto::Path {
 // back.
 class PathGameScreens {
 public:
-    // The short "submitting" notice (message, auto-hide seconds). By default it is only logged.
+    // The short "submitting" notice (message, auto-hide seconds): the notice banner by default.
     static std::function<void(const std::string& message, float autoHideDelay)> SubmissionNotification;
-    // The modal of a contest entered by the play; none by default.
+    // The modal of a contest entered by the play: the token bonus command by default.
     static std::function<std::shared_ptr<Tarsil::Command::ICommand>(
         const std::shared_ptr<AppLobby::ContestVO>& contest, const std::string& orientation)>
         ContestBonusCommand;
-    // The modal of the play's token bonus; none by default.
+    // The modal of the play's token bonus: the token bonus command by default.
     static std::function<std::shared_ptr<Tarsil::Command::ICommand>(
         const std::shared_ptr<Data::TokenBonusVO>& tokenBonus, const std::string& orientation)>
         TokenBonusCommand;
-    // The message that the play's time window has closed; completes once it has gone. None by
-    // default.
+    // The message that the play's time window has closed; completes once it has gone. The
+    // interrupter message by default.
     static std::function<std::shared_ptr<Tarsil::Command::ICommand>()> InterrupterMessageCommand;
-    // The gift-pack-received modal for a deep-linked gift pack; none by default.
+    // The gift-pack-received modal for a deep-linked gift pack, shown once per saved user record:
+    // the gift-received screen by default.
     static std::function<std::shared_ptr<Tarsil::Command::ICommand>(const std::string& senderName)>
         GiftPackReceivedCommand;
     // The lotto game-over screen: it records Continue or Back in the selection, then plays out. The

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "framework/command/AbstractCommand.h"
+#include "path/nodes/PathGameScreenLink.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/GenericErrorDataVOExtensions.h"
 #include "shell/context/AppContent.h"
@@ -26,8 +27,7 @@ protected:
 }  // namespace
 
 std::function<std::shared_ptr<IPathScreen>(const std::shared_ptr<Data::UnlockProgressVO>&)>
-    PathScreens::ProgressBanner =
-        [](const std::shared_ptr<Data::UnlockProgressVO>&) { return std::shared_ptr<IPathScreen>(); };
+    PathScreens::ProgressBanner = &PathGameScreenLink::ProgressBanner;
 
 std::function<std::shared_ptr<ICreatePasswordDialog>(CreatePasswordMode, uint64_t, const std::string&)>
     PathScreens::CreatePasswordDialog = [](CreatePasswordMode, uint64_t, const std::string&) {

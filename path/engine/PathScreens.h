@@ -24,7 +24,7 @@ enum class CreatePasswordMode : int32_t { LottoCard = 0, InstantWin = 1 };
 class PathScreens {
 public:
     // The progress banner for one record ("UGUI UPPER PROMPT", ViewLottoProgress_TProc); it plays
-    // itself out as soon as it has played in. No banner by default.
+    // itself out as soon as it has played in. The progress banner itself by default.
     static std::function<std::shared_ptr<IPathScreen>(const std::shared_ptr<Data::UnlockProgressVO>&)>
         ProgressBanner;
     // The create-password dialog in one of its three layouts. No dialog by default.

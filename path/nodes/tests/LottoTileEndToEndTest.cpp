@@ -30,6 +30,10 @@
 #include "path/engine/PathControllerEventArgs.h"
 #include "path/engine/PathDataVO.h"
 #include "path/nodes/tests/TilePathTestSupport.h"
+#include "rewards/banners/ViewNotificationContent.h"
+#include "rewards/banners/ViewNotificationController.h"
+#include "rewards/prompts/SuperPrizePromotionModalContent.h"
+#include "rewards/prompts/SuperPrizePromotionModalController.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
@@ -40,12 +44,15 @@ using Vexlo::Lotto::AppLobby::ViewAppLobbyController;
 using Vexlo::Lotto::Cards::ViewLottoCardDSController;
 using Vexlo::Lotto::Cards::ViewLottoCardsDSGameOverController;
 using Vexlo::Lotto::Data::PathDataVO;
+using Vexlo::Lotto::Notification::ViewNotificationController;
 using Vexlo::Lotto::Path::ExitReason;
 using Vexlo::Lotto::Path::PathControllerEventArgs;
+using Vexlo::Lotto::UI::SuperPrizePromotionModalController;
 
 constexpr char LOAD_TILE[] = "/api/2.0/lotto/load-tile";
 constexpr char PLAY_TILE[] = "/api/2.0/lotto/play-tile";
 constexpr char VIEW_GROUP[] = "UGUI VIEW";
+constexpr char BANNER_GROUP[] = "UGUI UPPER PROMPT";
 
 std::string LottoAnswer() {
     return R"({"errorCode": 0, "status": "active", "type": "lottoCard", "lpTrackingName": "Lucky Lines",
@@ -92,8 +99,8 @@ protected:
     }
 
     template <typename T>
-    static std::shared_ptr<T> Shown() {
-        const auto group = Manager()->GetContentGroup(VIEW_GROUP);
+    static std::shared_ptr<T> Shown(const char* groupId = VIEW_GROUP) {
+        const auto group = Manager()->GetContentGroup(groupId);
         return group ? std::dynamic_pointer_cast<T>(group->ActiveController()) : nullptr;
     }
     template <typename T>
@@ -198,6 +205,100 @@ TEST_F(LottoTileEndToEndTest, TheCardsPicksGoToTheServerAndTheGameOverChoiceEnds
         EXPECT_TRUE(lobby) << "the path ended in the lobby";
         EXPECT_EQ(server->Http().ReceivedOn(PLAY_TILE).size(), 1u);
         EXPECT_EQ(server->Http().ReceivedOn(LOAD_TILE).size(), c.playAgain ? 2u : 1u);
+        if (lobby) Manager()->Clear(VIEW_GROUP);
+        DriveFor(1.0);
+        AppContent::Instance()->DumpTilePathCompletions();
+    }
+}
+
+TEST_F(LottoTileEndToEndTest, ThePlaysContestEntryAndTokenBonusShowTheirModalsWhileTheNoticeComesAndGoes) {
+    struct Case {
+        const char* name;
+        const char* contest;
+        const char* tokenBonus;
+        // The headers of the modals, in the order they show, each closed by the other button than
+        // the one before.
+        std::vector<std::string> headers;
+        std::vector<std::string> amounts;
+    };
+    const std::vector<Case> cases{
+        {"a contest entry and a first-play bonus",
+         R"({"name": "Big", "copy": "THE BIG ONE", "tokenAward": 50})",
+         R"({"tokenAward": 1200, "copy": "Come back tomorrow"})",
+         {"Nice Job! You've Scored\nTHE BIG ONE", "FIRST PLAY BONUS!"},
+         {"50 TOKENS", "1,200 TOKENS"}},
+        {"a first-play bonus alone",
+         R"({})",
+         R"({"tokenAward": 300, "copy": ""})",
+         {"FIRST PLAY BONUS!"},
+         {"300 TOKENS"}},
+        {"a contest entry alone",
+         R"({"name": "Big", "copy": "THE BIG ONE", "tokenAward": 0})",
+         R"({})",
+         {"Nice Job! You've Scored\nTHE BIG ONE"},
+         {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        timeline->entries.clear();
+        server->Http().ClearReceived();
+        server->Http().ScriptNext(LOAD_TILE, Answer::Json(LottoAnswer()));
+        server->Http().ScriptNext(PLAY_TILE,
+                                  Answer::Json(std::string(R"({"errorCode": 0, "status": "loopFinished",
+            "contestData": )") + c.contest + R"(, "tokenData": )" +
+                                               c.tokenBonus + "}"));
+        Start();
+        auto card = WaitForShown<ViewLottoCardDSController>();
+        ASSERT_TRUE(card);
+        Engine::Testing::UIDriver::Tap(*card->Content()->SkipIntroButton->sceneObject());
+        DriveFor(5.5);
+        for (int32_t n : {1, 2, 3, 4, 5})
+            TapNumber(card, n);
+        Engine::Testing::UIDriver::Tap(*card->Content()->SubmitBtn->SceneObject());
+
+        // The notice: up as the play goes out, gone 0.5 s + 1 s + 0.5 s later.
+        Drive([] {
+            auto banner = Shown<ViewNotificationController>(BANNER_GROUP);
+            return banner && banner->Content();
+        });
+        auto banner = Shown<ViewNotificationController>(BANNER_GROUP);
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->Content()->m_MessageLbl->text(), "Submitting...");
+        DriveFor(1.8);
+        EXPECT_EQ(Shown<ViewNotificationController>(BANNER_GROUP), banner) << "still up after 1.8 s";
+        DriveFor(0.4);
+        EXPECT_TRUE(banner->IsDisposed()) << "gone after 2.2 s";
+        EXPECT_EQ(Shown<ViewNotificationController>(BANNER_GROUP), nullptr);
+        EXPECT_EQ(server->Http().ReceivedOn(PLAY_TILE).size(), 1u);
+
+        for (size_t i = 0; i < c.headers.size(); ++i) {
+            SCOPED_TRACE(c.headers[i]);
+            auto modal = WaitForShown<SuperPrizePromotionModalController>();
+            ASSERT_TRUE(modal);
+            EXPECT_EQ(modal->ContentPrefabID(),
+                      std::string(SuperPrizePromotionModalController::LAYOUT) + ".prefab");
+            DriveFor(2.0);
+            const auto& ui = modal->Content();
+            ASSERT_TRUE(ui);
+            EXPECT_EQ(ui->m_NiceJobLabel->text(), c.headers[i]);
+            EXPECT_EQ(ui->m_TokenAmountLabel->sceneObject()->activeSelf(), !c.amounts[i].empty());
+            if (!c.amounts[i].empty()) {
+                EXPECT_EQ(ui->m_TokenAmountLabel->text(), c.amounts[i]);
+            }
+            EXPECT_EQ(Shown<ViewLottoCardsDSGameOverController>(), nullptr) << "the game-over waits";
+            Engine::Testing::UIDriver::Tap(*(i % 2 ? ui->m_BackButton : ui->m_ContinueButton)->SceneObject());
+            Drive([&] { return modal->IsDisposed(); });
+        }
+
+        auto gameOver = WaitForShown<ViewLottoCardsDSGameOverController>();
+        ASSERT_TRUE(gameOver);
+        EXPECT_EQ(Shown<SuperPrizePromotionModalController>(), nullptr);
+        DriveFor(1.0);
+        Engine::Testing::UIDriver::Tap(*gameOver->Content()->BackBtn->SceneObject());
+        const std::string exit = "exit:" + std::to_string(static_cast<int>(ExitReason::NodeRequestedExit));
+        Drive([&] { return timeline->Has(exit); });
+        auto lobby = WaitForShown<ViewAppLobbyController>();
+        EXPECT_TRUE(lobby);
         if (lobby) Manager()->Clear(VIEW_GROUP);
         DriveFor(1.0);
         AppContent::Instance()->DumpTilePathCompletions();

@@ -1,0 +1,51 @@
+#include "path/nodes/PathGameScreenLink.h"
+
+#include "engine/core/Log.h"
+#include "framework/content/ContentManager.h"
+#include "lobby/entrance/ShowTokenBonusCommand.h"
+#include "lobby/giftpack/ShowGiftPackReceivedModalCommand.h"
+#include "lobby/modals/ShowInterrupterMessageCommand.h"
+#include "rewards/banners/ViewLottoProgressController.h"
+#include "rewards/banners/ViewLottoProgressInitData.h"
+#include "rewards/banners/ViewNotificationController.h"
+#include "rewards/banners/ViewNotificationInitData.h"
+#include "shell/context/AppContent.h"
+
+namespace Vexlo::Lotto::Path {
+
+void PathGameScreenLink::ShowSubmissionNotification(const std::string& message, float autoHideDelay) {
+    const auto& manager = AppContent::Instance()->ContentManager;
+    if (!manager) {
+        Engine::Log::Info("Notification: " + message);
+        return;
+    }
+    manager->Show(Make<Notification::ViewNotificationController>(
+        Make<Notification::ViewNotificationInitData>(message, autoHideDelay)));
+}
+
+std::shared_ptr<Tarsil::Command::ICommand> PathGameScreenLink::ContestBonusCommand(
+    const std::shared_ptr<AppLobby::ContestVO>& contest, const std::string& orientation) {
+    return Make<AppLobby::ShowTokenBonusCommand>(contest, orientation);
+}
+
+std::shared_ptr<Tarsil::Command::ICommand> PathGameScreenLink::TokenBonusCommand(
+    const std::shared_ptr<Data::TokenBonusVO>& tokenBonus, const std::string& orientation) {
+    return Make<AppLobby::ShowTokenBonusCommand>(tokenBonus, orientation);
+}
+
+std::shared_ptr<Tarsil::Command::ICommand> PathGameScreenLink::InterrupterMessageCommand() {
+    return Make<UI::ShowInterrupterMessageCommand>();
+}
+
+std::shared_ptr<Tarsil::Command::ICommand> PathGameScreenLink::GiftPackReceivedCommand(
+    const std::string& senderName) {
+    return Make<GiftPack::ShowGiftPackReceivedModalCommand>(senderName);
+}
+
+std::shared_ptr<IPathScreen> PathGameScreenLink::ProgressBanner(
+    const std::shared_ptr<Data::UnlockProgressVO>& progress) {
+    return Make<Notification::ViewLottoProgressController>(
+        Make<Notification::ViewLottoProgressInitData>(progress));
+}
+
+}  // namespace Vexlo::Lotto::Path
