@@ -1,6 +1,7 @@
 #include "lobby/entrance/EntranceScreens.h"
 
 #include "engine/core/EngineReset.h"
+#include "rewards/vip/ShowVIPModalCommand.h"
 
 namespace Vexlo::Lotto::AppLobby {
 
@@ -21,8 +22,14 @@ EntranceScreens::WelcomeTokensViewFactory& EntranceScreens::WelcomeTokensView() 
     return factory;
 }
 EntranceScreens::VIPModalCommandFactory& EntranceScreens::VIPModalCommand() {
-    static VIPModalCommandFactory factory;
+    static VIPModalCommandFactory factory = DefaultVIPModalCommand;
     return factory;
+}
+
+std::shared_ptr<Tarsil::Command::ICommand> EntranceScreens::DefaultVIPModalCommand(bool handleAcknowledgement,
+                                                                                   bool force,
+                                                                                   bool autoClose) {
+    return Make<Command::ShowVIPModalCommand>(handleAcknowledgement, force, autoClose);
 }
 
 namespace {
@@ -31,7 +38,7 @@ const Engine::OnEngineReset s_Reset{[] {
     EntranceScreens::PartialWinPrompt() = nullptr;
     EntranceScreens::SuperPrizePromotionModal() = nullptr;
     EntranceScreens::WelcomeTokensView() = nullptr;
-    EntranceScreens::VIPModalCommand() = nullptr;
+    EntranceScreens::VIPModalCommand() = &EntranceScreens::DefaultVIPModalCommand;
 }};
 }  // namespace
 

@@ -22,7 +22,8 @@ namespace Vexlo::Lotto::AppLobby {
 
 // The screens of other subsystems that the lobby's entrance commands show: each subsystem
 // registers how its screen is made. A command whose screen is not registered logs that and
-// completes, so the chain goes on. The engine's reset clears the registrations.
+// completes, so the chain goes on. The engine's reset clears the registrations (and puts the VIP
+// modal's default back).
 class EntranceScreens {
 public:
     using Screen = std::shared_ptr<Tarsil::Content::AbstractContentController>;
@@ -48,7 +49,10 @@ public:
     static PartialWinPromptFactory& PartialWinPrompt();
     static SuperPrizePromotionModalFactory& SuperPrizePromotionModal();
     static WelcomeTokensViewFactory& WelcomeTokensView();
+    // The VIP modal's own show command unless a test registers another; the reset puts it back.
     static VIPModalCommandFactory& VIPModalCommand();
+    static std::shared_ptr<Tarsil::Command::ICommand> DefaultVIPModalCommand(bool handleAcknowledgement,
+                                                                             bool force, bool autoClose);
 };
 
 }  // namespace Vexlo::Lotto::AppLobby
