@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTQueue.h"
+#include "lobby/entrance/EntranceScreens.h"
 #include "platform/webview/INativeWebView.h"
 #include "platform/webview/NativeWebViewStandIn.h"
 #include "rewards/util/ColorConstants.h"
@@ -23,6 +24,7 @@
 #include "server/data/ConfigVO.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/UserDataVO.h"
+#include "shell/navbar/NavBarServices.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
@@ -429,6 +431,41 @@ TEST_F(VipModalTest, HelpOpensTheBenefitPageWithThePlayersIdAndTheDevicesAddress
     }
     AppContent::Instance()->UserData()->SetGMT("G-1");
     Finish(run);
+}
+
+TEST_F(VipModalTest, TheNavigationBarsRequestShowsThisModalByDefault) {
+    using Vexlo::Lotto::UI::Lobby::NavBarServices;
+    auto command = NavBarServices::CreateShowVIPModalCommand(false, true, false);
+    ASSERT_TRUE(std::dynamic_pointer_cast<ShowVIPModalCommand>(command));
+    auto done = std::make_shared<bool>(false);
+    command->OnComplete().Add([done] { *done = true; });
+    command->Execute();
+    RunUntilNetwork([] { return Modal() && Modal()->Content(); });
+    ASSERT_TRUE(Modal());
+    // The shelf closes the modal it opened through the command.
+    command->CloseModal();
+    RunUntil([done] { return *done; }, 3.0);
+    EXPECT_TRUE(*done);
+    command.reset();
+}
+
+// The lobby's and the bar's VIP command come back after an engine reset that followed a test's
+// replacements.
+class VipModalDefaultsTest : public Engine::Testing::EngineTest {};
+
+TEST_F(VipModalDefaultsTest, AnEngineResetPutsTheDefaultVipCommandsBack) {
+    using Vexlo::Lotto::AppLobby::EntranceScreens;
+    using Vexlo::Lotto::UI::Lobby::NavBarServices;
+    EntranceScreens::VIPModalCommand() = nullptr;
+    NavBarServices::SetVIPModalFactory(nullptr);
+    Engine::Runtime::Reset();
+    ASSERT_TRUE(EntranceScreens::VIPModalCommand());
+    auto entrance = EntranceScreens::VIPModalCommand()(true, false, true);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ShowVIPModalCommand>(entrance));
+    auto bar = NavBarServices::CreateShowVIPModalCommand(false, true, false);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ShowVIPModalCommand>(bar));
+    entrance.reset();
+    bar.reset();
 }
 
 }  // namespace
