@@ -5,6 +5,7 @@
 #include "rewards/banners/ViewWelcomeTokensInitData.h"
 #include "rewards/prompts/SuperPrizePromotionInitData.h"
 #include "rewards/prompts/SuperPrizePromotionModalController.h"
+#include "rewards/vip/ShowVIPModalCommand.h"
 
 namespace Vexlo::Lotto::AppLobby {
 
@@ -39,8 +40,14 @@ EntranceScreens::WelcomeTokensViewFactory& EntranceScreens::WelcomeTokensView() 
     return factory;
 }
 EntranceScreens::VIPModalCommandFactory& EntranceScreens::VIPModalCommand() {
-    static VIPModalCommandFactory factory;
+    static VIPModalCommandFactory factory = DefaultVIPModalCommand;
     return factory;
+}
+
+std::shared_ptr<Tarsil::Command::ICommand> EntranceScreens::DefaultVIPModalCommand(bool handleAcknowledgement,
+                                                                                   bool force,
+                                                                                   bool autoClose) {
+    return Make<Command::ShowVIPModalCommand>(handleAcknowledgement, force, autoClose);
 }
 
 namespace {
@@ -49,7 +56,7 @@ const Engine::OnEngineReset s_Reset{[] {
     EntranceScreens::PartialWinPrompt() = nullptr;
     EntranceScreens::SuperPrizePromotionModal() = &MakeSuperPrizePromotionModal;
     EntranceScreens::WelcomeTokensView() = &MakeWelcomeTokensView;
-    EntranceScreens::VIPModalCommand() = nullptr;
+    EntranceScreens::VIPModalCommand() = &EntranceScreens::DefaultVIPModalCommand;
 }};
 }  // namespace
 

@@ -22,8 +22,9 @@ namespace Vexlo::Lotto::AppLobby {
 
 // The screens of other subsystems that the lobby's entrance commands show: each subsystem
 // registers how its screen is made. A command whose screen is not registered logs that and
-// completes, so the chain goes on. The engine's reset clears the registrations, except the
-// defaults of the screens that are built (the token bonus modal, the welcome-tokens banner).
+// completes, so the chain goes on. The engine's reset clears the registrations and puts back the
+// defaults of the screens that are built (the token bonus modal, the welcome-tokens banner, the VIP
+// modal).
 class EntranceScreens {
 public:
     using Screen = std::shared_ptr<Tarsil::Content::AbstractContentController>;
@@ -49,7 +50,10 @@ public:
     static PartialWinPromptFactory& PartialWinPrompt();
     static SuperPrizePromotionModalFactory& SuperPrizePromotionModal();
     static WelcomeTokensViewFactory& WelcomeTokensView();
+    // The VIP modal's own show command unless a test registers another; the reset puts it back.
     static VIPModalCommandFactory& VIPModalCommand();
+    static std::shared_ptr<Tarsil::Command::ICommand> DefaultVIPModalCommand(bool handleAcknowledgement,
+                                                                             bool force, bool autoClose);
 };
 
 }  // namespace Vexlo::Lotto::AppLobby

@@ -727,7 +727,7 @@ const std::array<CopyConstants::DefaultCopyEntry, CopyConstants::DEFAULT_COPY_CO
     {C::CP_MODULE_COMPLETE_FLOW_TOKENS, "TOKENS"},
     {C::CP_VIP_MAIN_MSG, "BECOME A VIP!"},
     {C::CP_VIP_SUB_MSG, "Register to earn VIP rewards."},
-    {C::CP_VIP_REGISTER_BTN, "REGISTER"},
+    {C::CP_VIP_REGISTER_BTN, "Complete Registration"},
     {C::CP_CREATE_PASSWORD_LOTTOCARD_HEADER, "Create A Password"},
     {C::CP_CREATE_PASSWORD_LOTTOCARD_MESSAGE, "Create a password to submit your cards."},
     {C::CP_CREATE_PASSWORD_SCRATCHCARD_HEADER, "Create A Password"},

@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "rewards/vip/ShowVIPModalCommand.h"
 #include "shell/context/AppContent.h"
 #include "shell/navbar/IShowVIPModalCommand.h"
 
@@ -12,11 +13,16 @@ namespace Vexlo::Lotto::UI::Lobby {
 
 namespace {
 
+std::shared_ptr<IShowVIPModalCommand> DefaultVIPModal(bool handleAcknowledgement, bool force,
+                                                      bool autoClose) {
+    return Make<Command::ShowVIPModalCommand>(handleAcknowledgement, force, autoClose);
+}
+
 struct Registered {
     NavBarServices::AppMenu appMenu;
     std::function<void()> showAppLobby;
     std::function<void()> loginFlowSuccess;
-    NavBarServices::VIPModalFactory vipModal;
+    NavBarServices::VIPModalFactory vipModal = DefaultVIPModal;
     std::function<bool()> fakeSpinWheel;
 };
 

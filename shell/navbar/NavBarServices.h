@@ -9,10 +9,11 @@ class IShowVIPModalCommand;
 
 // What the navigation bar and its shelf call in parts of the app that bring them: the app menu,
 // the lobby, the app's answer to a finished account sign-in, the VIP modal and the developer menu's
-// fake spin wheel. The app menu, the lobby and the sign-in answer are the app context's own calls
-// unless a test registers others; the VIP modal and the fake spin wheel wait for their parts, and
-// until registered a request is logged and goes no further (the VIP modal then shows nothing and
-// completes at once). The engine's reset forgets every registration.
+// fake spin wheel. The app menu, the lobby and the sign-in answer are the app context's own calls,
+// and the VIP modal its own show command, unless a test registers others; the fake spin wheel waits
+// for its part, and until registered reads as not selected. A factory that makes no command is
+// logged, and the modal then shows nothing and completes at once. The engine's reset puts the
+// defaults back.
 class NavBarServices {
 public:
     NavBarServices() = delete;
