@@ -124,16 +124,18 @@ TEST_F(TokenLeaderboardPromptTest, TheDaysLeadersThePlayersTotalAndTheTiersFillT
     const TokenLeaderboardPromptInitData tiers;
     ASSERT_EQ(ui.LeaderboardPrizeInfoCells.size(), 7u);
     for (size_t i = 0; i < 7; ++i) {
-        EXPECT_EQ(ui.LeaderboardPrizeInfoCells[i]->LevelLbl->text(), tiers.VEXLO_LEADERBOARD_REWARDS_STATUS[i]);
+        EXPECT_EQ(ui.LeaderboardPrizeInfoCells[i]->LevelLbl->text(),
+                  tiers.VEXLO_LEADERBOARD_REWARDS_STATUS[i]);
         EXPECT_EQ(ui.LeaderboardPrizeInfoCells[i]->PrizeLbl->text(), tiers.VEXLO_LEADERBOARD_REWARDS[i]);
     }
     EXPECT_EQ(ui.LeaderboardPrizeInfoCells[6]->LevelLbl->text(), "SILVER\n<size=50%>(2,500 - 99,999 TOKENS)");
     EXPECT_EQ(ui.LeaderboardInfoHDRLbl->text(), "How To Become A Daily Token Leader");
     std::vector<std::string> heads;
-    for (const auto& l : {ui.DailyTokenTotal2Lbl, ui.TokenCopyLbl, ui.RankLbl, ui.NameLbl, ui.StatusLbl,
-                          ui.TotalTokensLbl})
+    for (const auto& l :
+         {ui.DailyTokenTotal2Lbl, ui.TokenCopyLbl, ui.RankLbl, ui.NameLbl, ui.StatusLbl, ui.TotalTokensLbl})
         heads.push_back(l->text());
-    EXPECT_EQ(heads, (std::vector<std::string>{"Your Tokens Today", "TOKENS", "RANK", "NAME", "STATUS", "TOKENS"}));
+    EXPECT_EQ(heads,
+              (std::vector<std::string>{"Your Tokens Today", "TOKENS", "RANK", "NAME", "STATUS", "TOKENS"}));
     EXPECT_EQ(ui.RewardDetailsBtn->SceneObject()->GetComponentInChildren<Engine::UI::Label>()->text(),
               "REWARD DETAILS");
     EXPECT_TRUE(Shown(ui.Chevron));
@@ -187,7 +189,8 @@ TEST_F(TokenLeaderboardPromptTest, YesterdaysWinnerIsShownByItsPrizeOrTheNoWinne
     }
 }
 
-TEST_F(TokenLeaderboardPromptTest, ScrollingSwapsTheCloseButtonAndTheHiddenChevronAndFadesTheChevronAtTheBottom) {
+TEST_F(TokenLeaderboardPromptTest,
+       ScrollingSwapsTheCloseButtonAndTheHiddenChevronAndFadesTheChevronAtTheBottom) {
     auto prompt = OpenAndPlayIn();
     const auto& ui = *prompt->Content();
     Advance(0.3);
@@ -199,7 +202,8 @@ TEST_F(TokenLeaderboardPromptTest, ScrollingSwapsTheCloseButtonAndTheHiddenChevr
         bool hiddenChevron, close;
         float chevron;
     };
-    const Step steps[] = {{0.5f, true, false, 1}, {0, true, false, 0}, {0.2f, true, false, 1}, {1, false, true, 1}};
+    const Step steps[] = {
+        {0.5f, true, false, 1}, {0, true, false, 0}, {0.2f, true, false, 1}, {1, false, true, 1}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.position);
         ui.ScrollRect->SetVerticalNormalizedPosition(s.position);
@@ -240,7 +244,8 @@ TEST_F(TokenLeaderboardPromptTest, EachPanelSlidesUpFromBelowAndItsCloseButtonSl
         Engine::Vector2 rest;
     };
     const Case cases[] = {
-        {"info", ui.InfoBtn, ui.LeaderboardInfoCloseButton, ui.LeaderboardInfoRootRT, ui.m_initialLeaderboardInfoPosition},
+        {"info", ui.InfoBtn, ui.LeaderboardInfoCloseButton, ui.LeaderboardInfoRootRT,
+         ui.m_initialLeaderboardInfoPosition},
         {"prize info", ui.RewardDetailsBtn, ui.LeaderboardPrizeInfoCloseButton, ui.LeaderboardPrizeInfoRootRT,
          ui.m_initialLeaderboardPrizeInfoPosition},
     };
