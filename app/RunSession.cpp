@@ -8,6 +8,7 @@
 
 #include "app/AccountCommands.h"
 #include "app/Console.h"
+#include "app/MenuCommands.h"
 #include "app/Output.h"
 #include "app/ScreenPrinter.h"
 #include "engine/assets/SceneDocument.h"
@@ -34,6 +35,7 @@ void RunSession::Init(int inputFd) {
     m_Printer = Make<ScreenPrinter>();
     m_Console = Make<Console>(inputFd, m_Printer);
     AddAccountCommands(*m_Console);
+    AddMenuCommands(*m_Console);
     RunMonitor::OnState().Add(
         this, [](Engine::Object*, const RunMonitor::StateArgs& args) { Say("state " + args.state); });
     RunMonitor::OnLoading().Add(this, [this](Engine::Object*, const RunMonitor::LoadingArgs& args) {
