@@ -55,7 +55,7 @@ protected:
         testing::internal::CaptureStdout();
         for (double t = 0; t < seconds; t += 1.0 / 60) {
             console->BeforeFrame(time);
-            Engine::WebRequest::WaitForNetwork(0.002);
+            Engine::WebRequest::WaitForNetwork(0.01);
             Engine::Runtime::Step(1.0 / 60);
             printer->AfterFrame();
             time += 1.0 / 60;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,18 @@ protected:
         });
     }
 
+    // Frames until the condition holds, within ten seconds of wall time: while a call is in flight
+    // the clock stands and the answer is awaited; otherwise a frame of engine time passes (the
+    // loader's slides).
+    static void WaitUntil(const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            if (Engine::WebRequest::WaitForNetwork(0.05))
+                Frames(1, 0);
+            else
+                Frames(1);
+        }
+    }
     // The prompt group's screen once its layout has arrived.
     template <typename T>
     std::shared_ptr<T> WaitForPrompt() {
@@ -48,10 +61,7 @@ protected:
             screen = std::dynamic_pointer_cast<T>(Active("UGUI PROMPT"));
             return screen && screen->Content();
         };
-        for (int turn = 0; turn < 100 && !arrived(); ++turn) {
-            Engine::WebRequest::WaitForNetwork(0.05);
-            Frames(6);
-        }
+        WaitUntil(arrived);
         return screen;
     }
 
@@ -112,10 +122,7 @@ TEST_P(KenoPromptEntryCaseTest, ThePromptShowsNotForcedAndItsCloseLeadsWhereItSh
     EXPECT_EQ(Engine::Log::Contains("AppContent.ShowAppLobby"), c.lobbyAfter);
     if (!c.lobbyAfter) return;
     // The lobby comes behind the loader.
-    for (int turn = 0; turn < 50 && lobbies.empty(); ++turn) {
-        Engine::WebRequest::WaitForNetwork(0.05);
-        Advance(0.1);
-    }
+    WaitUntil([this] { return !lobbies.empty(); });
     EXPECT_EQ(lobbies, std::vector<int32_t>{AppContent::LOBBY_COMPLETE_ON_SHOW_LOBBY});
 }
 
