@@ -9,6 +9,7 @@
 #include "app/AccountCommands.h"
 #include "app/Console.h"
 #include "app/LobbyLine.h"
+#include "app/MenuCommands.h"
 #include "app/Output.h"
 #include "app/ScreenPrinter.h"
 #include "engine/assets/SceneDocument.h"
@@ -35,6 +36,7 @@ void RunSession::Init(int inputFd) {
     m_Printer = Make<ScreenPrinter>();
     m_Console = Make<Console>(inputFd, m_Printer);
     AddAccountCommands(*m_Console);
+    AddMenuCommands(*m_Console);
     m_Console->AddTargetFinder(&LobbyLine::FindTile);
     RunMonitor::OnState().Add(this, [](Engine::Object*, const RunMonitor::StateArgs& args) {
         Say("state " + args.state);

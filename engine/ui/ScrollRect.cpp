@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -31,7 +32,13 @@ Vector2 ScrollRect::normalizedPosition() const {
     auto axis = [](float viewMin, float viewSize, float contentMin, float contentSize, float fallback) {
         const float room = contentSize - viewSize;
         if (room <= 0) return viewMin > contentMin ? 1.0f : fallback;
-        return (viewMin - contentMin) / room;
+        // The corners pass through world space, which leaves a rounding error far below a pixel:
+        // content scrolled to an end reads as exactly that end.
+        constexpr float EDGE = 1e-3f;
+        const float offset = viewMin - contentMin;
+        if (std::abs(offset) < EDGE) return 0.0f;
+        if (std::abs(offset - room) < EDGE) return 1.0f;
+        return offset / room;
     };
     return {axis(view.x, view.width, content.x, content.width, 0),
             axis(view.y, view.height, content.y, content.height, 1)};

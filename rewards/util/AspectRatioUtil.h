@@ -10,6 +10,9 @@ class AspectRatioUtil {
 public:
     static float GetScale();
     static Engine::Vector3 GetFullScale();
+    // A height between two layout heights by the same aspect: max at 1.25 falling linearly to min
+    // at 2.0; not clamped.
+    static float GetScaledScreenHeight(float max, float min);
 };
 
 }  // namespace Vexlo::Lotto

@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::AppMenu {
 
@@ -16,11 +17,23 @@ struct Registered {
     std::function<void(const std::shared_ptr<AppMenuItemVO>&)> addUserDetails;
 };
 
-Registered& Calls() {
-    static Registered calls;
+// The items whose screens the app context opens itself.
+Registered Defaults() {
+    Registered calls;
+    calls.actions[AppMenuActions::KENO_WINNERS] = [] {
+        if (AppContent::InstanceExists()) AppContent::Instance()->HandleKenoWinners();
+    };
+    calls.actions[AppMenuActions::TOKEN_LEADERBOARD] = [] {
+        if (AppContent::InstanceExists()) AppContent::Instance()->HandleKenoTokenLeaderboard();
+    };
     return calls;
 }
-const Engine::OnEngineReset s_Reset{[] { Calls() = Registered{}; }};
+
+Registered& Calls() {
+    static Registered calls = Defaults();
+    return calls;
+}
+const Engine::OnEngineReset s_Reset{[] { Calls() = Defaults(); }};
 
 }  // namespace
 

@@ -639,6 +639,14 @@ public:
     // Sends "SHOW_KENO_LIVE_DRAW_VIEW" with a replay record of that drawing to every client of the
     // keno path bus.
     void ShowKenoPreviousLiveDraw(const Tarsil::System::DateTime& drawingDate);
+    // The keno winners prompt, not forced; once it has played out, the lobby.
+    void ShowKenoRecentWinners();
+    // The token leaderboard prompt, not forced.
+    void ShowKenoTokenLeaderboard();
+    // The app menu's keno winners and token leaderboard items: the menu hides, then the prompt shows
+    // (the winners prompt without the lobby after it).
+    void HandleKenoWinners();
+    void HandleKenoTokenLeaderboard();
 
     // --- Lobby and tile paths -------------------------------------------------------------------
     // Starts a tile path on the context's own provider table; its end frees the in-memory images and

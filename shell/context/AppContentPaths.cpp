@@ -11,6 +11,7 @@
 #include "framework/command/CallbackCommand.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/command/SequentialCommand.h"
+#include "framework/content/ContentManager.h"
 #include "games/keno/clock/KenoController.h"
 #include "games/keno/path/KenoPathStarter.h"
 #include "games/keno/records/KenoLiveDrawVO.h"
@@ -21,6 +22,10 @@
 #include "path/engine/PathControllerTrackingEventVO.h"
 #include "path/engine/PathDataVO.h"
 #include "path/load/AppLobbyTileLoadPathServiceProvider.h"
+#include "results/keno/KenoWinnersPromptController.h"
+#include "results/keno/KenoWinnersPromptInitData.h"
+#include "rewards/prompts/TokenLeaderboardPromptController.h"
+#include "rewards/prompts/TokenLeaderboardPromptInitData.h"
 #include "server/data/TrackingConstants.h"
 #include "server/tracking/TrackingManager.h"
 #include "shell/context/AppContent.h"
@@ -177,6 +182,43 @@ void AppContent::ShowKenoPreviousLiveDraw(const Tarsil::System::DateTime& drawin
     auto record = Make<Data::KenoLiveDrawVO>(drawingDate, false, cash);
     if (m_KenoPathMediator)
         m_KenoPathMediator->DistributeMessage("SHOW_KENO_LIVE_DRAW_VIEW", Mediator::MessageData(record));
+}
+
+// --- Keno results prompts ------------------------------------------------------------------------
+
+void AppContent::ShowKenoRecentWinners() {
+    if (!ContentManager) {
+        Log("ShowKenoRecentWinners: no content manager");
+        return;
+    }
+    auto prompt = Make<UI::KenoWinnersPromptController>(std::make_shared<UI::KenoWinnersPromptInitData>());
+    prompt->OnPlayOutComplete.Add(this, [this] { ShowAppLobby(); });
+    ContentManager->Show(prompt, false);
+}
+
+void AppContent::ShowKenoTokenLeaderboard() {
+    if (!ContentManager) {
+        Log("ShowKenoTokenLeaderboard: no content manager");
+        return;
+    }
+    ContentManager->Show(
+        Make<UI::TokenLeaderboardPromptController>(std::make_shared<UI::TokenLeaderboardPromptInitData>()),
+        false);
+}
+
+void AppContent::HandleKenoWinners() {
+    HideAppMenu();
+    if (!ContentManager) {
+        Log("HandleKenoWinners: no content manager");
+        return;
+    }
+    ContentManager->Show(
+        Make<UI::KenoWinnersPromptController>(std::make_shared<UI::KenoWinnersPromptInitData>()), false);
+}
+
+void AppContent::HandleKenoTokenLeaderboard() {
+    HideAppMenu();
+    ShowKenoTokenLeaderboard();
 }
 
 }  // namespace Vexlo::Lotto

@@ -212,6 +212,35 @@ TEST_F(ControlsTest, ScrollViewMovesItsContentByDragsAndNormalisedPosition) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.35f, 1e-5);
 }
 
+TEST_F(ControlsTest, AScaledScrollViewAtAnEndReadsExactlyThatEnd) {
+    // Under a scaled parent the content's corners come back from world space with rounding errors:
+    // "at the bottom" must still read 0, and the top 1.
+    for (float scale : {0.694444f, 0.83f, 1.0f}) {
+        SCOPED_TRACE(scale);
+        auto panel = Make("Panel", {1000, 1000});
+        panel->transform()->SetLocalScale({scale, scale, scale});
+        panel->transform()->SetLocalPosition({13.7f, -41.3f, 0});
+        auto view = Make("View", {900, 617.3f}, panel);
+        RectOf(view)->SetAnchoredPosition({3.3f, -40.1f});
+        auto content = Make("Content", {900, 1320}, view);
+        RectOf(content)->SetAnchorMin({0.5f, 1});
+        RectOf(content)->SetAnchorMax({0.5f, 1});
+        RectOf(content)->SetPivot({0.5f, 1});
+        RectOf(content)->SetAnchoredPosition({0, 0});
+        auto scroll = view->AddComponent<ScrollRect>();
+        scroll->SetContent(RectOf(content));
+        scroll->SetHorizontal(false);
+        EXPECT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+        scroll->SetVerticalNormalizedPosition(0);
+        EXPECT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+        scroll->SetVerticalNormalizedPosition(0.25f);
+        EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.25f, 1e-5);
+        scroll->SetVerticalNormalizedPosition(1);
+        EXPECT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+        Runtime::DestroyImmediate(panel);
+    }
+}
+
 TEST_F(ControlsTest, FittersSizeTheirRectangles) {
     struct Case {
         AspectRatioFitter::AspectMode mode;

@@ -1,6 +1,8 @@
 #include "games/keno/commands/GetKenoLeaderboardCommand.h"
 
+#include "engine/core/Log.h"
 #include "games/keno/commands/PlayerGMT.h"
+#include "rewards/prompts/TokenLeaderboardPromptInitData.h"
 #include "server/data/LocalUserVO.h"
 #include "shell/context/AppContent.h"
 
@@ -15,7 +17,13 @@ std::shared_ptr<Lotto::Net::LoadKenoLeaderboardService> GetKenoLeaderboardComman
 }
 
 void GetKenoLeaderboardCommand::StoreResult(Lotto::Net::LoadKenoLeaderboardService& service) {
+    Engine::Log::Info("Load Keno Leaderboard - SUCCESS");
     ResponseVO = service.ResponseVO;
+}
+
+void GetKenoLeaderboardCommand::DisposeSelf() {
+    m_InitData.reset();
+    AbstractKenoFetchCommand::DisposeSelf();
 }
 
 }  // namespace Vexlo::Keno::Command

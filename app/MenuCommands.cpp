@@ -1,0 +1,24 @@
+#include "app/MenuCommands.h"
+
+#include <string>
+
+#include "app/Console.h"
+#include "app/Output.h"
+#include "shell/context/AppContent.h"
+
+namespace Vexlo::Run {
+
+void AddMenuCommands(Console& console) {
+    console.AddCommand(
+        "menu", "menu (shows the app menu, as the navigation bar's menu button does)",
+        [](const std::string&) {
+            if (!Lotto::AppContent::InstanceExists() || !Lotto::AppContent::Instance()->AppMenuController()) {
+                Say("menu: the app menu is not built yet");
+                return;
+            }
+            Say("menu");
+            Lotto::AppContent::Instance()->ShowAppMenu();
+        });
+}
+
+}  // namespace Vexlo::Run

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Console.h"
+#include "app/MenuCommands.h"
+#include "app/ScreenPrinter.h"
+#include "devserver/GameServer.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/WebRequest.h"
+#include "engine/ui/UIQuery.h"
+#include "results/keno/KenoWinnersPromptController.h"
+#include "rewards/prompts/TokenLeaderboardPromptController.h"
+#include "server/data/AppDataVO.h"
+#include "server/data/ConfigVO.h"
+#include "server/data/LocalUserVO.h"
+#include "shell/screens/tests/ScreenTestSupport.h"
+
+using namespace ScreenTesting;
+using Vexlo::Run::Console;
+
+namespace {
+
+// A signed-in player at the run's console opens the app menu and taps its keno items.
+class MenuConsoleTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        auto app = AppContent::Instance();
+        app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
+        app->AppData->Config = Make<Vexlo::Lotto::Data::ConfigVO>();
+        app->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
+        ASSERT_EQ(pipe(fds), 0);
+        printer = Make<Vexlo::Run::ScreenPrinter>();
+        console = Make<Console>(fds[0], printer);
+        Vexlo::Run::AddMenuCommands(*console);
+    }
+    void TearDown() override {
+        close(fds[0]);
+        close(fds[1]);
+        console.reset();
+        printer.reset();
+        ScreenTest::TearDown();
+    }
+    // A console line, then frames over the given engine time as the run steps them, the network
+    // answering between them; returns what the run printed.
+    std::string Enter(const std::string& line, double seconds) {
+        const std::string text = line + "\n";
+        EXPECT_EQ(write(fds[1], text.data(), text.size()), ssize_t(text.size()));
+        testing::internal::CaptureStdout();
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            console->BeforeFrame(time);
+            Engine::WebRequest::WaitForNetwork(0.01);
+            Engine::Runtime::Step(1.0 / 60);
+            printer->AfterFrame();
+            time += 1.0 / 60;
+        }
+        return testing::internal::GetCapturedStdout();
+    }
+    // Runs until the text appears in what the run prints; returns all it printed.
+    std::string RunUntilPrinted(const std::string& text) {
+        std::string printed;
+        for (int i = 0; i < 40 && printed.find(text) == std::string::npos; ++i)
+            printed += Enter("", 0.25);
+        return printed;
+    }
+
+    int fds[2] = {-1, -1};
+    double time = 0;
+    std::shared_ptr<Vexlo::Run::ScreenPrinter> printer;
+    std::shared_ptr<Console> console;
+};
+
+TEST_F(MenuConsoleTest, TheMenusKenoItemsShowTheirPromptsOnTheRunsScreen) {
+    EXPECT_EQ(Enter("menu", 0.1), "menu: the app menu is not built yet\n");
+    AppContent::Instance()->InitAppMenu();
+    struct Case {
+        const char* item;
+        const char* screen;
+    };
+    const Case cases[] = {{"KENO WINNERS", "screen [UGUI PROMPT] KenoWinnersPromptController"},
+                          {"TOKEN LEADERBOARD", "screen [UGUI PROMPT] TokenLeaderboardPromptController"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        std::string printed = Enter("menu", 0.1);
+        // The menu's layout arrives and its panel slides in.
+        for (int i = 0; i < 40 && !Engine::UI::UIQuery::FindByLabel(c.item); ++i)
+            printed += Enter("", 0.25);
+        ASSERT_TRUE(Engine::UI::UIQuery::FindByLabel(c.item));
+        printed += Enter("", 0.5);
+        printed += Enter(std::string("tap ") + c.item, 0.2);
+        EXPECT_NE(printed.find("tap "), std::string::npos);
+        printed += RunUntilPrinted(c.screen);
+        EXPECT_NE(printed.find(c.screen), std::string::npos) << printed;
+        EXPECT_FALSE(AppContent::Instance()->IsAppMenuShowing());
+        Active("UGUI PROMPT")->ClearSelf();
+        Enter("", 0.7);
+        EXPECT_FALSE(Active("UGUI PROMPT"));
+    }
+}
+
+}  // namespace
