@@ -21,8 +21,9 @@ class PathCompletionBonusVO;
 namespace Vexlo::Lotto::AppLobby {
 
 // The screens of other subsystems that the lobby's entrance commands show: each subsystem
-// registers how its screen is made. A command whose screen is not registered logs that and
-// completes, so the chain goes on. The engine's reset clears the registrations.
+// registers how its screen is made; the tile completion modal is the module-complete modal by
+// default. A command whose screen is not registered logs that and completes, so the chain goes on.
+// The engine's reset clears the registrations and puts the default back.
 class EntranceScreens {
 public:
     using Screen = std::shared_ptr<Tarsil::Content::AbstractContentController>;
