@@ -51,5 +51,66 @@ def module_complete():
     write(MODULE_COMPLETE_LIBRARY, "PackageCommon", "ModuleCompleteFlowModal_TProc", doc)
 
 
+def great_job():
+    library(GREAT_JOB_LIBRARY, {"GreatJobMessageBox.png": (30, 60, 150, 255),
+                                "GreatJobLogo.png": (240, 180, 40, 255),
+                                "GreatJobIconVIP.png": (200, 160, 40, 255),
+                                "GreatJobIcon2X.png": (239, 92, 88, 255),
+                                "GreatJobButton.png": (97, 238, 28, 255)})
+    B = "Visuals/MessageBox/"
+    refs = {
+        "Visuals": "Visuals", "BottomEffectsFront": "BottomEffectsFront", "BottomEffectsBack": "BottomEffectsBack",
+        "DisclaimerContainer": "DisclaimerContainer", "DisclaimerLbl": "DisclaimerContainer/DisclaimerLbl",
+        "Container2X": B + "Container2X", "ContainerVIP": B + "ContainerVIP", "ContainerTokens": B + "ContainerTokens",
+        "Header2XLbl": B + "Container2X/Header2XLbl", "Name2XLbl": B + "Container2X/Name2XLbl",
+        "Message2XLbl": B + "Container2X/Message2XLbl",
+        "HeaderVIPLbl": B + "ContainerVIP/HeaderVIPLbl", "SubHeaderVIPLbl": B + "ContainerVIP/SubHeaderVIPLbl",
+        "TokensAmountVIPLbl": B + "ContainerVIP/TokensAmountVIPLbl", "MessageVIPLbl": B + "ContainerVIP/MessageVIPLbl",
+        "HeaderTokensLbl": B + "ContainerTokens/HeaderTokensLbl",
+        "TokensAmountLbl": B + "ContainerTokens/TokensAmountLbl",
+        "MessageTokensLbl": B + "ContainerTokens/MessageTokensLbl",
+        "ContinueBtn": B + "ContinueBtn", "ContinueBtnLbl": B + "ContinueBtn/ContinueBtnLbl",
+        "ParticleContainer": "ParticleContainer", "ParticleCamera": "ParticleContainer/ParticleCamera",
+        "ParticleRawImageBack": "ParticleContainer/ParticleRawImageBack",
+        "ParticleRawImageFront": "ParticleContainer/ParticleRawImageFront",
+        "TransitionManager.MessageBox": "Visuals/MessageBox", "TransitionManager.Logo": "Visuals/Logo",
+        "TransitionManager.IconVIP": "Visuals/IconVIP", "TransitionManager.Icon2X": "Visuals/Icon2X",
+        "TransitionManager.TokenParticles": "ParticleContainer/TokenParticles",
+    }
+    vertical = {"type": "Engine.UI.VerticalLayoutGroup", "fields": {"spacing": 10}}
+
+    def group(name, labels):
+        return node(name, [1000, 420], [0, 60], [vertical],
+                    [node(n, [1000, 90], None, [label(t)]) for n, t in labels], active=False)
+
+    doc = node("GreatJobModal_TProc", [1920, 1080], None,
+               [CANVAS, {"type": "Vexlo.Lotto.UI.GreatJobModalContent", "fields": refs}], [
+        node("Background", [1920, 1080], None, [image(None, "#000000C0")]),
+        node("BottomEffectsBack", [1920, 300], [0, -390]),
+        node("ParticleContainer", [1920, 1080], None, None, [
+            node("ParticleCamera", [1920, 1080], None, [{"type": "Engine.Camera"}]),
+            node("ParticleRawImageBack", [1920, 1080], None, [{"type": "Engine.UI.RawImage"}]),
+            node("TokenParticles", [100, 100], [0, -300], [{"type": "Engine.ParticleSystem"}]),
+            node("ParticleRawImageFront", [1920, 1080], None, [{"type": "Engine.UI.RawImage"}])]),
+        node("Visuals", [1920, 1080], [0, 0], None, [
+            node("Logo", [600, 220], [0, 380], [image("GreatJobLogo.png")]),
+            node("MessageBox", [1200, 640], [0, -60], [image("GreatJobMessageBox.png")], [
+                group("Container2X", [("Header2XLbl", "Your Score is Twice as NICE,"), ("Name2XLbl", ""),
+                                      ("Message2XLbl", "")]),
+                group("ContainerVIP", [("HeaderVIPLbl", ""), ("SubHeaderVIPLbl", ""),
+                                       ("TokensAmountVIPLbl", "TOKENS"), ("MessageVIPLbl", "")]),
+                group("ContainerTokens", [("HeaderTokensLbl", ""), ("TokensAmountLbl", "TOKENS"),
+                                          ("MessageTokensLbl", "")]),
+                node("ContinueBtn", [420, 120], [0, -230], button_parts("GreatJobButton.png"),
+                     [node("ContinueBtnLbl", [420, 120], None, [label("CONTINUE")])])]),
+            node("IconVIP", [220, 220], [480, 260], [image("GreatJobIconVIP.png")]),
+            node("Icon2X", [220, 220], [-480, 260], [image("GreatJobIcon2X.png")])]),
+        node("BottomEffectsFront", [1920, 300], [0, -390]),
+        node("DisclaimerContainer", [1920, 80], [0, -500], None,
+             [node("DisclaimerLbl", [1800, 80], None, [label("")])])])
+    write(GREAT_JOB_LIBRARY, "PackageCommon", "GreatJobModal_TProc", doc)
+
+
 if __name__ == "__main__":
     module_complete()
+    great_job()
