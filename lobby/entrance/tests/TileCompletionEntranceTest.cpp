@@ -20,7 +20,15 @@ using Vexlo::Lotto::AppLobby::EntranceScreens;
 using Vexlo::Lotto::UI::ModuleCompleteModalController;
 
 // The lobby's own tile completion modal, not a stand-in: the step after it stands in.
-class TileCompletionEntranceTest : public LobbyTest {};
+class TileCompletionEntranceTest : public LobbyTest {
+protected:
+    static void Complete(const std::string& name, uint64_t tokens, bool doubled) {
+        auto bonus = Make<Vexlo::Lotto::Path::PathCompletionBonusVO>(name);
+        bonus->AddBonus(
+            Make<Vexlo::Lotto::Data::PrizeDataVO>(tokens, Vexlo::Lotto::Data::PrizeType::Tokens, doubled));
+        AppContent::Instance()->AddTilePathCompletion(bonus);
+    }
+};
 
 TEST_F(TileCompletionEntranceTest, ACompletedTileShowsTheModuleCompleteModalFirstAndTheChainGoesOn) {
     auto bonus = Make<Vexlo::Lotto::Path::PathCompletionBonusVO>("Lucky Lines");
@@ -78,6 +86,40 @@ TEST_F(TileCompletionEntranceTest, ACompletedTileShowsTheModuleCompleteModalFirs
     if (auto modal = welcome.lock()) modal->Dismiss();
     Settle([&] { return *done; });
     EXPECT_TRUE(*done);
+}
+
+// Two completed tiles: each modal runs its own chain to its end; the first one's clearing does not
+// stop the second.
+TEST_F(TileCompletionEntranceTest, TwoCompletedTilesShowTheirModalsOneAfterTheOther) {
+    Complete("Lucky Lines", 1500, false);
+    Complete("Power Prize", 700, true);
+    ScriptLobby(LobbyAnswer("[" + Tile(1, "Opened", "powerMatch", "directLink") + "]"));
+    auto done = std::make_shared<bool>(false);
+    auto command = Make<ShowAppLobbyCommand>();
+    command->OnComplete().Add([done] { *done = true; });
+    SyncServerClock();
+    command->Execute();
+    command.reset();
+
+    struct Seen {
+        std::shared_ptr<ModuleCompleteModalController> modal;
+        std::shared_ptr<Vexlo::Lotto::UI::ModuleCompleteModalContent> content;
+    };
+    std::vector<Seen> seen;
+    Settle([&] {
+        auto modal = std::dynamic_pointer_cast<ModuleCompleteModalController>(Active("UGUI MODAL"));
+        if (modal && modal->Content() && (seen.empty() || seen.back().modal != modal))
+            seen.push_back({modal, modal->Content()});
+        return *done;
+    });
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].content->PromoLabel->text(), "LUCKY LINES");
+    EXPECT_EQ(seen[0].content->TokensEarnedLabel->text(), "1500");
+    EXPECT_EQ(seen[1].content->PromoLabel->text(), "POWER PRIZE");
+    EXPECT_TRUE(seen[1].content->HasDoubleTokens());
+    EXPECT_EQ(seen[1].content->TokensEarnedLabel->text(), "700");
+    EXPECT_TRUE(seen[0].modal->IsDisposed());
+    EXPECT_TRUE(seen[1].modal->IsDisposed());
 }
 
 }  // namespace
