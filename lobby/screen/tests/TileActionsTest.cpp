@@ -104,7 +104,7 @@ TEST_F(TileActionsTest, CompletedOrLockedTilesAndUnknownDeepLinksOnlyTrackTheCli
     const Case cases[] = {
         {"Daily Scratch", "DAILY_SCRATCH"},  // completed direct link
         {"Power Match", "POWER_MATCH"},      // locked direct link, a blank in its name
-        {"Keno Rush", "KENO_RUSH"},          // a deep link to a location nothing handles
+        {"Daily Prize", "DAILY_PRIZE"},      // a deep link to a location nothing handles
     };
     auto lobby = ShowLobby();
     ASSERT_TRUE(lobby);
@@ -116,7 +116,7 @@ TEST_F(TileActionsTest, CompletedOrLockedTilesAndUnknownDeepLinksOnlyTrackTheCli
         EXPECT_TRUE(lobby->AreListenersOn()) << c.tile;
         EXPECT_EQ(TileClicks(c.tracked), 1) << c.tile;
     }
-    EXPECT_TRUE(Engine::Log::Contains("unknown deep-link location 'keno'"));
+    EXPECT_TRUE(Engine::Log::Contains("unknown deep-link location 'dailyPrize'"));
 }
 
 TEST_F(TileActionsTest, AKnownDeepLinkLeavesTheLobbyThroughTheDeepLinkHandling) {
