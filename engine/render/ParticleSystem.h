@@ -22,6 +22,8 @@ public:
         float startSpeed = 5;
         float startSize = 1;
         float duration = 5;
+        // Seconds between Play and the first particle.
+        float startDelay = 0;
         bool loop = true;
         bool playOnAwake = true;
         int32_t maxParticles = 1000;

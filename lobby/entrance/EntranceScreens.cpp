@@ -6,6 +6,8 @@
 #include "rewards/prompts/SuperPrizePromotionInitData.h"
 #include "rewards/prompts/SuperPrizePromotionModalController.h"
 #include "rewards/vip/ShowVIPModalCommand.h"
+#include "rewards/modals/ModuleCompleteModalController.h"
+#include "rewards/modals/ModuleCompleteModalInitData.h"
 
 namespace Vexlo::Lotto::AppLobby {
 
@@ -21,10 +23,15 @@ EntranceScreens::Screen MakeWelcomeTokensView(uint64_t tokens, const std::string
     return Make<Notification::ViewWelcomeTokensController>(
         Make<Notification::ViewWelcomeTokensInitData>(tokens, description, delay));
 }
+// The module-complete modal is the tile completion modal unless a test puts another in its place.
+EntranceScreens::Screen DefaultTileCompletionModal(
+    const std::shared_ptr<Path::PathCompletionBonusVO>& bonus) {
+    return Make<UI::ModuleCompleteModalController>(Make<UI::ModuleCompleteModalInitData>(bonus));
+}
 }  // namespace
 
 EntranceScreens::TileCompletionModalFactory& EntranceScreens::TileCompletionModal() {
-    static TileCompletionModalFactory factory;
+    static TileCompletionModalFactory factory = &DefaultTileCompletionModal;
     return factory;
 }
 EntranceScreens::PartialWinPromptFactory& EntranceScreens::PartialWinPrompt() {
@@ -52,7 +59,7 @@ std::shared_ptr<Tarsil::Command::ICommand> EntranceScreens::DefaultVIPModalComma
 
 namespace {
 const Engine::OnEngineReset s_Reset{[] {
-    EntranceScreens::TileCompletionModal() = nullptr;
+    EntranceScreens::TileCompletionModal() = &DefaultTileCompletionModal;
     EntranceScreens::PartialWinPrompt() = nullptr;
     EntranceScreens::SuperPrizePromotionModal() = &MakeSuperPrizePromotionModal;
     EntranceScreens::WelcomeTokensView() = &MakeWelcomeTokensView;
