@@ -313,11 +313,12 @@ size_t FirstContainerLength(std::string_view text) {
     return 0;
 }
 
-bool ParseWith(simdjson::dom::parser& parser, std::string_view text, Value& out) {
+bool ParseWith(simdjson::dom::parser& parser, std::string_view text, size_t room, Value& out) {
     simdjson::dom::element root;
-    // simdjson reads past a text's end, so it parses a padded copy: the caller's text may end on
-    // the last byte of its allocation.
-    auto error = parser.parse(text.data(), text.size(), true).get(root);
+    // simdjson reads past a text's end, so it parses a padded copy unless the caller's allocation
+    // has that room after the text: the text may end on the last byte of its allocation.
+    const bool padded = room >= simdjson::SIMDJSON_PADDING;
+    auto error = parser.parse(text.data(), text.size(), !padded).get(root);
     std::optional<std::string> replaced;
     if (error == simdjson::UTF8_ERROR) {
         // The general reader reads the repaired bytes; so does this one.
@@ -333,7 +334,7 @@ bool ParseWith(simdjson::dom::parser& parser, std::string_view text, Value& out)
         // first value alone when it is a list or a tree.
         const size_t length = FirstContainerLength(text);
         if (length == 0 || length == text.size()) return false;
-        error = parser.parse(text.data(), length, !replaced).get(root);
+        error = parser.parse(text.data(), length, !replaced && !padded).get(root);
     }
     if (error) return false;
     return Detail::JsonTreeBuilder::Build(root, out);
@@ -357,13 +358,13 @@ constexpr size_t ReusedParserLimit = size_t{1} << 20;
 
 namespace Detail {
 
-bool ParseJsonFast(std::string_view text, Value& out) {
+bool ParseJsonFast(std::string_view text, Value& out, size_t room) {
     if (text.size() > ReusedParserLimit) {
         simdjson::dom::parser parser = MakeParser(text.size());
-        return ParseWith(parser, text, out);
+        return ParseWith(parser, text, room, out);
     }
     thread_local simdjson::dom::parser parser = MakeParser(4096);
-    return ParseWith(parser, text, out);
+    return ParseWith(parser, text, room, out);
 }
 
 Value ParseJsonGeneral(std::string_view original, std::string* error) {
@@ -383,6 +384,13 @@ Value ParseJsonGeneral(std::string_view original, std::string* error) {
 Value JsonReader::Parse(std::string_view text, std::string* error) {
     Value v;
     if (Detail::ParseJsonFast(text, v)) return v;
+    return Detail::ParseJsonGeneral(text, error);
+}
+
+Value JsonReader::Parse(const std::string& text, std::string* error) {
+    Value v;
+    // The string's spare capacity is allocated memory past the text: room for simdjson to read.
+    if (Detail::ParseJsonFast(text, v, text.capacity() - text.size())) return v;
     return Detail::ParseJsonGeneral(text, error);
 }
 

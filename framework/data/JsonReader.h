@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "framework/data/Value.h"
@@ -15,12 +17,18 @@ namespace Tarsil::Data {
 class JsonReader {
 public:
     static Value Parse(std::string_view text, std::string* error = nullptr);
+    // The same; a string with spare capacity for the fast reader's look-ahead is read without a copy.
+    static Value Parse(const std::string& text, std::string* error = nullptr);
+    static Value Parse(const char* text, std::string* error = nullptr) {
+        return Parse(std::string_view(text), error);
+    }
 };
 
 namespace Detail {
 // The two readers behind Parse, open to tests that hold them to the same results. The fast one
-// gives false, and leaves `out` alone, for a text it leaves to the general one.
-bool ParseJsonFast(std::string_view text, Value& out);
+// gives false, and leaves `out` alone, for a text it leaves to the general one. `room` is how many
+// bytes after the text belong to its allocation and may be read (not interpreted).
+bool ParseJsonFast(std::string_view text, Value& out, size_t room = 0);
 Value ParseJsonGeneral(std::string_view text, std::string* error = nullptr);
 }  // namespace Detail
 

@@ -54,6 +54,26 @@ inline uint64_t HashText(std::string_view s) {
     return h;
 }
 
+// Whether n bytes at x and y are the same. Keys are short: up to 16 bytes they are compared in two
+// loads each (overlapping, never past the n bytes) instead of a call to memcmp.
+inline bool SameBytes(const char* x, const char* y, size_t n) {
+    auto read8 = [](const char* q) {
+        uint64_t w;
+        std::memcpy(&w, q, 8);
+        return w;
+    };
+    auto read4 = [](const char* q) {
+        uint32_t w;
+        std::memcpy(&w, q, 4);
+        return w;
+    };
+    if (n > 16) return std::memcmp(x, y, n) == 0;
+    if (n >= 8) return read8(x) == read8(y) && read8(x + n - 8) == read8(y + n - 8);
+    if (n >= 4) return read4(x) == read4(y) && read4(x + n - 4) == read4(y + n - 4);
+    if (n == 0) return true;
+    return x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1];
+}
+
 struct TransparentHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return static_cast<size_t>(HashText(s)); }
@@ -213,11 +233,11 @@ private:
             if (SameKey(m_Entries[i].first, key)) return i;
         return npos;
     }
-    // Keys of a map mostly differ in length or in their first letter; those need no memcmp call.
+    // Keys of a map mostly differ in length or in their first letter; those need no byte compare.
     static bool SameKey(const K& a, LookupKey b) {
         if constexpr (std::is_same_v<K, std::string>)
             return a.size() == b.size() &&
-                   (b.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), b.size()) == 0));
+                   (b.empty() || (a[0] == b[0] && Detail::SameBytes(a.data(), b.data(), b.size())));
         else
             return a == b;
     }

@@ -292,6 +292,11 @@ TreePtr SerializationUtil::DeserializeFromJSONString(std::string_view text) {
     return v.AsTree();
 }
 
+TreePtr SerializationUtil::DeserializeFromJSONString(const std::string& text) {
+    Value v = JsonReader::Parse(text);
+    return v.AsTree();
+}
+
 TreePtr SerializationUtil::SafeSerializeVO(const std::shared_ptr<TAbstractDataVO>& record) {
     if (!record) return nullptr;
     auto helper = record->Serialization();

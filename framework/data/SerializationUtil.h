@@ -222,10 +222,23 @@ public:
     static TreePtr SerializeToDictionary(const std::shared_ptr<TAbstractDataVO>& record);
     // The tree of a JSON object; none for anything else (no text, invalid text, an array, a scalar).
     static TreePtr DeserializeFromJSONString(std::string_view text);
+    // A string is read in place when its spare capacity allows (see JsonReader::Parse).
+    static TreePtr DeserializeFromJSONString(const std::string& text);
+    static TreePtr DeserializeFromJSONString(const char* text) {
+        return DeserializeFromJSONString(std::string_view(text));
+    }
 
     template <typename T>
     static std::shared_ptr<T> DeserializeFromJSONString(std::string_view text) {
         return DeserializeFromDictionary<T>(DeserializeFromJSONString(text));
+    }
+    template <typename T>
+    static std::shared_ptr<T> DeserializeFromJSONString(const std::string& text) {
+        return DeserializeFromDictionary<T>(DeserializeFromJSONString(text));
+    }
+    template <typename T>
+    static std::shared_ptr<T> DeserializeFromJSONString(const char* text) {
+        return DeserializeFromDictionary<T>(DeserializeFromJSONString(std::string_view(text)));
     }
     template <typename T>
     static std::shared_ptr<T> DeserializeFromDictionary(const TreePtr& tree) {

@@ -331,10 +331,56 @@ bool Compose(const Parsed& p, DateTime& result) {
     return true;
 }
 
+// The general pattern "12/27/2026 2:05:09 PM" (and its 24-hour form without a designator), which
+// servers send in most answers, read straight from the characters: one space between date and time
+// and before the designator, a four-digit year, one or two digits elsewhere. It fills `p` as the
+// token reading would; false for any other shape, which the token reading then reads.
+bool ReadGeneralPattern(std::string_view s, Parsed& p) {
+    size_t i = 0;
+    auto number = [&](size_t minDigits, size_t maxDigits, int64_t& out) {
+        size_t n = 0;
+        int64_t v = 0;
+        while (i < s.size() && n < maxDigits && IsDigit(s[i])) {
+            v = v * 10 + (s[i++] - '0');
+            ++n;
+        }
+        out = v;
+        return n >= minDigits && (i == s.size() || !IsDigit(s[i]));
+    };
+    auto symbol = [&](char c) {
+        if (i == s.size() || s[i] != c) return false;
+        ++i;
+        return true;
+    };
+    int64_t month = 0, day = 0, year = 0;
+    if (!number(1, 2, month) || !symbol('/') || !number(1, 2, day) || !symbol('/') || !number(4, 4, year) ||
+        !symbol(' ') || !number(1, 2, p.hour) || !symbol(':') || !number(1, 2, p.minute) || !symbol(':') ||
+        !number(1, 2, p.second))
+        return false;
+    p.year = static_cast<int32_t>(year);
+    p.month = static_cast<int32_t>(month);
+    p.day = static_cast<int32_t>(day);
+    p.hasDate = p.hasTime = true;
+    if (i == s.size()) return true;
+    if (!symbol(' ') || s.size() - i != 2 || (s[i + 1] != 'M' && s[i + 1] != 'm')) return false;
+    const bool am = s[i] == 'A' || s[i] == 'a';
+    const bool pm = s[i] == 'P' || s[i] == 'p';
+    if (!am && !pm) return false;
+    // As the token reading: an hour past 12 with a designator is no time.
+    if (p.hour > 12)
+        p.hour = 99;
+    else if (am && p.hour == 12)
+        p.hour = 0;
+    else if (pm && p.hour < 12)
+        p.hour += 12;
+    return true;
+}
+
 }  // namespace
 
 bool Culture::TryParseDateTime(std::string_view text, DateTime& result) {
     const std::string_view trimmed = Trim(text);
+    if (Parsed quick; ReadGeneralPattern(trimmed, quick)) return Compose(quick, result);
     TokenList tokens(trimmed.size());
     if (!Tokenize(trimmed, tokens) || tokens.empty()) return false;
     Parsed p;

@@ -82,6 +82,46 @@ bool ExpectReadersAgree(const std::string& text) {
     return took;
 }
 
+// A string with spare capacity is read in place: what lies past its end, in the capacity, must not
+// change the result, however well it would continue the text.
+TEST(JsonReaderTest, TextReadInPlaceIgnoresItsSpareCapacity) {
+    const char* texts[] = {
+        R"({"a":1,"b":[true,false,null],"c":{"d":"e"}})",
+        R"({"a":"unterminated)",
+        R"({"a":"ends in an escape\)",
+        R"({"a":12)",
+        R"([1,2,3)",
+        "123",
+        "-1.5e",
+        "\"text",
+        "true",
+        "nul",
+        R"({"a":[1]} trailing)",
+        "{\"n\":\"Jos\xE9\"}",
+        "{\"n\":\"cut \xC3",
+        "",
+    };
+    const char* beyond[] = {R"("}]})", "0123456789", R"(\"}})", R"(,"k":2}])", "e5]}"};
+    for (const char* text : texts) {
+        for (const char* junk : beyond) {
+            SCOPED_TRACE(std::string(text) + " | " + junk);
+            std::string roomy;
+            roomy.reserve(std::string_view(text).size() + 256);
+            roomy.assign(text);
+            const size_t size = roomy.size();
+            while (roomy.size() < size + 200)
+                roomy.append(junk);
+            roomy.resize(size);
+            ASSERT_GE(roomy.capacity() - roomy.size(), 128u);
+            std::string inPlaceError, copiedError;
+            const Value inPlace = JsonReader::Parse(roomy, &inPlaceError);
+            const Value copied = JsonReader::Parse(std::string_view(roomy), &copiedError);
+            EXPECT_TRUE(Same(inPlace, copied));
+            EXPECT_EQ(inPlaceError, copiedError);
+        }
+    }
+}
+
 TEST(JsonReaderTest, FastPathReadsWhatItTakesAsTheGeneralReaderDoes) {
     struct Case {
         const char* name;

@@ -103,6 +103,35 @@ TEST(OrderedMapTest, BehavesAsAListSearchedInOrderAcrossIndexRebuilds) {
     expectSame(30000);
 }
 
+// Keys of every length up to 24 that differ from a stored key in one byte only, at each position:
+// none of them is found, in a small map searched in order and in a large indexed one, and the
+// stored keys themselves are.
+TEST(OrderedMapTest, KeysDifferingInOneByteAreDifferentKeys) {
+    for (size_t length = 1; length <= 24; ++length) {
+        SCOPED_TRACE(length);
+        std::string key;
+        for (size_t i = 0; i < length; ++i)
+            key += static_cast<char>('a' + i % 26);
+        for (const size_t fill : {size_t{0}, size_t{40}}) {
+            OrderedMap<std::string, int> map;
+            for (size_t f = 0; f < fill; ++f)
+                map.Set("filler" + std::to_string(f), -1);
+            map.Set(key, 7);
+            ASSERT_NE(map.Find(key), nullptr);
+            EXPECT_EQ(*map.Find(key), 7);
+            for (size_t at = 0; at < length; ++at) {
+                std::string other = key;
+                other[at] = 'Z';
+                EXPECT_EQ(map.Find(other), nullptr) << other;
+                map.Set(other, 8);
+                EXPECT_EQ(map.At(key), 7) << other;
+                EXPECT_TRUE(map.Remove(other)) << other;
+            }
+            EXPECT_EQ(map.Count(), fill + 1);
+        }
+    }
+}
+
 TEST(OrderedMapTest, IntegerKeysInOrderAndFound) {
     OrderedMap<int, int> map;
     map.Reserve(2000);

@@ -217,6 +217,60 @@ TEST(CultureTest, ParsesDateTexts) {
     Engine::Runtime::Reset();
 }
 
+// Texts in the general pattern are read without tokens; the same text with a space before its first
+// "/" takes the token reading. Both must give the same result, failures included.
+TEST(CultureTest, TheGeneralPatternReadsAsTheTokenReading) {
+    struct Case {
+        const char* text;
+        const char* expected;  // nullptr: fails
+    };
+    const Case cases[] = {
+        {"12/7/2026 2:05:09 PM", "2026-12-07 14:05:09"},
+        {"06/15/2020 13:00:00", "2020-06-15 13:00:00"},
+        {"1/1/0001 12:00:00 AM", "0001-01-01 00:00:00"},
+        {"12/31/9999 11:59:59 pm", "9999-12-31 23:59:59"},
+        {"2/29/2000 12:00:00 PM", "2000-02-29 12:00:00"},
+        {"2/29/2000 12:00:00 am", "2000-02-29 00:00:00"},
+        {"2/3/2026 1:2:3 Am", "2026-02-03 01:02:03"},
+        {" 12/7/2026 2:05:09 PM  ", "2026-12-07 14:05:09"},
+        {"2/29/2001 10:00:00", nullptr},
+        {"12/7/2026 13:05:09 PM", nullptr},
+        {"12/7/2026 0:05:09 AM", "2026-12-07 00:05:09"},
+        {"12/7/2026 24:00:00", nullptr},
+        {"12/7/2026 23:60:00", nullptr},
+        {"12/7/2026 23:00:60", nullptr},
+        {"0/7/2026 1:00:00", nullptr},
+        {"12/0/2026 1:00:00", nullptr},
+        {"12/7/0000 1:00:00", nullptr},
+        {"12/7/2026 2:05:09 XM", nullptr},
+        {"12/7/2026 2:05:09 P", "2026-12-07 14:05:09"},
+        {"12/7/2026 2:05:09 PM.", "2026-12-07 14:05:09"},
+        {"12/7/2026 2:05:09 PMX", nullptr},
+        {"12/7/20261 2:05:09", nullptr},
+        {"12/7/2026 2:05:09 GMT", "2026-12-07 02:05:09"},
+        {"12/7/2026 2:05:09.5", "2026-12-07 02:05:09"},
+        {"012/7/2026 2:05:09", nullptr},
+    };
+    ZoneGuard zone("UTC");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        DateTime quick, tokens;
+        const bool ok = Culture::TryParseDateTime(c.text, quick);
+        std::string spaced = c.text;
+        spaced.insert(spaced.find('/'), " ");
+        const bool tokensOk = Culture::TryParseDateTime(spaced, tokens);
+        ASSERT_EQ(ok, tokensOk);
+        EXPECT_EQ(ok, c.expected != nullptr);
+        if (ok && c.expected) {
+            EXPECT_EQ(quick.ToString("yyyy-MM-dd HH:mm:ss"), c.expected);
+        }
+        if (ok && tokensOk) {
+            EXPECT_EQ(quick.Ticks(), tokens.Ticks());
+            EXPECT_EQ(quick.Kind(), tokens.Kind());
+        }
+    }
+}
+
 TEST(CultureTest, TheGeneralPatternReadsBackWhatItWrites) {
     for (const DateTime d : {DateTime(2026, 12, 7, 14, 5, 9), DateTime(1, 1, 1),
                              DateTime(9999, 12, 31, 23, 59, 59), DateTime(2000, 2, 29, 12, 0, 0)}) {
