@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <regex>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "app/tests/RunProcess.h"
 #include "devserver/GameServer.h"
+#include "devserver/KenoSchedule.h"
 #include "framework/core/Settings.h"
 
 namespace {
@@ -28,10 +31,20 @@ protected:
             ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
                 << error;
             server = std::make_unique<Vexlo::DevServer::GameServer>();
+            // Keno contests run every 20 minutes: the server's clock starts 5 minutes into one, so
+            // that the run (its clock races) meets no closing or drawing whenever the test runs.
+            const int64_t now = SystemMilliseconds();
+            const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
+            server->SetClock([shift] { return SystemMilliseconds() + shift; });
             ASSERT_TRUE(server->Start(0));
             args.insert(args.end(), {"--server", server->BaseURL()});
         }
         run = std::make_unique<RunProcess>(args);
+    }
+    static int64_t SystemMilliseconds() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
     }
     void TearDown() override {
         if (!run) return;

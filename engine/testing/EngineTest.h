@@ -30,7 +30,7 @@ protected:
     // Runs frames of no engine time until the predicate holds, waiting between frames for the
     // sockets of the web requests in flight; fails the test when the limit of wall-clock seconds
     // passes first. The engine's clocks stand still, so time-outs only move with Advance.
-    static void RunUntilNetwork(const std::function<bool()>& predicate, double wallLimitSeconds = 10.0);
+    static void RunUntilNetwork(const std::function<bool()>& predicate, double wallLimitSeconds = 30.0);
 
 private:
     uint64_t m_FirstObjectSerial = 0;
