@@ -1,15 +1,25 @@
 #include "lobby/entrance/EntranceScreens.h"
 
 #include "engine/core/EngineReset.h"
+#include "results/lotto/PartialWinInitData.h"
+#include "results/lotto/PartialWinPromptController.h"
 
 namespace Vexlo::Lotto::AppLobby {
+
+namespace {
+EntranceScreens::Screen DefaultPartialWinPrompt(const std::shared_ptr<Data::PartialWinDataVO>& wins,
+                                                int32_t state) {
+    return Make<UI::PartialWinPromptController>(
+        Make<UI::PartialWinInitData>(wins, static_cast<UI::PartialWinPromptController::WIN_STATES>(state)));
+}
+}  // namespace
 
 EntranceScreens::TileCompletionModalFactory& EntranceScreens::TileCompletionModal() {
     static TileCompletionModalFactory factory;
     return factory;
 }
 EntranceScreens::PartialWinPromptFactory& EntranceScreens::PartialWinPrompt() {
-    static PartialWinPromptFactory factory;
+    static PartialWinPromptFactory factory = DefaultPartialWinPrompt;
     return factory;
 }
 EntranceScreens::SuperPrizePromotionModalFactory& EntranceScreens::SuperPrizePromotionModal() {
@@ -28,7 +38,7 @@ EntranceScreens::VIPModalCommandFactory& EntranceScreens::VIPModalCommand() {
 namespace {
 const Engine::OnEngineReset s_Reset{[] {
     EntranceScreens::TileCompletionModal() = nullptr;
-    EntranceScreens::PartialWinPrompt() = nullptr;
+    EntranceScreens::PartialWinPrompt() = DefaultPartialWinPrompt;
     EntranceScreens::SuperPrizePromotionModal() = nullptr;
     EntranceScreens::WelcomeTokensView() = nullptr;
     EntranceScreens::VIPModalCommand() = nullptr;

@@ -22,7 +22,8 @@ namespace Vexlo::Lotto::AppLobby {
 
 // The screens of other subsystems that the lobby's entrance commands show: each subsystem
 // registers how its screen is made. A command whose screen is not registered logs that and
-// completes, so the chain goes on. The engine's reset clears the registrations.
+// completes, so the chain goes on. The engine's reset clears the registrations and puts the
+// defaults back (the partial-win prompt is there by default).
 class EntranceScreens {
 public:
     using Screen = std::shared_ptr<Tarsil::Content::AbstractContentController>;
