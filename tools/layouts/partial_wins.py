@@ -181,7 +181,8 @@ def prompt():
             node("TodayuserNameLbl", [500, 90], [450, 230], [label("")]),
             node("TodayDescriptionLbl", [1300, 200], [0, 40], [label("")]),
             button("PlayNowBtn", [420, 110], [0, -230], "")]),
-        node("CloseBtn", [90, 90], [860, 440], button_parts(ART + "PartialWinClose.png")),
+        node("CloseBtn", [90, 90], [860, 440], button_parts(ART + "PartialWinClose.png"),
+             [node("CloseBtnLbl", [90, 90], None, [label("X")])]),
         node("InfoPanel", [900, 360], [0, 0], [image(ART + "PartialWinBubble.png")], [
             node("InfoPanelMessage", [840, 200], [0, 50], [label("")]),
             node("InfoPanelHelpCopy", [840, 60], [0, -110], [label("")]),
