@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "devserver/GameServer.h"
+#include "engine/core/Runtime.h"
+#include "engine/testing/EngineTest.h"
 #include "engine/ui/Label.h"
+#include "lobby/entrance/EntranceScreens.h"
 #include "lobby/screen/tests/LobbyTestSupport.h"
 #include "results/lotto/PartialWinElement.h"
 #include "results/lotto/PartialWinInitData.h"
@@ -83,6 +86,34 @@ TEST_F(PartialWinEntranceTest, ThePlainLobbyShowsNoPromptAndClearsNothing) {
     EXPECT_TRUE(lobby->AreListenersOn());
     EXPECT_EQ(Prompt(), nullptr);
     EXPECT_EQ(server->Http().CountOn(CLEAR_PATH), 0u);
+}
+
+using PartialWinDefaultTest = Engine::Testing::EngineTest;
+
+TEST_F(PartialWinDefaultTest, TheEntranceMakesThePromptByDefaultAndAnEngineResetPutsItBack) {
+    using Vexlo::Lotto::AppLobby::EntranceScreens;
+    const auto check = [](const char* when) {
+        SCOPED_TRACE(when);
+        const auto& factory = EntranceScreens::PartialWinPrompt();
+        ASSERT_TRUE(factory);
+        auto wins = Make<Vexlo::Lotto::Data::PartialWinDataVO>();
+        for (int32_t state : {0, 1, 2}) {
+            auto prompt = std::dynamic_pointer_cast<PartialWinPromptController>(factory(wins, state));
+            ASSERT_TRUE(prompt);
+            EXPECT_EQ(prompt->DataVO()->State, state);
+            EXPECT_EQ(prompt->DataVO()->PartialWins, wins);
+            EXPECT_EQ(prompt->ContentGroupID(), "UGUI PROMPT");
+            EXPECT_EQ(prompt->ContentPrefabID(), "PartialWinPrompt_TProc.prefab");
+            EXPECT_EQ(prompt->ContentRequiredLibraries(),
+                      (std::vector<std::string>{"LibraryL22PartialWinAssets", "LibraryPartialWinsDSAssets",
+                                                "LibraryAudioExternalCommon"}));
+            prompt->Dispose();
+        }
+    };
+    check("at start");
+    EntranceScreens::PartialWinPrompt() = nullptr;
+    Engine::Runtime::Reset();
+    check("after a reset");
 }
 
 }  // namespace
