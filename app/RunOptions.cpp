@@ -36,6 +36,8 @@ options:
                         (each frame still advances the run's clock by 1/60 s, and waits a moment
                         for the network while requests are in flight)
   --settings FILE       the settings file (default: devserver/local.settings.json)
+  --case PATH=CASE      the local game server answers the endpoint PATH from its fixture case CASE
+                        (api/2.0/lotto/load-lobby=partial-wins); may be given again for others
   --help                this text
 
 commands on standard input, one per line, read between frames:
@@ -117,6 +119,16 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             }
         } else if (arg == "--settings") {
             if (!value(options.settingsFile)) return std::nullopt;
+        } else if (arg == "--case") {
+            if (!value(v)) return std::nullopt;
+            const size_t eq = v.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == v.size()) {
+                error = "--case needs PATH=CASE, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            std::string path = v.substr(0, eq);
+            if (path.front() != '/') path.insert(0, "/");
+            options.cases.emplace_back(path, v.substr(eq + 1));
         } else {
             error = "unknown option \"" + arg + "\"";
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vexlo::Run {
@@ -21,6 +22,8 @@ struct RunOptions {
     Clock clock = Clock::Realtime;
     // The settings file; empty: the local game server's.
     std::string settingsFile;
+    // Fixture cases of the local game server: endpoint path and case name, as --case gave them.
+    std::vector<std::pair<std::string, std::string>> cases;
     bool help = false;
 
     // The states --until accepts.

@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
         if (!server.Start(PortOf(ServerConstants::ENVIRONMENT_LOCAL())) && !server.Start(0))
             return Fail("cannot start the local game server");
         serverURL = server.BaseURL();
+        for (const auto& [path, caseName] : options->cases)
+            server.SetCase(path, caseName);
     }
     // The run's server is the local environment, whatever its port, so the app names it "LOCAL".
     Tarsil::Core::Settings::Set(ServerConstants::SETTING_ENVIRONMENT_LOCAL, serverURL);

@@ -56,6 +56,9 @@ TEST(RunCommandTest, ABadCommandLineIsAClearErrorAndStartsNoRun) {
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--server", "127.0.0.1:8642"}, "--server needs an http:// or https:// address"},
         {{"--settings", "/nonexistent/vexlo.settings.json"}, "/nonexistent/vexlo.settings.json"},
+        {{"--case", "api/2.0/lotto/load-lobby"}, "--case needs PATH=CASE, not \"api/2.0/lotto/load-lobby\""},
+        {{"--case", "=partial-wins"}, "--case needs PATH=CASE"},
+        {{"--case", "api/2.0/lotto/load-lobby="}, "--case needs PATH=CASE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0]);
@@ -112,6 +115,22 @@ TEST(RunCommandTest, ConsoleCommandsRunInOrderBetweenFrames) {
          "tap: nothing on screen is named or labelled \"NO THANKS\"", "unknown command \"frobnicate\"",
          "type: usage: type TARGET TEXT", "wait 1 s", "wait: usage: wait SECONDS", "back", "quit"}));
     EXPECT_EQ(run.Output().find("time limit"), std::string::npos);
+}
+
+TEST(RunCommandTest, AFixtureCaseOfTheLocalServerShowsItsFlow) {
+    // The lobby's partial-win case: the previous days' prompt over the lobby, then today's.
+    RunProcess run({"--until", "never", "--time-limit", "120", "--clock", "fast", "--case",
+                    "api/2.0/lotto/load-lobby=partial-wins"});
+    ASSERT_TRUE(run.WaitForOutput("screen [UGUI PROMPT] PartialWinPromptController", kBound)) << run.Output();
+    // The buttons answer once the intro is over.
+    run.Write("wait 4\ntap X\nwait 6\ntap PLAY NOW!\nwait 3\nquit\n");
+    EXPECT_EQ(run.WaitForExit(kBound), 0) << run.Output();
+    EXPECT_TRUE(InOrder(
+        run.Output(),
+        {"screen [UGUI PROMPT] PartialWinPromptController", "\"Great Job,\"", "VevazEdede Cards this week!",
+         "closed [UGUI PROMPT] PartialWinPromptController", "screen [UGUI PROMPT] PartialWinPromptController",
+         "PlayNowBtnLbl \"PLAY NOW!\"", "closed [UGUI PROMPT] PartialWinPromptController"}))
+        << run.Output();
 }
 
 }  // namespace

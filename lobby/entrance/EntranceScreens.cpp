@@ -8,6 +8,8 @@
 #include "rewards/vip/ShowVIPModalCommand.h"
 #include "rewards/modals/ModuleCompleteModalController.h"
 #include "rewards/modals/ModuleCompleteModalInitData.h"
+#include "results/lotto/PartialWinInitData.h"
+#include "results/lotto/PartialWinPromptController.h"
 
 namespace Vexlo::Lotto::AppLobby {
 
@@ -28,6 +30,11 @@ EntranceScreens::Screen DefaultTileCompletionModal(
     const std::shared_ptr<Path::PathCompletionBonusVO>& bonus) {
     return Make<UI::ModuleCompleteModalController>(Make<UI::ModuleCompleteModalInitData>(bonus));
 }
+EntranceScreens::Screen DefaultPartialWinPrompt(const std::shared_ptr<Data::PartialWinDataVO>& wins,
+                                                int32_t state) {
+    return Make<UI::PartialWinPromptController>(
+        Make<UI::PartialWinInitData>(wins, static_cast<UI::PartialWinPromptController::WIN_STATES>(state)));
+}
 }  // namespace
 
 EntranceScreens::TileCompletionModalFactory& EntranceScreens::TileCompletionModal() {
@@ -35,7 +42,7 @@ EntranceScreens::TileCompletionModalFactory& EntranceScreens::TileCompletionModa
     return factory;
 }
 EntranceScreens::PartialWinPromptFactory& EntranceScreens::PartialWinPrompt() {
-    static PartialWinPromptFactory factory;
+    static PartialWinPromptFactory factory = DefaultPartialWinPrompt;
     return factory;
 }
 EntranceScreens::SuperPrizePromotionModalFactory& EntranceScreens::SuperPrizePromotionModal() {
@@ -60,7 +67,7 @@ std::shared_ptr<Tarsil::Command::ICommand> EntranceScreens::DefaultVIPModalComma
 namespace {
 const Engine::OnEngineReset s_Reset{[] {
     EntranceScreens::TileCompletionModal() = &DefaultTileCompletionModal;
-    EntranceScreens::PartialWinPrompt() = nullptr;
+    EntranceScreens::PartialWinPrompt() = &DefaultPartialWinPrompt;
     EntranceScreens::SuperPrizePromotionModal() = &MakeSuperPrizePromotionModal;
     EntranceScreens::WelcomeTokensView() = &MakeWelcomeTokensView;
     EntranceScreens::VIPModalCommand() = &EntranceScreens::DefaultVIPModalCommand;

@@ -22,9 +22,10 @@ namespace Vexlo::Lotto::AppLobby {
 
 // The screens of other subsystems that the lobby's entrance commands show: each subsystem
 // registers how its screen is made. A command whose screen is not registered logs that and
+// registers how its screen is made. A command whose screen is not registered logs that and
 // completes, so the chain goes on. The engine's reset clears the registrations and puts back the
-// defaults of the screens that are built (the tile completion modal, the token bonus modal, the
-// welcome-tokens banner, the VIP modal).
+// defaults of the screens that are built (the tile completion modal, the partial-win prompt, the
+// token bonus modal, the welcome-tokens banner, the VIP modal).
 class EntranceScreens {
 public:
     using Screen = std::shared_ptr<Tarsil::Content::AbstractContentController>;
