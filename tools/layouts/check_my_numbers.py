@@ -20,8 +20,8 @@ def button(name, size, pos, text):
                 [node("Label", size, None, [label(text)])])
 
 
-def group(alpha=1):
-    return {"type": "Engine.UI.CanvasGroup", "fields": {"alpha": alpha}}
+def group(alpha=1, blocks=True):
+    return {"type": "Engine.UI.CanvasGroup", "fields": {"alpha": alpha, "blocksRaycasts": blocks}}
 
 
 def vertical(spacing=4):
@@ -62,7 +62,7 @@ def menu():
                     "m_MenuItemPrefab": "CheckMyNumbersMenuItemView_TProc.prefab",
                     "m_LoadingMessage": "Visuals/Scroller/LoadingMessage",
                     "m_ScrollingGroup": "Visuals/Scroller/Viewport"}}], [
-                node("LoadingMessage", [800, 80], [0, 0], [group(), label("Loading games...")]),
+                node("LoadingMessage", [800, 80], [0, 0], [group(1, False), label("Loading games...")]),
                 node("Viewport", [1920, 420], [0, 0], [group(0), image(None, "#00000001"),
                                                        {"type": "Engine.UI.Mask"}], [
                     node("Content", [0, 400], [0, 0], None, anchor=[0, 0.5], pivot=[0, 0.5])])])])])
@@ -118,7 +118,7 @@ def results():
                     "ScrollArea": "Visuals/Cells/ScrollArea", "BackgroundImage": "Visuals/Cells/Background"}}], [
                 node("Background", [1700, 680], None, [image(None, "#FFFFFF20")]),
                 node("ScrollArea", [1700, 680], None, [vertical(6)])])]),
-        node("LoadingOverlay", SCREEN, None, [group(0), image(None, "#000000A0")], [
+        node("LoadingOverlay", SCREEN, None, [group(0, False), image(None, "#000000A0")], [
             node("Label", [600, 80], None, [label("LOADING")])])])
     write(LIBRARY, PACKAGE, "ViewCheckMyNumbersResults_TProc", doc)
 
