@@ -10,16 +10,9 @@ using Vexlo::Lotto::CheckMyNumbers::CopyOf;
 using Vexlo::Lotto::Data::CopyConstants;
 
 namespace {
-const bool s_Standard =
+const bool s_Registered =
     Engine::ComponentRegistry::Register<StandardResultsHeaderCell>("StandardResultsHeaderCell");
-const bool s_Power =
-    Engine::ComponentRegistry::Register<PowerNumberResultsHeaderCell, StandardResultsHeaderCell>(
-        "PowerNumberResultsHeaderCell");
-const bool s_Multiplier =
-    Engine::ComponentRegistry::Register<MultiplierResultsHeaderCell, StandardResultsHeaderCell>(
-        "MultiplierResultsHeaderCell");
-}  // namespace
-
+}
 void StandardResultsHeaderCell::DescribeFields(Engine::FieldTable<StandardResultsHeaderCell>& f) {
     f.Field("m_DateLabel", &StandardResultsHeaderCell::m_DateLabel);
     f.Field("m_AwardHeaderLabel", &StandardResultsHeaderCell::m_AwardHeaderLabel);
@@ -35,28 +28,4 @@ void StandardResultsHeaderCell::SetConstants(Tarsil::System::DateTime date) {
                              CopyOf(CopyConstants::CP_20_VIEW_CHECK_MY_NUMBERS_PICKED_NUMBERS));
     if (m_AwardHeaderLabel)
         m_AwardHeaderLabel->SetText(CopyOf(CopyConstants::CP_20_VIEW_CHECK_MY_NUMBERS_AWARD));
-}
-
-void PowerNumberResultsHeaderCell::DescribeFields(Engine::FieldTable<PowerNumberResultsHeaderCell>& f) {
-    f.Field("m_PowerNumberHeaderLabel", &PowerNumberResultsHeaderCell::m_PowerNumberHeaderLabel);
-}
-
-void PowerNumberResultsHeaderCell::Init(Tarsil::System::DateTime date) {
-    StandardResultsHeaderCell::Init(date);
-}
-
-void PowerNumberResultsHeaderCell::SetConstants(Tarsil::System::DateTime date) {
-    StandardResultsHeaderCell::SetConstants(date);
-    if (m_PowerNumberHeaderLabel)
-        m_PowerNumberHeaderLabel->SetText(CopyOf(CopyConstants::CP_20_VIEW_CHECK_MY_NUMBERS_POWER_NUMBER));
-}
-
-void MultiplierResultsHeaderCell::DescribeFields(Engine::FieldTable<MultiplierResultsHeaderCell>& f) {
-    f.Field("m_MultiplierHeaderLabel", &MultiplierResultsHeaderCell::m_MultiplierHeaderLabel);
-}
-
-void MultiplierResultsHeaderCell::SetConstants(Tarsil::System::DateTime date) {
-    StandardResultsHeaderCell::SetConstants(date);
-    if (m_MultiplierHeaderLabel)
-        m_MultiplierHeaderLabel->SetText(CopyOf(CopyConstants::CP_20_VIEW_CHECK_MY_NUMBERS_MULTIPLIER));
 }

@@ -26,27 +26,3 @@ public:
 protected:
     virtual void SetConstants(Tarsil::System::DateTime date);
 };
-
-// The power-prize header row adds the power-number column.
-class PowerNumberResultsHeaderCell : public StandardResultsHeaderCell {
-public:
-    static void DescribeFields(Engine::FieldTable<PowerNumberResultsHeaderCell>& fields);
-
-    std::shared_ptr<Engine::UI::Label> m_PowerNumberHeaderLabel;
-
-    void Init(Tarsil::System::DateTime date) override;
-
-protected:
-    void SetConstants(Tarsil::System::DateTime date) override;
-};
-
-// The multiplier header row adds the multiplier column.
-class MultiplierResultsHeaderCell : public StandardResultsHeaderCell {
-public:
-    static void DescribeFields(Engine::FieldTable<MultiplierResultsHeaderCell>& fields);
-
-    std::shared_ptr<Engine::UI::Label> m_MultiplierHeaderLabel;
-
-protected:
-    void SetConstants(Tarsil::System::DateTime date) override;
-};

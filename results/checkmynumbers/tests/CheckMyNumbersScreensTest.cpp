@@ -30,9 +30,13 @@
 #include "results/checkmynumbers/CheckMyNumbersResultsNumberObject.h"
 #include "results/checkmynumbers/CheckMyNumbersResultsSpacerObject.h"
 #include "results/checkmynumbers/CheckMyNumbersScrollerController.h"
+#include "results/checkmynumbers/MatchKeyColumnLayout.h"
+#include "results/checkmynumbers/MatchKeyElement.h"
 #include "results/checkmynumbers/MultiplierMatchKeyContentCell.h"
 #include "results/checkmynumbers/MultiplierResultsCashCell.h"
+#include "results/checkmynumbers/MultiplierResultsHeaderCell.h"
 #include "results/checkmynumbers/PowerNumberResultsCashAndTokensCell.h"
+#include "results/checkmynumbers/PowerNumberResultsHeaderCell.h"
 #include "results/checkmynumbers/StandardMatchKeyContentCell.h"
 #include "results/checkmynumbers/StandardMatchKeyHeader.h"
 #include "results/checkmynumbers/StandardResultsCashAndTokensCell.h"
@@ -480,6 +484,68 @@ TEST_F(CheckMyNumbersScreensTest, TheHelpScreenClosesOnItsBackButtonOnce) {
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(help->IsDisposed());
     EXPECT_EQ(Active("UGUI MODAL"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CheckMyNumbersScreensTest, AMatchKeyColumnPadsEightAmountsAndShowsCashFromSixMatchesOn) {
+    auto results = OpenResults(Game(5, "standard"));
+    const auto parent = results->Content()->m_Visuals;
+    struct Case {
+        std::vector<int32_t> tokens, cash;
+        bool pp;
+        std::vector<std::string> tokenTexts, cashTexts;
+        std::vector<bool> cashJackpot;
+    };
+    const Case cases[] = {
+        {{0, 0, 10, 20, 50, 100, 500, 12345},
+         {0, 0, 0, 0, 0, 0, 5, 100, -1},
+         false,
+         {"- - - -", "- - - -", "10", "20", "50", "100", "500", "12,345", "- - - -"},
+         {"$5", "$100", ""},
+         {false, false, true}},
+        {{0, 0, 10, 20, 50, 100, 500, 12345, 7},
+         {0, 0, 0, 0, 0, 0, 5, 100, -1},
+         true,
+         {"- - - -", "- - - -", "+ 10", "+ 20", "+ 50", "+ 100", "+ 500", "+ 12,345", "+ 7"},
+         {"+ $5", "+ $100", ""},
+         {false, false, true}},
+        {{1, 2, 3, 4, 5, 6, 7},
+         {0, 0, 0, 0, 0, 0, 9, 8},
+         false,
+         {"1", "2", "3", "4", "5", "6", "7"},
+         {"$9", "$8", "- - - -"},
+         {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tokens.size());
+        auto column = Tarsil::AssetManagement::AssetManager::Instance()
+                          ->CreateUnmanagedComponent<Vexlo::Lotto::UI::MatchKeyColumnLayout>(
+                              "MatchKeyColumnElement_TProc.prefab");
+        ASSERT_NE(column, nullptr);
+        auto tokens = c.tokens;
+        auto cash = c.cash;
+        column->Init(tokens, cash, parent, "TOKENS", "CASH", c.pp);
+        EXPECT_EQ(tokens.size(), c.tokens.size() == 8 ? 9u : c.tokens.size()) << "the given list is extended";
+        EXPECT_EQ(column->TokenHeaderLbl->text(), "TOKENS");
+        std::vector<std::string> tokenTexts, cashTexts;
+        std::vector<bool> cashJackpot;
+        for (const auto& e : column->Elements()) {
+            const bool isCash = e->transform()->parent() == column->CashElementsParent;
+            const bool jackpot = (c.pp ? e->PPJackpot : e->Jackpot)->activeSelf();
+            EXPECT_FALSE((c.pp ? e->Jackpot : e->PPJackpot)->activeSelf())
+                << "only the column's own jackpot icon";
+            const std::string text = e->AmountLbl->sceneObject()->activeSelf() ? e->AmountLbl->text() : "";
+            (isCash ? cashTexts : tokenTexts).push_back(text);
+            if (isCash) cashJackpot.push_back(jackpot);
+        }
+        EXPECT_EQ(tokenTexts, c.tokenTexts);
+        EXPECT_EQ(cashTexts, c.cashTexts);
+        EXPECT_EQ(cashJackpot, c.cashJackpot);
+        column->Dispose();
+    }
 }
 
 }  // namespace
