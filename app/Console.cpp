@@ -10,6 +10,7 @@
 #include "app/Output.h"
 #include "app/ScreenPrinter.h"
 #include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIQuery.h"
@@ -31,19 +32,38 @@ std::pair<std::string, std::string> SplitWord(const std::string& line) {
     return {line.substr(0, space), Trim(line.substr(space + 1))};
 }
 
-// A path names an object from a root down; anything Find does not find is taken as a control's text.
-std::shared_ptr<Engine::SceneObject> Resolve(const std::string& target) {
-    if (auto o = Engine::UI::UIQuery::Find(target); o && o->activeInHierarchy()) return o;
-    return Engine::UI::UIQuery::FindByLabel(target);
+// The target of a command and the rest: the first word, or a text in double quotes (a control's
+// text or a path can have spaces).
+std::pair<std::string, std::string> SplitTarget(const std::string& line) {
+    if (line.size() > 1 && line[0] == '"') {
+        const auto close = line.find('"', 1);
+        if (close != std::string::npos) return {line.substr(1, close - 1), Trim(line.substr(close + 1))};
+    }
+    return SplitWord(line);
 }
 
 }  // namespace
+
+// A path names an object from a root down; anything Find does not find is taken as a control's
+// text, and then as a name the app's own finders know.
+std::shared_ptr<Engine::SceneObject> Console::Resolve(const std::string& target) const {
+    if (auto o = Engine::UI::UIQuery::Find(target); o && o->activeInHierarchy()) return o;
+    if (auto o = Engine::UI::UIQuery::FindByLabel(target)) return o;
+    for (const auto& finder : m_Finders)
+        if (auto o = finder(target)) return o;
+    return nullptr;
+}
+
+void Console::AddTargetFinder(TargetFinder finder) {
+    m_Finders.push_back(std::move(finder));
+}
 
 Console::Console(int fd, std::shared_ptr<ScreenPrinter> printer) : m_Fd(fd), m_Printer(std::move(printer)) {}
 
 std::string Console::Help() {
     return "commands: tap TARGET | type TARGET TEXT | back | wait SECONDS | print | help | quit\n"
-           "  (TARGET is an object path such as Canvas/Panel/OkButton, or the text on a control)";
+           "  (TARGET is an object path such as Canvas/Panel/OkButton, the text on a control, or a lobby\n"
+           "  tile's name)";
 }
 
 void Console::AddCommand(const std::string& name, const std::string& usage, CommandHandler handler) {
@@ -113,6 +133,11 @@ bool Console::QueueTap(const std::string& target, const std::string& command) {
         Say(command + ": \"" + target + "\" is not on a canvas");
         return false;
     }
+    if (point.x < 0 || point.y < 0 || point.x > static_cast<float>(Engine::Screen::width()) ||
+        point.y > static_cast<float>(Engine::Screen::height())) {
+        Say(command + ": \"" + target + "\" is off the screen");
+        return false;
+    }
     Say(command + " " + Engine::UI::UIQuery::PathOf(*object));
     m_Steps.push_back({Step::Kind::PointerDown, point, object, {}, {}});
     m_Steps.push_back({Step::Kind::PointerUp, point, object, {}, {}});
@@ -124,7 +149,7 @@ void Console::Start(const std::string& line, double runTime) {
     if (command == "tap") {
         QueueTap(rest, "tap");
     } else if (command == "type") {
-        const auto [target, text] = SplitWord(rest);
+        const auto [target, text] = SplitTarget(rest);
         if (text.empty()) {
             Say("type: usage: type TARGET TEXT");
             return;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/KeyCode.h"
 #include "engine/core/Object.h"
@@ -35,6 +36,9 @@ public:
     // A command of the app's own (the rest of the line is its argument), listed under help.
     using CommandHandler = std::function<void(const std::string& rest)>;
     void AddCommand(const std::string& name, const std::string& usage, CommandHandler handler);
+    // Names a tap can use besides object paths and control texts (asked in the order added).
+    using TargetFinder = std::function<std::shared_ptr<Engine::SceneObject>(const std::string& name)>;
+    void AddTargetFinder(TargetFinder finder);
 
 private:
     struct Step {
@@ -48,6 +52,7 @@ private:
 
     void Start(const std::string& line, double runTime);
     bool QueueTap(const std::string& target, const std::string& command);
+    std::shared_ptr<Engine::SceneObject> Resolve(const std::string& target) const;
     void Run(const Step& step);
 
     int m_Fd;
@@ -60,6 +65,7 @@ private:
     bool m_Quit = false;
     std::map<std::string, CommandHandler> m_Commands;
     std::string m_CommandsHelp;
+    std::vector<TargetFinder> m_Finders;
 };
 
 }  // namespace Vexlo::Run

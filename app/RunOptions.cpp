@@ -39,7 +39,8 @@ options:
   --help                this text
 
 commands on standard input, one per line, read between frames:
-  tap TARGET            tap a control by object path ("Canvas/Panel/OkButton") or by its text
+  tap TARGET            tap a control by object path ("Canvas/Panel/OkButton"), by its text, or a
+                        lobby tile by its name
   type TARGET TEXT      tap an input field (by path or by its text) and type TEXT into it
   back                  press the back key
   wait SECONDS          run that long before the next command

@@ -8,6 +8,7 @@
 
 #include "app/AccountCommands.h"
 #include "app/Console.h"
+#include "app/LobbyLine.h"
 #include "app/Output.h"
 #include "app/ScreenPrinter.h"
 #include "engine/assets/SceneDocument.h"
@@ -34,8 +35,11 @@ void RunSession::Init(int inputFd) {
     m_Printer = Make<ScreenPrinter>();
     m_Console = Make<Console>(inputFd, m_Printer);
     AddAccountCommands(*m_Console);
-    RunMonitor::OnState().Add(
-        this, [](Engine::Object*, const RunMonitor::StateArgs& args) { Say("state " + args.state); });
+    m_Console->AddTargetFinder(&LobbyLine::FindTile);
+    RunMonitor::OnState().Add(this, [](Engine::Object*, const RunMonitor::StateArgs& args) {
+        Say("state " + args.state);
+        if (args.state == "lobby") LobbyLine::Print();
+    });
     RunMonitor::OnLoading().Add(this, [this](Engine::Object*, const RunMonitor::LoadingArgs& args) {
         if (args.percent == m_LastLoading) return;
         m_LastLoading = args.percent;

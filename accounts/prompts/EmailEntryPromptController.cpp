@@ -249,10 +249,12 @@ void EmailEntryPromptController::HandleEmailDone() {
         Deselect(m_ActiveInput);
         return;
     }
-    // On to the password: selecting it moves the selection, the panel and the info text.
+    // On to the password: selecting it moves the selection, the panel and the info text. When the
+    // e-mail field ends because the player tapped elsewhere, that tap's selection stands.
     auto password = m_Content->PasswordInput;
     m_PasswordFocusFrame = Engine::Time::frameCount();
-    Engine::UI::EventSystem::SetSelectedGameObject(password->SceneObject());
+    if (!Engine::UI::EventSystem::alreadySelecting())
+        Engine::UI::EventSystem::SetSelectedGameObject(password->SceneObject());
     password->Input()->ActivateInputField();
     if (m_ActiveInput != password) Select(password);
 }

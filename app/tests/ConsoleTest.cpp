@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Console.h"
 #include "app/ScreenPrinter.h"
@@ -141,6 +142,28 @@ TEST_F(ConsoleTest, TypeFocusesTheFieldByItsPlaceholderAndEntersTheText) {
     EXPECT_EQ(field->text(), "player@example.com");
     Type("type PLAY words\n");
     EXPECT_EQ(Frame(3), "type Canvas/Panel/Play\ntype: the control is no input field\n");
+}
+
+TEST_F(ConsoleTest, ATargetOfSeveralWordsIsNamedInQuotes) {
+    std::dynamic_pointer_cast<Label>(field->placeholder())->SetText("Your E-MAIL");
+    Type("type \"Your E-MAIL\" player@example.com\n");
+    Frame(3);
+    EXPECT_EQ(field->text(), "player@example.com");
+}
+
+// The app adds names a tap may use; paths and control texts come first.
+TEST_F(ConsoleTest, ATapNamesWhatTheAppsFindersKnow) {
+    std::vector<std::string> asked;
+    console->AddTargetFinder([&](const std::string& name) -> std::shared_ptr<SceneObject> {
+        asked.push_back(name);
+        return name == "the first game" ? button->sceneObject() : nullptr;
+    });
+    Type("tap the first game\ntap PLAY\n");
+    Frame(6);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(asked, std::vector<std::string>{"the first game"});
+    Type("tap nothing here\n");
+    EXPECT_EQ(Frame(3), "tap: nothing on screen is named or labelled \"nothing here\"\n");
 }
 
 TEST_F(ConsoleTest, BackPressesTheBackKeyOnce) {

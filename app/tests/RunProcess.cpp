@@ -96,9 +96,9 @@ bool RunProcess::ReadSome(int timeoutMs) {
     return true;
 }
 
-bool RunProcess::WaitForOutput(const std::string& fragment, double boundSeconds) {
+bool RunProcess::WaitForOutput(const std::string& fragment, double boundSeconds, size_t from) {
     const auto deadline = After(boundSeconds);
-    while (m_Output.find(fragment) == std::string::npos) {
+    while (m_Output.find(fragment, from) == std::string::npos) {
         if (Clock::now() >= deadline || !ReadSome(MillisecondsLeft(deadline))) return false;
     }
     return true;

@@ -20,8 +20,9 @@ public:
 
     void Write(const std::string& text);
     void CloseInput();
-    // Reads until the output holds the fragment; false when the process ends or the bound passes first.
-    bool WaitForOutput(const std::string& fragment, double boundSeconds);
+    // Reads until the output holds the fragment (at or after the position from); false when the
+    // process ends or the bound passes first.
+    bool WaitForOutput(const std::string& fragment, double boundSeconds, size_t from = 0);
     // Reads to the end and reaps the process; its exit status, or -1 (after killing it) when the
     // bound passes first.
     int WaitForExit(double boundSeconds);

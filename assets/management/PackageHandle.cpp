@@ -131,9 +131,21 @@ void PackageHandle::Fail(PackageHandleErrorEnum code) {
 
 // ---- Download ----
 
+bool PackageHandle::EndDownload() {
+    if (!m_IsDownloadRequested) return false;
+    m_IsDownloadRequested = false;
+    if (m_State == PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) m_State = PackageHandleStateEnum::IDLE;
+    return true;
+}
+
 void PackageHandle::DownloadToDisk() {
-    if (m_State == PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
-    m_State = PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK;
+    // The request is tracked apart from the state: a package shared by several libraries can be
+    // asked to load while another library's download of it waits for its answer, and that answer
+    // must still come. A load in flight keeps its state, which its open check reads.
+    if (m_IsDownloadRequested) return;
+    m_IsDownloadRequested = true;
+    if (m_State != PackageHandleStateEnum::IS_LOADING_INTO_MEMORY)
+        m_State = PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK;
     if (m_DataState != AssetPackageDataStateEnum::NONE) {
         NextFrame(Engine::Bound(this, [this] { FinishDownloadOnDisk(false); }));
         return;
@@ -141,7 +153,7 @@ void PackageHandle::DownloadToDisk() {
     auto manager = Manager();
     auto cache = manager ? manager->CacheManager() : nullptr;
     if (!cache) {
-        m_State = PackageHandleStateEnum::IDLE;
+        EndDownload();
         return;
     }
     const auto& md5 = m_PackageVO->AssetBundle ? m_PackageVO->AssetBundle->MD5 : std::nullopt;
@@ -159,7 +171,7 @@ void PackageHandle::DownloadToDisk() {
     try {
         url = manager->GetLibraryAssetBundlesURL(LibraryKey()) + m_AssetBundleServerFileName;
     } catch (...) {
-        m_State = PackageHandleStateEnum::IDLE;
+        EndDownload();
         throw;
     }
     m_DownloadFileCommand = Make<DownloadFileCommand>(url);
@@ -170,12 +182,11 @@ void PackageHandle::DownloadToDisk() {
 }
 
 void PackageHandle::FinishDownloadOnDisk(bool found) {
-    if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
+    if (!EndDownload()) return;
     if (found) {
         m_DDProgress = 1;
         m_DataState = AssetPackageDataStateEnum::ON_DISK;
     }
-    m_State = PackageHandleStateEnum::IDLE;
     ::Dispatch(OnDownloadToDiskComplete, this);
 }
 
@@ -194,16 +205,14 @@ void PackageHandle::HandleDownloadComplete() {
 
     if (!success) {
         m_ErrorReason = fmt::format("Download File Command Failed: {0}", reason);
-        if (m_State == PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK)
-            Fail(PackageHandleErrorEnum::DOWNLOAD_TO_DISK);
+        if (m_IsDownloadRequested) FailDownload();
         return;
     }
     // Bytes that are not the record's bundle are neither cached nor opened.
     const auto& md5 = m_PackageVO->AssetBundle ? m_PackageVO->AssetBundle->MD5 : std::nullopt;
     if (std::string mismatch = HashMismatch(md5, bytes ? *bytes : Engine::Bytes{}); !mismatch.empty()) {
         m_ErrorReason = mismatch;
-        if (m_State == PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK)
-            Fail(PackageHandleErrorEnum::DOWNLOAD_TO_DISK);
+        if (m_IsDownloadRequested) FailDownload();
         return;
     }
     auto manager = Manager();
@@ -212,33 +221,32 @@ void PackageHandle::HandleDownloadComplete() {
     cache->SaveFileToCache(
         GROUP, m_AssetBundleCachedFileName, bytes,
         Engine::Bound(this, [this](bool saved, CacheErrorEnum code, const std::string&) {
-            if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
+            if (!m_IsDownloadRequested) return;
             if (saved) {
                 m_ErrorReason.clear();
                 Engine::Log::Info(
                     fmt::format("<color=#ff954f>[PackageHandle] - File Cached Successfully: {0}</color>",
                                 m_AssetBundleCachedFileName));
-                NextFrame(Engine::Bound(this, [this] {
-                    if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
-                    m_DDProgress = 1;
-                    m_DataState = AssetPackageDataStateEnum::ON_DISK;
-                    m_State = PackageHandleStateEnum::IDLE;
-                    ::Dispatch(OnDownloadToDiskComplete, this);
-                }));
+                NextFrame(Engine::Bound(this, [this] { FinishDownloadOnDisk(true); }));
             } else {
                 m_ErrorReason = fmt::format("Saving File to Cache Failed: {0}", CacheErrorName(code));
                 Engine::Log::Info(fmt::format("<color=#ff954f>[PackageHandle] - File Not Cached: {0}</color>",
                                               m_AssetBundleCachedFileName));
                 NextFrame(Engine::Bound(this, [this] {
-                    if (m_State != PackageHandleStateEnum::IS_DOWNLOADING_TO_DISK) return;
-                    Fail(PackageHandleErrorEnum::DOWNLOAD_TO_DISK);
+                    if (m_IsDownloadRequested) FailDownload();
                 }));
             }
         }));
 }
 
+void PackageHandle::FailDownload() {
+    EndDownload();
+    m_ErrorCode = PackageHandleErrorEnum::DOWNLOAD_TO_DISK;
+    ::Dispatch(OnError, this);
+}
+
 void PackageHandle::CancelDownloadToDisk() {
-    m_State = PackageHandleStateEnum::IDLE;
+    EndDownload();
     if (m_DownloadFileCommand) {
         auto command = std::move(m_DownloadFileCommand);
         m_DownloadFileCommand.reset();

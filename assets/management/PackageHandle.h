@@ -134,6 +134,9 @@ private:
     void NextFrame(std::function<void()> call);
     void Fail(PackageHandleErrorEnum code);
 
+    // Clears the download request; false when none was outstanding (cancelled or answered).
+    bool EndDownload();
+    void FailDownload();
     void FinishDownloadOnDisk(bool found);
     void HandleDownloadProgress();
     void HandleDownloadComplete();
@@ -162,6 +165,7 @@ private:
     bool m_IsMemoryExpiring = false;
     bool m_IsReferenceExpiring = false;
     bool m_IsDisposalDeferred = false;
+    bool m_IsDownloadRequested = false;
     AssetPackageDataStateEnum m_DataState = AssetPackageDataStateEnum::NONE;
     PackageHandleStateEnum m_State = PackageHandleStateEnum::IDLE;
     std::weak_ptr<AssetManager> m_AssetManager;

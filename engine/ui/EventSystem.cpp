@@ -315,6 +315,10 @@ void EventSystem::SetSelectedGameObject(const std::shared_ptr<SceneObject>& obje
     s.selecting = false;
 }
 
+bool EventSystem::alreadySelecting() {
+    return S().selecting;
+}
+
 int32_t EventSystem::pixelDragThreshold() {
     return S().dragThreshold;
 }

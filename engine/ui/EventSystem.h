@@ -24,6 +24,9 @@ public:
     // Deselects the old object and selects the new one (none deselects only).
     static void SetSelectedGameObject(const std::shared_ptr<SceneObject>& object,
                                       BaseEventData* eventData = nullptr);
+    // Whether a selection change is running (its deselect and select handlers are being called);
+    // a handler must not change the selection again then.
+    static bool alreadySelecting();
 
     // Screen pixels a press must move before it becomes a drag.
     static int32_t pixelDragThreshold();

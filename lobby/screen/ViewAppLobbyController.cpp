@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "accounts/prompts/LottoPathRegistrationModalController.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
@@ -45,11 +46,24 @@ using Tarsil::System::DateTime;
 using C = AppLobbyTileConstants;
 
 namespace {
+// The path registration modal; its completion unhooks itself and runs the lobby's callback.
+std::shared_ptr<Tarsil::Content::AbstractContentController> MakeRegistrationModal(
+    bool isGiftPackTile, std::function<void()> onRegistrationComplete) {
+    auto modal = Make<UI::LottoPathRegistrationModalController>(isGiftPackTile);
+    auto token = std::make_shared<Engine::ListenerToken>(0);
+    *token = modal->OnRegistrationComplete.Add(
+        modal.get(), [weak = std::weak_ptr(modal), token, done = std::move(onRegistrationComplete)] {
+            if (auto m = weak.lock()) m->OnRegistrationComplete.Remove(*token);
+            if (done) done();
+        });
+    return modal;
+}
+
 ViewAppLobbyController::RegistrationModalFactory& TheRegistrationModalFactory() {
-    static ViewAppLobbyController::RegistrationModalFactory factory;
+    static ViewAppLobbyController::RegistrationModalFactory factory = &MakeRegistrationModal;
     return factory;
 }
-const Engine::OnEngineReset s_ResetFactory{[] { TheRegistrationModalFactory() = nullptr; }};
+const Engine::OnEngineReset s_ResetFactory{[] { TheRegistrationModalFactory() = &MakeRegistrationModal; }};
 
 std::string Describe(const Data::AppLobbyTileDataVO& vo) {
     return vo.ToString();

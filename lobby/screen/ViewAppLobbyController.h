@@ -53,8 +53,9 @@ public:
     using TileHandler = std::function<void(const std::shared_ptr<BaseAppLobbyTile>&,
                                            const std::shared_ptr<Data::AppLobbyTileDataVO>&)>;
 
-    // The sign-in modal a guest gets for a direct-link tile; the accounts screens register it. The
-    // completion callback runs when the player has registered. Without one the gate still holds.
+    // The sign-in modal a guest gets for a direct-link tile: the path registration modal unless
+    // replaced. The completion callback runs when the player has registered. Without a factory the
+    // gate still holds.
     using RegistrationModalFactory =
         std::function<std::shared_ptr<Tarsil::Content::AbstractContentController>(
             bool isGiftPackTile, std::function<void()> onRegistrationComplete)>;

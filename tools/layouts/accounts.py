@@ -5,7 +5,7 @@ changing a layout here; the written .prefab files are what the build packs."""
 import json
 import os
 
-from screens import CANVAS, ROOT, button_parts, image, label, node
+from screens import fit_to_screen, CANVAS, ROOT, button_parts, image, label, node
 
 LOGIN = "LibraryL22UserLoginAssets"
 PATH_MODAL = "LibraryLottoPathRegistrationModalAssets"
@@ -18,7 +18,7 @@ def write(library, name, doc):
     folder = os.path.join(ROOT, library, "PackageCommon")
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name + ".prefab"), "w") as f:
-        json.dump(doc, f, indent=1)
+        json.dump(fit_to_screen(doc), f, indent=1)
         f.write("\n")
     with open(os.path.join(ROOT, library, "library.json"), "w") as f:
         f.write('{\n  "Packages": {\n    "PackageCommon": {"Type": 1, "Version": 1}\n  }\n}\n')

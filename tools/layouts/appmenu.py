@@ -7,7 +7,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from screens import node  # noqa: E402
+from screens import fit_to_screen, node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "libraries")
 
@@ -45,7 +45,7 @@ def ensure(library, package, package_record):
 
 def write(folder, name, doc):
     with open(os.path.join(folder, name + ".prefab"), "w") as f:
-        json.dump(doc, f, indent=1)
+        json.dump(fit_to_screen(doc), f, indent=1)
         f.write("\n")
 
 

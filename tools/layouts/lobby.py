@@ -9,7 +9,7 @@ import zlib
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from screens import node  # noqa: E402
+from screens import fit_to_screen, node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "libraries")
 
@@ -69,7 +69,7 @@ def library(name, pictures):
 def write(library_name, name, doc):
     path = os.path.join(ROOT, library_name, "PackageCommon", name + ".prefab")
     with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
+        json.dump(fit_to_screen(doc), f, indent=1)
         f.write("\n")
 
 

@@ -9,7 +9,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from screens import node  # noqa: E402
+from screens import fit_to_screen, node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "libraries")
 
@@ -56,7 +56,7 @@ def library(name):
 
 def write(lib, name, doc):
     with open(os.path.join(ROOT, lib, PACKAGE, name + ".prefab"), "w") as f:
-        json.dump(doc, f, indent=1)
+        json.dump(fit_to_screen(doc), f, indent=1)
         f.write("\n")
 
 

@@ -170,7 +170,8 @@ def nav_bar():
             "ShelfController": shelf[:-1],
             "UniNavController": row[:-1],
             "m_VipBadgeController": top + "VipBadge"}}], [
-        node("Visuals", [1920, 240], [0, 420], None, [
+        # Held to the top edge, whatever the screen's shape.
+        node("Visuals", [1920, 240], [0, 0], None, anchor=[0.5, 1], pivot=[0.5, 1], children=[
             # First, so that the rows and buttons above it draw over its close blocker.
             {"name": "Shelf",
              "transform": {"type": "Engine.UI.RectTransform", "fields": {

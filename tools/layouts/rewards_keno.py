@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from screens import node  # noqa: E402
+from screens import fit_to_screen, node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "libraries")
 
@@ -41,7 +41,7 @@ def library(name, files):
             if isinstance(doc, str):
                 f.write(doc)
             else:
-                json.dump(doc, f, indent=1)
+                json.dump(fit_to_screen(doc), f, indent=1)
                 f.write("\n")
 
 

@@ -57,10 +57,23 @@ def label(text, color=None):
     return {"type": "Engine.UI.Label", "fields": fields}
 
 
+def fit_to_screen(doc):
+    """A screen's root canvas scales its layout to fit the device's screen whole: the layout's own
+    size is the reference, and the side that fits less decides (so nothing falls off the edges)."""
+    components = doc.get("components", [])
+    types = [c.get("type") for c in components]
+    size = doc.get("transform", {}).get("fields", {}).get("sizeDelta")
+    if "Engine.UI.Canvas" in types and "Engine.UI.CanvasScaler" not in types and size:
+        at = types.index("Engine.UI.Canvas") + 1
+        components.insert(at, {"type": "Engine.UI.CanvasScaler", "fields": {
+            "uiScaleMode": 1, "referenceResolution": size, "screenMatchMode": 1}})
+    return doc
+
+
 def write(library, package, name, doc):
     path = os.path.join(ROOT, library, package, name + ".prefab")
     with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
+        json.dump(fit_to_screen(doc), f, indent=1)
         f.write("\n")
 
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,6 +237,22 @@ TEST_F(EmailEntryPromptTest, ReturnMovesToThePasswordThenSubmits) {
     EXPECT_EQ(submitted, 1);
     EXPECT_EQ(prompt->EmailAddress(), "player@example.com");
     EXPECT_EQ(prompt->Password(), "secret");
+    Advance(1.0);
+}
+
+// Tapping the password field while the address is being typed ends the address and moves on,
+// without the address field's own move to the password clashing with the tap's.
+TEST_F(EmailEntryPromptTest, TappingThePasswordFieldFromTheAddressMovesOnCleanly) {
+    auto prompt = Prompt();
+    const auto& ui = *prompt->Content();
+    ui.EmailInput->Input()->SetText("");
+    Type(ui.EmailInput, "player@example.com");
+    Engine::Log::Clear();
+    UIDriver::Tap(*ui.PasswordInput->SceneObject());
+    EXPECT_EQ(Engine::UI::EventSystem::currentSelectedGameObject(), ui.PasswordInput->SceneObject());
+    EXPECT_TRUE(ui.PasswordInput->Input()->isFocused());
+    EXPECT_EQ(ui.EmailInput->Input()->text(), "player@example.com");
+    EXPECT_FALSE(Engine::Log::Contains("the selection was changed while it was being changed"));
     Advance(1.0);
 }
 

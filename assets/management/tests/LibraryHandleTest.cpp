@@ -397,6 +397,40 @@ TEST_F(LibraryHandleTest, TwoHandlesDownloadingAPackageAtOnceShareOneFetch) {
     EXPECT_EQ(Package("LibraryDemo_Package2X")->ReferenceCount(), 2);
 }
 
+// Two screens share a package: one has it on disk and starts loading it, the other asks to download
+// it together with a package not fetched yet, in either order within one frame. Each screen hears its
+// own completion.
+TEST_F(LibraryHandleTest, ADownloadAndALoadOfOneSharedPackageInTheSameFrameBothComplete) {
+    auto manager = Manager();
+    for (const bool loadFirst : {false, true}) {
+        SCOPED_TRACE(loadFirst ? "load asked first" : "download asked first");
+        auto loading = Handle("Loading", {"LibraryDemo"});
+        auto downloading = Handle("Downloading", {"LibraryDemo", "LibraryMore"});
+        ASSERT_TRUE(Download(loading));
+        bool loaded = false, downloaded = false;
+        loading->OnLoadIntoMemoryComplete.Add([&] { loaded = true; });
+        downloading->OnDownloadToDiskComplete.Add([&] { downloaded = true; });
+        if (loadFirst) loading->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+        downloading->DownloadToDisk();
+        if (!loadFirst) loading->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+        Wait([&] { return loaded && downloaded; });
+        ASSERT_TRUE(Load(downloading));
+        EXPECT_EQ(manager->CreateUnmanagedAsset<Engine::TextAsset>("More.txt")->text(), "more only");
+
+        // The next round starts from nothing on disk and nothing held.
+        for (const auto& handle : {loading, downloading})
+            handle->UnloadFromMemory();
+        Frames(100, 0.05);
+        for (const auto& handle : {loading, downloading})
+            handle->DeleteFromDisk();
+        SettleDisk();
+        ASSERT_FALSE(Cached("LibraryMore_PackageCommon"));
+        for (const auto& handle : {loading, downloading})
+            handle->SceneObject()->Destroy();
+        Frames(1, 0);
+    }
+}
+
 TEST_F(LibraryHandleTest, LoadingBeforeAnyDownloadFoundTheFileFails) {
     auto manager = Manager();
     auto first = Handle("First");

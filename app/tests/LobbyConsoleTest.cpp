@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/tests/RunProcess.h"
+#include "devserver/GameServer.h"
+#include "framework/core/Settings.h"
+
+namespace {
+
+using Vexlo::Run::Testing::RunProcess;
+
+// Wall-time bounds for what the run should reach on its own soon (its clock runs fast).
+constexpr double kBound = 90;
+
+// A person at the run's console on a fresh data folder against the local game server: each step
+// waits for what the run prints next, after what the last step saw. A test that needs to see the
+// requests gives the run a game server of its own.
+class LobbyConsoleTest : public ::testing::Test {
+protected:
+    void Start(bool ownServer = false) {
+        std::vector<std::string> args = {"--until", "never", "--clock", "fast", "--time-limit", "600"};
+        if (ownServer) {
+            std::string error;
+            ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
+                << error;
+            server = std::make_unique<Vexlo::DevServer::GameServer>();
+            ASSERT_TRUE(server->Start(0));
+            args.insert(args.end(), {"--server", server->BaseURL()});
+        }
+        run = std::make_unique<RunProcess>(args);
+    }
+    void TearDown() override {
+        if (!run) return;
+        run->Write("quit\n");
+        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+    }
+    // Waits for the fragment after the last one seen; the text from there to the fragment's end.
+    std::string Next(const std::string& fragment) {
+        const size_t from = seen;
+        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
+            << "\"" << fragment << "\" never came after:\n"
+            << run->Output().substr(from);
+        const size_t at = run->Output().find(fragment, from);
+        if (at == std::string::npos) return {};
+        seen = at + fragment.size();
+        return run->Output().substr(from, seen - from);
+    }
+    // The lobby's picture: its header line up to the line after its last tile.
+    std::string Lobby() {
+        Next("state lobby\n");
+        Next("lobby: ");
+        const size_t start = seen;
+        Next("main Daily Scratch");
+        return run->Output().substr(start, seen - start);
+    }
+    // Signs in with the local server's e-mail account from the lobby and waits for the lobby again.
+    void SignInWithEmail() {
+        run->Write("account\n");
+        Next("screen [UGUI USER LOGIN] GenericErrorController");
+        // Dialogs slide in: a person taps once they are there.
+        run->Write("wait 1\ntap Sign In\n");
+        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
+        run->Write(
+            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
+            "tap SIGN IN\n");
+        Next(
+            "tap QuibboApplication/FWContentRootUGUI/[CG] - UGUI USER "
+            "LOGIN/EmailEntryPrompt/Visuals/SignInBtn");
+        Lobby();
+        run->Write("player\n");
+        Next("player gold, fully registered");
+    }
+
+    std::unique_ptr<Vexlo::DevServer::GameServer> server;
+    std::unique_ptr<RunProcess> run;
+    size_t seen = 0;
+};
+
+// A new guest lands in the lobby, sees its tiles with their overlays, and a direct-link tile asks
+// the guest to register instead of starting its game.
+TEST_F(LobbyConsoleTest, ANewGuestSeesTheLobbyAndADirectLinkTileAsksForRegistration) {
+    Start();
+    const std::string lobby = Lobby();
+    EXPECT_NE(lobby.find("3 sidebar tiles, 11 main tiles, 12500 tokens"), std::string::npos) << lobby;
+    for (const std::string line :
+         {"sidebar Daily Prize (standard, deeplink)", "sidebar Match Master (powerMatch, directLink) locked",
+          "main Power Number (powerNumber, directLink) \"7\"", "main Big Spin (standard, tilePopout) locked",
+          "main Keno Rush (standard, deeplink)", "main Daily Scratch"})
+        EXPECT_NE(lobby.find(line), std::string::npos) << line << " in:\n" << lobby;
+    EXPECT_TRUE(
+        std::regex_search(lobby, std::regex("main Power Prize \\(vevazEdede, directLink\\) \"\\$[0-9,.]+\"")))
+        << lobby;
+    EXPECT_TRUE(std::regex_search(
+        lobby, std::regex("main Happy Hour \\(dayParting, directLink\\) \"0[0-2]:[0-5][0-9]:[0-5][0-9]\"")))
+        << "a countdown in hh:mm:ss:\n"
+        << lobby;
+
+    run->Write("tap Lucky Lines\n");
+    Next("tap QuibboApplication/");
+    const std::string modal = Next("screen [UGUI PROMPT] LottoPathRegistrationModalController");
+    EXPECT_EQ(modal.find("ViewLottoCardDSController"), std::string::npos) << "no game starts for a guest";
+    Next("ContinueBtnLbl \"REGISTER\"");
+}
+
+// A player who signs in with an e-mail account comes back to the lobby, plays a lotto tile from it
+// (a portrait card), sees the game-over screen of the finished tile and returns to the lobby.
+TEST_F(LobbyConsoleTest, AnEmailPlayerPlaysALottoTileFromTheLobbyAndComesBack) {
+    Start();
+    Lobby();
+    SignInWithEmail();
+
+    run->Write("tap Lotto Classic\n");
+    Next("screen [UGUI VIEW] ViewLottoCardDSController\nViewLottoCardDSPortrait");
+    Next("closed [UGUI LOADER] ViewLottoLoaderController");
+    // The card's intro plays first.
+    run->Write("wait 8\ntap 3\ntap 5\ntap 11\ntap 17\ntap 29\nwait 1\ntap SUBMIT\n");
+    Next(
+        "tap QuibboApplication/FWContentRootUGUI/[CG] - UGUI "
+        "VIEW/ViewLottoCardDSPortrait/BottomBar/SubmitBtn");
+    const std::string over = Next("screen [UGUI VIEW] ViewLottoCardsDSGameOverController");
+    EXPECT_EQ(over.find("GenericErrorController"), std::string::npos) << "the play went through:\n" << over;
+    Next("BackBtn [button]");
+    run->Write("wait 1\ntap Back to Quibbo Lobby!\n");
+    Next("closed [UGUI VIEW] ViewLottoCardsDSGameOverController");
+    Lobby();
+}
+
+// The keno run lets only a fully registered player in: the guest's tap on the keno tile gets the
+// keno registration modal and no path; once signed in with the e-mail account, the same tap loads
+// the keno path from the server.
+TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun) {
+    Start(true);
+    Lobby();
+    run->Write("tap Keno Rush\n");
+    Next("screen [UGUI PROMPT] KenoPathRegistrationModalController");
+    Lobby();
+    EXPECT_TRUE(server->Http().ReceivedOn("/api/1.0/keno/load-path").empty()) << "no run for a guest";
+
+    SignInWithEmail();
+    run->Write("tap Keno Rush\n");
+    Next("tap QuibboApplication/");
+    const std::string back = Lobby();
+    const auto loads = server->Http().ReceivedOn("/api/1.0/keno/load-path");
+    ASSERT_EQ(loads.size(), 1u) << "the run loads its path";
+    EXPECT_NE(loads[0].queryString.find("gmt=G-LOCAL-1001"), std::string::npos) << loads[0].queryString;
+    EXPECT_EQ(back.find("KenoPathRegistrationModalController"), std::string::npos);
+}
+
+}  // namespace
