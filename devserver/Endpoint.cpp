@@ -28,6 +28,8 @@ const std::vector<Endpoint>& Endpoints() {
                               "api/1.0/keno/play-bonus-game",
                               "api/2.0/lotto/play-tile",
                               "api/2.0/lotto/close-partial-wins",
+                              "api/2.0/lotto/check-my-numbers",
+                              "api/2.0/lotto/check-my-numbers-tile",
                               "api/1.1/lotto/show-power-prize-lotto-results",
                               "api/1.1/lotto/show-non-power-prize-lotto-results",
                               "api/1.0/keno/check-path",

@@ -138,6 +138,9 @@ GameServer::GameServer()
                               return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
                           });
     m_Server.Route(LOAD_TILE_PATH, [this](const ReceivedRequest& request) { return LoadTile(request); });
+    m_Server.RouteFixture(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
+                          ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
+                          [this](const ReceivedRequest& request) { return CheckMyNumbersTile(request); });
     m_Server.SetAnswerFilter(
         [this](const ReceivedRequest& request, Answer& answer) { Filter(request, answer); });
 }
@@ -235,6 +238,23 @@ std::string GameServer::MediaFolder() const {
 
 std::string GameServer::CookiePair() const {
     return std::string(COOKIE_NAME) + "=" + m_CookieValue;
+}
+
+Answer GameServer::CheckMyNumbersTile(const ReceivedRequest& request) {
+    const std::filesystem::path folder = m_Server.FixtureFolder();
+    const std::string name = ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES;
+    const auto query = DecodedQuery(request);
+    std::filesystem::path file = folder / (name + ".json");
+    if (const auto id = query.find("tileId"); id != query.end()) {
+        // Only digits name a fixture file.
+        const bool digits =
+            !id->second.empty() && id->second.find_first_not_of("0123456789") == std::string::npos;
+        const auto own = folder / (name + ".tile-" + id->second + ".json");
+        if (digits && std::filesystem::is_regular_file(own)) file = own;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Answer::Status(500, "no fixture " + file.filename().string());
+    return Answer::Json(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 }
 
 Answer GameServer::LoadTile(const ReceivedRequest& request) {

@@ -86,6 +86,8 @@ public:
 private:
     void Filter(const ReceivedRequest& request, Answer& answer);
     Answer LoadTile(const ReceivedRequest& request);
+    // The drawing of the tile asked for: its own fixture when there is one, else the plain one.
+    Answer CheckMyNumbersTile(const ReceivedRequest& request);
 
     Server m_Server;
     mutable std::mutex m_Mutex;

@@ -82,6 +82,7 @@
 #include "server/tracking/TrackingManager.h"
 #include "shell/app/PushNotificationManager.h"
 #include "shell/app/QuibboApplication.h"
+#include "shell/appmenu/AppMenuActions.h"
 #include "shell/deeplink/DeeplinkController.h"
 #include "shell/screens/GenericErrorController.h"
 #include "shell/screens/INavBarController.h"
@@ -234,6 +235,8 @@ void AppContent::Init() {
     m_TextureManager = Make<Lotto::TextureManager>();
     if (!m_UpdateHandle) m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
     m_DeeplinkController = Make<Deeplink::DeeplinkController>();
+    AppMenu::AppMenuActions::Register(AppMenu::AppMenuActions::LOTTO_CHECK_MY_NUMBERS,
+                                      Engine::Bound(this, [this] { ShowLottoCheckMyNumbers(); }));
     m_KenoPathMediator = Make<Mediator::BaseMediator>();
     m_TutorialMediator = Make<Mediator::BaseMediator>();
     m_HUDMediator = Make<Mediator::BaseMediator>();

@@ -647,6 +647,13 @@ public:
     // (the winners prompt without the lobby after it).
     void HandleKenoWinners();
     void HandleKenoTokenLeaderboard();
+    // Check my numbers: fetches the menu of games and shows it (the app menu item, the check-numbers
+    // deep link and the results screen's back button come here).
+    void ShowLottoCheckMyNumbers();
+    // The app menu item: hides the menu, then opens check my numbers.
+    void HandleLottoCheckMyNumbers();
+    // Builds an empty one-button dialog record and shows nothing; a diagnostic line notes the call.
+    std::shared_ptr<Data::GenericErrorDataVO> ShowSimpleError();
 
     // --- Lobby and tile paths -------------------------------------------------------------------
     // Starts a tile path on the context's own provider table; its end frees the in-memory images and

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/RunProcess.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+using Vexlo::Run::Testing::RunProcess;
+
+// Wall-time bound for what the run should reach on its own soon (its clock runs fast).
+constexpr double kBound = 90;
+
+// A person at the run's console against the run's own local game server, on a data folder that a
+// second run finds again: the app menu is built once per run, so a player signed in by an earlier run
+// is the one whose menu shows the fully registered items.
+class CheckMyNumbersConsoleTest : public ::testing::Test {
+protected:
+    void Start() {
+        seen = 0;
+        run = std::make_unique<RunProcess>(std::vector<std::string>{
+            "--until", "never", "--clock", "fast", "--time-limit", "600", "--data-dir", dir.str()});
+    }
+    void Quit() {
+        run->Write("quit\n");
+        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+        run.reset();
+    }
+    void TearDown() override {
+        if (run) Quit();
+    }
+    // Waits for the fragment after the last one seen; the text from there to the fragment's end.
+    std::string Next(const std::string& fragment) {
+        const size_t from = seen;
+        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
+            << "\"" << fragment << "\" never came after:\n"
+            << run->Output().substr(from);
+        const size_t at = run->Output().find(fragment, from);
+        if (at == std::string::npos) return {};
+        seen = at + fragment.size();
+        return run->Output().substr(from, seen - from);
+    }
+
+    Engine::Testing::TempDir dir;
+    std::unique_ptr<RunProcess> run;
+    size_t seen = 0;
+};
+
+TEST_F(CheckMyNumbersConsoleTest, AFullyRegisteredPlayersAppMenuItemOpensTheMenuOfGames) {
+    Start();
+    Next("state lobby\n");
+    run->Write("account\n");
+    Next("screen [UGUI USER LOGIN] GenericErrorController");
+    run->Write("wait 1\ntap Sign In\n");
+    Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
+    run->Write(
+        "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
+        "tap SIGN IN\n");
+    Next("state lobby\n");
+    run->Write("player\n");
+    Next("player gold, fully registered");
+    Quit();
+
+    Start();
+    Next("state lobby\n");
+    run->Write("player\n");
+    Next("player gold, fully registered");
+    run->Write(
+        "wait 2\ntap QuibboApplication/FWContentRootUGUI/[CG] - UGUI "
+        "NAVBAR/ViewNavBar/Visuals/TopBarContainer/MenuButton\n");
+    Next("screen [UGUI APP MENU] ViewAppMenuController");
+    Next("Label \"Lotto Check My Numbers\"");
+    run->Write("wait 1\ntap Lotto Check My Numbers\n");
+    Next("screen [UGUI VIEW] ViewCheckMyNumbersMenuController");
+    EXPECT_NE(Next("Instruction \"Tap on a tile to Check Your Numbers and see if You Won!\"")
+                  .find("Greeting \"Hi, Local!\""),
+              std::string::npos);
+    // Once the tile images are in, every game of the menu stands in the carousel, the power prize with
+    // its jackpot.
+    run->Write("wait 3\nprint\n");
+    const std::string carousel = Next("[CG] - UGUI NAVBAR");
+    EXPECT_NE(carousel.find("Jackpot \"$1,250,000.00\""), std::string::npos) << carousel;
+    size_t tiles = 0;
+    for (size_t at = carousel.find("CheckMyNumbersMenuItemView"); at != std::string::npos;
+         at = carousel.find("CheckMyNumbersMenuItemView", at + 1))
+        ++tiles;
+    EXPECT_EQ(tiles, 3u);
+}
+
+}  // namespace

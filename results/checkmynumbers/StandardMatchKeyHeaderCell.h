@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "framework/core/TBehaviour.h"
+
+namespace Engine {
+template <typename T>
+class FieldTable;
+}
+namespace Engine::UI {
+class Image;
+class Label;
+class RectTransform;
+}  // namespace Engine::UI
+
+// The column names of a match-key table.
+class StandardMatchKeyHeaderCell : public Tarsil::Core::TBehaviour {
+public:
+    static void DescribeFields(Engine::FieldTable<StandardMatchKeyHeaderCell>& fields);
+
+    std::shared_ptr<Engine::UI::Label> m_MatchHeaderLabel;
+    std::shared_ptr<Engine::UI::Label> m_AwardHeaderLabel;
+
+    void SetHeaders(const std::string& matchHeaderLabel, const std::string& awardHeaderLabel);
+};
