@@ -1,15 +1,15 @@
 #include "lobby/entrance/EntranceScreens.h"
 
 #include "engine/core/EngineReset.h"
+#include "results/lotto/PartialWinInitData.h"
+#include "results/lotto/PartialWinPromptController.h"
 #include "rewards/banners/ViewWelcomeTokensController.h"
 #include "rewards/banners/ViewWelcomeTokensInitData.h"
+#include "rewards/modals/ModuleCompleteModalController.h"
+#include "rewards/modals/ModuleCompleteModalInitData.h"
 #include "rewards/prompts/SuperPrizePromotionInitData.h"
 #include "rewards/prompts/SuperPrizePromotionModalController.h"
 #include "rewards/vip/ShowVIPModalCommand.h"
-#include "rewards/modals/ModuleCompleteModalController.h"
-#include "rewards/modals/ModuleCompleteModalInitData.h"
-#include "results/lotto/PartialWinInitData.h"
-#include "results/lotto/PartialWinPromptController.h"
 
 namespace Vexlo::Lotto::AppLobby {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -35,17 +36,19 @@ protected:
                 group, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
                 Tarsil::Caching::CachingConstants::EXPIRY_THIRTY_DAYS(), false);
     }
-    // Runs the command for the image and frames until it has completed.
+    // Runs the command for the image and frames until it has completed (within 30 s of wall time:
+    // the image comes from the local server). The flag outlives a wait that runs out.
     std::shared_ptr<ContestModalController> Show(const std::string& url, float displayTime) {
-        bool done = false;
+        auto done = std::make_shared<bool>(false);
         auto command = Make<ShowContestModalCommand>(url, "CG_Contests", displayTime);
-        command->OnComplete().Add([&] { done = true; });
+        command->OnComplete().Add([done] { *done = true; });
         command->Execute();
-        for (int i = 0; i < 600 && !done; ++i) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!*done && std::chrono::steady_clock::now() < limit) {
             Engine::WebRequest::WaitForNetwork(0.005);
             Engine::Runtime::Step(1.0 / 60.0);
         }
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(*done);
         return std::dynamic_pointer_cast<ContestModalController>(Active("UGUI MODAL"));
     }
 };
