@@ -59,7 +59,6 @@ constexpr char POWER_HEADER_CELL_ASSET[] = "PowerNumberMatchKeyHeaderCell_TProc.
 constexpr char POWER_CONTENT_CELL_ASSET[] = "PowerNumberMatchKeyContentCell_TProc.prefab";
 constexpr char POWER_CASH_SPACER_ASSET[] = "PowerNumberCashSpacerCell_TProc.prefab";
 constexpr char LEGAL_BAR_ASSET[] = "MatchKeyLegalBar_TProc.prefab";
-constexpr char LOGO_CACHE_GROUP[] = "CG_LottoCards";
 
 std::string Tokens(int32_t amount) {
     return Culture::FormatNumber(amount, "N0");
@@ -158,7 +157,7 @@ void ViewCheckMyNumbersMatchKeyContent::SetData(const std::shared_ptr<CheckMyNum
     if (!data) return;
     if (m_BackgroundImage)
         m_BackgroundImage->SetColor(AppContent::Instance()->GetColorForTileId(data->TileID));
-    LoadLogo(data->LogoImagePath);
+    m_LogoLoader.Load(this, m_Logo, m_LogoBoundsContainer, data->LogoImagePath, TWEEN_ID);
     const std::string templateName = data->Template.value_or("");
     if (data->Template && templateName == CARD_TYPE_POWER_PRIZE)
         SetupPowerNumberCells();
@@ -358,51 +357,10 @@ void ViewCheckMyNumbersMatchKeyContent::SpawnLegalBar() {
     Place(bar->transform(), LEGAL_HEIGHT, -0.5f * height);
 }
 
-void ViewCheckMyNumbersMatchKeyContent::LoadLogo(const std::string& path) {
-    if (!m_Logo) return;
-    UnhookLogo();
-    if (m_ImageGrabber) m_ImageGrabber->Dispose();
-    m_ImageGrabber = Make<Tarsil::Util::ImageGrabberUtil>();
-    auto cache = Make<Data::PathNodeCacheVO>(LOGO_CACHE_GROUP, std::numeric_limits<int64_t>::max(),
-                                             Tarsil::Caching::CachingConstants::EXPIRY_NONE(), false);
-    m_LogoSequence = m_ImageGrabber->GetImage(Make<Tarsil::Util::ImageGrabberDataVO>(path, m_Logo, cache));
-    if (!m_LogoSequence || m_LogoSequence->State() != Tarsil::Command::CommandStateEnum::EXECUTING) {
-        m_LogoSequence.reset();
-        return;
-    }
-    m_LogoToken = m_LogoSequence->OnComplete().Add(this, [this] { HandleLogoLoaded(); });
-}
-
-void ViewCheckMyNumbersMatchKeyContent::UnhookLogo() {
-    if (m_LogoSequence) m_LogoSequence->OnComplete().Remove(m_LogoToken);
-    m_LogoSequence.reset();
-    m_LogoToken = 0;
-}
-
-void ViewCheckMyNumbersMatchKeyContent::HandleLogoLoaded() {
-    UnhookLogo();
-    if (!m_Logo || m_Logo->IsDestroyed()) return;
-    auto fitter = m_Logo->sceneObject()->GetComponent<Engine::UI::AspectRatioFitter>();
-    if (fitter) fitter->SetEnabled(false);
-    m_Logo->SetNativeSize();
-    auto rect = std::dynamic_pointer_cast<Engine::UI::RectTransform>(m_Logo->transform());
-    if (fitter && rect && rect->sizeDelta().y > 0)
-        fitter->SetAspectRatio(rect->sizeDelta().x / rect->sizeDelta().y);
-    if (fitter) fitter->SetEnabled(true);
-    if (rect && m_LogoBoundsContainer) {
-        const auto bounds = m_LogoBoundsContainer->rect();
-        rect->SetSizeDelta({bounds.width, bounds.height});
-        rect->SetAnchoredPosition({0, 0});
-    }
-    Engine::Tweening::Fade(m_Logo, 1, m_FadeTime)->SetId(TWEEN_ID);
-}
-
 void ViewCheckMyNumbersMatchKeyContent::DisposeSelf() {
     OnExit.Clear();
     if (m_BackButton) m_BackButton->OnClick.Remove(this, &ViewCheckMyNumbersMatchKeyContent::DispatchOnExit);
-    UnhookLogo();
-    if (m_ImageGrabber) m_ImageGrabber->Dispose();
-    m_ImageGrabber.reset();
+    m_LogoLoader.Dispose();
     Engine::Tweening::Tweens::Kill(TWEEN_ID, false);
     m_InitData.reset();
     m_CellContainer.reset();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "results/checkmynumbers/CheckMyNumbersLogo.h"
 #include "results/checkmynumbers/CheckMyNumbersSpawn.h"
 #include "shell/screens/BaseLottoUGUIContent.h"
 
@@ -76,6 +77,7 @@ public:
     std::shared_ptr<Engine::UI::RectTransform> m_Visuals;
     std::shared_ptr<Engine::UI::RectTransform> m_LogoBoundsContainer;
     std::shared_ptr<Engine::UI::RawImage> m_Logo;
+    CheckMyNumbersLogo m_LogoLoader;
     std::shared_ptr<Engine::UI::Image> m_BackgroundImage;
 
     void OnBegin() override;
@@ -108,16 +110,10 @@ private:
     void SpawnStandardRow(int32_t id, int32_t amount, int32_t type);
     void SpawnCashRows(const std::vector<int32_t>& cash);
     void SpawnSpacer(const char* asset);
-    void LoadLogo(const std::string& path);
-    void HandleLogoLoaded();
-    void UnhookLogo();
 
     std::shared_ptr<CheckMyNumbersMatchKeyInitData> m_InitData;
     std::map<std::string, std::string> m_HeaderLookup;
     std::shared_ptr<Engine::UI::RectTransform> m_CellContainer;
-    std::shared_ptr<Tarsil::Util::ImageGrabberUtil> m_ImageGrabber;
-    std::shared_ptr<Tarsil::Command::SequentialCommand> m_LogoSequence;
-    Engine::ListenerToken m_LogoToken = 0;
 };
 
 }  // namespace Vexlo::Lotto::CheckMyNumbers

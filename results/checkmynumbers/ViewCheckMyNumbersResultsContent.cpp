@@ -23,6 +23,7 @@
 #include "framework/locale/LocaleManager.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "path/engine/PathNodeCacheVO.h"
+#include "results/checkmynumbers/CheckMyNumbersLogo.h"
 #include "results/checkmynumbers/CheckMyNumbersMenuItemData.h"
 #include "results/checkmynumbers/CheckMyNumbersPowerNumberBallObject.h"
 #include "results/checkmynumbers/CheckMyNumbersResultsBar.h"
@@ -59,7 +60,6 @@ constexpr char MULTIPLIER_CASH_ASSET[] = "MultiplierResultsCashCell_TProc.prefab
 constexpr char STANDARD_HEADER_ASSET[] = "StandardResultsHeaderCell_TProc.prefab";
 constexpr char STANDARD_CASH_ASSET[] = "StandardResultsCashAndTokensCell_TProc.prefab";
 constexpr char STANDARD_TOKENS_ASSET[] = "StardardResultsTokensCell_TProc.prefab";
-constexpr char LOGO_CACHE_GROUP[] = "CG_LottoCards";
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -183,7 +183,7 @@ std::vector<DateTime> ViewCheckMyNumbersResultsContent::DrawingDates(const Check
 void ViewCheckMyNumbersResultsContent::SetData(const std::shared_ptr<CheckMyNumbersMenuItemData>& data) {
     m_MenuData = data;
     if (!data) return;
-    LoadLogo(data->LogoImagePath);
+    m_LogoLoader.Load(this, m_Logo, m_LogoBoundsContainer, data->LogoImagePath, TWEEN_ID);
     if (m_NoDrawing) m_NoDrawing->sceneObject()->SetActive(data->WinningNumbers.empty());
     m_DrawDateLookup = DrawingDates(*data);
     if (m_DrawDateDropDown) {
@@ -327,46 +327,6 @@ void ViewCheckMyNumbersResultsContent::HandleDropDownChange() {
     GetTileData(m_MenuData->TileId, m_DrawDateLookup[static_cast<size_t>(index)]);
 }
 
-void ViewCheckMyNumbersResultsContent::LoadLogo(const std::string& path) {
-    if (!m_Logo) return;
-    UnhookLogo();
-    if (m_ImageGrabber) m_ImageGrabber->Dispose();
-    m_ImageGrabber = Make<Tarsil::Util::ImageGrabberUtil>();
-    auto cache = Make<Data::PathNodeCacheVO>(LOGO_CACHE_GROUP, std::numeric_limits<int64_t>::max(),
-                                             Tarsil::Caching::CachingConstants::EXPIRY_NONE(), false);
-    m_LogoSequence = m_ImageGrabber->GetImage(Make<Tarsil::Util::ImageGrabberDataVO>(path, m_Logo, cache));
-    // A sequence that already ended (an empty path) leaves the logo hidden.
-    if (!m_LogoSequence || m_LogoSequence->State() != Tarsil::Command::CommandStateEnum::EXECUTING) {
-        m_LogoSequence.reset();
-        return;
-    }
-    m_LogoToken = m_LogoSequence->OnComplete().Add(this, [this] { HandleLogoLoaded(); });
-}
-
-void ViewCheckMyNumbersResultsContent::UnhookLogo() {
-    if (m_LogoSequence) m_LogoSequence->OnComplete().Remove(m_LogoToken);
-    m_LogoSequence.reset();
-    m_LogoToken = 0;
-}
-
-void ViewCheckMyNumbersResultsContent::HandleLogoLoaded() {
-    UnhookLogo();
-    if (!m_Logo || m_Logo->IsDestroyed()) return;
-    auto fitter = m_Logo->sceneObject()->GetComponent<Engine::UI::AspectRatioFitter>();
-    if (fitter) fitter->SetEnabled(false);
-    m_Logo->SetNativeSize();
-    auto rect = std::dynamic_pointer_cast<Engine::UI::RectTransform>(m_Logo->transform());
-    if (fitter && rect && rect->sizeDelta().y > 0)
-        fitter->SetAspectRatio(rect->sizeDelta().x / rect->sizeDelta().y);
-    if (fitter) fitter->SetEnabled(true);
-    if (rect && m_LogoBoundsContainer) {
-        const auto bounds = m_LogoBoundsContainer->rect();
-        rect->SetSizeDelta({bounds.width, bounds.height});
-        rect->SetAnchoredPosition({0, 0});
-    }
-    Engine::Tweening::Fade(m_Logo, 1, m_FadeTime)->SetId(TWEEN_ID);
-}
-
 void ViewCheckMyNumbersResultsContent::DisposeSelf() {
     if (m_DrawDateDropDown) m_DrawDateDropDown->onValueChanged.Clear();
     if (m_GetEntriesCommand) {
@@ -374,9 +334,7 @@ void ViewCheckMyNumbersResultsContent::DisposeSelf() {
         m_GetEntriesCommand->Dispose();
         m_GetEntriesCommand.reset();
     }
-    UnhookLogo();
-    if (m_ImageGrabber) m_ImageGrabber->Dispose();
-    m_ImageGrabber.reset();
+    m_LogoLoader.Dispose();
     Engine::Tweening::Tweens::Kill(TWEEN_ID, false);
     OnExit.Clear();
     OnMatchKey.Clear();

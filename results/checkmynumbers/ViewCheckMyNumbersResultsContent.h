@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/system/DateTime.h"
+#include "results/checkmynumbers/CheckMyNumbersLogo.h"
 #include "shell/screens/BaseLottoUGUIContent.h"
 
 namespace Engine {
@@ -71,6 +72,7 @@ public:
     std::shared_ptr<Engine::UI::Label> m_NoDrawing;
     std::shared_ptr<Engine::UI::Dropdown> m_DrawDateDropDown;
     std::shared_ptr<Engine::UI::RawImage> m_Logo;
+    CheckMyNumbersLogo m_LogoLoader;
     std::shared_ptr<Engine::UI::RectTransform> m_LogoBoundsContainer;
     std::shared_ptr<Engine::UI::RectTransform> m_Visuals;
     std::shared_ptr<Engine::SceneObject> m_ParticleGrid;
@@ -109,11 +111,8 @@ private:
     void LayoutPowerPrize();
     void LayoutMultiplier();
     void LayoutStandard();
-    void LoadLogo(const std::string& path);
-    void HandleLogoLoaded();
     void FadeOverlay(float to);
     void UnhookRequest();
-    void UnhookLogo();
     template <typename T>
     std::shared_ptr<T> SpawnRow(const char* asset);
 
@@ -124,9 +123,6 @@ private:
     std::vector<Tarsil::System::DateTime> m_DrawDateLookup;
     std::vector<std::shared_ptr<Engine::SceneObject>> m_SpawnedObjectLookup;
     bool m_HasSpawnedList = false;
-    std::shared_ptr<Tarsil::Util::ImageGrabberUtil> m_ImageGrabber;
-    std::shared_ptr<Tarsil::Command::SequentialCommand> m_LogoSequence;
-    Engine::ListenerToken m_LogoToken = 0;
     std::shared_ptr<Engine::Tweening::Sequence> m_LoadingOverlaySequence;
     Engine::ListenerToken m_DropDownToken = 0;
     bool m_Enabled = false;
