@@ -80,7 +80,11 @@ TEST_F(EnterIntoAppTest, FirstLaunchWaitsForTheNetworkThenSignsInAGuestAndHandsO
     Engine::Reachability::SetInternetReachability(
         Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
     Advance(3.1);  // the check at 15 s
-    EXPECT_TRUE(AppContent::Instance()->IsViewLottoLoaderShown());
+    // The sign-in begins behind the loader (the local server may already have answered, and the
+    // loader gone again, within these frames).
+    const auto& requests = AppContent::Instance()->LoaderRequests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front(), AppContent::LoaderRequest::Show);
     RunUntilNetwork([done] { return *done; });
 
     const auto sent = server->Http().ReceivedOn(GUEST);
