@@ -59,8 +59,8 @@ def png(path, rgba):
 def library(name, pictures):
     folder = os.path.join(ROOT, name, "PackageCommon")
     os.makedirs(folder, exist_ok=True)
-    spec = os.path.join(ROOT, name, "library.json")
-    with open(spec, "w") as f:
+    record_path = os.path.join(ROOT, name, "library.json")
+    with open(record_path, "w") as f:
         f.write('{\n  "Packages": {\n    "PackageCommon": {"Type": 1, "Version": 1}\n  }\n}\n')
     for picture, rgba in pictures.items():
         png(os.path.join(folder, picture), rgba)

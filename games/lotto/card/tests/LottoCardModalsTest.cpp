@@ -162,8 +162,8 @@ TEST_F(LottoCardTutorialTest, LeavingBeforeTheEndSavesNothingAndOtherCardsHaveNo
     EXPECT_TRUE(tutorial.expired() || tutorial.lock()->IsDisposed());
     EXPECT_FALSE(FlagSaved());
 
-    for (const CardSpec& spec : {CardSpec{8, 40}, CardSpec{8, 40, 1, 20, 6}}) {
-        auto other = OpenPlaying(spec);
+    for (const CardShape& shape : {CardShape{8, 40}, CardShape{8, 40, 1, 20, 6}}) {
+        auto other = OpenPlaying(shape);
         EXPECT_EQ(other->TutorialSequence(), nullptr);
         other->Close();
         Advance(1);

@@ -29,7 +29,7 @@ namespace {
 TEST_F(LottoCardTest, EachKindOfCardSubmitsExactlyThePicksMade) {
     struct Case {
         const char* name;
-        CardSpec spec;
+        CardShape shape;
         Numbers taps;
         int32_t powerTap;  // 0: none
         const char* labelBefore;
@@ -63,14 +63,14 @@ TEST_F(LottoCardTest, EachKindOfCardSubmitsExactlyThePicksMade) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         submits.clear();
-        auto card = OpenPlaying(c.spec);
+        auto card = OpenPlaying(c.shape);
         for (int32_t n : c.taps) {
             EXPECT_FALSE(SubmitEnabled(card)) << "before the pick is complete";
             TapNumber(card, n);
         }
         EXPECT_EQ(Row(card), c.taps) << "the row shows the picks in the order made";
         EXPECT_TRUE(SubmitEnabled(card));
-        if (c.spec.powerPick == 0 || c.spec.powerNumber > 0)
+        if (c.shape.powerPick == 0 || c.shape.powerNumber > 0)
             EXPECT_EQ(SubmitLabel(card), c.labelBefore);
         else
             EXPECT_EQ(SubmitLabel(card), c.labelBefore);
@@ -194,18 +194,18 @@ TEST_F(LottoCardTest, AnUnpickOnAPick4CardIsRefusedWithATipATapOnAFullCardSilent
 TEST_F(LottoCardTest, TheMainPhaseStartsAtTheIntrosEndOrOnceAtASkip) {
     struct Case {
         const char* name;
-        CardSpec spec;
+        CardShape shape;
         double mainAt;
     };
     for (const Case& c : {Case{"plain", {8, 40}, 3.5}, Case{"power prize", {8, 40, 1, 20, 9, 10000}, 5.0}}) {
         SCOPED_TRACE(c.name);
-        auto card = Open(Init(c.spec));
+        auto card = Open(Init(c.shape));
         Advance(c.mainAt - 0.1);
         EXPECT_FALSE(card->IsMainStarted());
         Advance(0.2);
         EXPECT_TRUE(card->IsMainStarted());
         EXPECT_FALSE(card->Content()->IntroContainer->activeSelf());
-        if (c.spec.jackpot) {
+        if (c.shape.jackpot) {
             EXPECT_EQ(card->Content()->VevazEdedeJackpotAmountLbl->text(), "$10,000.00");
         }
         card->Close();
@@ -404,14 +404,14 @@ TEST_F(LottoCardTest, CloseAsksFirstAndHelpNamesTheSubmitButton) {
 
     struct Case {
         const char* name;
-        CardSpec spec;
+        CardShape shape;
         const char* word;
     };
     for (const Case& c :
          {Case{"plain", {8, 40}, "SUBMIT"}, Case{"two-step, step one", {8, 40, 1, 20}, "CONTINUE"},
           Case{"chosen power number", {8, 40, 1, 20, 4}, "SUBMIT"}}) {
         SCOPED_TRACE(c.name);
-        auto help = OpenPlaying(c.spec);
+        auto help = OpenPlaying(c.shape);
         Tap(help->Content()->HelpBtn);
         auto shown =
             std::dynamic_pointer_cast<Vexlo::Lotto::UI::GenericErrorController>(Active("UGUI ERROR"));
@@ -479,9 +479,9 @@ TEST_F(LottoCardTest, TheGridFollowsTheScreensShape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Screen::SetResolution(c.width, c.height);
-        CardSpec spec{8, c.pool};
-        spec.orientation = c.orientation;
-        auto card = OpenPlaying(spec);
+        CardShape shape{8, c.pool};
+        shape.orientation = c.orientation;
+        auto card = OpenPlaying(shape);
         const auto& grid = card->Content()->LottoNumberContainer;
         EXPECT_EQ(grid->constraintCount(), c.columns);
         EXPECT_NEAR(grid->cellSize().x, c.cell.x, 0.01);

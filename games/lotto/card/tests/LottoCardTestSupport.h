@@ -29,7 +29,7 @@ using Vexlo::Lotto::Cards::ViewLottoCardDSController;
 using Vexlo::Lotto::Cards::ViewLottoCardsInitData;
 
 // What a card is opened with.
-struct CardSpec {
+struct CardShape {
     int32_t pick = 8;
     int32_t from = 40;
     int32_t powerPick = 0;
@@ -49,12 +49,12 @@ protected:
         Engine::Random::Seed(7);
     }
 
-    std::shared_ptr<ViewLottoCardsInitData> Init(const CardSpec& spec) {
+    std::shared_ptr<ViewLottoCardsInitData> Init(const CardShape& shape) {
         auto init = std::make_shared<ViewLottoCardsInitData>(
-            44, 12, nullptr, nullptr, spec.powerPick > 0, spec.jackpot, spec.powerNumber, spec.pick,
-            spec.from, spec.powerPick, spec.powerFrom, "CG_LottoCards", true);
+            44, 12, nullptr, nullptr, shape.powerPick > 0, shape.jackpot, shape.powerNumber, shape.pick,
+            shape.from, shape.powerPick, shape.powerFrom, "CG_LottoCards", true);
         init->PathData = Make<Vexlo::Lotto::Data::PathDataVO>();
-        init->PathData->Orientation = spec.orientation;
+        init->PathData->Orientation = shape.orientation;
         return init;
     }
     // Shows the card and waits for its layout; the intro is still up.
@@ -71,8 +71,8 @@ protected:
         return card;
     }
     // Shows the card and skips its intro.
-    std::shared_ptr<ViewLottoCardDSController> OpenPlaying(const CardSpec& spec) {
-        auto card = Open(Init(spec));
+    std::shared_ptr<ViewLottoCardDSController> OpenPlaying(const CardShape& shape) {
+        auto card = Open(Init(shape));
         Engine::Testing::UIDriver::Tap(*card->Content()->SkipIntroButton->sceneObject());
         EXPECT_TRUE(card->IsMainStarted());
         Advance(5.5);
