@@ -229,6 +229,8 @@ private:
             for (const Listener& old : *m_Listeners) {
                 if (!Dead(old)) next->push_back(old);
             }
+        } else {
+            next->reserve(2);  // most events that get a listener get a second one
         }
         next->push_back(std::move(l));
         m_Listeners = std::move(next);

@@ -1,12 +1,22 @@
 #include "engine/net/Uri.h"
 
+#include <array>
+
 namespace Engine {
 namespace {
 
-bool Unreserved(unsigned char c) {
+constexpr bool Unreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '_' || c == '.' || c == '~';
 }
+
+// Unreserved by byte value: the escaping reads one entry a byte.
+constexpr auto kUnreserved = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<size_t>(c)] = Unreserved(static_cast<unsigned char>(c));
+    return table;
+}();
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -19,15 +29,20 @@ int HexValue(char c) {
 
 std::string Uri::EscapeDataString(const std::string& text) {
     static const char* kHex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
+    // Most values (numbers, ids, dates) need nothing escaped: counted first, they are copied as they are.
+    size_t escapes = 0;
+    for (unsigned char c : text)
+        escapes += kUnreserved[c] ? 0 : 1;
+    if (escapes == 0) return text;
+    std::string out(text.size() + 2 * escapes, '\0');
+    size_t o = 0;
     for (unsigned char c : text) {
-        if (Unreserved(c)) {
-            out.push_back(static_cast<char>(c));
+        if (kUnreserved[c]) {
+            out[o++] = static_cast<char>(c);
         } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0xF]);
+            out[o++] = '%';
+            out[o++] = kHex[c >> 4];
+            out[o++] = kHex[c & 0xF];
         }
     }
     return out;

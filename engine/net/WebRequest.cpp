@@ -22,7 +22,8 @@ namespace Engine {
 // at exit cleans up. Connections live in the multi handle's cache, so a reused easy handle and a new
 // one both find the kept-alive connection; reuse saves building and tearing down the handle. A kept
 // handle is not reset (that costs more than a loopback request's own work in libcurl): Start sets
-// every option any request sets, so nothing of the request before travels with the next.
+// every option that differs between requests, so nothing of the request before travels with the next;
+// the options common to all requests are set once, when the handle is made.
 struct NetState {
     static constexpr size_t kMaxIdleHandles = 8;
 
@@ -41,11 +42,13 @@ struct NetState {
     }
 
     CURL* Acquire() {
-        if (idle.empty()) return curl_easy_init();
+        if (idle.empty()) return New();
         CURL* easy = idle.back();
         idle.pop_back();
         return easy;
     }
+    // A new handle with the options that are the same for every request; Start sets the rest.
+    static CURL* New();
     void Recycle(CURL* easy) {
         if (!easy) return;
         if (idle.size() >= kMaxIdleHandles) {
@@ -71,6 +74,21 @@ struct WebRequestAccess {
                         curl_off_t ulnow);
 };
 
+CURL* NetState::New() {
+    CURL* easy = curl_easy_init();
+    if (!easy) return nullptr;
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    // Loopback never goes through a proxy that the environment may name.
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestAccess::WriteBody);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequestAccess::WriteHeader);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebRequestAccess::Progress);
+    return easy;
+}
+
 namespace {
 
 std::shared_ptr<NetState>& Net() {
@@ -87,11 +105,16 @@ void EnsureSystem() {
     Runtime::AddResetHook([] { WebRequestAccess::ResetAll(); });
 }
 
+// White space as the C locale has it, without a call a byte.
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 std::string_view Trim(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
+    while (b < e && IsSpace(s[b]))
         ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
+    while (e > b && IsSpace(s[e - 1]))
         --e;
     return s.substr(b, e - b);
 }
@@ -194,17 +217,8 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url,
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->m_ErrorBuffer);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    // Loopback never goes through a proxy that the environment may name.
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestAccess::WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequestAccess::WriteHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, r.get());
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebRequestAccess::Progress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, r.get());
 
     curl_slist* list = nullptr;

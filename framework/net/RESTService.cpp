@@ -56,15 +56,6 @@ bool EqualsWord(std::string_view text, std::string_view word) {
     return true;
 }
 
-// Whether the text holds the lower-case word, ignoring ASCII case.
-bool ContainsWord(std::string_view text, std::string_view word) {
-    if (word.empty()) return true;
-    if (word.size() > text.size()) return false;
-    for (size_t at = 0; at + word.size() <= text.size(); ++at)
-        if (LowerASCII(text[at]) == word[0] && EqualsWord(text.substr(at, word.size()), word)) return true;
-    return false;
-}
-
 bool SameHeaderName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -85,8 +76,10 @@ RESTService::RESTService()
       m_TimeoutSeconds(GLOBAL_TIMEOUT_SECONDS),
       m_RetryTimeoutSeconds(GLOBAL_RETRY_TIMEOUT_SECONDS),
       m_OverrideBehaviour(GLOBAL_OVERRIDE_BEHAVIOUR) {
-    // The derived type is not known yet; Call renames the handle after it.
-    m_UpdateHandle = DelayedExecution::UpdateHandle::Create(ToString());
+    // The derived type is not known yet (ToString names this base now); Call renames the handle
+    // after it.
+    static const std::string kBaseName = RESTService::ToString();
+    m_UpdateHandle = DelayedExecution::UpdateHandle::Create(kBaseName);
 }
 
 RESTService::~RESTService() = default;
@@ -211,12 +204,30 @@ float RESTService::UploadProgress() const {
 // ---- Secrets ----
 
 bool RESTService::IsSecretKey(std::string_view key) {
+    // Every secret name has five letters or more; a key is judged in one pass over it.
+    if (key.size() < 5) return false;
     if (EqualsWord(key, "authorization")) return true;
-    for (std::string_view word : {"password", "passwd", "ticket", "secret"})
-        if (ContainsWord(key, word)) return true;
     // The game server's name for the Facebook token for business.
     if (EqualsWord(key, "fbbusinessid")) return true;
-    return key.size() >= 5 && EqualsWord(key.substr(key.size() - 5), "token");
+    if (EqualsWord(key.substr(key.size() - 5), "token")) return true;
+    for (size_t at = 0; at + 6 <= key.size(); ++at) {
+        const std::string_view rest = key.substr(at);
+        switch (LowerASCII(key[at])) {
+            case 'p':
+                if (EqualsWord(rest.substr(0, 6), "passwd") || EqualsWord(rest.substr(0, 8), "password"))
+                    return true;
+                break;
+            case 't':
+                if (EqualsWord(rest.substr(0, 6), "ticket")) return true;
+                break;
+            case 's':
+                if (EqualsWord(rest.substr(0, 6), "secret")) return true;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
 }
 
 std::string RESTService::RedactURL(const std::string& url) {

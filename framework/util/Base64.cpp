@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace Tarsil::Util {
@@ -40,9 +41,11 @@ constexpr auto kSextets = [] {
 }();
 }  // namespace
 
-std::vector<uint8_t> Base64::Decode(std::string_view text) {
+namespace {
+// The decoded length of the text, white space left out and checked; the text is the one to decode
+// (a copy without white space when there was any).
+size_t DecodedSize(std::string_view& text, std::string& clean) {
     // Encrypted answers arrive as one long line: white space is rare, and only then is the text copied.
-    std::string clean;
     if (std::any_of(text.begin(), text.end(), IsSpace)) {
         clean.reserve(text.size());
         for (char c : text)
@@ -50,6 +53,14 @@ std::vector<uint8_t> Base64::Decode(std::string_view text) {
         text = clean;
     }
     if (text.size() % 4 != 0) throw std::invalid_argument("Base64 text length is not a multiple of 4");
+    size_t padding = 0;
+    while (padding < text.size() && text[text.size() - 1 - padding] == '=')
+        ++padding;
+    return (text.size() - padding) * 6 / 8;
+}
+
+// Decodes the checked text into out, which has room for every byte.
+void DecodeInto(std::string_view text, uint8_t* out) {
     size_t padding = 0;
     while (padding < text.size() && text[text.size() - 1 - padding] == '=')
         ++padding;
@@ -62,7 +73,6 @@ std::vector<uint8_t> Base64::Decode(std::string_view text) {
         }
         return static_cast<uint32_t>(v);
     };
-    std::vector<uint8_t> out(digits * 6 / 8);
     size_t i = 0, o = 0;
     // Four characters make three bytes; a padded last group makes one or two, its spare bits dropped.
     for (; i + 4 <= digits; i += 4, o += 3) {
@@ -83,7 +93,73 @@ std::vector<uint8_t> Base64::Decode(std::string_view text) {
         }
     }
     if (padding > 2) throw std::invalid_argument("Base64 text has more than two padding characters");
+}
+
+// The decoded length of a text of whole groups, at most two "=" at its end; SIZE_MAX otherwise.
+size_t PlainSize(std::string_view text) {
+    if (text.size() % 4 != 0) return SIZE_MAX;
+    size_t padding = 0;
+    while (padding < text.size() && padding < 3 && text[text.size() - 1 - padding] == '=')
+        ++padding;
+    if (padding > 2) return SIZE_MAX;
+    return text.size() / 4 * 3 - padding;
+}
+
+// Decodes a text of PlainSize's form, four characters at a time; false (with out partly written) at
+// a character outside the alphabet, white space included, which the careful decoder then judges.
+bool DecodePlain(std::string_view text, uint8_t* out) {
+    if (text.empty()) return true;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t padding = text.back() != '=' ? 0 : text[text.size() - 2] == '=' ? 2 : 1;
+    const size_t whole = text.size() / 4 - (padding > 0 ? 1 : 0);
+    for (size_t g = 0; g < whole; ++g, t += 4, out += 3) {
+        const uint32_t a = kSextets[t[0]], b = kSextets[t[1]], c = kSextets[t[2]], d = kSextets[t[3]];
+        if ((a | b | c | d) & 0xC0) return false;
+        const uint32_t group = a << 18 | b << 12 | c << 6 | d;
+        out[0] = static_cast<uint8_t>(group >> 16);
+        out[1] = static_cast<uint8_t>(group >> 8);
+        out[2] = static_cast<uint8_t>(group);
+    }
+    if (padding == 0) return true;
+    // The padded last group makes one or two bytes, its spare bits dropped.
+    const uint32_t a = kSextets[t[0]], b = kSextets[t[1]], c = padding == 1 ? kSextets[t[2]] : 0;
+    if ((a | b | c) & 0xC0) return false;
+    const uint32_t group = a << 18 | b << 12 | c << 6;
+    out[0] = static_cast<uint8_t>(group >> 16);
+    if (padding == 1) out[1] = static_cast<uint8_t>(group >> 8);
+    return true;
+}
+}  // namespace
+
+std::vector<uint8_t> Base64::Decode(std::string_view text) {
+    if (const size_t size = PlainSize(text); size != SIZE_MAX) {
+        std::vector<uint8_t> out(size);
+        if (DecodePlain(text, out.data())) return out;
+    }
+    std::string clean;
+    std::vector<uint8_t> out(DecodedSize(text, clean));
+    DecodeInto(text, out.data());
     return out;
+}
+
+void Base64::Decode(std::string_view text, std::string& out, size_t room) {
+    std::string bytes;
+    const size_t plain = PlainSize(text);
+    if (plain != SIZE_MAX) {
+        bytes.reserve(plain + room);
+        bytes.resize(plain);
+        if (DecodePlain(text, reinterpret_cast<uint8_t*>(bytes.data()))) {
+            out = std::move(bytes);
+            return;
+        }
+    }
+    std::string clean;
+    const size_t size = DecodedSize(text, clean);
+    bytes.clear();
+    bytes.reserve(size + room);
+    bytes.resize(size);
+    DecodeInto(text, reinterpret_cast<uint8_t*>(bytes.data()));
+    out = std::move(bytes);
 }
 
 }  // namespace Tarsil::Util

@@ -16,6 +16,9 @@ public:
     static std::string Encode(std::span<const uint8_t> bytes);
     static std::string Encode(std::string_view text);
     static std::vector<uint8_t> Decode(std::string_view text);
+    // Decodes into out (its text replaced only once the whole text has decoded), leaving at least
+    // `room` bytes of spare capacity past the bytes for readers that read ahead of the end.
+    static void Decode(std::string_view text, std::string& out, size_t room);
 };
 
 }  // namespace Tarsil::Util

@@ -61,6 +61,14 @@ std::vector<uint8_t> Blowfish::Decrypt_ECB(std::span<const uint8_t> cipher) cons
     return data;
 }
 
+void Blowfish::DecryptInPlace_ECB(std::span<uint8_t> data) const {
+    if (data.size() % BLOCK_SIZE != 0)
+        throw std::invalid_argument("Blowfish data of " + std::to_string(data.size()) +
+                                    " bytes is not a whole number of blocks");
+    for (size_t i = 0; i < data.size(); i += BLOCK_SIZE)
+        m_Impl->decryption.ProcessBlock(&data[i]);
+}
+
 std::vector<uint8_t> Blowfish::Encrypt_CBC(std::span<const uint8_t> plain,
                                            std::span<const uint8_t> iv) const {
     CheckIV(iv);

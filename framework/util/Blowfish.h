@@ -29,6 +29,9 @@ public:
 
     std::vector<uint8_t> Encrypt_ECB(std::span<const uint8_t> plain) const;
     std::vector<uint8_t> Decrypt_ECB(std::span<const uint8_t> cipher) const;
+    // Deciphers whole blocks where they are; a length that is not a whole number of blocks throws
+    // std::invalid_argument and leaves the bytes as they were.
+    void DecryptInPlace_ECB(std::span<uint8_t> data) const;
     // The vector is one block (8 bytes); another length throws std::invalid_argument.
     std::vector<uint8_t> Encrypt_CBC(std::span<const uint8_t> plain, std::span<const uint8_t> iv) const;
     std::vector<uint8_t> Decrypt_CBC(std::span<const uint8_t> cipher, std::span<const uint8_t> iv) const;

@@ -3,6 +3,7 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "framework/data/SerializationHelper.h"
+#include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTResponseData.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/GenericErrorDataVOExtensions.h"
@@ -21,6 +22,8 @@ using Data::ServerConstants;
 float BaseLotto20Service::GLOBAL_TIMEOUT_SECONDS = 10.0f;
 
 namespace {
+// The spare capacity past a text with which the JSON reader reads it in place.
+constexpr size_t kJsonReadAhead = 64;
 // The time-out belongs to the process; only the engine reset (tests) puts the default back.
 const Engine::RestoredOnReset s_Restored{BaseLotto20Service::GLOBAL_TIMEOUT_SECONDS};
 }  // namespace
@@ -71,9 +74,14 @@ bool BaseLotto20Service::DeserializeVO(const std::shared_ptr<Data::BaseServer20D
                                        bool requiresDecrypt) {
     m_DecryptedResponse = data.text().value_or("");
     try {
-        if (requiresDecrypt && (forceDecrypt || GameServerProtocol::IsResponseEncryptionOn()))
-            m_DecryptedResponse = GameServerProtocol::DecryptBase64Answer(m_DecryptedResponse);
-        vo->Serialization()->DeserializeFromJSONString(m_DecryptedResponse);
+        if (requiresDecrypt && (forceDecrypt || GameServerProtocol::IsResponseEncryptionOn())) {
+            // Deciphered with room past its end, the answer is read in place.
+            std::string plain;
+            GameServerProtocol::DecryptBase64Answer(m_DecryptedResponse, plain, kJsonReadAhead);
+            m_DecryptedResponse = std::move(plain);
+        }
+        vo->Serialization()->DeserializeFromDictionary(
+            Tarsil::Data::SerializationUtil::DeserializeFromJSONString(m_DecryptedResponse));
     } catch (const std::exception& e) {
         PopulateJSONError(*vo, e);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -24,11 +25,15 @@ using Data::ServerConstants;
 
 namespace {
 
-std::string Decipher(const std::vector<uint8_t>& cipher) {
-    // A partial block is not cipher text: it would decipher to garbage after a padded last block.
-    if (cipher.size() % Tarsil::Security::Crypto::Blowfish::BLOCK_SIZE != 0)
-        throw std::invalid_argument("encrypted answer of " + std::to_string(cipher.size()) +
+// A partial block is not cipher text: it would decipher to garbage after a padded last block.
+void CheckWholeBlocks(size_t size) {
+    if (size % Tarsil::Security::Crypto::Blowfish::BLOCK_SIZE != 0)
+        throw std::invalid_argument("encrypted answer of " + std::to_string(size) +
                                     " bytes is not a whole number of cipher blocks");
+}
+
+std::string Decipher(const std::vector<uint8_t>& cipher) {
+    CheckWholeBlocks(cipher.size());
     auto plain = ServerConstants::RESPONSE_DECRYPT().Decrypt_ECB(cipher);
     return std::string(plain.begin(), plain.end());
 }
@@ -84,10 +89,25 @@ std::string GameServerProtocol::DecryptHexAnswer(const std::string& text) {
 }
 
 std::string GameServerProtocol::DecryptBase64Answer(const std::string& text) {
-    std::string padded = text;
-    while (padded.size() % 4 != 0)
-        padded += '=';
-    return Decipher(Tarsil::Util::Base64::Decode(padded));
+    std::string plain;
+    DecryptBase64Answer(text, plain, 0);
+    return plain;
+}
+
+void GameServerProtocol::DecryptBase64Answer(const std::string& text, std::string& plain, size_t room) {
+    // The answer is decoded and deciphered in one buffer, which becomes the plain text.
+    std::string bytes;
+    if (text.size() % 4 == 0) {
+        Tarsil::Util::Base64::Decode(text, bytes, room);
+    } else {
+        std::string padded = text;
+        padded.append(4 - text.size() % 4, '=');
+        Tarsil::Util::Base64::Decode(padded, bytes, room);
+    }
+    CheckWholeBlocks(bytes.size());
+    ServerConstants::RESPONSE_DECRYPT().DecryptInPlace_ECB(
+        std::span(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()));
+    plain = std::move(bytes);
 }
 
 bool GameServerProtocol::IsRequestEncryptionOn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Tarsil::Net {
@@ -22,6 +23,9 @@ public:
     // 2.0: Base64 (padded with "=" to a multiple of 4 first) of Blowfish-ECB cipher text,
     // deciphered with the shared key, as UTF-8 in full. Throws std::invalid_argument likewise.
     static std::string DecryptBase64Answer(const std::string& text);
+    // The same into `plain`, which is replaced only once the whole answer has deciphered and keeps
+    // at least `room` bytes of spare capacity past the text, for a reader that reads ahead of its end.
+    static void DecryptBase64Answer(const std::string& text, std::string& plain, size_t room);
 
     // The configuration's launch switches; off while no configuration is loaded.
     static bool IsRequestEncryptionOn();

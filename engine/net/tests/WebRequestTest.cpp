@@ -285,6 +285,8 @@ TEST_F(WebRequestTest, ALaterRequestCarriesNothingOfTheEarlierOnes) {
     for (int i = 0; i < 3; ++i) {
         auto plain = GetDone("/g?i=" + std::to_string(i));
         EXPECT_FALSE(plain->error().has_value());
+        // What every request sets once, when its handle is made, is still there on a kept one.
+        EXPECT_EQ(plain->text(), "{}");
         EXPECT_EQ(plain->responseCode(), 200);
         EXPECT_EQ(plain->responseHeaders().at("STATUS"), "HTTP/1.1 200 OK");
     }

@@ -561,6 +561,25 @@ TEST_F(RESTTest, SecretsAreSentButNeverShown) {
               "Basic " + Tarsil::Util::Base64::Encode(std::string("bob:pa:ss")));
 }
 
+// Which names hold secrets: the words anywhere in the name, "token" at its end, two names whole,
+// all in any case.
+TEST(RESTSecretKeyTest, SecretNamesAreTheWordsInAnyCase) {
+    struct Case {
+        const char* key;
+        bool secret;
+    };
+    for (Case c : {Case{"password", true}, Case{"confirmPassword", true}, Case{"PASSWD", true},
+                   Case{"newPasswdAgain", true}, Case{"passw", false}, Case{"pass", false},
+                   Case{"authTicket", true}, Case{"Ticketing", true}, Case{"ticke", false},
+                   Case{"client_secret_2", true}, Case{"ssecret", true}, Case{"secre", false},
+                   Case{"token", true}, Case{"accessToken", true}, Case{"tokens", false},
+                   Case{"tok", false}, Case{"tokenId", false}, Case{"Authorization", true},
+                   Case{"authorizations", false}, Case{"fbBusinessId", true}, Case{"fbbusinessids", false},
+                   Case{"user", false}, Case{"requestId", false}, Case{"", false}}) {
+        EXPECT_EQ(RESTService::IsSecretKey(c.key), c.secret) << c.key;
+    }
+}
+
 TEST_F(RESTTest, PostedSecretsAreMaskedInTheParamsLog) {
     auto svc = Probe("ok");
     svc->SetRequestMethod(RESTRequestMethod::POST);

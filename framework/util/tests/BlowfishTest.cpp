@@ -78,6 +78,23 @@ TEST(BlowfishTest, PartialBlocksAreExtendedWithTheCountOfAddedBytes) {
     EXPECT_EQ(bf.Decrypt_CBC(bf.Encrypt_CBC(whole, iv), iv), whole);
 }
 
+// Deciphering in place gives what the copying decipher gives, pad bytes included, and refuses a
+// partial block without touching the bytes.
+TEST(BlowfishTest, InPlaceDecipherMatchesTheCopyAndRefusesPartialBlocks) {
+    const Blowfish bf = Blowfish::FromHexKey("F0E1D2C3B4A5968778695A4B3C2D1E");
+    for (const char* text : {"", "seven b", "eight by", "{\"errorCode\":0}", "a longer answer of many blocks"}) {
+        auto cipher = bf.Encrypt_ECB(TestBytes::Bytes(text));
+        const auto expected = bf.Decrypt_ECB(cipher);
+        bf.DecryptInPlace_ECB(cipher);
+        EXPECT_EQ(cipher, expected) << text;
+    }
+    for (size_t length : {1u, 7u, 9u, 15u}) {
+        std::vector<uint8_t> bytes(length, 0x5A);
+        EXPECT_THROW(bf.DecryptInPlace_ECB(bytes), std::invalid_argument) << length;
+        EXPECT_EQ(bytes, std::vector<uint8_t>(length, 0x5A)) << length;
+    }
+}
+
 TEST(BlowfishTest, TextFormIsUpperCaseHexOfTheEcbCipher) {
     const Blowfish bf = Blowfish::FromHexKey("FEDCBA9876543210");
     const std::string hex = bf.Encrypt_ECB(std::string("https://host/api?x=1"));

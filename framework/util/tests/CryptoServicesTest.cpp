@@ -51,6 +51,13 @@ TEST(Base64Test, DecodesWhatTheEncoderWritesForEveryTailLength) {
         for (size_t i = 0; i < text.size(); ++i)
             spaced.append(i % 4 == 0 && i > 0 ? "\r\n" : "").push_back(text[i]);
         EXPECT_EQ(Base64::Decode(spaced), bytes) << spaced;
+        // Into a text: the same bytes, with the asked room to spare past them.
+        for (const std::string& in : {text, spaced}) {
+            std::string out = "previous";
+            Base64::Decode(in, out, 64);
+            EXPECT_EQ(out, std::string(bytes.begin(), bytes.end())) << in;
+            EXPECT_GE(out.capacity() - out.size(), 64u) << in;
+        }
     }
 }
 
@@ -59,6 +66,9 @@ TEST(Base64Test, DecodingRefusesMalformedTextAndSkipsWhiteSpace) {
     for (const char* bad : {"Zm9", "Zm9v!A==", "Zg=a", "Z===", "Zg==Zg==", "Zm9v YmE",
                             "====", "Zm9v====", "Zm=v", "Zm9\x80", "Zm9v-_=="}) {
         EXPECT_THROW(Base64::Decode(bad), std::invalid_argument) << bad;
+        std::string out = "kept";
+        EXPECT_THROW(Base64::Decode(bad, out, 64), std::invalid_argument) << bad;
+        EXPECT_EQ(out, "kept") << bad;
     }
 }
 

@@ -65,11 +65,21 @@ TEST_F(ProtocolV2Test, Base64IsPaddedAndPartialCipherBlocksAreRefused) {
     ASSERT_EQ(text.size(), 24u);
     ASSERT_EQ(text.substr(22), "==");
     text.resize(22);
-    EXPECT_EQ(GameServerProtocol::DecryptBase64Answer(text).substr(0, json.size()), json);
+    // The whole deciphered text comes back, its pad byte included.
+    EXPECT_EQ(GameServerProtocol::DecryptBase64Answer(text), json + '\x01');
+    // Deciphered into a text with room to spare, for the JSON reader to read it in place.
+    std::string roomy = "previous";
+    GameServerProtocol::DecryptBase64Answer(text, roomy, 64);
+    EXPECT_EQ(roomy, json + '\x01');
+    EXPECT_GE(roomy.capacity() - roomy.size(), 64u);
 
     const std::string partial = Tarsil::Util::Base64::Encode(std::vector<uint8_t>(12, 0x41));
-    EXPECT_THROW(GameServerProtocol::DecryptBase64Answer(partial), std::invalid_argument);
-    EXPECT_THROW(GameServerProtocol::DecryptBase64Answer("not base64!"), std::invalid_argument);
+    for (const std::string& bad : {partial, std::string("not base64!")}) {
+        EXPECT_THROW(GameServerProtocol::DecryptBase64Answer(bad), std::invalid_argument) << bad;
+        std::string kept = "kept";
+        EXPECT_THROW(GameServerProtocol::DecryptBase64Answer(bad, kept, 64), std::invalid_argument) << bad;
+        EXPECT_EQ(kept, "kept") << bad;
+    }
 }
 
 TEST_F(ProtocolV2Test, UnreadableAnswerIsCodeMinusOneAndFails) {
