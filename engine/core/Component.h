@@ -91,6 +91,7 @@ private:
     uint8_t m_Listed = 0;               // the phases whose lists hold it
     bool m_Begun = false;
     bool m_DestroyRequested = false;
+    bool m_IsTransform = false;  // set by Transform: destruction tells it apart without a cast
     bool m_Sleeping = false;     // out of the frame phase until a real time
     uint32_t m_SleepSerial = 0;  // tells a pending wake-up from one that was called off
     uint64_t m_Order = 0;

@@ -497,7 +497,7 @@ void Runtime::Destroy(const std::shared_ptr<SceneObject>& object) {
 
 void Runtime::Destroy(const std::shared_ptr<Component>& component) {
     if (!component || component->m_Destroyed || component->m_DestroyRequested) return;
-    if (std::dynamic_pointer_cast<Transform>(component)) {
+    if (component->m_IsTransform) {
         Log::Error("[Engine] a transform cannot be destroyed on its own; destroy its scene object");
         return;
     }
@@ -553,7 +553,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     if (c.m_Destroyed) return;
     c.m_DestroyRequested = true;
     auto keep = c.weak_from_this().lock();
-    if (!dynamic_cast<Transform*>(&c)) CallHook(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+    if (!c.m_IsTransform) CallHook(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     c.m_Destroyed = true;
     c.CutListeners();
     auto& s = S();

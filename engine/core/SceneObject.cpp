@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -61,13 +63,20 @@ int SceneObject::sceneHandle() const {
 
 void SceneObject::Attach(const std::shared_ptr<Component>& c) {
     AttachWithoutCreate(c);
-    Runtime::Guarded(("[Engine] OnCreate on '" + m_Name + "'").c_str(), [&] { c->OnCreate(); });
+    // As Runtime::Guarded logs it, with the tag written only when there is something to log.
+    try {
+        c->OnCreate();
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("[Engine] OnCreate on '{}' threw: {}", m_Name, e.what()));
+    } catch (...) {
+        Log::Error(fmt::format("[Engine] OnCreate on '{}' threw an unknown exception", m_Name));
+    }
 }
 
 void SceneObject::AttachWithoutCreate(const std::shared_ptr<Component>& c) {
     if (m_Destroyed)
         throw std::logic_error("[Engine] cannot add a component to destroyed object '" + m_Name + "'");
-    c->m_Owner = SharedAs<SceneObject>();
+    c->m_Owner = std::static_pointer_cast<SceneObject>(weak_from_this().lock());
     c->m_OwnerObject = this;
     c->m_ObjectActive = m_ActiveInHierarchy;
     m_Components.push_back(c);

@@ -13,6 +13,8 @@ namespace Engine {
 // Placement of a scene object relative to its parent, and the hierarchy itself.
 class Transform : public Component {
 public:
+    Transform() { m_IsTransform = true; }
+
     Vector3 localPosition() const { return m_LocalPosition; }
     void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
     Quaternion localRotation() const { return m_LocalRotation; }

@@ -343,7 +343,12 @@ float WebRequest::uploadProgress() const {
 std::string WebRequest::text() const {
     size_t skip = 0;
     if (m_Body.size() >= 3 && m_Body[0] == 0xEF && m_Body[1] == 0xBB && m_Body[2] == 0xBF) skip = 3;
-    return std::string(m_Body.begin() + static_cast<std::ptrdiff_t>(skip), m_Body.end());
+    // Room past the text lets a reader that reads ahead of the end (the JSON reader) read it in place.
+    constexpr size_t kReadAhead = 64;
+    std::string text;
+    text.reserve(m_Body.size() - skip + kReadAhead);
+    text.assign(reinterpret_cast<const char*>(m_Body.data()) + skip, m_Body.size() - skip);
+    return text;
 }
 
 std::shared_ptr<Texture2D> WebRequest::texture() const {

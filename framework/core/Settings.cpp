@@ -34,8 +34,12 @@ constexpr std::string_view EnvironmentPrefix = "VEXLO_";
 void WriteEnvironmentName(std::string_view key, char* out) {
     std::memcpy(out, EnvironmentPrefix.data(), EnvironmentPrefix.size());
     out += EnvironmentPrefix.size();
-    for (unsigned char c : key)
-        *out++ = std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_';
+    // Letters and digits as the C locale has them, which the process keeps.
+    for (unsigned char c : key) {
+        const bool lower = c >= 'a' && c <= 'z';
+        const bool kept = lower || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        *out++ = lower ? static_cast<char>(c - 'a' + 'A') : kept ? static_cast<char>(c) : '_';
+    }
     *out = '\0';
 }
 

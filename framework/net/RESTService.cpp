@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <typeindex>
@@ -23,7 +25,6 @@
 #include "framework/core/UpdateHandle.h"
 #include "framework/net/RESTQueue.h"
 #include "framework/net/RESTResponseData.h"
-#include "framework/net/URLUtil.h"
 #include "framework/util/Base64.h"
 
 namespace Tarsil::Net {
@@ -235,34 +236,39 @@ std::string RESTService::RedactURL(const std::string& url) {
     if (q == std::string::npos) return url;
     const size_t hash = url.find('#', q);
     const size_t queryEnd = hash == std::string::npos ? url.size() : hash;
-    std::string out;
-    out.reserve(url.size());
-    out.append(url, 0, q + 1);
     const std::string_view all(url);
-    size_t start = q + 1;
-    while (true) {
-        size_t end = url.find('&', start);
-        if (end == std::string::npos || end > queryEnd) end = queryEnd;
-        const std::string_view piece = all.substr(start, end - start);
-        const size_t eq = piece.find('=');
-        bool secret = false;
-        if (eq != std::string_view::npos) {
-            const std::string_view key = piece.substr(0, eq);
+    // One pass over the query; most URLs hold no secret and are shown as they are. Once one is
+    // found, the text up to each masked value is copied and the value written as the mask.
+    std::string out;
+    bool masked = false;
+    size_t copied = 0;  // how much of the URL is in out
+    for (size_t start = q + 1; start <= queryEnd;) {
+        // The key is short and read a byte at a time; the value, often longer, is skipped in one search.
+        size_t end = start, eq = std::string::npos;
+        bool escaped = false;
+        for (; end < queryEnd && url[end] != '&'; ++end) {
+            if (url[end] == '=') {
+                eq = end;
+                const void* amp = std::memchr(url.data() + end, '&', queryEnd - end);
+                end = amp ? static_cast<size_t>(static_cast<const char*>(amp) - url.data()) : queryEnd;
+                break;
+            }
+            if (url[end] == '%') escaped = true;
+        }
+        if (eq != std::string::npos) {
+            const std::string_view key = all.substr(start, eq - start);
             // Keys are sent as they are; only an escaped one needs decoding before it is judged.
-            secret = key.find('%') == std::string_view::npos
-                         ? IsSecretKey(key)
-                         : IsSecretKey(Engine::Uri::UnescapeDataString(std::string(key)));
+            if (escaped ? IsSecretKey(Engine::Uri::UnescapeDataString(std::string(key))) : IsSecretKey(key)) {
+                if (!masked) out.reserve(url.size());
+                masked = true;
+                out.append(all.substr(copied, eq + 1 - copied)).append(kMasked);
+                copied = end;
+            }
         }
-        if (secret) {
-            out.append(piece.substr(0, eq + 1)).append(kMasked);
-        } else {
-            out.append(piece);
-        }
-        if (end == queryEnd) break;
-        out += '&';
         start = end + 1;
     }
-    if (hash != std::string::npos) out.append(url, hash, std::string::npos);
+    if (!masked) return url;
+    out.append(all.substr(copied));
     return out;
 }
 
@@ -307,25 +313,49 @@ std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure,
 }
 
 void RESTService::ConstructInternalURL() {
-    // The address, the cache buster, then the parameters in their order, written into one text (a
-    // hook that builds the URL again finds the room it needs).
+    // The address, the cache buster, then the parameters in their order, written into one text of
+    // the exact size (a hook that builds the URL again finds the room it needs).
     const ParamMap& query = m_RequestMethod == RESTRequestMethod::POST ? m_PostParams : m_Params;
-    const std::string buster = m_ShouldUseCacheBusting ? std::to_string(CACHE_BUSTER++) : std::string();
-    size_t size = m_URL.size() + std::char_traits<char>::length(CACHE_BUSTER_KEY) + buster.size() + 2;
+    char buster[16];
+    size_t busterSize = 0;
+    if (m_ShouldUseCacheBusting)
+        busterSize = static_cast<size_t>(std::to_chars(buster, buster + sizeof buster, CACHE_BUSTER++).ptr - buster);
+    constexpr size_t kBusterKeySize = std::char_traits<char>::length(CACHE_BUSTER_KEY);
+    size_t size = m_URL.size() + (m_ShouldUseCacheBusting ? kBusterKeySize + busterSize + 2 : 0);
     for (const auto& [key, value] : query)
         size += key.size() + value.size() + 2;
-    m_InternalURL.reserve(size);
-    m_InternalURL.assign(m_URL);
-    if (m_ShouldUseCacheBusting)
-        m_InternalURL.append(1, Util::URLUtil::GetNextQueryParamSeparator(m_InternalURL))
-            .append(CACHE_BUSTER_KEY)
-            .append(1, '=')
-            .append(buster);
-    if (query.Empty()) return;
-    m_InternalURL.push_back(Util::URLUtil::GetNextQueryParamSeparator(m_InternalURL));
-    for (const auto& [key, value] : query)
-        m_InternalURL.append(key).append(1, '=').append(value).append(1, '&');
-    m_InternalURL.pop_back();
+    // Every piece after the address starts with its separator: "?" for the first when the address
+    // has no query, "&" otherwise.
+    bool hasQuery = m_URL.find('?') != std::string::npos;
+    m_InternalURL.resize(size);
+    char* out = m_InternalURL.data();
+    auto put = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
+    auto separator = [&out, &hasQuery] {
+        *out++ = hasQuery ? '&' : '?';
+        hasQuery = true;
+    };
+    put(m_URL);
+    if (m_ShouldUseCacheBusting) {
+        separator();
+        put(std::string_view(CACHE_BUSTER_KEY, kBusterKeySize));
+        *out++ = '=';
+        put(std::string_view(buster, busterSize));
+    }
+    bool first = true;
+    for (const auto& [key, value] : query) {
+        if (first) {
+            separator();
+            first = false;
+        } else {
+            *out++ = '&';
+        }
+        put(key);
+        *out++ = '=';
+        put(value);
+    }
 }
 
 void RESTService::ActualCall() {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/Uri.h"
 #include "framework/data/SerializationHelper.h"
+#include "framework/data/SerializationUtil.h"
 #include "framework/net/RESTResponseData.h"
 #include "framework/util/MD5Util.h"
 #include "server/data/UserDataVO.h"
@@ -99,7 +100,9 @@ bool BaseLottoService::DeserializeVO(const std::shared_ptr<Data::BaseServerDataV
     try {
         if (requiresDecrypt && (forceDecrypt || GameServerProtocol::IsResponseEncryptionOn()))
             m_DecryptedResponse = GameServerProtocol::DecryptHexAnswer(m_DecryptedResponse);
-        vo->Serialization()->DeserializeFromJSONString(m_DecryptedResponse);
+        // Read in place when the answer's text has room past its end.
+        vo->Serialization()->DeserializeFromDictionary(
+            Tarsil::Data::SerializationUtil::DeserializeFromJSONString(m_DecryptedResponse));
     } catch (const std::exception& e) {
         PopulateJSONError(*vo, e);
     }

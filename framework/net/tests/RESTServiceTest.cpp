@@ -580,6 +580,24 @@ TEST(RESTSecretKeyTest, SecretNamesAreTheWordsInAnyCase) {
     }
 }
 
+// Only the values of secret keys are masked; everything else of the URL stays as it was.
+TEST(RESTSecretKeyTest, RedactionMasksOnlyTheValuesOfSecretKeys) {
+    struct Case {
+        const char *url, *shown;
+    };
+    for (Case c : {Case{"http://h/p", "http://h/p"}, Case{"http://h/p?", "http://h/p?"},
+                   Case{"http://h/p?a=1&b=2", "http://h/p?a=1&b=2"},
+                   Case{"http://h/p?password=x", "http://h/p?password=***"},
+                   Case{"http://h/p?a=1&password=x&b=2", "http://h/p?a=1&password=***&b=2"},
+                   Case{"http://h/p?token=a=b&ticket=&c", "http://h/p?token=***&ticket=***&c"},
+                   Case{"http://h/p?password&secret", "http://h/p?password&secret"},
+                   Case{"http://h/p?pass%77ord=x&a%20b=y", "http://h/p?pass%77ord=***&a%20b=y"},
+                   Case{"http://h/p?a=%41&Secret=s#password=f", "http://h/p?a=%41&Secret=***#password=f"},
+                   Case{"http://h/p?&&accessToken=t&", "http://h/p?&&accessToken=***&"}}) {
+        EXPECT_EQ(RESTService::RedactURL(c.url), c.shown) << c.url;
+    }
+}
+
 TEST_F(RESTTest, PostedSecretsAreMaskedInTheParamsLog) {
     auto svc = Probe("ok");
     svc->SetRequestMethod(RESTRequestMethod::POST);
