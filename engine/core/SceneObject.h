@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,7 +30,7 @@ public:
     }
 
     const std::string& name() const { return m_Name; }
-    void SetName(const std::string& name) { m_Name = name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
 
     bool activeSelf() const { return m_Active; }
     // Active itself and under active parents; kept up to date by every change that can alter it.

@@ -303,7 +303,12 @@ std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure,
     // A called service holds itself alive until it is disposed; the engine reset disposes it.
     if (self) Core::HoldWhileRunning(self);
     if (m_UpdateHandle)
-        if (auto object = m_UpdateHandle->SceneObject()) object->SetName("[UH] - " + ToString());
+        if (auto object = m_UpdateHandle->SceneObject()) {
+            const std::string type = ToString();
+            std::string name;
+            name.reserve(7 + type.size());
+            object->SetName(std::move(name.append("[UH] - ").append(type)));
+        }
     if (shouldUseQueue && self) {
         RESTQueue::QueueCall(self);
     } else {
@@ -327,6 +332,9 @@ void RESTService::ConstructInternalURL() {
     // Every piece after the address starts with its separator: "?" for the first when the address
     // has no query, "&" otherwise.
     bool hasQuery = m_URL.find('?') != std::string::npos;
+    // A hook may add a parameter and build the URL again: room for one spares a second allocation.
+    constexpr size_t kRoomForAHookParam = 48;
+    if (m_InternalURL.capacity() < size) m_InternalURL.reserve(size + kRoomForAHookParam);
     m_InternalURL.resize(size);
     char* out = m_InternalURL.data();
     auto put = [&out](std::string_view text) {
