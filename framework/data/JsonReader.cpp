@@ -254,19 +254,20 @@ private:
         }
     }
 
-    static TreePtr BuildTree(simdjson::dom::object object, size_t depth) {
+    [[gnu::flatten]] static TreePtr BuildTree(simdjson::dom::object object, size_t depth) {
         if (depth > MaxDepth) throw TooDeep();
         auto tree = std::allocate_shared<Tree>(NodeAllocator<Tree>());
-        tree->Reserve(object.size());
+        tree->m_Entries.reserve(object.size());
         for (const simdjson::dom::key_value_pair field : object) {
             Dispatch(field.value, depth, [&](auto&& payload) {
-                tree->SetInPlace(field.key, std::forward<decltype(payload)>(payload));
+                tree->AppendUnchecked(field.key, std::forward<decltype(payload)>(payload));
             });
         }
+        tree->FinishAppending();
         return tree;
     }
 
-    static ValueListPtr BuildList(simdjson::dom::array array, size_t depth) {
+    [[gnu::flatten]] static ValueListPtr BuildList(simdjson::dom::array array, size_t depth) {
         if (depth > MaxDepth) throw TooDeep();
         auto list = std::allocate_shared<ValueList>(NodeAllocator<ValueList>());
         auto& items = list->m_Items;

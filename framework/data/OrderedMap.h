@@ -178,18 +178,48 @@ private:
     friend class Detail::JsonTreeBuilder;
     friend struct Detail::OrderedMapAccess;
 
-    // Set with the key and the value made in place from the arguments.
+    // The JSON reader appends a tree's keys unchecked and then settles repeats in one pass
+    // (FinishAppending): repeated keys in a text are rare, a check per key is not.
     template <typename KeyArg, typename... ValueArgs>
-    void SetInPlace(const KeyArg& key, ValueArgs&&... args) {
-        size_t hash = 0;
-        const size_t i = Locate(key, hash);
-        if (i != npos) {
-            m_Entries[i].second = V(std::forward<ValueArgs>(args)...);
-            return;
-        }
+    void AppendUnchecked(const KeyArg& key, ValueArgs&&... args) {
         m_Entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
                                std::forward_as_tuple(std::forward<ValueArgs>(args)...));
-        Indexed(hash);
+    }
+    // After AppendUnchecked on an empty map: what a Set of each entry in turn would have made (a
+    // repeated key keeps its first position and its last value), with a large map indexed.
+    void FinishAppending() {
+        const size_t n = m_Entries.size();
+        if (n <= LinearLimit) {
+            for (size_t j = 1; j < n; ++j)
+                for (size_t i = 0; i < j; ++i)
+                    if (SameKey(m_Entries[i].first, m_Entries[j].first)) return MergeRepeatedKeys();
+            return;
+        }
+        size_t slots = MinSlots;
+        while (slots < 2 * (n + 1))
+            slots *= 2;
+        m_Slots.assign(slots, 0);
+        const size_t mask = slots - 1;
+        for (size_t i = 0; i < n; ++i) {
+            const size_t hash = Hash(m_Entries[i].first);
+            const uint64_t tag = Tag(hash);
+            size_t s = hash & mask;
+            for (; m_Slots[s] != 0; s = (s + 1) & mask) {
+                const uint64_t slot = m_Slots[s];
+                if ((slot >> 32) == tag &&
+                    SameKey(m_Entries[static_cast<size_t>(slot & 0xFFFFFFFFu) - 1].first, m_Entries[i].first))
+                    return MergeRepeatedKeys();
+            }
+            m_Slots[s] = (tag << 32) | static_cast<uint64_t>(i + 1);
+        }
+    }
+    void MergeRepeatedKeys() {
+        auto entries = std::move(m_Entries);
+        m_Entries.clear();
+        m_Slots.clear();
+        m_Entries.reserve(entries.size());
+        for (auto& e : entries)
+            Set(std::move(e.first), std::move(e.second));
     }
 
     static constexpr size_t npos = static_cast<size_t>(-1);

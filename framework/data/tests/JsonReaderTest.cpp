@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -214,6 +215,41 @@ TEST(JsonReaderTest, FastPathReadsWhatItTakesAsTheGeneralReaderDoes) {
         EXPECT_EQ(JsonReader::Parse(c.text, &error).IsNone(), !c.readable || c.text == "null") << error;
         EXPECT_EQ(error.empty(), c.readable) << error;
         EXPECT_EQ(ExpectReadersAgree(c.text), c.fast);
+    }
+}
+
+// A tree read from text finds each of its keys, small or large, with keys repeated or not: the
+// reader settles repeats and indexes a large tree after it has read all its keys.
+TEST(JsonReaderTest, EveryKeyOfATreeReadFromTextIsFound) {
+    struct Case {
+        int keys;
+        std::vector<int> repeated;  // keys written again at the end, with the value -k
+    };
+    const Case cases[] = {{1, {}}, {8, {}}, {8, {0, 7}}, {9, {}}, {9, {8}}, {40, {}}, {40, {0, 17, 39, 17}}};
+    for (const Case& c : cases) {
+        std::string text = "{";
+        for (int k = 0; k < c.keys; ++k)
+            text += fmt::format("{}\"k{}\":{}", k ? "," : "", k, k);
+        for (int k : c.repeated)
+            text += fmt::format(",\"k{}\":{}", k, -k - 1);
+        text += "}";
+        SCOPED_TRACE(text);
+        const TreePtr tree = JsonReader::Parse(text).AsTree();
+        ASSERT_TRUE(tree);
+        ASSERT_EQ(tree->Count(), static_cast<size_t>(c.keys));
+        size_t position = 0;
+        for (const auto& [key, value] : *tree)
+            EXPECT_EQ(key, fmt::format("k{}", position++));
+        for (int k = 0; k < c.keys; ++k) {
+            const bool again = std::find(c.repeated.begin(), c.repeated.end(), k) != c.repeated.end();
+            const Value* v = tree->Find(fmt::format("k{}", k));
+            ASSERT_TRUE(v) << k;
+            const int64_t* n = v->TryGet<int64_t>();
+            ASSERT_TRUE(n) << k;
+            EXPECT_EQ(*n, again ? -k - 1 : k);
+        }
+        EXPECT_FALSE(tree->Find("k"));
+        EXPECT_FALSE(tree->Find(fmt::format("k{}", c.keys)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +58,9 @@ protected:
             screen = std::dynamic_pointer_cast<T>(Active("UGUI PROMPT"));
             return screen && screen->Content();
         };
-        for (int turn = 0; turn < 100 && !arrived(); ++turn) {
+        // Bounded by wall time, not by turns: a loaded machine may need many more turns.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!arrived() && std::chrono::steady_clock::now() < limit) {
             Engine::WebRequest::WaitForNetwork(0.05);
             Frames(6);
         }

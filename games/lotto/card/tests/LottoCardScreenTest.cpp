@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "framework/audio/AudioElement.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/content/ContentManager.h"
 #include "games/lotto/card/VevazEdedeEncouragementPromptContent.h"
 #include "games/lotto/card/VevazEdedeEncouragementPromptController.h"
@@ -17,6 +19,7 @@
 #include "games/lotto/card/tests/LottoCardTestSupport.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
+#include "shell/context/AppContent.h"
 #include "shell/screens/GenericErrorContent.h"
 #include "shell/screens/GenericErrorController.h"
 
@@ -514,3 +517,31 @@ TEST_F(LottoCardTest, APickedCellShowsItsNumberAtOnceAndPopsInAfterItsDelay) {
 }
 
 }  // namespace
+
+// The card's buttons sound through the app's audio manager: a quick pick plays the button clip,
+// the submit the submit clip.
+TEST_F(LottoCardTest, QuickPickAndSubmitSoundThroughTheAppsAudioManager) {
+    auto app = Vexlo::Lotto::AppContent::Instance();
+    app->AudioManager = Tarsil::Audio::AudioManager::Create();
+    auto card = OpenPlaying({8, 40});
+    auto playing = [&] {
+        std::vector<std::string> clips;
+        const auto holder = app->AudioManager->AudioElementActiveHolder();
+        for (size_t i = 0; i < holder->childCount(); ++i)
+            if (auto element =
+                    holder->GetChild(i)->sceneObject()->GetComponent<Tarsil::Audio::AudioElement>())
+                clips.push_back(element->Clip() ? element->Clip()->name() : "(none)");
+        return clips;
+    };
+    EXPECT_TRUE(playing().empty());
+    Tap(card->Content()->QuickPlayBtn);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"ZMBTN2"}));
+    Advance(0.2 * 8 + 1);
+    Tap(card->Content()->SubmitBtn);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"ZMBTN3"}));
+    ASSERT_EQ(submits.size(), 1u);
+    card->Close();
+    Advance(1);
+    app->AudioManager->Dispose();
+    app->AudioManager.reset();
+}
