@@ -324,7 +324,8 @@ void RESTService::ConstructInternalURL() {
     char buster[16];
     size_t busterSize = 0;
     if (m_ShouldUseCacheBusting)
-        busterSize = static_cast<size_t>(std::to_chars(buster, buster + sizeof buster, CACHE_BUSTER++).ptr - buster);
+        busterSize =
+            static_cast<size_t>(std::to_chars(buster, buster + sizeof buster, CACHE_BUSTER++).ptr - buster);
     constexpr size_t kBusterKeySize = std::char_traits<char>::length(CACHE_BUSTER_KEY);
     size_t size = m_URL.size() + (m_ShouldUseCacheBusting ? kBusterKeySize + busterSize + 2 : 0);
     for (const auto& [key, value] : query)

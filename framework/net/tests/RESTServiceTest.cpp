@@ -568,14 +568,18 @@ TEST(RESTSecretKeyTest, SecretNamesAreTheWordsInAnyCase) {
         const char* key;
         bool secret;
     };
-    for (Case c : {Case{"password", true}, Case{"confirmPassword", true}, Case{"PASSWD", true},
-                   Case{"newPasswdAgain", true}, Case{"passw", false}, Case{"pass", false},
-                   Case{"authTicket", true}, Case{"Ticketing", true}, Case{"ticke", false},
-                   Case{"client_secret_2", true}, Case{"ssecret", true}, Case{"secre", false},
-                   Case{"token", true}, Case{"accessToken", true}, Case{"tokens", false},
-                   Case{"tok", false}, Case{"tokenId", false}, Case{"Authorization", true},
-                   Case{"authorizations", false}, Case{"fbBusinessId", true}, Case{"fbbusinessids", false},
-                   Case{"user", false}, Case{"requestId", false}, Case{"", false}}) {
+    for (Case c : {Case{"password", true},        Case{"confirmPassword", true},
+                   Case{"PASSWD", true},          Case{"newPasswdAgain", true},
+                   Case{"passw", false},          Case{"pass", false},
+                   Case{"authTicket", true},      Case{"Ticketing", true},
+                   Case{"ticke", false},          Case{"client_secret_2", true},
+                   Case{"ssecret", true},         Case{"secre", false},
+                   Case{"token", true},           Case{"accessToken", true},
+                   Case{"tokens", false},         Case{"tok", false},
+                   Case{"tokenId", false},        Case{"Authorization", true},
+                   Case{"authorizations", false}, Case{"fbBusinessId", true},
+                   Case{"fbbusinessids", false},  Case{"user", false},
+                   Case{"requestId", false},      Case{"", false}}) {
         EXPECT_EQ(RESTService::IsSecretKey(c.key), c.secret) << c.key;
     }
 }

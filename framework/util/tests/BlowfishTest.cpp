@@ -82,7 +82,8 @@ TEST(BlowfishTest, PartialBlocksAreExtendedWithTheCountOfAddedBytes) {
 // partial block without touching the bytes.
 TEST(BlowfishTest, InPlaceDecipherMatchesTheCopyAndRefusesPartialBlocks) {
     const Blowfish bf = Blowfish::FromHexKey("F0E1D2C3B4A5968778695A4B3C2D1E");
-    for (const char* text : {"", "seven b", "eight by", "{\"errorCode\":0}", "a longer answer of many blocks"}) {
+    for (const char* text :
+         {"", "seven b", "eight by", "{\"errorCode\":0}", "a longer answer of many blocks"}) {
         auto cipher = bf.Encrypt_ECB(TestBytes::Bytes(text));
         const auto expected = bf.Decrypt_ECB(cipher);
         bf.DecryptInPlace_ECB(cipher);
