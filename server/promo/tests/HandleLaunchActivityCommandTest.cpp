@@ -131,16 +131,6 @@ public:
         return state;
     }
 
-    // Frames within ten seconds of wall time: the network while a call is in flight, else engine time.
-    static void WaitUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            if (Engine::WebRequest::WaitForNetwork(0.05))
-                Frames(1, 0);
-            else
-                Frames(1);
-        }
-    }
     template <typename T>
     bool PromptShows() {
         auto screen = std::dynamic_pointer_cast<T>(Active("UGUI PROMPT"));
