@@ -11,6 +11,7 @@
 #include "lobby/LoadAppLobbyDataCommand.h"
 #include "lobby/ShowAppLobbyCommand.h"
 #include "path/engine/ShowCreatePasswordCommand.h"
+#include "server/promo/HandleLaunchActivityCommand.h"
 #include "shell/deeplink/DeeplinkProcessingState.h"
 #include "shell/postlogin/HideLoaderCommand.h"
 #include "shell/postlogin/IPendingPromoKeysCommand.h"
@@ -56,24 +57,6 @@ private:
     LaunchActivities m_LaunchActivities;
 };
 
-// Without the launch-activity command an activity cannot be carried out: it fails, and the lobby
-// shows.
-class UnsupportedLaunchActivityCommand : public Tarsil::Command::AbstractCommand {
-public:
-    explicit UnsupportedLaunchActivityCommand(std::shared_ptr<DeeplinkProcessingState> state)
-        : m_State(std::move(state)) {}
-
-protected:
-    void ExecuteActual() override {
-        Missing("The launch-activity command");
-        if (m_State) m_State->SetFailed(std::nullopt);
-        CompleteCommand();
-    }
-
-private:
-    std::shared_ptr<DeeplinkProcessingState> m_State;
-};
-
 PostLoginCommands& Store() {
     static PostLoginCommands commands = PostLoginCommands::Defaults();
     return commands;
@@ -100,8 +83,8 @@ PostLoginCommands PostLoginCommands::Defaults() {
     c.PromoTransaction = [](const auto&, bool) {
         return Make<AbsentCommand>("The promo transaction command");
     };
-    c.LaunchActivity = [](const auto&, const std::shared_ptr<DeeplinkProcessingState>& state) {
-        return Make<UnsupportedLaunchActivityCommand>(state);
+    c.LaunchActivity = [](const auto& activity, const std::shared_ptr<DeeplinkProcessingState>& state) {
+        return Make<Command::HandleLaunchActivityCommand>(activity, state);
     };
     c.InitAdNetworks = [] { return Make<AbsentCommand>("The ad network start"); };
     c.AndroidInitVungle = [] { return Make<AbsentCommand>("The video network start"); };

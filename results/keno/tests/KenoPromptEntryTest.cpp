@@ -41,18 +41,6 @@ protected:
         });
     }
 
-    // Frames until the condition holds, within ten seconds of wall time: while a call is in flight
-    // the clock stands and the answer is awaited; otherwise a frame of engine time passes (the
-    // loader's slides).
-    static void WaitUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            if (Engine::WebRequest::WaitForNetwork(0.05))
-                Frames(1, 0);
-            else
-                Frames(1);
-        }
-    }
     // The prompt group's screen once its layout has arrived.
     template <typename T>
     std::shared_ptr<T> WaitForPrompt() {

@@ -74,18 +74,6 @@ protected:
     }
     // The network and the engine clock in turns, for the loader's slides on the way, until the
     // prompt's layout has arrived (or the turns run out).
-    // Frames until the condition holds, within ten seconds of wall time: while a call is in flight
-    // the clock stands and the answer is awaited; otherwise a frame of engine time passes (the
-    // loader's slides).
-    static void WaitUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            if (Engine::WebRequest::WaitForNetwork(0.05))
-                Frames(1, 0);
-            else
-                Frames(1);
-        }
-    }
     static bool WaitForContent(const std::shared_ptr<KenoWinnersPromptController>& prompt) {
         WaitUntil([&] { return prompt->Content() || prompt->IsDisposed(); });
         return prompt->Content() != nullptr;

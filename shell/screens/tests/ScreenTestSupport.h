@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/net/WebRequest.h"
 #include "engine/testing/UIDriver.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -73,6 +75,18 @@ protected:
     }
     static std::shared_ptr<Tarsil::Content::AbstractContentController> Active(const std::string& group) {
         return Manager()->GetContentGroup(group)->ActiveController();
+    }
+    // Frames until the condition holds, within ten seconds of wall time: while a call is in flight
+    // the clock stands and the answer is awaited; otherwise a frame of engine time passes (the
+    // loader's slides).
+    static void WaitUntil(const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            if (Engine::WebRequest::WaitForNetwork(0.05))
+                Frames(1, 0);
+            else
+                Frames(1);
+        }
     }
     // Frames of no engine time until the screen's layout has arrived (or the screen has gone).
     template <typename T>
