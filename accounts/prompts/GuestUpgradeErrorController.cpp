@@ -20,11 +20,7 @@ GuestUpgradeErrorController::GuestUpgradeErrorController(std::shared_ptr<Data::G
 void GuestUpgradeErrorController::PreloadContentHook(
     const std::shared_ptr<Tarsil::Command::SequentialCommand>& preload,
     const std::shared_ptr<Tarsil::AssetManagement::LibraryHandle>&) {
-    std::weak_ptr<GuestUpgradeErrorController> weak = SharedAs<GuestUpgradeErrorController>();
-    preload->InsertCommand(0, Make<Command::ShowLoaderCommand>(AppContent::LOADER_MESSAGE, [weak] {
-                               auto screen = weak.lock();
-                               return screen ? screen->ReturnContentLoadProgress() : 1.0f;
-                           }));
+    preload->InsertCommand(0, Command::ShowLoaderCommand::ForLoadOf(SharedAs<GuestUpgradeErrorController>()));
 }
 
 void GuestUpgradeErrorController::InitAfterPrefabLoadComplete() {

@@ -43,11 +43,7 @@ KenoWinnersPromptController::KenoWinnersPromptController(std::shared_ptr<KenoWin
 void KenoWinnersPromptController::PreloadContentHook(
     const std::shared_ptr<Tarsil::Command::SequentialCommand>& preload,
     const std::shared_ptr<Tarsil::AssetManagement::LibraryHandle>&) {
-    std::weak_ptr<KenoWinnersPromptController> weak = SharedAs<KenoWinnersPromptController>();
-    preload->InsertCommand(0, Make<Command::ShowLoaderCommand>(AppContent::LOADER_MESSAGE, [weak] {
-                               auto screen = weak.lock();
-                               return screen ? screen->ReturnContentLoadProgress() : 1.0f;
-                           }));
+    preload->InsertCommand(0, Command::ShowLoaderCommand::ForLoadOf(SharedAs<KenoWinnersPromptController>()));
     m_GetKenoRecentWinnersCommand = Make<Keno::Command::GetKenoRecentWinnersCommand>();
     m_GetKenoRecentWinnersCommand->OnComplete().Add(this, &KenoWinnersPromptController::HandleWinnersFetched);
     preload->AppendCommand(m_GetKenoRecentWinnersCommand);

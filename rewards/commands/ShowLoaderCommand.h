@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/command/AbstractCommand.h"
+
+namespace Vexlo::Lotto::UI {
+class BaseLottoUGUIController;
+}
 
 namespace Vexlo::Lotto::Command {
 
@@ -12,6 +17,10 @@ namespace Vexlo::Lotto::Command {
 class ShowLoaderCommand : public Tarsil::Command::AbstractCommand {
 public:
     ShowLoaderCommand(std::string message, std::function<float()> progressUpdateFunction);
+    // The loader in front of a screen's loading, with the app's loading message and the screen's
+    // load progress (full once the screen is gone).
+    static std::shared_ptr<ShowLoaderCommand> ForLoadOf(
+        std::weak_ptr<const UI::BaseLottoUGUIController> screen);
 
 protected:
     void ExecuteActual() override;

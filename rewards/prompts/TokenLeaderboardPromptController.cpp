@@ -75,11 +75,8 @@ TokenLeaderboardPromptController::TokenLeaderboardPromptController(
 void TokenLeaderboardPromptController::PreloadContentHook(
     const std::shared_ptr<Tarsil::Command::SequentialCommand>& preload,
     const std::shared_ptr<Tarsil::AssetManagement::LibraryHandle>&) {
-    std::weak_ptr<TokenLeaderboardPromptController> weak = SharedAs<TokenLeaderboardPromptController>();
-    preload->InsertCommand(0, Make<Command::ShowLoaderCommand>(AppContent::LOADER_MESSAGE, [weak] {
-                               auto screen = weak.lock();
-                               return screen ? screen->ReturnContentLoadProgress() : 1.0f;
-                           }));
+    preload->InsertCommand(
+        0, Command::ShowLoaderCommand::ForLoadOf(SharedAs<TokenLeaderboardPromptController>()));
     m_GetLeaderboardCommand = Make<Keno::Command::GetKenoLeaderboardCommand>(m_InitData);
     m_GetLeaderboardCommand->OnComplete().Add(this,
                                               &TokenLeaderboardPromptController::HandleLeaderboardFetched);
