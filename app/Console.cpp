@@ -147,7 +147,9 @@ bool Console::QueueTap(const std::string& target, const std::string& command) {
 void Console::Start(const std::string& line, double runTime) {
     const auto [command, rest] = SplitWord(line);
     if (command == "tap") {
-        QueueTap(rest, "tap");
+        // The whole rest names the target; it may stand in quotes as the other commands' targets do.
+        const auto [target, after] = SplitTarget(rest);
+        QueueTap(!rest.empty() && rest.front() == '"' && after.empty() ? target : rest, "tap");
     } else if (command == "type") {
         const auto [target, text] = SplitTarget(rest);
         if (text.empty()) {

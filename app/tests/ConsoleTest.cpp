@@ -158,10 +158,10 @@ TEST_F(ConsoleTest, ATapNamesWhatTheAppsFindersKnow) {
         asked.push_back(name);
         return name == "the first game" ? button->sceneObject() : nullptr;
     });
-    Type("tap the first game\ntap PLAY\n");
-    Frame(6);
-    EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(asked, std::vector<std::string>{"the first game"});
+    Type("tap the first game\ntap PLAY\ntap \"the first game\"\n");
+    Frame(9);
+    EXPECT_EQ(clicks, 3) << "a name in quotes is the same name";
+    EXPECT_EQ(asked, (std::vector<std::string>{"the first game", "the first game"}));
     Type("tap nothing here\n");
     EXPECT_EQ(Frame(3), "tap: nothing on screen is named or labelled \"nothing here\"\n");
 }
