@@ -279,7 +279,8 @@ TEST_F(AuthTicketTest, AFailedCheckIsTheFatalSignInError) {
 TEST_F(EmailSignInFlowTest, AFullyRegisteredPlayerSkipsThePage) {
     Pending()->IsFullRegistered = true;
     Pending()->GMT = "G-1";
-    M::HandleVexloRegister("");
+    // A segment of its own: the segment outlives a test, and an empty one would keep another's.
+    M::HandleVexloRegister("api/1.0/lotto/");
     RunUntilNetwork([this] { return Ended(); });
     EXPECT_EQ(watch.successes, 1);
     EXPECT_EQ(server->Http().ReceivedOn(EMAIL_LOAD).size(), 1u);
