@@ -160,6 +160,58 @@ TEST_F(RuntimeTest, TransformHierarchyAndWorldPlacement) {
     EXPECT_EQ(a->transform()->GetChild(0), d->transform());
 }
 
+// Children keep their order through removals from the front, the back and the middle, and through
+// moves, however the list makes room; a plain list of names is the model.
+TEST_F(RuntimeTest, ChildrenKeepTheirOrderThroughRemovalsAndMoves) {
+    auto parent = SceneObject::Create("parent");
+    auto other = SceneObject::Create("other");
+    std::vector<std::shared_ptr<SceneObject>> children;
+    std::vector<std::string> model;
+    auto add = [&](const std::string& name) {
+        children.push_back(SceneObject::Create(name, parent->transform()));
+        model.push_back(name);
+    };
+    auto child = [&](const std::string& name) {
+        return *std::find_if(children.begin(), children.end(),
+                             [&](const auto& c) { return c->name() == name; });
+    };
+    auto remove = [&](size_t index) {
+        child(model[index])->transform()->SetParent(other->transform());
+        model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+    };
+    auto expectModel = [&](const std::string& step) {
+        ASSERT_EQ(parent->transform()->childCount(), model.size()) << step;
+        for (size_t i = 0; i < model.size(); ++i) {
+            EXPECT_EQ(parent->transform()->GetChild(i)->sceneObject()->name(), model[i])
+                << step << " at " << i;
+            EXPECT_EQ(child(model[i])->transform()->GetSiblingIndex(), i) << step;
+        }
+    };
+    for (int i = 0; i < 60; ++i)
+        add("c" + std::to_string(i));
+    for (int i = 0; i < 25; ++i)
+        remove(0);
+    expectModel("oldest first");
+    remove(model.size() - 1);
+    remove(3);
+    remove(model.size() / 2 + 2);
+    expectModel("back and middle");
+    add("late");
+    child("late")->transform()->SetAsFirstSibling();
+    model.insert(model.begin(), model.back());
+    model.pop_back();
+    child(model[5])->transform()->SetSiblingIndex(1);
+    model.insert(model.begin() + 1, model[5]);
+    model.erase(model.begin() + 6);
+    expectModel("moves");
+    while (!model.empty())
+        remove(model.size() > 4 ? 1 : 0);
+    expectModel("emptied");
+    add("again");
+    expectModel("refilled");
+    EXPECT_EQ(parent->transform()->Find("again"), child("again")->transform());
+}
+
 TEST_F(RuntimeTest, EulerAnglesRoundTrip) {
     for (Vector3 e : {Vector3{0, 0, 90}, Vector3{30, 45, 60}, Vector3{10, 200, 350}}) {
         Vector3 back = Quaternion::Euler(e).eulerAngles();

@@ -47,6 +47,13 @@ const RESTResponseData::Headers& RESTResponseData::responseHeaders() const {
     if (m_IsSeeded) return m_SeedRequest ? m_SeedRequest->responseHeaders() : kNone;
     return m_FakedResponseHeaders ? *m_FakedResponseHeaders : kNone;
 }
+std::string_view RESTResponseData::statusLine() const {
+    // A request keeps its status line apart, so reading it builds no map of the other headers.
+    if (m_IsSeeded) return m_SeedRequest ? std::string_view(m_SeedRequest->statusLine()) : std::string_view();
+    if (!m_FakedResponseHeaders) return {};
+    auto it = m_FakedResponseHeaders->find(Engine::WebRequest::STATUS_HEADER);
+    return it == m_FakedResponseHeaders->end() ? std::string_view() : std::string_view(it->second);
+}
 void RESTResponseData::SetResponseHeaders(Headers value) {
     if (!m_IsSeeded) m_FakedResponseHeaders = std::move(value);
 }

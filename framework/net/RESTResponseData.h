@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioType.h"
@@ -41,6 +42,8 @@ public:
     // A view of the request's headers (or of the forced ones), valid while this view holds them.
     const Headers& responseHeaders() const;
     void SetResponseHeaders(Headers value);
+    // The status line among those headers; empty when there is none.
+    std::string_view statusLine() const;
     int32_t size() const;
     void SetSize(int32_t value);
     std::optional<std::string> text() const;
