@@ -109,6 +109,28 @@ TEST_F(RuntimeTest, ExceptionInFrameCallbackIsLoggedAndContained) {
     EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "p.frame"), 2);
 }
 
+struct CreateThrower : Component {
+    void OnCreate() override { throw std::runtime_error("no good"); }
+};
+struct CreateThrowerOfAnInt : Component {
+    void OnCreate() override { throw 7; }
+};
+
+// What a component's creation or a frame system throws is logged, named, and goes no further.
+TEST_F(RuntimeTest, ExceptionsOfCreationAndOfSystemsAreLoggedWithWhatThrew) {
+    auto o = SceneObject::Create("holder");
+    o->AddComponent<CreateThrower>();
+    o->AddComponent<CreateThrowerOfAnInt>();
+    EXPECT_EQ(o->GetComponents<Component>().size(), 3u);
+    EXPECT_TRUE(Log::Contains("[Engine] OnCreate on 'holder' threw: no good"));
+    EXPECT_TRUE(Log::Contains("[Engine] OnCreate on 'holder' threw an unknown exception"));
+
+    const int id = Runtime::AddSystem(FramePhase::WebRequests, [] { throw std::runtime_error("down"); });
+    Frames(1);
+    Runtime::RemoveSystem(id);
+    EXPECT_TRUE(Log::Contains("[Engine] frame system threw: down"));
+}
+
 TEST_F(RuntimeTest, ClocksFollowInjectedDeltas) {
     Time::SetTimeScale(0.5f);
     Frames(30);

@@ -38,6 +38,10 @@ std::optional<std::string> RESTResponseData::error() const {
     if (m_IsSeeded) return m_SeedRequest ? m_SeedRequest->error() : std::nullopt;
     return m_FakedError;
 }
+bool RESTResponseData::HasError() const {
+    if (m_IsSeeded) return m_SeedRequest && m_SeedRequest->error().has_value();
+    return m_FakedError.has_value();
+}
 void RESTResponseData::SetError(std::optional<std::string> value) {
     if (!m_IsSeeded) m_FakedError = std::move(value);
 }

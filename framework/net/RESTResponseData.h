@@ -38,6 +38,8 @@ public:
     void SetBytes(std::vector<uint8_t> value);
     // None while the request is fine or still running.
     std::optional<std::string> error() const;
+    // Whether there is an error, without copying its text.
+    bool HasError() const;
     void SetError(std::optional<std::string> value);
     // A view of the request's headers (or of the forced ones), valid while this view holds them.
     const Headers& responseHeaders() const;

@@ -471,7 +471,7 @@ void RESTService::HandleOnMonitorRequestProgress(Engine::Object*, const Engine::
     if (!m_WebRequest || !m_ResponseData) return;
     // A progress handler may dispose the call, and the call itself may be all that holds it.
     auto keep = Self();
-    if (m_ResponseData->error().has_value() || m_WebRequest->isDone()) {
+    if (m_ResponseData->HasError() || m_WebRequest->isDone()) {
         m_DidReceiveResponse = true;
         HandleResponse();
         return;
