@@ -50,7 +50,8 @@ std::string Text(const std::optional<std::string>& text) {
 
 PathNodeMessage::PathNodeMessage(std::shared_ptr<AppLobby::MessageDataVO> initData,
                                  const std::shared_ptr<IPathController>& pathController)
-    : PathNodeAbstract(pathController), m_InitData(std::move(initData)) {}
+    : PathNodeAbstract(pathController),
+      m_InitData(initData ? std::move(initData) : Make<AppLobby::MessageDataVO>()) {}
 
 std::string PathNodeMessage::PlayerName(const std::optional<std::string>& fullName) {
     if (!fullName) return "";
@@ -72,7 +73,7 @@ void PathNodeMessage::InternalLoad(
 
 void PathNodeMessage::InternalStart() {
     Log("InternalStart();");
-    const std::string trackingName = m_InitData ? Text(m_InitData->LeanplumTrackingName()) : std::string();
+    const std::string trackingName = Text(m_InitData->LeanplumTrackingName());
     if (trackingName == "VIP") {
         Log("ShowMessage - VIP");
         ShowGreatJobModal(true);

@@ -27,6 +27,7 @@ public:
     PathNodeMessage(std::shared_ptr<AppLobby::MessageDataVO> initData,
                     const std::shared_ptr<IPathController>& pathController);
 
+    // Never none: made without data, the node shows the fallback dialog of an empty record.
     const std::shared_ptr<AppLobby::MessageDataVO>& InitData() const { return m_InitData; }
     // The great-job modal while the node shows it.
     const std::shared_ptr<UI::GreatJobModalController>& MessageViewController() const {
