@@ -18,6 +18,7 @@
 #include "devserver/Answer.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
+#include "framework/content/AbstractContent.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/ui/UGUIInputField.h"
 #include "platform/device/ExternalURL.h"
@@ -25,6 +26,7 @@
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/LocalUserVO.h"
+#include "server/data/UIConstants.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/ServerConstants.h"
 #include "shell/screens/ViewLottoLoaderController.h"
@@ -69,26 +71,44 @@ protected:
                 R"("KenoCardColors":"0xFF0000","AuthTicketExpiration":600,)" +
                 settings + "}");
     }
+    // True while the loader group plays out a hidden loader that had come on screen: the fade runs
+    // on engine time, and a loader shown meanwhile waits behind it.
+    static bool LoaderLeaving() {
+        const auto group = Manager()->GetContentGroup(Vexlo::Lotto::Data::UIConstants::LAYER_UGUI_LOADER);
+        const auto active = group ? group->ActiveController() : nullptr;
+        return active && active->IsClearRequested() &&
+               active->GetContent<Tarsil::Content::AbstractContent>() != nullptr;
+    }
+    // Frames of no engine time until the condition holds, but a leaving loader gets the engine time
+    // its fade needs: without it a loader shown after it would never come.
+    static void RunUntilNetworkPastLeavingLoader(const std::function<bool()>& done) {
+        for (int pass = 0; pass < 4; ++pass) {
+            RunUntilNetwork([&] { return done() || LoaderLeaving(); });
+            if (done() || !LoaderLeaving()) return;
+            Advance(0.5);
+        }
+        ADD_FAILURE() << "the loader is still leaving after two seconds of engine time";
+    }
     // A launched page opens once the loader has faded in on engine time.
     static void WaitForLaunch() {
         const auto loaderUp = [] {
             const auto& loader = AppContent::Instance()->ViewLottoLoader();
             return Browser()->IsOpen() || (loader && loader->Content());
         };
-        RunUntilNetwork(loaderUp);
+        RunUntilNetworkPastLeavingLoader(loaderUp);
         Advance(0.5);
     }
     // Until the flow has ended, letting the loader fade in and out on engine time on the way.
     void RunUntilEnded(std::function<bool()> ended = nullptr) {
         if (!ended) ended = [this] { return Ended(); };
         for (int i = 0; i < 4 && !ended(); ++i) {
-            RunUntilNetwork([&] {
+            RunUntilNetworkPastLeavingLoader([&] {
                 const auto& loader = AppContent::Instance()->ViewLottoLoader();
                 return ended() || (loader && loader->Content());
             });
             Advance(1.0);
         }
-        RunUntilNetwork(ended);
+        RunUntilNetworkPastLeavingLoader(ended);
     }
     static void WaitForPage() {
         WaitForLaunch();
@@ -122,7 +142,7 @@ protected:
     template <typename T>
     void WaitBehindLoader(const std::shared_ptr<T>& screen) {
         const auto done = [&] { return screen->IsDisposed() || screen->Content() != nullptr; };
-        RunUntilNetwork([&] {
+        RunUntilNetworkPastLeavingLoader([&] {
             const auto& loader = AppContent::Instance()->ViewLottoLoader();
             return done() || (loader && loader->Content());
         });

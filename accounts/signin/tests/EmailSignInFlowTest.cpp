@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,56 +137,75 @@ TEST_F(EmailSignInFlowTest, LoginRepliesFromTheGameServer) {
 
 TEST_F(EmailSignInFlowTest, ALockedAccountOpensRecoveryAndFailsOnTheBrowsersAnswer) {
     // Whatever the recovery page does first ends the flow; the app context then closes the page,
-    // with its own dialog for a page that did not load.
+    // with its own dialog for a page that did not load. The sign-in's loader is either still
+    // loading when the answer hides it, or already on screen (held answer) and fading out on
+    // engine time while the page's loader waits behind it.
     enum class Reply { Message, ExternalLink, Failure, Cancel };
-    for (const Reply answer : {Reply::Message, Reply::ExternalLink, Reply::Failure, Reply::Cancel}) {
-        SCOPED_TRACE(static_cast<int>(answer));
-        auto app = AppContent::Instance();
-        app->AppStatsHex = "7B7D";
-        SetConfig(R"("SupportURL":"https://support.test/help")");
-        server->SetCase(LOGIN, "account-locked");
-        Browser()->SetLoadAnswer(answer == Reply::Failure ? Platform::ScriptedAnswer::Failure
-                                                          : Platform::ScriptedAnswer::Success);
-        const int failures = watch.failures;
-        const size_t opened = Platform::ExternalURL::Opened().size();
-        RunStepsOnPath([] { M::InitialLoginViaVexlo("api/1.0/lotto/"); },
-                       {{"ShowLoader", &M::ShowLoader}, {"VexloLoginToServer", &M::VexloLoginToServer}});
-        const size_t before = Dialogs().size();
-        RunUntilNetwork([&] { return Dialogs().size() > before; });
-        EXPECT_EQ(
-            M::QueuedActionNames(),
-            (std::vector<std::string>{"HideLoader", "DisplayForgotVexloPasswordError", "DispatchFailure"}));
-        const size_t dialogs = Dialogs().size();
-        Dialogs().back()->vo->ActionCallbackOne();
-        EXPECT_EQ(watch.Events().back(), "ACTIVATE_VEXLOACCOUNT_FORGOTPASSWORD");
-        WaitForLaunch();
-        ASSERT_FALSE(Browser()->Opened().empty());
-        EXPECT_EQ(Browser()->Opened().back().url,
-                  app->Environment + "forgot-password?serverVersion=1.5&appinfo=7B7D");
-        if (answer == Reply::Message) Browser()->SendPageMessage("done");
-        if (answer == Reply::ExternalLink)
-            Browser()->SendPageMessage("externallink", {{"url", "SupportURL"}});
-        if (answer == Reply::Cancel) Browser()->CancelByPlayer();
-        Frames(2);
-        EXPECT_EQ(watch.failures, failures + 1);
-        EXPECT_FALSE(Browser()->IsOpen());
-        EXPECT_FALSE(app->InAppBrowserManager->IsOpen());
-        if (answer == Reply::Failure) {
-            ASSERT_EQ(Dialogs().size(), dialogs + 1);
-            EXPECT_EQ(
-                Dialogs().back()->vo->MessageKey,
-                "Sorry we were not able to recover your password at this time. Please try again later.");
-        } else {
-            EXPECT_EQ(Dialogs().size(), dialogs);
+    std::ifstream fixture(Vexlo::DevServer::Server::DefaultFixtureFolder() + "/login.account-locked.json");
+    const std::string locked{std::istreambuf_iterator<char>(fixture), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(locked.empty());
+    for (const bool loaderFirst : {false, true})
+        for (const Reply answer : {Reply::Message, Reply::ExternalLink, Reply::Failure, Reply::Cancel}) {
+            SCOPED_TRACE(std::string(loaderFirst ? "loader first, " : "") +
+                         std::to_string(static_cast<int>(answer)));
+            auto app = AppContent::Instance();
+            app->AppStatsHex = "7B7D";
+            SetConfig(R"("SupportURL":"https://support.test/help")");
+            server->SetCase(LOGIN, "account-locked");
+            if (loaderFirst) server->Http().ScriptNext(LOGIN, Answer::Json(locked).Stall());
+            Browser()->SetLoadAnswer(answer == Reply::Failure ? Platform::ScriptedAnswer::Failure
+                                                              : Platform::ScriptedAnswer::Success);
+            const int failures = watch.failures;
+            const size_t opened = Platform::ExternalURL::Opened().size();
+            const size_t sent = server->Http().CountOn(LOGIN);
+            RunStepsOnPath([] { M::InitialLoginViaVexlo("api/1.0/lotto/"); },
+                           {{"ShowLoader", &M::ShowLoader}, {"VexloLoginToServer", &M::VexloLoginToServer}});
+            if (loaderFirst) {
+                RunUntilNetwork([&] {
+                    const auto& loader = app->ViewLottoLoader();
+                    return server->Http().CountOn(LOGIN) > sent && loader && loader->Content();
+                });
+                server->Http().ReleaseStalled();
+            }
+            const size_t before = Dialogs().size();
+            RunUntilNetwork([&] { return Dialogs().size() > before; });
+            if (loaderFirst) {
+                EXPECT_TRUE(LoaderLeaving()) << "the hidden loader fades out on engine time";
+            }
+            EXPECT_EQ(M::QueuedActionNames(),
+                      (std::vector<std::string>{"HideLoader", "DisplayForgotVexloPasswordError",
+                                                "DispatchFailure"}));
+            const size_t dialogs = Dialogs().size();
+            Dialogs().back()->vo->ActionCallbackOne();
+            EXPECT_EQ(watch.Events().back(), "ACTIVATE_VEXLOACCOUNT_FORGOTPASSWORD");
+            WaitForLaunch();
+            ASSERT_FALSE(Browser()->Opened().empty());
+            EXPECT_EQ(Browser()->Opened().back().url,
+                      app->Environment + "forgot-password?serverVersion=1.5&appinfo=7B7D");
+            if (answer == Reply::Message) Browser()->SendPageMessage("done");
+            if (answer == Reply::ExternalLink)
+                Browser()->SendPageMessage("externallink", {{"url", "SupportURL"}});
+            if (answer == Reply::Cancel) Browser()->CancelByPlayer();
+            Frames(2);
+            EXPECT_EQ(watch.failures, failures + 1);
+            EXPECT_FALSE(Browser()->IsOpen());
+            EXPECT_FALSE(app->InAppBrowserManager->IsOpen());
+            if (answer == Reply::Failure) {
+                ASSERT_EQ(Dialogs().size(), dialogs + 1);
+                EXPECT_EQ(
+                    Dialogs().back()->vo->MessageKey,
+                    "Sorry we were not able to recover your password at this time. Please try again later.");
+            } else {
+                EXPECT_EQ(Dialogs().size(), dialogs);
+            }
+            ASSERT_EQ(Platform::ExternalURL::Opened().size(), opened + (answer == Reply::ExternalLink));
+            if (answer == Reply::ExternalLink) {
+                EXPECT_EQ(Platform::ExternalURL::Opened().back(), "https://support.test/help");
+            }
+            Manager()->Clear("UGUI USER LOGIN");
+            Advance(2.0);
+            server->SetCase(LOGIN, "");
         }
-        EXPECT_EQ(Platform::ExternalURL::Opened().size(), opened + (answer == Reply::ExternalLink));
-        if (answer == Reply::ExternalLink) {
-            EXPECT_EQ(Platform::ExternalURL::Opened().back(), "https://support.test/help");
-        }
-        Manager()->Clear("UGUI USER LOGIN");
-        Advance(2.0);
-        server->SetCase(LOGIN, "");
-    }
 }
 
 TEST_F(EmailSignInFlowTest, SigningInThroughThePrompt) {
