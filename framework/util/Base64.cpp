@@ -105,6 +105,18 @@ size_t PlainSize(std::string_view text) {
     return text.size() / 4 * 3 - padding;
 }
 
+// For each of a group's four places, the bits each character stands for there; kOutside for a
+// character outside the alphabet, a bit no group of 24 bits has.
+constexpr uint32_t kOutside = 0x80000000;
+constexpr auto kPlaced = [] {
+    std::array<std::array<uint32_t, 256>, 4> tables{};
+    for (size_t place = 0; place < 4; ++place)
+        for (size_t c = 0; c < 256; ++c)
+            tables[place][c] =
+                kSextets[c] == kNotInAlphabet ? kOutside : uint32_t{kSextets[c]} << (18 - 6 * place);
+    return tables;
+}();
+
 // Decodes a text of PlainSize's form, four characters at a time; false (with out partly written) at
 // a character outside the alphabet, white space included, which the careful decoder then judges.
 bool DecodePlain(std::string_view text, uint8_t* out) {
@@ -113,9 +125,8 @@ bool DecodePlain(std::string_view text, uint8_t* out) {
     const size_t padding = text.back() != '=' ? 0 : text[text.size() - 2] == '=' ? 2 : 1;
     const size_t whole = text.size() / 4 - (padding > 0 ? 1 : 0);
     for (size_t g = 0; g < whole; ++g, t += 4, out += 3) {
-        const uint32_t a = kSextets[t[0]], b = kSextets[t[1]], c = kSextets[t[2]], d = kSextets[t[3]];
-        if ((a | b | c | d) & 0xC0) return false;
-        const uint32_t group = a << 18 | b << 12 | c << 6 | d;
+        const uint32_t group = kPlaced[0][t[0]] | kPlaced[1][t[1]] | kPlaced[2][t[2]] | kPlaced[3][t[3]];
+        if (group & kOutside) return false;
         out[0] = static_cast<uint8_t>(group >> 16);
         out[1] = static_cast<uint8_t>(group >> 8);
         out[2] = static_cast<uint8_t>(group);
@@ -160,6 +171,32 @@ void Base64::Decode(std::string_view text, std::string& out, size_t room) {
     bytes.resize(size);
     DecodeInto(text, reinterpret_cast<uint8_t*>(bytes.data()));
     out = std::move(bytes);
+}
+
+void Base64::DecodeUnpadded(std::string_view text, std::string& out, size_t room) {
+    const size_t rest = text.size() % 4;
+    if (rest == 0) return Decode(text, out, room);
+    // The whole groups are read where they are and only the short last one is padded, when both are
+    // of the fast decoder's form: no padding among the whole groups, two characters at least in the
+    // last. Any other text is padded in full and judged as such.
+    const std::string_view groups = text.substr(0, text.size() - rest);
+    if (rest > 1 && (groups.empty() || groups.back() != '=')) {
+        char last[4] = {'=', '=', '=', '='};
+        text.copy(last, rest, groups.size());
+        std::string bytes;
+        // The last group may hold a "=" of its own: "Zg=" reads as "Zg==".
+        const size_t size = groups.size() / 4 * 3 + (last[2] == '=' ? 1 : 2);
+        bytes.reserve(size + room);
+        bytes.resize(size);
+        auto* o = reinterpret_cast<uint8_t*>(bytes.data());
+        if (DecodePlain(groups, o) && DecodePlain(std::string_view(last, 4), o + groups.size() / 4 * 3)) {
+            out = std::move(bytes);
+            return;
+        }
+    }
+    std::string padded(text);
+    padded.append(4 - rest, '=');
+    Decode(padded, out, room);
 }
 
 }  // namespace Tarsil::Util

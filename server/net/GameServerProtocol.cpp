@@ -97,13 +97,7 @@ std::string GameServerProtocol::DecryptBase64Answer(const std::string& text) {
 void GameServerProtocol::DecryptBase64Answer(const std::string& text, std::string& plain, size_t room) {
     // The answer is decoded and deciphered in one buffer, which becomes the plain text.
     std::string bytes;
-    if (text.size() % 4 == 0) {
-        Tarsil::Util::Base64::Decode(text, bytes, room);
-    } else {
-        std::string padded = text;
-        padded.append(4 - text.size() % 4, '=');
-        Tarsil::Util::Base64::Decode(padded, bytes, room);
-    }
+    Tarsil::Util::Base64::DecodeUnpadded(text, bytes, room);
     CheckWholeBlocks(bytes.size());
     ServerConstants::RESPONSE_DECRYPT().DecryptInPlace_ECB(
         std::span(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()));

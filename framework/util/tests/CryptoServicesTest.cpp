@@ -72,6 +72,54 @@ TEST(Base64Test, DecodingRefusesMalformedTextAndSkipsWhiteSpace) {
     }
 }
 
+// A text without its closing "=" reads as the text padded with "=" does: the same bytes, or the same
+// refusal with the same words and the output kept. The texts: every tail length with its padding
+// left off, in part or not, and near misses of each (a character outside the alphabet, white
+// space or "=" at each place), cut to every length.
+TEST(Base64Test, UnpaddedTextReadsAsThePaddedText) {
+    const auto padded = [](std::string text) {
+        if (text.size() % 4 != 0) text.append(4 - text.size() % 4, '=');
+        return text;
+    };
+    std::vector<std::string> texts;
+    for (size_t length = 0; length <= 7; ++length) {
+        const std::string text = Base64::Encode(std::string("\xFB\xEFpad me", length));
+        for (size_t cut = 0; cut <= text.size(); ++cut)
+            texts.push_back(text.substr(0, cut));
+        for (size_t i = 0; i < text.size(); ++i)
+            for (char c : {'!', ' ', '=', '\n', '\x80'}) {
+                std::string near = text;
+                near[i] = c;
+                for (size_t cut = i + 1; cut <= near.size(); ++cut)
+                    texts.push_back(near.substr(0, cut));
+            }
+    }
+    size_t read = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("\"" + text + "\"");
+        std::string expected = "kept", expectedError;
+        try {
+            Base64::Decode(padded(text), expected, 16);
+        } catch (const std::invalid_argument& e) {
+            expectedError = e.what();
+        }
+        std::string out = "kept", error;
+        try {
+            Base64::DecodeUnpadded(text, out, 16);
+        } catch (const std::invalid_argument& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, expectedError);
+        EXPECT_EQ(out, expected);
+        if (error.empty()) {
+            EXPECT_GE(out.capacity() - out.size(), 16u);
+            ++read;
+        }
+    }
+    // Each tail length without its padding is among the texts that read.
+    EXPECT_GT(read, 30u) << texts.size() << " texts";
+}
+
 TEST(CryptoServicesTest, GetMD5MatchesRfc1321InDashedUpperCase) {
     struct Case {
         const char* text;
