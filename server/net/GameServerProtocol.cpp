@@ -67,9 +67,11 @@ Origin OriginOf(const std::string& url) {
     return o;
 }
 
-std::shared_ptr<Data::LaunchVO> Launch() {
-    auto app = AppContent::Instance();
-    return app->AppData ? app->AppData->Launch : nullptr;
+// A launch switch; off while no configuration is loaded. Read at every answer: nothing is copied.
+bool LaunchSwitch(bool Data::LaunchVO::*which) {
+    const auto app = AppContent::Instance();
+    const Data::LaunchVO* launch = app->AppData ? app->AppData->Launch.get() : nullptr;
+    return launch && launch->*which;
 }
 
 // The device's own words for a host name that does not resolve, and the engine's.
@@ -105,13 +107,11 @@ void GameServerProtocol::DecryptBase64Answer(const std::string& text, std::strin
 }
 
 bool GameServerProtocol::IsRequestEncryptionOn() {
-    auto launch = Launch();
-    return launch && launch->RequestEncryption;
+    return LaunchSwitch(&Data::LaunchVO::RequestEncryption);
 }
 
 bool GameServerProtocol::IsResponseEncryptionOn() {
-    auto launch = Launch();
-    return launch && launch->ResponseEncryption;
+    return LaunchSwitch(&Data::LaunchVO::ResponseEncryption);
 }
 
 bool GameServerProtocol::IsMaintenanceMode() {
