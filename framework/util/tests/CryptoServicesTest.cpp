@@ -72,6 +72,49 @@ TEST(Base64Test, DecodingRefusesMalformedTextAndSkipsWhiteSpace) {
     }
 }
 
+// Long texts are decoded many groups at a time: every byte value at every place of a long text
+// (before its last group) must be read as the alphabet says, or refused when it is outside it.
+TEST(Base64Test, EveryByteValueAtEveryPlaceOfALongTextIsReadOrRefused) {
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<uint8_t> bytes(100);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+    const std::string text = Base64::Encode(bytes);
+    // Six bits a character, in order; the text's last group is left as it is.
+    const auto reference = [&alphabet](const std::string& t) {
+        std::vector<uint8_t> out;
+        uint32_t bits = 0;
+        int held = 0;
+        for (char c : t) {
+            if (c == '=') break;
+            bits = bits << 6 | static_cast<uint32_t>(alphabet.find(c));
+            held += 6;
+            if (held >= 8) {
+                held -= 8;
+                out.push_back(static_cast<uint8_t>(bits >> held));
+            }
+        }
+        return out;
+    };
+    ASSERT_EQ(reference(text), bytes);
+    for (size_t i = 0; i + 4 < text.size(); ++i) {
+        for (int value = 0; value < 256; ++value) {
+            std::string changed = text;
+            changed[i] = static_cast<char>(value);
+            SCOPED_TRACE(testing::Message() << "byte " << value << " at " << i);
+            if (alphabet.find(static_cast<char>(value)) == std::string::npos) {
+                EXPECT_THROW(Base64::Decode(changed), std::invalid_argument);
+                continue;
+            }
+            EXPECT_EQ(Base64::Decode(changed), reference(changed));
+            std::string out;
+            Base64::DecodeUnpadded(changed, out, 0);
+            EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.end()), reference(changed));
+        }
+        if (HasFailure()) FAIL() << "at " << i;
+    }
+}
+
 // A text without its closing "=" reads as the text padded with "=" does: the same bytes, or the same
 // refusal with the same words and the output kept. The texts: every tail length with its padding
 // left off, in part or not, and near misses of each (a character outside the alphabet, white
