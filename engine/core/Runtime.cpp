@@ -526,13 +526,12 @@ size_t Runtime::ObjectCount() {
 }
 
 void Runtime::Guarded(const char* tag, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("{} threw: {}", tag, e.what()));
-    } catch (...) {
-        Log::Error(fmt::format("{} threw an unknown exception", tag));
-    }
+    GuardedWithTag([tag] { return tag; }, fn);
+}
+
+void Runtime::LogThrown(std::string_view tag, const char* what) {
+    Log::Error(what ? fmt::format("{} threw: {}", tag, what)
+                    : fmt::format("{} threw an unknown exception", tag));
 }
 
 void Runtime::Register(const std::shared_ptr<SceneObject>& object) {

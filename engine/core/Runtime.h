@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -70,6 +71,19 @@ public:
 
     // Runs a callback and logs an exception it throws, with the tag, instead of letting it escape.
     static void Guarded(const char* tag, const std::function<void()>& fn);
+    // The same, with the tag written by `tag()` only when there is an exception to log.
+    template <typename Tag, typename Fn>
+    static void GuardedWithTag(Tag&& tag, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogThrown(tag(), e.what());
+        } catch (...) {
+            LogThrown(tag(), nullptr);
+        }
+    }
+    // Logs that what the tag names threw (`what` is null for an exception of unknown type).
+    static void LogThrown(std::string_view tag, const char* what);
 
 private:
     friend class Component;

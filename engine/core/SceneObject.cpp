@@ -63,14 +63,8 @@ int SceneObject::sceneHandle() const {
 
 void SceneObject::Attach(const std::shared_ptr<Component>& c) {
     AttachWithoutCreate(c);
-    // As Runtime::Guarded logs it, with the tag written only when there is something to log.
-    try {
-        c->OnCreate();
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("[Engine] OnCreate on '{}' threw: {}", m_Name, e.what()));
-    } catch (...) {
-        Log::Error(fmt::format("[Engine] OnCreate on '{}' threw an unknown exception", m_Name));
-    }
+    Runtime::GuardedWithTag([this] { return fmt::format("[Engine] OnCreate on '{}'", m_Name); },
+                            [&c] { c->OnCreate(); });
 }
 
 void SceneObject::AttachWithoutCreate(const std::shared_ptr<Component>& c) {

@@ -7,6 +7,26 @@
 
 namespace Engine {
 
+void Detail::ChildList::erase(size_t index) {
+    const auto front = m_Items.begin() + static_cast<std::ptrdiff_t>(m_Front);
+    const auto at = front + static_cast<std::ptrdiff_t>(index);
+    if (index >= size() / 2) {
+        m_Items.erase(at);
+        return;
+    }
+    std::move_backward(front, at, at + 1);
+    ++m_Front;
+    // The room left in front is given back once it is most of the list, so every child moves at
+    // most once for each one removed.
+    if (m_Front == m_Items.size()) {
+        m_Items.clear();
+        m_Front = 0;
+    } else if (m_Front > 16 && m_Front > size()) {
+        m_Items.erase(m_Items.begin(), m_Items.begin() + static_cast<std::ptrdiff_t>(m_Front));
+        m_Front = 0;
+    }
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = m_LocalPosition + m_LocalRotation * Vector3::Scale(m_LocalScale, local);
     return m_Parent ? m_Parent->TransformPoint(p) : p;
@@ -89,7 +109,8 @@ void Transform::Detach() {
     // A child is listed once; the search stops there instead of reading every sibling (a container
     // of a thousand update handles loses its oldest first).
     auto& siblings = m_Parent->m_Children;
-    if (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end()) siblings.erase(it);
+    if (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end())
+        siblings.erase(static_cast<size_t>(it - siblings.begin()));
     m_Parent = nullptr;
     if (m_OwnerObject) m_OwnerObject->RefreshActiveInHierarchy();
 }
@@ -113,9 +134,11 @@ size_t Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(size_t index) {
     if (!m_Parent) return;
     auto& s = m_Parent->m_Children;
-    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    // A child is listed once.
+    if (auto it = std::find(s.begin(), s.end(), this); it != s.end())
+        s.erase(static_cast<size_t>(it - s.begin()));
     index = std::min(index, s.size());
-    s.insert(s.begin() + static_cast<std::ptrdiff_t>(index), this);
+    s.insert(index, this);
 }
 
 void Transform::SetAsLastSibling() {

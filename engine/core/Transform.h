@@ -10,6 +10,36 @@
 
 namespace Engine {
 
+class Transform;
+
+namespace Detail {
+
+// A transform's children in their order. Removing one moves the shorter side: a container of many
+// update handles, which loses its oldest first, then moves nothing.
+class ChildList {
+public:
+    using const_iterator = Transform* const*;
+
+    size_t size() const { return m_Items.size() - m_Front; }
+    bool empty() const { return size() == 0; }
+    Transform* operator[](size_t i) const { return m_Items[m_Front + i]; }
+    const_iterator begin() const { return m_Items.data() + m_Front; }
+    const_iterator end() const { return m_Items.data() + m_Items.size(); }
+
+    void push_back(Transform* t) { m_Items.push_back(t); }
+    void insert(size_t index, Transform* t) {
+        m_Items.insert(m_Items.begin() + static_cast<std::ptrdiff_t>(m_Front + index), t);
+    }
+    // Removes the child at that position.
+    void erase(size_t index);
+
+private:
+    std::vector<Transform*> m_Items;  // the children from m_Front on
+    size_t m_Front = 0;
+};
+
+}  // namespace Detail
+
 // Placement of a scene object relative to its parent, and the hierarchy itself.
 class Transform : public Component {
 public:
@@ -61,8 +91,8 @@ private:
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::one();
-    Transform* m_Parent = nullptr;       // not owning: the engine owns every scene object
-    std::vector<Transform*> m_Children;  // not owning
+    Transform* m_Parent = nullptr;  // not owning: the engine owns every scene object
+    Detail::ChildList m_Children;   // not owning
 };
 
 }  // namespace Engine

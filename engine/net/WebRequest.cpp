@@ -287,7 +287,9 @@ void WebRequest::OnHeaderLine(std::string_view raw) {
     if (line.rfind("HTTP/", 0) == 0) {
         // A new response (after a redirect or an interim status) replaces the headers.
         m_ResponseHeaders.clear();
-        m_ResponseHeaders.emplace(STATUS_HEADER, line);
+        m_PendingHeaderLines.clear();
+        m_HeadersMapped = false;
+        m_StatusLine = line;
         m_ResponseCode = 0;
         m_StatusReason.clear();
         const size_t sp = line.find(' ');
@@ -302,12 +304,34 @@ void WebRequest::OnHeaderLine(std::string_view raw) {
         }
         return;
     }
+    if (m_HeadersMapped) {
+        MapHeaderLine(line);
+        return;
+    }
+    m_PendingHeaderLines.append(line).push_back('\n');
+}
+
+void WebRequest::MapHeaderLine(std::string_view line) const {
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos) return;
     const std::string_view key = Trim(line.substr(0, colon));
     const std::string_view value = Trim(line.substr(colon + 1));
     auto [it, added] = m_ResponseHeaders.try_emplace(std::string(key), value);
     if (!added) it->second.append(", ").append(value);
+}
+
+const WebRequest::Headers& WebRequest::responseHeaders() const {
+    if (!m_HeadersMapped) {
+        m_HeadersMapped = true;
+        if (!m_StatusLine.empty()) m_ResponseHeaders.emplace(STATUS_HEADER, m_StatusLine);
+        // Each kept line is trimmed and holds no line break.
+        std::string_view pending = m_PendingHeaderLines;
+        for (size_t end; (end = pending.find('\n')) != std::string_view::npos; pending.remove_prefix(end + 1))
+            MapHeaderLine(pending.substr(0, end));
+        m_PendingHeaderLines.clear();
+        m_PendingHeaderLines.shrink_to_fit();
+    }
+    return m_ResponseHeaders;
 }
 
 void WebRequest::Finish(int curlCode) {

@@ -54,7 +54,9 @@ public:
     float uploadProgress() const;
     // The headers of the final response, the status line under "STATUS"; a header sent more than
     // once holds its values joined by ", ".
-    const Headers& responseHeaders() const { return m_ResponseHeaders; }
+    const Headers& responseHeaders() const;
+    // The final response's status line (trimmed); empty before it arrives.
+    const std::string& statusLine() const { return m_StatusLine; }
     // The status code of the final response; 0 before its status line.
     int32_t responseCode() const { return m_ResponseCode; }
 
@@ -97,6 +99,7 @@ private:
 
     void Finish(int curlCode);
     void OnHeaderLine(std::string_view line);
+    void MapHeaderLine(std::string_view line) const;
     void Detach();
     // Hands the easy handle back for reuse and frees the header list.
     void ReleaseHandles();
@@ -115,7 +118,12 @@ private:
     bool m_Done = false;
     bool m_Disposed = false;
     std::optional<std::string> m_Error;
-    Headers m_ResponseHeaders;
+    // Most answers are judged by their status alone: the header lines are kept as received and put
+    // into the map when it is first read.
+    mutable Headers m_ResponseHeaders;
+    mutable std::string m_PendingHeaderLines;
+    mutable bool m_HeadersMapped = false;
+    std::string m_StatusLine;
     std::string m_StatusReason;
     int32_t m_ResponseCode = 0;
     std::vector<uint8_t> m_Body;

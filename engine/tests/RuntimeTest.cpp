@@ -109,6 +109,28 @@ TEST_F(RuntimeTest, ExceptionInFrameCallbackIsLoggedAndContained) {
     EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "p.frame"), 2);
 }
 
+struct CreateThrower : Component {
+    void OnCreate() override { throw std::runtime_error("no good"); }
+};
+struct CreateThrowerOfAnInt : Component {
+    void OnCreate() override { throw 7; }
+};
+
+// What a component's creation or a frame system throws is logged, named, and goes no further.
+TEST_F(RuntimeTest, ExceptionsOfCreationAndOfSystemsAreLoggedWithWhatThrew) {
+    auto o = SceneObject::Create("holder");
+    o->AddComponent<CreateThrower>();
+    o->AddComponent<CreateThrowerOfAnInt>();
+    EXPECT_EQ(o->GetComponents<Component>().size(), 3u);
+    EXPECT_TRUE(Log::Contains("[Engine] OnCreate on 'holder' threw: no good"));
+    EXPECT_TRUE(Log::Contains("[Engine] OnCreate on 'holder' threw an unknown exception"));
+
+    const int id = Runtime::AddSystem(FramePhase::WebRequests, [] { throw std::runtime_error("down"); });
+    Frames(1);
+    Runtime::RemoveSystem(id);
+    EXPECT_TRUE(Log::Contains("[Engine] frame system threw: down"));
+}
+
 TEST_F(RuntimeTest, ClocksFollowInjectedDeltas) {
     Time::SetTimeScale(0.5f);
     Frames(30);
@@ -158,6 +180,58 @@ TEST_F(RuntimeTest, TransformHierarchyAndWorldPlacement) {
     EXPECT_EQ(d->transform()->GetSiblingIndex(), 1u);
     d->transform()->SetAsFirstSibling();
     EXPECT_EQ(a->transform()->GetChild(0), d->transform());
+}
+
+// Children keep their order through removals from the front, the back and the middle, and through
+// moves, however the list makes room; a plain list of names is the model.
+TEST_F(RuntimeTest, ChildrenKeepTheirOrderThroughRemovalsAndMoves) {
+    auto parent = SceneObject::Create("parent");
+    auto other = SceneObject::Create("other");
+    std::vector<std::shared_ptr<SceneObject>> children;
+    std::vector<std::string> model;
+    auto add = [&](const std::string& name) {
+        children.push_back(SceneObject::Create(name, parent->transform()));
+        model.push_back(name);
+    };
+    auto child = [&](const std::string& name) {
+        return *std::find_if(children.begin(), children.end(),
+                             [&](const auto& c) { return c->name() == name; });
+    };
+    auto remove = [&](size_t index) {
+        child(model[index])->transform()->SetParent(other->transform());
+        model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+    };
+    auto expectModel = [&](const std::string& step) {
+        ASSERT_EQ(parent->transform()->childCount(), model.size()) << step;
+        for (size_t i = 0; i < model.size(); ++i) {
+            EXPECT_EQ(parent->transform()->GetChild(i)->sceneObject()->name(), model[i])
+                << step << " at " << i;
+            EXPECT_EQ(child(model[i])->transform()->GetSiblingIndex(), i) << step;
+        }
+    };
+    for (int i = 0; i < 60; ++i)
+        add("c" + std::to_string(i));
+    for (int i = 0; i < 25; ++i)
+        remove(0);
+    expectModel("oldest first");
+    remove(model.size() - 1);
+    remove(3);
+    remove(model.size() / 2 + 2);
+    expectModel("back and middle");
+    add("late");
+    child("late")->transform()->SetAsFirstSibling();
+    model.insert(model.begin(), model.back());
+    model.pop_back();
+    child(model[5])->transform()->SetSiblingIndex(1);
+    model.insert(model.begin() + 1, model[5]);
+    model.erase(model.begin() + 6);
+    expectModel("moves");
+    while (!model.empty())
+        remove(model.size() > 4 ? 1 : 0);
+    expectModel("emptied");
+    add("again");
+    expectModel("refilled");
+    EXPECT_EQ(parent->transform()->Find("again"), child("again")->transform());
 }
 
 TEST_F(RuntimeTest, EulerAnglesRoundTrip) {

@@ -38,6 +38,10 @@ std::optional<std::string> RESTResponseData::error() const {
     if (m_IsSeeded) return m_SeedRequest ? m_SeedRequest->error() : std::nullopt;
     return m_FakedError;
 }
+bool RESTResponseData::HasError() const {
+    if (m_IsSeeded) return m_SeedRequest && m_SeedRequest->error().has_value();
+    return m_FakedError.has_value();
+}
 void RESTResponseData::SetError(std::optional<std::string> value) {
     if (!m_IsSeeded) m_FakedError = std::move(value);
 }
@@ -46,6 +50,13 @@ const RESTResponseData::Headers& RESTResponseData::responseHeaders() const {
     static const Headers kNone;
     if (m_IsSeeded) return m_SeedRequest ? m_SeedRequest->responseHeaders() : kNone;
     return m_FakedResponseHeaders ? *m_FakedResponseHeaders : kNone;
+}
+std::string_view RESTResponseData::statusLine() const {
+    // A request keeps its status line apart, so reading it builds no map of the other headers.
+    if (m_IsSeeded) return m_SeedRequest ? std::string_view(m_SeedRequest->statusLine()) : std::string_view();
+    if (!m_FakedResponseHeaders) return {};
+    auto it = m_FakedResponseHeaders->find(Engine::WebRequest::STATUS_HEADER);
+    return it == m_FakedResponseHeaders->end() ? std::string_view() : std::string_view(it->second);
 }
 void RESTResponseData::SetResponseHeaders(Headers value) {
     if (!m_IsSeeded) m_FakedResponseHeaders = std::move(value);

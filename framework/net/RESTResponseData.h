@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioType.h"
@@ -37,10 +38,14 @@ public:
     void SetBytes(std::vector<uint8_t> value);
     // None while the request is fine or still running.
     std::optional<std::string> error() const;
+    // Whether there is an error, without copying its text.
+    bool HasError() const;
     void SetError(std::optional<std::string> value);
     // A view of the request's headers (or of the forced ones), valid while this view holds them.
     const Headers& responseHeaders() const;
     void SetResponseHeaders(Headers value);
+    // The status line among those headers; empty when there is none.
+    std::string_view statusLine() const;
     int32_t size() const;
     void SetSize(int32_t value);
     std::optional<std::string> text() const;

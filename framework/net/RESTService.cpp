@@ -471,7 +471,7 @@ void RESTService::HandleOnMonitorRequestProgress(Engine::Object*, const Engine::
     if (!m_WebRequest || !m_ResponseData) return;
     // A progress handler may dispose the call, and the call itself may be all that holds it.
     auto keep = Self();
-    if (m_ResponseData->error().has_value() || m_WebRequest->isDone()) {
+    if (m_ResponseData->HasError() || m_WebRequest->isDone()) {
         m_DidReceiveResponse = true;
         HandleResponse();
         return;
@@ -490,11 +490,9 @@ void RESTService::HandleOnMonitorRequestProgress(Engine::Object*, const Engine::
     }
 }
 
-void RESTService::ReadStatusCode(const std::map<std::string, std::string>& headers) {
-    auto it = headers.find(RESPONSE_HEADER_STATUS);
-    if (it == headers.end()) return;
+void RESTService::ReadStatusCode(std::string_view line) {
+    if (line.empty()) return;
     // The second blank-separated field; a status line without a numeric one leaves the code as it was.
-    const std::string_view line = it->second;
     const size_t first = line.find(RESPONSE_HEADER_STATUS_SPLIT_CHAR[0]);
     if (first == std::string_view::npos) return;
     const size_t end = line.find(RESPONSE_HEADER_STATUS_SPLIT_CHAR[0], first + 1);
@@ -517,8 +515,7 @@ void RESTService::HandleResponse() {
 
     const std::optional<std::string> error = m_ResponseData->error();
     if (m_DidReceiveResponse && (!error || error->empty())) {
-        m_ResponseHeaders = m_ResponseData->responseHeaders();
-        ReadStatusCode(*m_ResponseHeaders);
+        ReadStatusCode(m_ResponseData->statusLine());
         LogResponseReceived();
         bool valid = false;
         // The view a hook is handed outlives a disposal of the service inside the hook.
@@ -537,7 +534,7 @@ void RESTService::HandleResponse() {
             HandleFailure();
         }
     } else if (error && !error->empty()) {
-        ReadStatusCode(m_ResponseData->responseHeaders());
+        ReadStatusCode(m_ResponseData->statusLine());
         LogError();
         HandleFailure();
     } else {

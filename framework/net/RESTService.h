@@ -192,7 +192,6 @@ protected:
     ParamMap m_PostParams;
     ParamMap m_RequestHeaders;
     Data::OrderedMap<std::string, RESTBinaryDataVO> m_BinaryData;
-    std::optional<std::map<std::string, std::string>> m_ResponseHeaders;
     std::shared_ptr<DelayedExecution::UpdateHandle> m_UpdateHandle;
     int32_t m_StatusCode = 0;
     std::string m_DebugLog;
@@ -227,7 +226,7 @@ private:
 
     void AddParamText(ParamMap& map, const std::string& key, const std::string& text);
     void RefuseWhileCalling(const char* words) const;
-    void ReadStatusCode(const std::map<std::string, std::string>& headers);
+    void ReadStatusCode(std::string_view statusLine);
     std::string RedactedText(const std::string& key, const std::string& value) const;
     // The called URL with secrets masked, built again only when the called URL has changed.
     const std::string& ShownURL() const;

@@ -88,6 +88,32 @@ TEST_F(WebRequestTest, HeaderValuesCannotAddHeaders) {
     EXPECT_FALSE(got[0].Header("X-Two").has_value());
 }
 
+// The header map is built when first read: read before the answer ends or only after a redirect,
+// it holds the final answer's headers, repeated ones joined.
+TEST_F(WebRequestTest, TheHeadersAreTheFinalAnswersWheneverTheyAreRead) {
+    server.ScriptNext("/moved",
+                      Answer::Status(302).WithHeader("Location", server.URL("a")).WithHeader("X-First", "1"));
+    server.ScriptNext("/a", Answer::Json("{}").WithHeader("X-Answer", "a").WithHeader("X-Answer", "b"));
+    auto redirected = GetDone("/moved");
+    EXPECT_EQ(redirected->statusLine(), "HTTP/1.1 200 OK");
+    EXPECT_EQ(redirected->responseHeaders().at("STATUS"), "HTTP/1.1 200 OK");
+    EXPECT_EQ(redirected->responseHeaders().at("X-Answer"), "a, b");
+    EXPECT_EQ(redirected->responseHeaders().count("X-First"), 0u);
+    EXPECT_EQ(redirected->responseHeaders().count("Location"), 0u);
+
+    server.ScriptNext("/slow",
+                      Answer::Text(std::string(20, 'x')).WithHeader("X-Answer", "early").Trickle(10));
+    auto slow = WebRequest::Start(server.URL("slow"));
+    server.ReleaseTrickle();
+    RunUntilNetwork([&] { return slow->bytesDownloaded() == 10; });
+    EXPECT_EQ(slow->responseHeaders().at("X-Answer"), "early");
+    server.ReleaseTrickle();
+    RunUntilNetwork([&] { return slow->isDone(); });
+    EXPECT_EQ(slow->responseHeaders().at("X-Answer"), "early");
+    EXPECT_EQ(slow->responseHeaders().at("Content-Type"), "text/plain");
+    EXPECT_EQ(slow->responseHeaders().at("STATUS"), slow->statusLine());
+}
+
 struct StatusCase {
     int status;
     std::string error;
