@@ -155,6 +155,9 @@ std::string RESTService::FloatText(double v, bool singlePrecision) {
 
 void RESTService::AddParamText(ParamMap& map, const std::string& key, const std::string& text) {
     RefuseWhileCalling("Cannot Add Param");
+    // A call has a handful of parameters: room for them at once saves growing the list for each.
+    constexpr size_t kUsualParams = 8;
+    if (map.Empty()) map.Reserve(kUsualParams);
     map.Set(key, Engine::Uri::EscapeDataString(text));
 }
 
