@@ -17,6 +17,8 @@ namespace {
 struct SettingsState {
     std::map<std::string, std::string, std::less<>> overrides;
     std::map<std::string, std::string, std::less<>> file;
+    // Counts the changes to the two maps; a Watch that has not seen the latest looks up again.
+    uint64_t version = 1;
 };
 
 SettingsState& St() {
@@ -102,19 +104,51 @@ bool Settings::LoadFile(const std::string& path, std::string* error) {
     }
     for (auto& [k, v] : values)
         St().file[k] = v;
+    ++St().version;
     return true;
 }
 
 void Settings::Set(const std::string& key, const std::string& value) {
     St().overrides[key] = value;
+    ++St().version;
 }
 void Settings::Unset(const std::string& key) {
     St().overrides.erase(key);
+    ++St().version;
 }
 
 void Settings::Clear() {
     St().overrides.clear();
     St().file.clear();
+    ++St().version;
+}
+
+Settings::Watch::Watch(std::string_view key) : m_Key(key), m_EnvironmentName(EnvironmentName(key)) {}
+
+const std::optional<std::string>& Settings::Watch::Value() {
+    auto& s = St();
+    if (m_Version == s.version) {
+        if (m_Source == Source::Override) return m_Value;
+        // The environment lies between the overrides and the file: a value there, or a changed
+        // one, decides again.
+        const char* env = std::getenv(m_EnvironmentName.c_str());
+        if (m_Source == Source::Environment ? env && *m_Value == env : !env) return m_Value;
+    }
+    m_Version = s.version;
+    if (auto it = s.overrides.find(m_Key); it != s.overrides.end()) {
+        m_Source = Source::Override;
+        m_Value = it->second;
+    } else if (const char* env = std::getenv(m_EnvironmentName.c_str())) {
+        m_Source = Source::Environment;
+        m_Value = env;
+    } else {
+        m_Source = Source::FileOrNone;
+        if (auto f = s.file.find(m_Key); f != s.file.end())
+            m_Value = f->second;
+        else
+            m_Value.reset();
+    }
+    return m_Value;
 }
 
 }  // namespace Tarsil::Core

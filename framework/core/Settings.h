@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,23 @@ public:
 
     // Forgets the overrides and the file values (the engine's reset does this for tests).
     static void Clear();
+
+    // One setting as Find gives it, for a caller that reads it on every call (a shared key at each
+    // server answer): looked up in full again only after Set, Unset, LoadFile or Clear, while the
+    // environment, which changes unannounced, is read on every call unless an override hides it.
+    class Watch {
+    public:
+        explicit Watch(std::string_view key);
+        const std::optional<std::string>& Value();
+
+    private:
+        enum class Source { Override, Environment, FileOrNone };
+        std::string m_Key;
+        std::string m_EnvironmentName;
+        uint64_t m_Version = 0;
+        Source m_Source = Source::FileOrNone;
+        std::optional<std::string> m_Value;
+    };
 };
 
 }  // namespace Tarsil::Core

@@ -315,6 +315,14 @@ size_t FirstContainerLength(std::string_view text) {
 }
 
 bool ParseWith(simdjson::dom::parser& parser, std::string_view text, size_t room, Value& out) {
+    // A deciphered answer ends in pad bytes (NULs, or the count of bytes added), which simdjson
+    // refuses as trailing content. No value ends in a control character or a space, so such bytes at
+    // the end are trailing text that neither reader interprets: simdjson reads the text without them,
+    // at the first try, and they stay in the allocation as room.
+    const size_t full = text.size();
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20)
+        text.remove_suffix(1);
+    room += full - text.size();
     simdjson::dom::element root;
     // simdjson reads past a text's end, so it parses a padded copy unless the caller's allocation
     // has that room after the text: the text may end on the last byte of its allocation.

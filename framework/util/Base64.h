@@ -19,6 +19,9 @@ public:
     // Decodes into out (its text replaced only once the whole text has decoded), leaving at least
     // `room` bytes of spare capacity past the bytes for readers that read ahead of the end.
     static void Decode(std::string_view text, std::string& out, size_t room);
+    // The same for a text whose closing "=" may be left off: read as the text with "=" added up to
+    // a multiple of 4 (and refused as that text is).
+    static void DecodeUnpadded(std::string_view text, std::string& out, size_t room);
 };
 
 }  // namespace Tarsil::Util

@@ -67,9 +67,11 @@ Origin OriginOf(const std::string& url) {
     return o;
 }
 
-std::shared_ptr<Data::LaunchVO> Launch() {
-    auto app = AppContent::Instance();
-    return app->AppData ? app->AppData->Launch : nullptr;
+// A launch switch; off while no configuration is loaded. Read at every answer: nothing is copied.
+bool LaunchSwitch(bool Data::LaunchVO::*which) {
+    const auto app = AppContent::Instance();
+    const Data::LaunchVO* launch = app->AppData ? app->AppData->Launch.get() : nullptr;
+    return launch && launch->*which;
 }
 
 // The device's own words for a host name that does not resolve, and the engine's.
@@ -97,13 +99,7 @@ std::string GameServerProtocol::DecryptBase64Answer(const std::string& text) {
 void GameServerProtocol::DecryptBase64Answer(const std::string& text, std::string& plain, size_t room) {
     // The answer is decoded and deciphered in one buffer, which becomes the plain text.
     std::string bytes;
-    if (text.size() % 4 == 0) {
-        Tarsil::Util::Base64::Decode(text, bytes, room);
-    } else {
-        std::string padded = text;
-        padded.append(4 - text.size() % 4, '=');
-        Tarsil::Util::Base64::Decode(padded, bytes, room);
-    }
+    Tarsil::Util::Base64::DecodeUnpadded(text, bytes, room);
     CheckWholeBlocks(bytes.size());
     ServerConstants::RESPONSE_DECRYPT().DecryptInPlace_ECB(
         std::span(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()));
@@ -111,13 +107,11 @@ void GameServerProtocol::DecryptBase64Answer(const std::string& text, std::strin
 }
 
 bool GameServerProtocol::IsRequestEncryptionOn() {
-    auto launch = Launch();
-    return launch && launch->RequestEncryption;
+    return LaunchSwitch(&Data::LaunchVO::RequestEncryption);
 }
 
 bool GameServerProtocol::IsResponseEncryptionOn() {
-    auto launch = Launch();
-    return launch && launch->ResponseEncryption;
+    return LaunchSwitch(&Data::LaunchVO::ResponseEncryption);
 }
 
 bool GameServerProtocol::IsMaintenanceMode() {

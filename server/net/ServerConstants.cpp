@@ -23,34 +23,42 @@ std::string Hex(const std::string& text) {
     return out;
 }
 // The cipher of a shared key, made again only when the key's settings change. The settings are
-// read on every call (they may change at any time); the key is spelled in hex only when it is new.
-struct CachedCipher {
-    std::optional<std::string> hexSetting;
-    std::string key;
-    std::optional<Tarsil::Security::Crypto::Blowfish> cipher;
+// watched on every call (they may change at any time); the key is spelled in hex only when it is new.
+class CachedCipher {
+public:
+    CachedCipher(const char* hexName, const char* keyName) : m_HexSetting(hexName), m_KeySetting(keyName) {}
 
-    const Tarsil::Security::Crypto::Blowfish& For(const char* hexName, const char* keyName) {
-        std::optional<std::string> hex = Settings::Find(hexName);
-        std::string plain = hex ? std::string() : Settings::Get(keyName, "");
-        if (!cipher || hex != hexSetting || plain != key) {
-            cipher.reset();
-            cipher.emplace(Tarsil::Security::Crypto::Blowfish::FromHexKey(hex ? *hex : Hex(plain)));
-            hexSetting = std::move(hex);
-            key = std::move(plain);
+    const Tarsil::Security::Crypto::Blowfish& Get() {
+        static const std::string none;
+        const std::optional<std::string>& hex = m_HexSetting.Value();
+        // The plain key counts only while no hex key is set.
+        const std::optional<std::string>* key = hex ? nullptr : &m_KeySetting.Value();
+        const std::string& plain = key && *key ? **key : none;
+        if (!m_Cipher || hex != m_Hex || plain != m_Key) {
+            m_Cipher.reset();
+            m_Cipher.emplace(Tarsil::Security::Crypto::Blowfish::FromHexKey(hex ? *hex : Hex(plain)));
+            m_Hex = hex;
+            m_Key = plain;
         }
-        return *cipher;
+        return *m_Cipher;
     }
+
+private:
+    Settings::Watch m_HexSetting, m_KeySetting;
+    std::optional<std::string> m_Hex;
+    std::string m_Key;
+    std::optional<Tarsil::Security::Crypto::Blowfish> m_Cipher;
 };
 }  // namespace
 
 const Tarsil::Security::Crypto::Blowfish& ServerConstants::RESPONSE_DECRYPT() {
-    static CachedCipher c;
-    return c.For(SETTING_SHARED_KEY_HEX, SETTING_SHARED_KEY);
+    static CachedCipher c(SETTING_SHARED_KEY_HEX, SETTING_SHARED_KEY);
+    return c.Get();
 }
 
 const Tarsil::Security::Crypto::Blowfish& ServerConstants::APPSFLYER_DECRYPT() {
-    static CachedCipher c;
-    return c.For(SETTING_SHARED_APPSFLYER_KEY_HEX, SETTING_SHARED_APPSFLYER_KEY);
+    static CachedCipher c(SETTING_SHARED_APPSFLYER_KEY_HEX, SETTING_SHARED_APPSFLYER_KEY);
+    return c.Get();
 }
 
 std::string ServerConstants::ENVIRONMENT_LOCAL() {

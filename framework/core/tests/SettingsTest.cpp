@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "engine/testing/EngineTest.h"
 #include "framework/core/Settings.h"
@@ -69,5 +71,48 @@ TEST_F(SettingsTest, TheEnvironmentIsReadForShortAndLongKeysAlike) {
         EXPECT_EQ(Settings::Get(key, "default"), "second") << key;
         unsetenv(name.c_str());
         EXPECT_EQ(Settings::Get(key, "default"), "default") << key;
+    }
+}
+
+// A watched setting is looked up again only when the settings change or the environment does: after
+// every kind of change it must give what Find gives.
+TEST_F(SettingsTest, AWatchedSettingFollowsEveryChange) {
+    Engine::Testing::TempDir dir;
+    Write(dir.path() / "a.json", R"({"ServerConstants.SHARED_KEY": "file-a"})");
+    Write(dir.path() / "b.json", R"({"ServerConstants.SHARED_KEY": "file-b"})");
+    Write(dir.path() / "other.json", R"({"Other": "x"})");
+    const std::string key = "ServerConstants.SHARED_KEY";
+    const char* env = "VEXLO_SERVERCONSTANTS_SHARED_KEY";
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::optional<std::string> value;
+    };
+    const Step steps[] = {
+        {"nothing set", [] {}, std::nullopt},
+        {"file loaded", [&] { Settings::LoadFile((dir.path() / "a.json").string()); }, "file-a"},
+        {"another file", [&] { Settings::LoadFile((dir.path() / "b.json").string()); }, "file-b"},
+        {"a file of other keys", [&] { Settings::LoadFile((dir.path() / "other.json").string()); }, "file-b"},
+        {"environment set", [&] { setenv(env, "env-1", 1); }, "env-1"},
+        {"environment changed", [&] { setenv(env, "env-2", 1); }, "env-2"},
+        {"environment emptied", [&] { setenv(env, "", 1); }, ""},
+        {"override", [&] { Settings::Set(key, "set-1"); }, "set-1"},
+        {"environment changed under an override", [&] { setenv(env, "env-3", 1); }, "set-1"},
+        {"override changed", [&] { Settings::Set(key, "set-2"); }, "set-2"},
+        {"another key overridden", [] { Settings::Set("Other", "y"); }, "set-2"},
+        {"override removed", [&] { Settings::Unset(key); }, "env-3"},
+        {"environment removed", [&] { unsetenv(env); }, "file-b"},
+        {"environment set again", [&] { setenv(env, "env-4", 1); }, "env-4"},
+        {"cleared", [] { Settings::Clear(); }, "env-4"},
+        {"environment removed after clearing", [&] { unsetenv(env); }, std::nullopt},
+        {"override after clearing", [&] { Settings::Set(key, "set-3"); }, "set-3"},
+    };
+    Settings::Watch watch(key);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(Settings::Find(key), step.value);
+        EXPECT_EQ(watch.Value(), step.value);
+        EXPECT_EQ(watch.Value(), step.value) << "read twice";
     }
 }

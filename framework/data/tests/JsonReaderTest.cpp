@@ -160,6 +160,18 @@ TEST(JsonReaderTest, FastPathReadsWhatItTakesAsTheGeneralReaderDoes) {
         {"trailing text after a broken value", R"([1 2] tail)", false, false},
         {"trailing text after a scalar", R"("a" tail)", false, true},
         {"trailing zero bytes", std::string("[1]\0\0\0", 6), true, true},
+        {"pad bytes after a tree", "{\"a\":1}\x05\x05\x05\x05\x05", true, true},
+        {"zero bytes and white space after a number", std::string("-12 \0\n\0", 7), true, true},
+        {"pad bytes after a text", "\"x\"\x01", true, true},
+        {"pad bytes after a literal", "false\x02\x02", true, true},
+        {"only zero bytes", std::string("\0\0\0", 3), false, false},
+        {"only pad bytes and white space", "\x03 \x03\x03", false, false},
+        {"zero byte inside a text", std::string("[\"a\0b\"]\0\0", 9), false, false},
+        {"trailing text before zero bytes", std::string("{\"a\":1} x\0\0", 11), true, true},
+        {"unclosed text ending in white space and pad bytes", "[\"ab \x03\x03\x03", false, false},
+        {"number cut by pad bytes", "[1\x02\x02", false, false},
+        {"exponent cut by pad bytes", "1e\x01", false, false},
+        {"ill-formed UTF-8 before pad bytes", "[\"a\"]\xC3\x01", true, true},
         {"letters after a number", "12abc", false, true},
         {"leading zero", "01", false, true},
         {"leading zero in a list", "[01]", false, false},
@@ -271,7 +283,10 @@ TEST(JsonReaderTest, FastPathAgreesOnEveryNearMissOfADocument) {
         }
         taken += ExpectReadersAgree(document.substr(0, i) + document.substr(i + 1));
         taken += ExpectReadersAgree(document.substr(0, i));
-        texts += 2;
+        // A cut document followed by a deciphered answer's pad bytes.
+        taken += ExpectReadersAgree(document.substr(0, i) + std::string(3, '\0'));
+        taken += ExpectReadersAgree(document.substr(0, i) + " \x04\x04\x04\x04");
+        texts += 4;
         if (HasFailure()) FAIL() << "at byte " << i;
     }
     // Many near misses are still JSON (a changed digit or text byte), read on the fast path.

@@ -72,6 +72,97 @@ TEST(Base64Test, DecodingRefusesMalformedTextAndSkipsWhiteSpace) {
     }
 }
 
+// Long texts are decoded many groups at a time: every byte value at every place of a long text
+// (before its last group) must be read as the alphabet says, or refused when it is outside it.
+TEST(Base64Test, EveryByteValueAtEveryPlaceOfALongTextIsReadOrRefused) {
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<uint8_t> bytes(100);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+    const std::string text = Base64::Encode(bytes);
+    // Six bits a character, in order; the text's last group is left as it is.
+    const auto reference = [&alphabet](const std::string& t) {
+        std::vector<uint8_t> out;
+        uint32_t bits = 0;
+        int held = 0;
+        for (char c : t) {
+            if (c == '=') break;
+            bits = bits << 6 | static_cast<uint32_t>(alphabet.find(c));
+            held += 6;
+            if (held >= 8) {
+                held -= 8;
+                out.push_back(static_cast<uint8_t>(bits >> held));
+            }
+        }
+        return out;
+    };
+    ASSERT_EQ(reference(text), bytes);
+    for (size_t i = 0; i + 4 < text.size(); ++i) {
+        for (int value = 0; value < 256; ++value) {
+            std::string changed = text;
+            changed[i] = static_cast<char>(value);
+            SCOPED_TRACE(testing::Message() << "byte " << value << " at " << i);
+            if (alphabet.find(static_cast<char>(value)) == std::string::npos) {
+                EXPECT_THROW(Base64::Decode(changed), std::invalid_argument);
+                continue;
+            }
+            EXPECT_EQ(Base64::Decode(changed), reference(changed));
+            std::string out;
+            Base64::DecodeUnpadded(changed, out, 0);
+            EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.end()), reference(changed));
+        }
+        if (HasFailure()) FAIL() << "at " << i;
+    }
+}
+
+// A text without its closing "=" reads as the text padded with "=" does: the same bytes, or the same
+// refusal with the same words and the output kept. The texts: every tail length with its padding
+// left off, in part or not, and near misses of each (a character outside the alphabet, white
+// space or "=" at each place), cut to every length.
+TEST(Base64Test, UnpaddedTextReadsAsThePaddedText) {
+    const auto padded = [](std::string text) {
+        if (text.size() % 4 != 0) text.append(4 - text.size() % 4, '=');
+        return text;
+    };
+    std::vector<std::string> texts;
+    for (size_t length = 0; length <= 7; ++length) {
+        const std::string text = Base64::Encode(std::string("\xFB\xEFpad me", length));
+        for (size_t cut = 0; cut <= text.size(); ++cut)
+            texts.push_back(text.substr(0, cut));
+        for (size_t i = 0; i < text.size(); ++i)
+            for (char c : {'!', ' ', '=', '\n', '\x80'}) {
+                std::string near = text;
+                near[i] = c;
+                for (size_t cut = i + 1; cut <= near.size(); ++cut)
+                    texts.push_back(near.substr(0, cut));
+            }
+    }
+    size_t read = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("\"" + text + "\"");
+        std::string expected = "kept", expectedError;
+        try {
+            Base64::Decode(padded(text), expected, 16);
+        } catch (const std::invalid_argument& e) {
+            expectedError = e.what();
+        }
+        std::string out = "kept", error;
+        try {
+            Base64::DecodeUnpadded(text, out, 16);
+        } catch (const std::invalid_argument& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, expectedError);
+        EXPECT_EQ(out, expected);
+        if (error.empty()) {
+            EXPECT_GE(out.capacity() - out.size(), 16u);
+            ++read;
+        }
+    }
+    // Each tail length without its padding is among the texts that read.
+    EXPECT_GT(read, 30u) << texts.size() << " texts";
+}
+
 TEST(CryptoServicesTest, GetMD5MatchesRfc1321InDashedUpperCase) {
     struct Case {
         const char* text;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,47 @@ TEST_F(ServerConstantsTest, KeptCiphersFollowEveryChangeOfEitherKeySetting) {
     }
     EXPECT_EQ(ServerConstants::APPSFLYER_DECRYPT().Encrypt_ECB(block),
               Blowfish::FromHexKey("456C73657768657265").Encrypt_ECB(block));
+}
+
+// The next decipher uses the key in force, wherever it comes from: the environment (read on every
+// call, as it changes unannounced), the settings file, or nothing once the settings are cleared.
+TEST_F(ServerConstantsTest, KeptCipherFollowsTheEnvironmentTheFileAndClearing) {
+    using Blowfish = Tarsil::Security::Crypto::Blowfish;
+    const std::vector<uint8_t> block = {3, 1, 4, 1, 5, 9, 2, 6};
+    const std::string hexName = Settings::EnvironmentName(ServerConstants::SETTING_SHARED_KEY_HEX);
+    Engine::Testing::TempDir dir;
+    const std::string file = (dir.path() / "keys.json").string();
+    std::ofstream(file) << R"({"ServerConstants.SHARED_KEY_HEX": "0F0E0D0C0B0A"})";
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        const char* hexInForce;  // none: no key, the cipher cannot be made
+    };
+    const Step steps[] = {
+        {"plain key set", [] { Settings::Set(ServerConstants::SETTING_SHARED_KEY, "PlainKey1234567"); },
+         "506C61696E4B657931323334353637"},
+        {"hex key in the environment", [&] { setenv(hexName.c_str(), "A1A2A3A4A5A6", 1); }, "A1A2A3A4A5A6"},
+        {"environment changed", [&] { setenv(hexName.c_str(), "B1B2B3B4B5B6", 1); }, "B1B2B3B4B5B6"},
+        {"hex key set over it", [] { Settings::Set(ServerConstants::SETTING_SHARED_KEY_HEX, "C1C2C3C4"); },
+         "C1C2C3C4"},
+        {"hex key unset", [] { Settings::Unset(ServerConstants::SETTING_SHARED_KEY_HEX); }, "B1B2B3B4B5B6"},
+        {"environment removed", [&] { unsetenv(hexName.c_str()); }, "506C61696E4B657931323334353637"},
+        {"file with a hex key", [&] { ASSERT_TRUE(Settings::LoadFile(file)); }, "0F0E0D0C0B0A"},
+        {"cleared", [] { Settings::Clear(); }, nullptr},
+        {"plain key again", [] { Settings::Set(ServerConstants::SETTING_SHARED_KEY, "PlainKey1234567"); },
+         "506C61696E4B657931323334353637"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        if (!step.hexInForce) {
+            EXPECT_THROW(ServerConstants::RESPONSE_DECRYPT(), std::invalid_argument);
+            continue;
+        }
+        EXPECT_EQ(ServerConstants::RESPONSE_DECRYPT().Encrypt_ECB(block),
+                  Blowfish::FromHexKey(step.hexInForce).Encrypt_ECB(block));
+    }
+    unsetenv(hexName.c_str());
 }
 
 }  // namespace
