@@ -306,12 +306,7 @@ std::shared_ptr<RESTService> RESTService::Call(Handler success, Handler failure,
     // A called service holds itself alive until it is disposed; the engine reset disposes it.
     if (self) Core::HoldWhileRunning(self);
     if (m_UpdateHandle)
-        if (auto object = m_UpdateHandle->SceneObject()) {
-            const std::string type = ToString();
-            std::string name;
-            name.reserve(7 + type.size());
-            object->SetName(std::move(name.append("[UH] - ").append(type)));
-        }
+        if (auto object = m_UpdateHandle->SceneObject()) object->SetName("[UH] - " + ToString());
     if (shouldUseQueue && self) {
         RESTQueue::QueueCall(self);
     } else {

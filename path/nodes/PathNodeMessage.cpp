@@ -7,6 +7,7 @@
 #include "framework/locale/LocaleManager.h"
 #include "framework/locale/StringContextualizer.h"
 #include "framework/system/Culture.h"
+#include "framework/util/TextUtil.h"
 #include "path/data/MessageDataVO.h"
 #include "path/data/VexloPrizeVO.h"
 #include "path/engine/IPathController.h"
@@ -31,17 +32,6 @@ using Data::RewardErrorDataVOExtensions;
 
 namespace {
 
-// Bytes of the first `count` characters of a UTF-8 text; a cut never splits a character.
-size_t PrefixBytes(const std::string& text, size_t count) {
-    size_t at = 0;
-    for (size_t chars = 0; at < text.size() && chars < count; ++chars) {
-        ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-            ++at;
-    }
-    return at;
-}
-
 std::string Text(const std::optional<std::string>& text) {
     return text.value_or("");
 }
@@ -55,10 +45,8 @@ PathNodeMessage::PathNodeMessage(std::shared_ptr<AppLobby::MessageDataVO> initDa
 
 std::string PathNodeMessage::PlayerName(const std::optional<std::string>& fullName) {
     if (!fullName) return "";
-    std::string name = fullName->substr(0, fullName->find(' '));
-    const size_t cut = PrefixBytes(name, MAX_NAME_LENGTH);
-    if (cut < name.size()) name = name.substr(0, cut) + NAME_ELLIPSIS;
-    return name;
+    return Tarsil::Util::TextUtil::Shortened(fullName->substr(0, fullName->find(' ')), MAX_NAME_LENGTH,
+                                             NAME_ELLIPSIS);
 }
 
 void PathNodeMessage::InternalLoad(

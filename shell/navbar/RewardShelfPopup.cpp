@@ -6,6 +6,7 @@
 #include "framework/locale/StringContextualizer.h"
 #include "framework/system/Culture.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
+#include "framework/util/TextUtil.h"
 #include "lobby/records/DailyPrizeVO.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/CopyConstants.h"
@@ -39,14 +40,7 @@ void RewardShelfPopup::DescribeFields(Engine::FieldTable<RewardShelfPopup>& f) {
 }
 
 std::string RewardShelfPopup::ShortDescription(const std::string& description) {
-    // Characters are code points: a cut never splits one.
-    size_t characters = 0;
-    for (size_t at = 0; at < description.size(); ++at) {
-        if ((static_cast<unsigned char>(description[at]) & 0xC0) == 0x80) continue;
-        if (characters == MAX_DESCRIPTION_LENGTH) return description.substr(0, at) + "...";
-        ++characters;
-    }
-    return description;
+    return Tarsil::Util::TextUtil::Shortened(description, MAX_DESCRIPTION_LENGTH);
 }
 
 void RewardShelfPopup::OnBegin() {
