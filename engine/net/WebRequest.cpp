@@ -57,6 +57,7 @@ struct NetState {
         }
         // Nothing of the request that goes may be reached through a kept handle.
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_CURLU, static_cast<CURLU*>(nullptr));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, static_cast<const char*>(nullptr));
         for (CURLoption data : {CURLOPT_PRIVATE, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA, CURLOPT_XFERINFODATA})
@@ -214,7 +215,19 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url,
     r->m_Net = net;
     CURL* easy = net->Acquire();
     r->m_Easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    // Handed over parsed, the URL is not written out again as a normalised copy before it is parsed
+    // a second time, a sixth of libcurl's work on a short request. The parse is the one libcurl
+    // makes of a URL text; one it refuses goes as text, for libcurl's own error.
+    CURLU* parsed = curl_url();
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(),
+                               CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+        r->m_ParsedURL = parsed;
+        curl_easy_setopt(easy, CURLOPT_CURLU, parsed);
+    } else {
+        curl_url_cleanup(parsed);
+        curl_easy_setopt(easy, CURLOPT_CURLU, static_cast<CURLU*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->m_ErrorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
@@ -271,14 +284,18 @@ void WebRequest::Detach() {
 void WebRequest::ReleaseHandles() {
     if (m_HeaderList) curl_slist_free_all(static_cast<curl_slist*>(m_HeaderList));
     m_HeaderList = nullptr;
-    if (!m_Easy) return;
-    auto* net = static_cast<NetState*>(m_Net.get());
-    if (net) {
-        net->Recycle(static_cast<CURL*>(m_Easy));
-    } else {
-        curl_easy_cleanup(static_cast<CURL*>(m_Easy));
+    if (m_Easy) {
+        auto* net = static_cast<NetState*>(m_Net.get());
+        if (net) {
+            net->Recycle(static_cast<CURL*>(m_Easy));
+        } else {
+            curl_easy_cleanup(static_cast<CURL*>(m_Easy));
+        }
+        m_Easy = nullptr;
     }
-    m_Easy = nullptr;
+    // Only now: the handle refers to the parsed URL until it is recycled or cleaned up.
+    curl_url_cleanup(static_cast<CURLU*>(m_ParsedURL));
+    m_ParsedURL = nullptr;
 }
 
 void WebRequest::OnHeaderLine(std::string_view raw) {

@@ -112,6 +112,7 @@ private:
 
     void* m_Easy = nullptr;        // CURL*
     void* m_HeaderList = nullptr;  // curl_slist*
+    void* m_ParsedURL = nullptr;   // CURLU*
     std::shared_ptr<void> m_Net;   // keeps the shared multi handle alive while this request lives
     char m_ErrorBuffer[256] = {};
 

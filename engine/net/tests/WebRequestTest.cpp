@@ -166,10 +166,22 @@ TEST_F(WebRequestTest, AConnectionClosedBeforeTheBodyIsAnError) {
     EXPECT_FALSE(r->error()->empty());
 }
 
-TEST_F(WebRequestTest, AMalformedURLIsAnError) {
-    auto r = WebRequest::Start("no-scheme://\x01");
-    RunUntilNetwork([&] { return r->isDone(); });
-    EXPECT_TRUE(r->error().has_value());
+TEST_F(WebRequestTest, AMalformedURLIsAnErrorAlsoOnAKeptHandle) {
+    server.Route("g", [](const auto&) { return Answer::Json("{}"); });
+    const std::string port = server.URL("").substr(std::string("http://127.0.0.1:").size());
+    for (const std::string& bad :
+         {std::string("no-scheme://\x01"), "http://127.0.0.1:" + port + "/g x",
+          std::string("http://127.0.0.1:99999/g"), "unknown://127.0.0.1:" + port + "/g"}) {
+        SCOPED_TRACE(bad);
+        // The kept handle last went to a good address; a refused one must not fall back on it.
+        EXPECT_FALSE(GetDone("/g")->error().has_value());
+        auto r = WebRequest::Start(bad);
+        RunUntilNetwork([&] { return r->isDone(); });
+        ASSERT_TRUE(r->error().has_value());
+        EXPECT_FALSE(r->error()->empty());
+        EXPECT_EQ(r->responseCode(), 0);
+    }
+    EXPECT_EQ(server.ReceivedOn("/g").size(), 4u);
 }
 
 TEST_F(WebRequestTest, DownloadProgressRisesChunkByChunk) {
