@@ -14,17 +14,21 @@ namespace Engine::Tweening {
 namespace {
 
 // A batched tween's step, from what it keeps here: what every step reads, then (in Cold) what
-// only a new loop or an ease other than OutQuad reads. Its loop position is `clock + within0` (the
-// clock of its kind), its place after the delay that plus `loopStart`.
+// only a new loop or an ease other than OutQuad reads.
+//
+// The step works in doubles, which hold every nanosecond count below 2^53 exactly, so its sums
+// are exact and it divides the very doubles the full step does. Its loop position is
+// `base + clock` (the clock of its kind), or `base - clock` on a mirrored loop, which holds
+// `duration - position` so that both read with one addition; its place after the delay is the
+// loop position (unmirrored) plus `loopStart`. A tween whose duration does not fit in 32-bit
+// microseconds, or a clock beyond kExactNs, takes the full step.
 struct Slot {
-    float* field = nullptr;
-    int64_t within0 = 0;
-    int64_t duration = 0;
+    float* field = nullptr;  // none while the tween takes the full step
+    double base = 0;
+    double duration = 0;  // in nanoseconds
     float from = 0;
-    float change = 0;  // end - from, as the lerp works it out
-    int32_t owner = 0;
-    uint8_t ease = 0;
-    uint8_t flags = 0;
+    float change = 0;   // end - from, as the lerp works it out
+    uint32_t word = 0;  // owner index << kOwnerShift | flags; owner 0 is never alive
 };
 
 struct Cold {
@@ -32,11 +36,21 @@ struct Cold {
     int64_t span = 0;  // every loop; INT64_MAX when endless
     float param1 = 0;
     float param2 = 0;
+    uint8_t ease = 0;
+    bool yoyo = false;
 };
 
-constexpr uint8_t kUnscaled = 1;
-constexpr uint8_t kYoyo = 2;
-constexpr uint8_t kMirror = 4;  // an odd loop of a yoyo: runs backwards
+constexpr uint32_t kUnscaled = 1;
+constexpr uint32_t kMirror = 2;  // an odd loop of a yoyo: runs backwards
+constexpr uint32_t kEased = 4;   // an ease other than OutQuad, found in Cold
+constexpr int kOwnerShift = 3;
+constexpr uint32_t kOwnerLimit = UINT32_MAX >> kOwnerShift;
+// Clocks and positions of batched tweens stay below this, so that base + clock stays exact.
+constexpr int64_t kExactNs = int64_t{1} << 52;
+
+bool Exact(int64_t ns) {
+    return ns > -kExactNs && ns < kExactNs;
+}
 
 // The object whose field batched tweens write, checked once for all of them until tween code may
 // have run app code (a new epoch). Its state beside it: the epoch it was checked in, shifted up
@@ -53,12 +67,11 @@ struct State {
     int busy = 0;
     bool stale = false;  // the list holds tweens that ended or went into sequences
     std::vector<std::shared_ptr<Tween>> active;
-    // Beside active, index for index: whether the tween is batched, and if so its record.
-    std::vector<uint8_t> batched;
+    // Beside active, index for index: the records of batched tweens.
     std::vector<Slot> slots;
     std::vector<Cold> cold;
-    std::vector<Owner> owners;
-    std::vector<uint64_t> ownerStates;
+    std::vector<Owner> owners = std::vector<Owner>(1);  // owner 0 marks a slot out of the batch
+    std::vector<uint64_t> ownerStates = std::vector<uint64_t>(1);
     std::vector<int32_t> freeOwners;
     std::unordered_map<const Object*, int32_t> ownerOf;
     uint64_t epoch = 1;
@@ -82,38 +95,61 @@ bool Alive(const Owner& o) {
     return true;
 }
 
-// The plain step of a batched tween; false, having changed nothing, when it needs the full step
-// (its owner gone, the end reached, time run backwards).
-inline bool StepSlot(Slot& p, Cold& c, uint64_t* ownerStates, Owner* owners, uint64_t epoch,
-                     const int64_t* now) {
-    uint64_t& state = ownerStates[p.owner];
-    if (state != (epoch << 1 | 1)) [[unlikely]] {
-        if (state >> 1 != epoch) state = epoch << 1 | (Alive(owners[p.owner]) ? 1 : 0);
+// The loop position of a batched tween less the clock of its kind.
+int64_t Within0(const Slot& p) {
+    const auto base = static_cast<int64_t>(p.base);
+    return p.word & kMirror ? static_cast<int64_t>(p.duration) - base : base;
+}
+
+void SetWithin0(Slot& p, int64_t within0) {
+    p.base = static_cast<double>(p.word & kMirror ? static_cast<int64_t>(p.duration) - within0 : within0);
+}
+
+// The loop position of a slot whose quick test failed, worked out in whole nanoseconds: the same
+// position on a loop's first instant, another loop, or false for the full step (the end reached,
+// time run backwards).
+[[gnu::noinline]] bool NextLoop(Slot& p, Cold& c, const int64_t* nowNs) {
+    const auto d = static_cast<int64_t>(p.duration);
+    const int64_t within0 = Within0(p);
+    const int64_t within = nowNs[p.word & kUnscaled] + within0;
+    if (static_cast<uint64_t>(within) < static_cast<uint64_t>(d)) return true;
+    const int64_t local = within + c.loopStart;
+    if (local < 0 || local >= c.span) return false;
+    const int64_t loop = local / d;
+    const int64_t start = local - local % d;
+    p.word = (p.word & ~kMirror) | (c.yoyo && loop % 2 == 1 ? kMirror : 0);
+    SetWithin0(p, within0 - (start - c.loopStart));
+    c.loopStart = start;
+    return true;
+}
+
+// The plain step of a batched tween; false when it needs the full step (its owner gone, the end
+// reached, time run backwards), having changed nothing the full step reads. `live` is the state
+// of an owner found alive in this epoch; `now` holds the clocks as doubles, scaled and unscaled,
+// then both negated for mirrored loops.
+inline bool StepSlot(Slot& p, Cold& c, uint64_t* ownerStates, Owner* owners, uint64_t epoch, uint64_t live,
+                     const double* now, const int64_t* nowNs) {
+    const uint32_t owner = p.word >> kOwnerShift;
+    uint64_t& state = ownerStates[owner];
+    if (state != live) [[unlikely]] {
+        if (state >> 1 != epoch) state = epoch << 1 | (Alive(owners[owner]) ? 1 : 0);
         if (!(state & 1)) return false;
     }
-    const int64_t d = p.duration;
-    int64_t within = now[p.flags & kUnscaled] + p.within0;
-    if (static_cast<uint64_t>(within) >= static_cast<uint64_t>(d)) [[unlikely]] {
-        // Another loop, or out of the running part.
-        const int64_t local = within + c.loopStart;
-        if (local < 0 || local >= c.span) return false;
-        const int64_t loop = local / d;
-        within = local % d;
-        const int64_t start = local - within;
-        p.within0 -= start - c.loopStart;
-        c.loopStart = start;
-        p.flags =
-            static_cast<uint8_t>((p.flags & ~kMirror) | ((p.flags & kYoyo) && loop % 2 == 1 ? kMirror : 0));
+    double within = p.base + now[p.word & (kUnscaled | kMirror)];
+    const double d = p.duration;
+    if (!(within > 0 && within < d)) [[unlikely]] {
+        if (!NextLoop(p, c, nowNs)) return false;
+        within = p.base + now[p.word & (kUnscaled | kMirror)];
     }
-    if (p.flags & kMirror) within = d - within;
-    const float t = static_cast<float>(static_cast<double>(within) / static_cast<double>(d));
-    // t lies in [0, 1] here, where OutQuad needs none of the clamping Evaluate does.
+    // x lies in [0, 1] here, where OutQuad needs none of the clamping Evaluate does; x * (2 - x)
+    // is its -x * (x - 2) to the bit.
+    const float t = static_cast<float>(within / d);
     float eased;
-    if (p.ease == static_cast<uint8_t>(Ease::OutQuad)) [[likely]] {
+    if (!(p.word & kEased)) [[likely]] {
         const double x = t;
-        eased = static_cast<float>(-x * (x - 2));
+        eased = static_cast<float>(x * (2 - x));
     } else {
-        eased = Easing::Evaluate(static_cast<Ease>(p.ease), t, c.param1, c.param2);
+        eased = Easing::Evaluate(static_cast<Ease>(c.ease), t, c.param1, c.param2);
     }
     *p.field = p.from + p.change * eased;
     return true;
@@ -138,7 +174,7 @@ void Tweens::Compact() {
     size_t kept = 0;
     for (size_t i = 0; i < s.active.size(); ++i) {
         // A batched tween runs, so it stays; it is touched only when it moves.
-        if (!s.batched[i]) {
+        if (!s.slots[i].field) {
             Tween& t = *s.active[i];
             if (t.IsNested() || !t.IsActive()) {
                 t.m_ListIndex = -1;
@@ -148,7 +184,6 @@ void Tweens::Compact() {
         }
         if (kept != i) {
             s.active[kept] = std::move(s.active[i]);
-            s.batched[kept] = s.batched[i];
             s.slots[kept] = s.slots[i];
             s.cold[kept] = s.cold[i];
             s.active[kept]->m_ListIndex = static_cast<int32_t>(kept);
@@ -156,7 +191,6 @@ void Tweens::Compact() {
         ++kept;
     }
     s.active.resize(kept);
-    s.batched.resize(kept);
     s.slots.resize(kept);
     s.cold.resize(kept);
     for (auto& t : ended)
@@ -189,7 +223,6 @@ void Tweens::Add(const std::shared_ptr<Tween>& tween) {
     auto& s = S();
     tween->m_ListIndex = static_cast<int32_t>(s.active.size());
     s.active.push_back(tween);
-    s.batched.push_back(0);
     s.slots.emplace_back();
     s.cold.emplace_back();
 }
@@ -204,6 +237,7 @@ void Tweens::Batch(size_t i) {
     const int64_t local = t.m_PositionNs - t.m_DelayNs;
     const int64_t span = t.m_Loops >= 0 ? d * t.m_Loops : INT64_MAX;
     if (d <= 0 || local < 0 || local >= span) return;
+    if (d % 1000 != 0 || d / 1000 > UINT32_MAX || !Exact(s.now[0]) || !Exact(s.now[1])) return;
     auto& v = static_cast<FloatTweener&>(t);
 
     // The owner's record: the one kept for this object, unless that object has gone and another
@@ -214,6 +248,7 @@ void Tweens::Batch(size_t i) {
         if (!o.ref.owner_before(t.m_Target) && !t.m_Target.owner_before(o.ref)) owner = it->second;
     }
     if (owner < 0) {
+        if (s.freeOwners.empty() && s.owners.size() >= kOwnerLimit) return;
         if (s.freeOwners.empty()) {
             owner = static_cast<int32_t>(s.owners.size());
             s.owners.emplace_back();
@@ -234,28 +269,27 @@ void Tweens::Batch(size_t i) {
     Slot& p = s.slots[i];
     Cold& c = s.cold[i];
     const int64_t loop = local / d;
+    const bool yoyo = t.m_LoopType == LoopType::Yoyo;
     c.loopStart = local - local % d;
     c.span = span;
     c.param1 = t.m_EaseParam1;
     c.param2 = t.m_EaseParam2;
-    p.within0 = local - c.loopStart - t.m_ClockNs;
-    p.duration = d;
+    c.ease = static_cast<uint8_t>(t.m_Ease);
+    c.yoyo = yoyo;
+    p.duration = static_cast<double>(d);
     p.from = v.m_From;
     p.change = v.m_End - v.m_From;
-    p.owner = owner;
-    p.ease = static_cast<uint8_t>(t.m_Ease);
-    p.flags = static_cast<uint8_t>((t.m_IgnoreTimeScale ? kUnscaled : 0) |
-                                   (t.m_LoopType == LoopType::Yoyo ? kYoyo : 0) |
-                                   (t.m_LoopType == LoopType::Yoyo && loop % 2 == 1 ? kMirror : 0));
+    p.word = static_cast<uint32_t>(owner) << kOwnerShift | (t.m_IgnoreTimeScale ? kUnscaled : 0) |
+             (yoyo && loop % 2 == 1 ? kMirror : 0) | (t.m_Ease != Ease::OutQuad ? kEased : 0);
+    SetWithin0(p, local - c.loopStart - t.m_ClockNs);
     p.field = v.m_Field;
-    s.batched[i] = 1;
     t.m_Batched = true;
 }
 
 namespace {
 // Where a batched tween stands: the clock it was last advanced to.
 int64_t SlotClock(const State& s, size_t i) {
-    const int kind = s.slots[i].flags & kUnscaled;
+    const uint32_t kind = s.slots[i].word & kUnscaled;
     return s.ticking && i < s.cursor ? s.now[kind] : s.before[kind];
 }
 }  // namespace
@@ -263,7 +297,7 @@ int64_t SlotClock(const State& s, size_t i) {
 int64_t Tweens::BatchedPositionNs(const Tween& t) {
     const auto& s = S();
     const auto i = static_cast<size_t>(t.m_ListIndex);
-    return SlotClock(s, i) + s.slots[i].within0 + s.cold[i].loopStart + t.m_DelayNs;
+    return SlotClock(s, i) + Within0(s.slots[i]) + s.cold[i].loopStart + t.m_DelayNs;
 }
 
 void Tweens::Unbatch(Tween& t) {
@@ -272,18 +306,19 @@ void Tweens::Unbatch(Tween& t) {
     Slot& p = s.slots[i];
     const int64_t clock = SlotClock(s, i);
     const int64_t loopStart = s.cold[i].loopStart;
-    t.m_PositionNs = clock + p.within0 + loopStart + t.m_DelayNs;
+    t.m_PositionNs = clock + Within0(p) + loopStart + t.m_DelayNs;
     t.m_ClockNs = clock;
     t.m_LoopStartNs = loopStart;
-    t.m_LoopIndex = static_cast<int>(loopStart / p.duration);
-    Owner& o = s.owners[static_cast<size_t>(p.owner)];
+    t.m_LoopIndex = static_cast<int>(loopStart / t.m_DurationNs);
+    const auto owner = static_cast<int32_t>(p.word >> kOwnerShift);
+    Owner& o = s.owners[static_cast<size_t>(owner)];
     if (--o.refs == 0) {
-        if (auto it = s.ownerOf.find(t.m_TargetKey); it != s.ownerOf.end() && it->second == p.owner)
+        if (auto it = s.ownerOf.find(t.m_TargetKey); it != s.ownerOf.end() && it->second == owner)
             s.ownerOf.erase(it);
         o = Owner{};
-        s.freeOwners.push_back(p.owner);
+        s.freeOwners.push_back(owner);
     }
-    s.batched[i] = 0;
+    p = Slot{};
     t.m_Batched = false;
 }
 
@@ -336,25 +371,30 @@ void Tweens::Tick() {
     const int64_t unscaled = s.now[1];
     ++s.epoch;
     s.cursor = 0;
+    // Beyond the clocks the batch works exactly with, every tween takes the full step.
+    const bool batchable = Exact(scaled) && Exact(unscaled);
     s.ticking = true;
     {
         Busy busy;
         // By index: tweens made by callbacks join the end of the list and take their first step (of
         // no time) in this same pass, so a tween of no duration ends on the frame it starts.
         for (size_t i = 0; i < s.active.size(); ++i) {
-            if (s.batched[i]) {
+            if (s.slots[i].field && batchable) {
                 // A run of batched steps runs no code of the app, so the list stays as it is
                 // meanwhile.
-                const uint8_t* batched = s.batched.data();
                 Slot* slots = s.slots.data();
                 Cold* cold = s.cold.data();
                 Owner* owners = s.owners.data();
                 uint64_t* ownerStates = s.ownerStates.data();
                 const uint64_t epoch = s.epoch;
-                const int64_t now[2] = {s.now[0], s.now[1]};
+                const uint64_t live = epoch << 1 | 1;
+                const int64_t nowNs[2] = {scaled, unscaled};
+                const double now[4] = {static_cast<double>(scaled), static_cast<double>(unscaled),
+                                       -static_cast<double>(scaled), -static_cast<double>(unscaled)};
                 const size_t n = s.slots.size();
+                // A slot out of the batch has owner 0, which is never alive.
                 for (; i < n; ++i)
-                    if (!batched[i] || !StepSlot(slots[i], cold[i], ownerStates, owners, epoch, now)) break;
+                    if (!StepSlot(slots[i], cold[i], ownerStates, owners, epoch, live, now, nowNs)) break;
                 if (i == n) break;
             }
             s.cursor = i;
