@@ -123,36 +123,54 @@ void SetWithin0(Slot& p, int64_t within0) {
     return true;
 }
 
-// The plain step of a batched tween; false when it needs the full step (its owner gone, the end
-// reached, time run backwards), having changed nothing the full step reads. `live` is the state
-// of an owner found alive in this epoch; `now` holds the clocks as doubles, scaled and unscaled,
-// then both negated for mirrored loops.
-inline bool StepSlot(Slot& p, Cold& c, uint64_t* ownerStates, Owner* owners, uint64_t epoch, uint64_t live,
-                     const double* now, const int64_t* nowNs) {
-    const uint32_t owner = p.word >> kOwnerShift;
-    uint64_t& state = ownerStates[owner];
-    if (state != live) [[unlikely]] {
-        if (state >> 1 != epoch) state = epoch << 1 | (Alive(owners[owner]) ? 1 : 0);
-        if (!(state & 1)) return false;
+// Whether a batched tween's owner lives, checked once an epoch.
+[[gnu::noinline]] bool OwnerAlive(State& s, uint32_t owner) {
+    uint64_t& state = s.ownerStates[owner];
+    if (state >> 1 != s.epoch) state = s.epoch << 1 | (Alive(s.owners[owner]) ? 1 : 0);
+    return state & 1;
+}
+
+[[gnu::noinline]] float EasedBy(const Cold& c, float t) {
+    return Easing::Evaluate(static_cast<Ease>(c.ease), t, c.param1, c.param2);
+}
+
+// The plain steps of the batched tweens from list index i on, up to one that needs the full step
+// (its owner gone, the end reached, time run backwards), which is left as it was: returns its
+// index, or the list's size. A slot out of the batch has owner 0, which is never alive.
+size_t StepBatch(State& s, size_t i, int64_t scaled, int64_t unscaled) {
+    Slot* const slots = s.slots.data();
+    Cold* const cold = s.cold.data();
+    const uint64_t* const ownerStates = s.ownerStates.data();
+    const uint64_t live = s.epoch << 1 | 1;
+    const int64_t nowNs[2] = {scaled, unscaled};
+    // The clocks as doubles, scaled and unscaled, then both negated for mirrored loops.
+    const double now[4] = {static_cast<double>(scaled), static_cast<double>(unscaled),
+                           -static_cast<double>(scaled), -static_cast<double>(unscaled)};
+    Slot* p = slots + i;
+    Slot* const end = slots + s.slots.size();
+    for (; p != end; ++p) {
+        const uint32_t word = p->word;
+        if (ownerStates[word >> kOwnerShift] != live) [[unlikely]]
+            if (!OwnerAlive(s, word >> kOwnerShift)) break;
+        double within = p->base + now[word & (kUnscaled | kMirror)];
+        const double d = p->duration;
+        if (!(within > 0 && within < d)) [[unlikely]] {
+            if (!NextLoop(*p, cold[p - slots], nowNs)) break;
+            within = p->base + now[p->word & (kUnscaled | kMirror)];
+        }
+        // x lies in [0, 1] here, where OutQuad needs none of the clamping Evaluate does;
+        // x * (2 - x) is its -x * (x - 2) to the bit.
+        const float t = static_cast<float>(within / d);
+        float eased;
+        if (!(word & kEased)) [[likely]] {
+            const double x = t;
+            eased = static_cast<float>(x * (2 - x));
+        } else {
+            eased = EasedBy(cold[p - slots], t);
+        }
+        *p->field = p->from + p->change * eased;
     }
-    double within = p.base + now[p.word & (kUnscaled | kMirror)];
-    const double d = p.duration;
-    if (!(within > 0 && within < d)) [[unlikely]] {
-        if (!NextLoop(p, c, nowNs)) return false;
-        within = p.base + now[p.word & (kUnscaled | kMirror)];
-    }
-    // x lies in [0, 1] here, where OutQuad needs none of the clamping Evaluate does; x * (2 - x)
-    // is its -x * (x - 2) to the bit.
-    const float t = static_cast<float>(within / d);
-    float eased;
-    if (!(p.word & kEased)) [[likely]] {
-        const double x = t;
-        eased = static_cast<float>(x * (2 - x));
-    } else {
-        eased = Easing::Evaluate(static_cast<Ease>(c.ease), t, c.param1, c.param2);
-    }
-    *p.field = p.from + p.change * eased;
-    return true;
+    return static_cast<size_t>(p - slots);
 }
 
 }  // namespace
@@ -382,20 +400,8 @@ void Tweens::Tick() {
             if (s.slots[i].field && batchable) {
                 // A run of batched steps runs no code of the app, so the list stays as it is
                 // meanwhile.
-                Slot* slots = s.slots.data();
-                Cold* cold = s.cold.data();
-                Owner* owners = s.owners.data();
-                uint64_t* ownerStates = s.ownerStates.data();
-                const uint64_t epoch = s.epoch;
-                const uint64_t live = epoch << 1 | 1;
-                const int64_t nowNs[2] = {scaled, unscaled};
-                const double now[4] = {static_cast<double>(scaled), static_cast<double>(unscaled),
-                                       -static_cast<double>(scaled), -static_cast<double>(unscaled)};
-                const size_t n = s.slots.size();
-                // A slot out of the batch has owner 0, which is never alive.
-                for (; i < n; ++i)
-                    if (!StepSlot(slots[i], cold[i], ownerStates, owners, epoch, live, now, nowNs)) break;
-                if (i == n) break;
+                i = StepBatch(s, i, scaled, unscaled);
+                if (i == s.slots.size()) break;
             }
             s.cursor = i;
             // The list owns the tween until the pass ends; nothing is removed from it meanwhile.
