@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -18,17 +19,18 @@ namespace {
 //
 // The step works in doubles, which hold every nanosecond count below 2^53 exactly, so its sums
 // are exact and it divides the very doubles the full step does. Its loop position is
-// `base + clock` (the clock of its kind), or `base - clock` on a mirrored loop, which holds
-// `duration - position` so that both read with one addition; its place after the delay is the
-// loop position (unmirrored) plus `loopStart`. A tween whose duration does not fit in 32-bit
-// microseconds, or a clock beyond kExactNs, takes the full step.
+// `base + clock` (the clock of its kind), or `base - clock` on a mirrored loop, where it holds
+// `duration - position`, so that both read with one addition; its place after the delay is the
+// loop position (unmirrored) plus `loopStart`. While a clock stands beyond kExactNs, or for a
+// duration beyond kLongestNs, the tween takes the full step.
 struct Slot {
     float* field = nullptr;  // none while the tween takes the full step
     double base = 0;
     double duration = 0;  // in nanoseconds
     float from = 0;
-    float change = 0;   // end - from, as the lerp works it out
-    uint32_t word = 0;  // owner index << kOwnerShift | flags; owner 0 is never alive
+    float change = 0;    // end - from, as the lerp works it out
+    uint32_t owner = 0;  // 0 (never alive) while the tween takes the full step
+    uint32_t flags = 0;  // also the index of the clock the position adds, see StepBatch
 };
 
 struct Cold {
@@ -43,10 +45,9 @@ struct Cold {
 constexpr uint32_t kUnscaled = 1;
 constexpr uint32_t kMirror = 2;  // an odd loop of a yoyo: runs backwards
 constexpr uint32_t kEased = 4;   // an ease other than OutQuad, found in Cold
-constexpr int kOwnerShift = 3;
-constexpr uint32_t kOwnerLimit = UINT32_MAX >> kOwnerShift;
-// Clocks and positions of batched tweens stay below this, so that base + clock stays exact.
+// Below these (about 52 and 13 days), base and clock stay below 2^53 in magnitude and sum exactly.
 constexpr int64_t kExactNs = int64_t{1} << 52;
+constexpr int64_t kLongestNs = int64_t{1} << 50;
 
 bool Exact(int64_t ns) {
     return ns > -kExactNs && ns < kExactNs;
@@ -98,29 +99,11 @@ bool Alive(const Owner& o) {
 // The loop position of a batched tween less the clock of its kind.
 int64_t Within0(const Slot& p) {
     const auto base = static_cast<int64_t>(p.base);
-    return p.word & kMirror ? static_cast<int64_t>(p.duration) - base : base;
+    return p.flags & kMirror ? static_cast<int64_t>(p.duration) - base : base;
 }
 
 void SetWithin0(Slot& p, int64_t within0) {
-    p.base = static_cast<double>(p.word & kMirror ? static_cast<int64_t>(p.duration) - within0 : within0);
-}
-
-// The loop position of a slot whose quick test failed, worked out in whole nanoseconds: the same
-// position on a loop's first instant, another loop, or false for the full step (the end reached,
-// time run backwards).
-[[gnu::noinline]] bool NextLoop(Slot& p, Cold& c, const int64_t* nowNs) {
-    const auto d = static_cast<int64_t>(p.duration);
-    const int64_t within0 = Within0(p);
-    const int64_t within = nowNs[p.word & kUnscaled] + within0;
-    if (static_cast<uint64_t>(within) < static_cast<uint64_t>(d)) return true;
-    const int64_t local = within + c.loopStart;
-    if (local < 0 || local >= c.span) return false;
-    const int64_t loop = local / d;
-    const int64_t start = local - local % d;
-    p.word = (p.word & ~kMirror) | (c.yoyo && loop % 2 == 1 ? kMirror : 0);
-    SetWithin0(p, within0 - (start - c.loopStart));
-    c.loopStart = start;
-    return true;
+    p.base = static_cast<double>(p.flags & kMirror ? static_cast<int64_t>(p.duration) - within0 : within0);
 }
 
 // Whether a batched tween's owner lives, checked once an epoch.
@@ -130,45 +113,62 @@ void SetWithin0(Slot& p, int64_t within0) {
     return state & 1;
 }
 
-[[gnu::noinline]] float EasedBy(const Cold& c, float t) {
-    return Easing::Evaluate(static_cast<Ease>(c.ease), t, c.param1, c.param2);
+// The step of a slot that is not plain: at a loop's first instant, in another loop, out of the
+// running part (false, for the full step: the end reached, time run backwards), or eased by
+// another curve. The position is worked out in whole nanoseconds.
+[[gnu::noinline]] bool StepSlot(Slot& p, Cold& c, const int64_t* nowNs, const double* now) {
+    const auto d = static_cast<int64_t>(p.duration);
+    const int64_t within0 = Within0(p);
+    const int64_t within = nowNs[p.flags & kUnscaled] + within0;
+    if (static_cast<uint64_t>(within) >= static_cast<uint64_t>(d)) {
+        const int64_t local = within + c.loopStart;
+        if (local < 0 || local >= c.span) return false;
+        const int64_t loop = local / d;
+        const int64_t start = local - local % d;
+        p.flags = (p.flags & ~kMirror) | (c.yoyo && loop % 2 == 1 ? kMirror : 0);
+        SetWithin0(p, within0 - (start - c.loopStart));
+        c.loopStart = start;
+    }
+    const float t = static_cast<float>((p.base + now[p.flags & (kUnscaled | kMirror)]) / p.duration);
+    *p.field = p.from + p.change * Easing::Evaluate(static_cast<Ease>(c.ease), t, c.param1, c.param2);
+    return true;
 }
 
-// The plain steps of the batched tweens from list index i on, up to one that needs the full step
-// (its owner gone, the end reached, time run backwards), which is left as it was: returns its
-// index, or the list's size. A slot out of the batch has owner 0, which is never alive.
+// The steps of the batched tweens from list index i on, up to one that needs the full step (its
+// owner gone, the end reached, time run backwards), which is left as it was: returns its index, or
+// the list's size. A slot out of the batch has owner 0, which is never alive.
 size_t StepBatch(State& s, size_t i, int64_t scaled, int64_t unscaled) {
     Slot* const slots = s.slots.data();
     Cold* const cold = s.cold.data();
     const uint64_t* const ownerStates = s.ownerStates.data();
     const uint64_t live = s.epoch << 1 | 1;
     const int64_t nowNs[2] = {scaled, unscaled};
-    // The clocks as doubles, scaled and unscaled, then both negated for mirrored loops.
-    const double now[4] = {static_cast<double>(scaled), static_cast<double>(unscaled),
-                           -static_cast<double>(scaled), -static_cast<double>(unscaled)};
+    // By a slot's flags: the clocks as doubles, scaled and unscaled, then both negated for mirrored
+    // loops; with another ease, none, so that the plain step's test sends it to StepSlot.
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    const double now[8] = {static_cast<double>(scaled),
+                           static_cast<double>(unscaled),
+                           -static_cast<double>(scaled),
+                           -static_cast<double>(unscaled),
+                           kNone,
+                           kNone,
+                           kNone,
+                           kNone};
     Slot* p = slots + i;
     Slot* const end = slots + s.slots.size();
     for (; p != end; ++p) {
-        const uint32_t word = p->word;
-        if (ownerStates[word >> kOwnerShift] != live) [[unlikely]]
-            if (!OwnerAlive(s, word >> kOwnerShift)) break;
-        double within = p->base + now[word & (kUnscaled | kMirror)];
+        if (ownerStates[p->owner] != live) [[unlikely]]
+            if (!OwnerAlive(s, p->owner)) break;
+        const double within = p->base + now[p->flags];
         const double d = p->duration;
-        if (!(within > 0 && within < d)) [[unlikely]] {
-            if (!NextLoop(*p, cold[p - slots], nowNs)) break;
-            within = p->base + now[p->word & (kUnscaled | kMirror)];
+        if (within > 0 && within < d) [[likely]] {
+            // OutQuad within the loop, where it needs none of the clamping Evaluate does;
+            // x * (2 - x) is its -x * (x - 2) to the bit.
+            const double x = static_cast<float>(within / d);
+            *p->field = p->from + p->change * static_cast<float>(x * (2 - x));
+        } else if (!StepSlot(*p, cold[p - slots], nowNs, now)) {
+            break;
         }
-        // x lies in [0, 1] here, where OutQuad needs none of the clamping Evaluate does;
-        // x * (2 - x) is its -x * (x - 2) to the bit.
-        const float t = static_cast<float>(within / d);
-        float eased;
-        if (!(word & kEased)) [[likely]] {
-            const double x = t;
-            eased = static_cast<float>(x * (2 - x));
-        } else {
-            eased = EasedBy(cold[p - slots], t);
-        }
-        *p->field = p->from + p->change * eased;
     }
     return static_cast<size_t>(p - slots);
 }
@@ -255,7 +255,7 @@ void Tweens::Batch(size_t i) {
     const int64_t local = t.m_PositionNs - t.m_DelayNs;
     const int64_t span = t.m_Loops >= 0 ? d * t.m_Loops : INT64_MAX;
     if (d <= 0 || local < 0 || local >= span) return;
-    if (d % 1000 != 0 || d / 1000 > UINT32_MAX || !Exact(s.now[0]) || !Exact(s.now[1])) return;
+    if (d >= kLongestNs || !Exact(s.now[0]) || !Exact(s.now[1])) return;
     auto& v = static_cast<FloatTweener&>(t);
 
     // The owner's record: the one kept for this object, unless that object has gone and another
@@ -266,7 +266,6 @@ void Tweens::Batch(size_t i) {
         if (!o.ref.owner_before(t.m_Target) && !t.m_Target.owner_before(o.ref)) owner = it->second;
     }
     if (owner < 0) {
-        if (s.freeOwners.empty() && s.owners.size() >= kOwnerLimit) return;
         if (s.freeOwners.empty()) {
             owner = static_cast<int32_t>(s.owners.size());
             s.owners.emplace_back();
@@ -297,8 +296,9 @@ void Tweens::Batch(size_t i) {
     p.duration = static_cast<double>(d);
     p.from = v.m_From;
     p.change = v.m_End - v.m_From;
-    p.word = static_cast<uint32_t>(owner) << kOwnerShift | (t.m_IgnoreTimeScale ? kUnscaled : 0) |
-             (yoyo && loop % 2 == 1 ? kMirror : 0) | (t.m_Ease != Ease::OutQuad ? kEased : 0);
+    p.owner = static_cast<uint32_t>(owner);
+    p.flags = (t.m_IgnoreTimeScale ? kUnscaled : 0) | (yoyo && loop % 2 == 1 ? kMirror : 0) |
+              (t.m_Ease != Ease::OutQuad ? kEased : 0);
     SetWithin0(p, local - c.loopStart - t.m_ClockNs);
     p.field = v.m_Field;
     t.m_Batched = true;
@@ -307,7 +307,7 @@ void Tweens::Batch(size_t i) {
 namespace {
 // Where a batched tween stands: the clock it was last advanced to.
 int64_t SlotClock(const State& s, size_t i) {
-    const uint32_t kind = s.slots[i].word & kUnscaled;
+    const uint32_t kind = s.slots[i].flags & kUnscaled;
     return s.ticking && i < s.cursor ? s.now[kind] : s.before[kind];
 }
 }  // namespace
@@ -328,7 +328,7 @@ void Tweens::Unbatch(Tween& t) {
     t.m_ClockNs = clock;
     t.m_LoopStartNs = loopStart;
     t.m_LoopIndex = static_cast<int>(loopStart / t.m_DurationNs);
-    const auto owner = static_cast<int32_t>(p.word >> kOwnerShift);
+    const auto owner = static_cast<int32_t>(p.owner);
     Owner& o = s.owners[static_cast<size_t>(owner)];
     if (--o.refs == 0) {
         if (auto it = s.ownerOf.find(t.m_TargetKey); it != s.ownerOf.end() && it->second == owner)

@@ -591,6 +591,51 @@ TEST_F(TweenTest, FieldTweenHandledMidRunStaysWithTheSetterForm) {
     }
 }
 
+// At the edges of the field form's short path (frames landing on loop boundaries, very long
+// durations, clocks that have run for months) it still writes what the setter form writes, and
+// ends where it should.
+TEST_F(TweenTest, FieldTweenAtTheEdgesOfItsShortPathStaysWithTheSetterForm) {
+    struct Case {
+        const char* name;
+        float duration;
+        int loops;
+        LoopType type;
+        int frames;
+        double (*frame)(int);
+    };
+    const std::vector<Case> cases = {
+        {"yoyos landing on loop boundaries", 0.5f, 5, LoopType::Yoyo, 30, [](int) { return 0.125; }},
+        {"restarts landing on loop boundaries", 0.5f, 5, LoopType::Restart, 30, [](int) { return 0.125; }},
+        {"a duration of eleven days", 1e6f, 3, LoopType::Yoyo, 30, [](int) { return 1.3e5; }},
+        {"a duration of twenty-three days", 2e6f, 3, LoopType::Yoyo, 30, [](int) { return 2.6e5; }},
+        // 2^52 ns is about 4,503,599.6 s, 2^53 ns twice that; beyond 2^53 a double misses
+        // nanoseconds, which a loop of 50 ms shows.
+        {"clocks passing 2^52 and 2^53 ns", 0.05f, -1, LoopType::Yoyo, 300,
+         [](int f) { return f == 0     ? 4503599.0
+                            : f == 100 ? 4503600.0
+                                       : 1.0 / 60.0; }},
+    };
+    for (const Case& c : cases) {
+        Runtime::Reset();
+        Frames(1);  // so that the tweens start on an odd nanosecond
+        auto holder = Make<Holder>();
+        holder->x = value = 2;
+        auto viaField = Tweens::To(holder, &holder->x, 7.0f, c.duration)->SetLoops(c.loops, c.type);
+        auto viaSetter = TweenValue(7, c.duration)->SetLoops(c.loops, c.type);
+        for (int frame = 0; frame < c.frames; ++frame) {
+            Frames(1, c.frame(frame));
+            ASSERT_EQ(holder->x, value) << c.name << " frame " << frame;
+            ASSERT_EQ(viaField->IsActive(), viaSetter->IsActive()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaField->elapsed(), viaSetter->elapsed()) << c.name << " frame " << frame;
+        }
+        if (c.loops > 0) {
+            EXPECT_FALSE(viaField->IsActive()) << c.name;
+            EXPECT_EQ(holder->x, 7.0f) << c.name;
+        }
+        Tweens::KillAll();
+    }
+}
+
 // Within a frame, tweens step in the order they were made, field tweens too: a tween made before
 // a field tween sees its value and time of the frame before, one made after those of this frame,
 // and destroying the field's owner from a tween before it stops it before it writes.
