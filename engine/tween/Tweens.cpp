@@ -113,9 +113,9 @@ void SetWithin0(Slot& p, int64_t within0) {
     return state & 1;
 }
 
-// The step of a slot that is not plain: at a loop's first instant, in another loop, out of the
-// running part (false, for the full step: the end reached, time run backwards), or eased by
-// another curve. The position is worked out in whole nanoseconds.
+// The step of a slot in whole nanoseconds, for what the plain step leaves: a loop's first instant,
+// another loop, another ease, or out of the running part (false, for the full step: the end
+// reached, time run backwards).
 [[gnu::noinline]] bool StepSlot(Slot& p, Cold& c, const int64_t* nowNs, const double* now) {
     const auto d = static_cast<int64_t>(p.duration);
     const int64_t within0 = Within0(p);
@@ -137,14 +137,14 @@ void SetWithin0(Slot& p, int64_t within0) {
 // The steps of the batched tweens from list index i on, up to one that needs the full step (its
 // owner gone, the end reached, time run backwards), which is left as it was: returns its index, or
 // the list's size. A slot out of the batch has owner 0, which is never alive.
-size_t StepBatch(State& s, size_t i, int64_t scaled, int64_t unscaled) {
+[[gnu::noinline]] size_t StepBatch(State& s, size_t i, int64_t scaled, int64_t unscaled) {
     Slot* const slots = s.slots.data();
     Cold* const cold = s.cold.data();
     const uint64_t* const ownerStates = s.ownerStates.data();
     const uint64_t live = s.epoch << 1 | 1;
     const int64_t nowNs[2] = {scaled, unscaled};
     // By a slot's flags: the clocks as doubles, scaled and unscaled, then both negated for mirrored
-    // loops; with another ease, none, so that the plain step's test sends it to StepSlot.
+    // loops; with another ease, none, so that the plain step's test fails and StepSlot takes it.
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     const double now[8] = {static_cast<double>(scaled),
                            static_cast<double>(unscaled),
@@ -156,19 +156,22 @@ size_t StepBatch(State& s, size_t i, int64_t scaled, int64_t unscaled) {
                            kNone};
     Slot* p = slots + i;
     Slot* const end = slots + s.slots.size();
-    for (; p != end; ++p) {
-        if (ownerStates[p->owner] != live) [[unlikely]]
-            if (!OwnerAlive(s, p->owner)) break;
-        const double within = p->base + now[p->flags];
-        const double d = p->duration;
-        if (within > 0 && within < d) [[likely]] {
+    for (;;) {
+        // The plain steps, which call nothing, so that the loop keeps its values in registers.
+        for (; p != end; ++p) {
+            if (ownerStates[p->owner] != live) [[unlikely]]
+                break;
+            const double within = p->base + now[p->flags];
+            const double d = p->duration;
+            if (!(within > 0 && within < d)) [[unlikely]]
+                break;
             // OutQuad within the loop, where it needs none of the clamping Evaluate does;
             // x * (2 - x) is its -x * (x - 2) to the bit.
             const double x = static_cast<float>(within / d);
             *p->field = p->from + p->change * static_cast<float>(x * (2 - x));
-        } else if (!StepSlot(*p, cold[p - slots], nowNs, now)) {
-            break;
         }
+        if (p == end || !OwnerAlive(s, p->owner) || !StepSlot(*p, cold[p - slots], nowNs, now)) break;
+        ++p;
     }
     return static_cast<size_t>(p - slots);
 }
