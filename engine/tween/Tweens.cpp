@@ -400,7 +400,8 @@ void Tweens::Tick() {
         // By index: tweens made by callbacks join the end of the list and take their first step (of
         // no time) in this same pass, so a tween of no duration ends on the frame it starts.
         for (size_t i = 0; i < s.active.size(); ++i) {
-            if (s.slots[i].field && batchable) {
+            // The tween itself, not its slot, tells: a tween out of the batch is read anyway.
+            if (s.active[i]->m_Batched && batchable) {
                 // A run of batched steps runs no code of the app, so the list stays as it is
                 // meanwhile.
                 i = StepBatch(s, i, scaled, unscaled);
