@@ -128,11 +128,14 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
         static_cast<double>(frames) / (static_cast<double>(state.iterations()) * kCalls);
     Engine::Runtime::Reset();
 }
+// A repetition's halves run a fifth of a second apart, and this machine's speed swings over seconds: a
+// longer repetition averages more of those swings into its ratio.
 BENCHMARK(BM_QueuedPlayTileCalls)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("encrypted")
     ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+    ->UseManualTime()
+    ->MinTime(2.0);
 
 }  // namespace
