@@ -224,8 +224,8 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url,
         r->m_ParsedURL = parsed;
         curl_easy_setopt(easy, CURLOPT_CURLU, parsed);
     } else {
+        // A handle comes without a parsed URL: Recycle takes the last one's away.
         curl_url_cleanup(parsed);
-        curl_easy_setopt(easy, CURLOPT_CURLU, static_cast<CURLU*>(nullptr));
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     }
     curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
