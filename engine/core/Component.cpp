@@ -16,6 +16,13 @@ std::shared_ptr<Transform> Component::transform() const {
     return o ? o->transform() : nullptr;
 }
 
+void Component::SetEnabled(bool enabled) {
+    if (enabled == m_Enabled) return;
+    m_Enabled = enabled;
+    // The layout reads which components of an object are enabled.
+    if (m_OwnerObject) m_OwnerObject->MarkLayoutChanged();
+}
+
 bool Component::isActiveAndEnabled() const {
     return m_Enabled && !m_Destroyed && m_OwnerObject && m_OwnerObject->activeInHierarchy();
 }

@@ -48,7 +48,7 @@ public:
     std::shared_ptr<Transform> transform() const;
 
     bool enabled() const { return m_Enabled; }
-    void SetEnabled(bool enabled) { m_Enabled = enabled; }
+    void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
     // True once the engine has destroyed this component (the engine's null test).

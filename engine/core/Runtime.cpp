@@ -564,6 +564,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     }
     SceneObject* object = c.m_OwnerObject;
     c.m_OwnerObject = nullptr;
+    if (object) object->MarkLayoutChanged();
     // Its object's transform goes first: from then on the object and its children read inactive.
     if (object && object->m_Transform.get() == &c) object->RefreshActiveInHierarchy();
     if (auto owner = c.m_Owner.lock()) {

@@ -30,6 +30,7 @@ std::shared_ptr<SceneObject> SceneObject::CreateWith(const std::string& name,
     Runtime::Register(o);
     o->RefreshActiveInHierarchy();
     if (parent) o->m_Transform->SetParent(parent, false);
+    o->m_Transform->MarkLayoutChanged();
     return o;
 }
 
@@ -49,6 +50,7 @@ void SceneObject::RefreshActiveInHierarchy() {
         t->m_OwnerObject && m_Active && (!p || (p->m_OwnerObject && p->m_OwnerObject->m_ActiveInHierarchy));
     if (active == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = active;
+    m_Transform->MarkLayoutChanged();
     for (const auto& c : m_Components)
         c->m_ObjectActive = active;
     for (Transform* child : t->m_Children)
@@ -75,6 +77,11 @@ void SceneObject::AttachWithoutCreate(const std::shared_ptr<Component>& c) {
     c->m_ObjectActive = m_ActiveInHierarchy;
     m_Components.push_back(c);
     Runtime::Register(c);
+    MarkLayoutChanged();
+}
+
+void SceneObject::MarkLayoutChanged() const {
+    if (m_Transform) m_Transform->MarkLayoutChanged();
 }
 
 void SceneObject::Destroy() {

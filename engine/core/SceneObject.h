@@ -108,6 +108,9 @@ public:
     // Keeps this object (a root) across scene loads.
     void KeepAcrossSceneLoads();
 
+    // Tells the UI's layout that something of this object that it reads changed.
+    void MarkLayoutChanged() const;
+
     // Finds the first live scene object with this name, roots first, then depth first.
     static std::shared_ptr<SceneObject> Find(const std::string& name);
 

@@ -44,7 +44,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
+    StoreLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -101,6 +101,7 @@ bool Transform::SetParent(const std::shared_ptr<Transform>& newParent, bool worl
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         m_LocalScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
+    MarkLayoutChanged();
     return true;
 }
 
@@ -111,6 +112,7 @@ void Transform::Detach() {
     auto& siblings = m_Parent->m_Children;
     if (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end())
         siblings.erase(static_cast<size_t>(it - siblings.begin()));
+    m_Parent->MarkLayoutChanged();
     m_Parent = nullptr;
     if (m_OwnerObject) m_OwnerObject->RefreshActiveInHierarchy();
 }
@@ -139,6 +141,7 @@ void Transform::SetSiblingIndex(size_t index) {
         s.erase(static_cast<size_t>(it - s.begin()));
     index = std::min(index, s.size());
     s.insert(index, this);
+    m_Parent->MarkLayoutChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,13 +41,20 @@ private:
 
 }  // namespace Detail
 
+// What changed of a transform that the UI's layout pass reads, as bits of a mask.
+namespace LayoutChange {
+constexpr uint8_t Position = 1;  // its local position
+constexpr uint8_t Shape = 2;     // the settings its rectangle follows (anchors, pivot, size)
+constexpr uint8_t Other = 4;     // its children, components, their settings, active state or parent
+}  // namespace LayoutChange
+
 // Placement of a scene object relative to its parent, and the hierarchy itself.
 class Transform : public Component {
 public:
     Transform() { m_IsTransform = true; }
 
     Vector3 localPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+    void SetLocalPosition(Vector3 p) { StoreLocalPosition(p); }
     Quaternion localRotation() const { return m_LocalRotation; }
     void SetLocalRotation(Quaternion q) { m_LocalRotation = q.Normalized(); }
     Vector3 localEulerAngles() const { return m_LocalRotation.eulerAngles(); }
@@ -82,11 +90,27 @@ public:
     // A child by name, or by a path of names separated by "/".
     std::shared_ptr<Transform> Find(const std::string& path) const;
 
+    // Tells the UI's layout that something its pass reads of this transform or its object changed
+    // (a mask of LayoutChange bits). Plain transforms take no part in layout and ignore it.
+    void MarkLayoutChanged(uint8_t what = LayoutChange::Other) {
+        if (m_TakesPartInLayout) OnLayoutChanged(what);
+    }
+
+protected:
+    virtual void OnLayoutChanged(uint8_t what) {}
+    bool m_TakesPartInLayout = false;
+
 private:
     friend class SceneObject;
     friend class Runtime;
 
     void Detach();
+    // Every write of the local position goes here, so that a move is seen by the layout.
+    void StoreLocalPosition(Vector3 p) {
+        // Marked before the write: the layout compares what its pass leaves with what it found.
+        if (std::memcmp(&p, &m_LocalPosition, sizeof p) != 0) MarkLayoutChanged(LayoutChange::Position);
+        m_LocalPosition = p;
+    }
 
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;

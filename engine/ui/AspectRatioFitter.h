@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutTracker.h"
 
 namespace Engine::UI {
@@ -12,9 +13,9 @@ public:
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
     AspectMode aspectMode() const { return m_Mode; }
-    void SetAspectMode(AspectMode m) { m_Mode = m; }
+    void SetAspectMode(AspectMode m) { SetLayoutField(*this, m_Mode, m); }
     float aspectRatio() const { return m_Ratio; }
-    void SetAspectRatio(float r) { m_Ratio = r > 0.001f ? r : 0.001f; }
+    void SetAspectRatio(float r) { SetLayoutField(*this, m_Ratio, r > 0.001f ? r : 0.001f); }
 
     void SetLayout();
 

@@ -7,6 +7,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutTracker.h"
 
 namespace Engine::UI {
@@ -23,7 +24,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Component {
 public:
     RenderMode renderMode() const { return m_RenderMode; }
-    void SetRenderMode(RenderMode mode) { m_RenderMode = mode; }
+    void SetRenderMode(RenderMode mode) { SetLayoutField(*this, m_RenderMode, mode); }
     const std::shared_ptr<Camera>& worldCamera() const { return m_WorldCamera; }
     void SetWorldCamera(std::shared_ptr<Camera> camera) { m_WorldCamera = std::move(camera); }
     float planeDistance() const { return m_PlaneDistance; }
@@ -36,9 +37,9 @@ public:
     bool pixelPerfect() const { return m_PixelPerfect; }
     void SetPixelPerfect(bool value) { m_PixelPerfect = value; }
     float scaleFactor() const { return m_ScaleFactor; }
-    void SetScaleFactor(float f) { m_ScaleFactor = f > 0 ? f : 1; }
+    void SetScaleFactor(float f) { SetLayoutField(*this, m_ScaleFactor, f > 0 ? f : 1.0f); }
     float referencePixelsPerUnit() const { return m_ReferencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float v) { m_ReferencePixelsPerUnit = v; }
+    void SetReferencePixelsPerUnit(float v) { SetLayoutField(*this, m_ReferencePixelsPerUnit, v); }
 
     bool isRootCanvas() const;
     // The topmost canvas above (or at) this one.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine::UI {
 
@@ -16,18 +17,18 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 class CanvasScaler : public Component {
 public:
     ScaleMode uiScaleMode() const { return m_Mode; }
-    void SetUiScaleMode(ScaleMode mode) { m_Mode = mode; }
+    void SetUiScaleMode(ScaleMode mode) { SetLayoutField(*this, m_Mode, mode); }
     float scaleFactor() const { return m_ScaleFactor; }
-    void SetScaleFactor(float f) { m_ScaleFactor = f; }
+    void SetScaleFactor(float f) { SetLayoutField(*this, m_ScaleFactor, f); }
     Vector2 referenceResolution() const { return m_ReferenceResolution; }
-    void SetReferenceResolution(Vector2 r) { m_ReferenceResolution = r; }
+    void SetReferenceResolution(Vector2 r) { SetLayoutField(*this, m_ReferenceResolution, r); }
     ScreenMatchMode screenMatchMode() const { return m_MatchMode; }
-    void SetScreenMatchMode(ScreenMatchMode mode) { m_MatchMode = mode; }
+    void SetScreenMatchMode(ScreenMatchMode mode) { SetLayoutField(*this, m_MatchMode, mode); }
     float matchWidthOrHeight() const { return m_Match; }
-    void SetMatchWidthOrHeight(float match) { m_Match = match; }
+    void SetMatchWidthOrHeight(float match) { SetLayoutField(*this, m_Match, match); }
     // The pixels per unit that sprites are measured against.
     float referencePixelsPerUnit() const { return m_ReferencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float value) { m_ReferencePixelsPerUnit = value; }
+    void SetReferencePixelsPerUnit(float value) { SetLayoutField(*this, m_ReferencePixelsPerUnit, value); }
 
     // The scale factor for the current screen.
     float ComputeScaleFactor() const;

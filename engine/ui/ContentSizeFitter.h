@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutTracker.h"
 
 namespace Engine::UI {
@@ -12,9 +13,9 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit() const { return m_Horizontal; }
-    void SetHorizontalFit(FitMode m) { m_Horizontal = m; }
+    void SetHorizontalFit(FitMode m) { SetLayoutField(*this, m_Horizontal, m); }
     FitMode verticalFit() const { return m_Vertical; }
-    void SetVerticalFit(FitMode m) { m_Vertical = m; }
+    void SetVerticalFit(FitMode m) { SetLayoutField(*this, m_Vertical, m); }
 
     void SetLayout();
 

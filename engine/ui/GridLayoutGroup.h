@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine::UI {
 
@@ -14,17 +15,17 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 cellSize() const { return m_CellSize; }
-    void SetCellSize(Vector2 s) { m_CellSize = s; }
+    void SetCellSize(Vector2 s) { SetLayoutField(*this, m_CellSize, s); }
     Vector2 spacing() const { return m_Spacing; }
-    void SetSpacing(Vector2 s) { m_Spacing = s; }
+    void SetSpacing(Vector2 s) { SetLayoutField(*this, m_Spacing, s); }
     Corner startCorner() const { return m_StartCorner; }
-    void SetStartCorner(Corner c) { m_StartCorner = c; }
+    void SetStartCorner(Corner c) { SetLayoutField(*this, m_StartCorner, c); }
     StartAxis startAxis() const { return m_StartAxis; }
-    void SetStartAxis(StartAxis a) { m_StartAxis = a; }
+    void SetStartAxis(StartAxis a) { SetLayoutField(*this, m_StartAxis, a); }
     Constraint constraint() const { return m_Constraint; }
-    void SetConstraint(Constraint c) { m_Constraint = c; }
+    void SetConstraint(Constraint c) { SetLayoutField(*this, m_Constraint, c); }
     int32_t constraintCount() const { return m_ConstraintCount; }
-    void SetConstraintCount(int32_t n) { m_ConstraintCount = n < 1 ? 1 : n; }
+    void SetConstraintCount(int32_t n) { SetLayoutField(*this, m_ConstraintCount, n < 1 ? 1 : n); }
 
     float MinSize(Axis axis) const override;
     float PreferredSize(Axis axis) const override;

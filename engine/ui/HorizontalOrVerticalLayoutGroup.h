@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine::UI {
 
@@ -11,17 +12,17 @@ namespace Engine::UI {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return m_Spacing; }
-    void SetSpacing(float s) { m_Spacing = s; }
+    void SetSpacing(float s) { SetLayoutField(*this, m_Spacing, s); }
     bool childControlWidth() const { return m_ChildControlWidth; }
-    void SetChildControlWidth(bool v) { m_ChildControlWidth = v; }
+    void SetChildControlWidth(bool v) { SetLayoutField(*this, m_ChildControlWidth, v); }
     bool childControlHeight() const { return m_ChildControlHeight; }
-    void SetChildControlHeight(bool v) { m_ChildControlHeight = v; }
+    void SetChildControlHeight(bool v) { SetLayoutField(*this, m_ChildControlHeight, v); }
     bool childForceExpandWidth() const { return m_ChildForceExpandWidth; }
-    void SetChildForceExpandWidth(bool v) { m_ChildForceExpandWidth = v; }
+    void SetChildForceExpandWidth(bool v) { SetLayoutField(*this, m_ChildForceExpandWidth, v); }
     bool childForceExpandHeight() const { return m_ChildForceExpandHeight; }
-    void SetChildForceExpandHeight(bool v) { m_ChildForceExpandHeight = v; }
+    void SetChildForceExpandHeight(bool v) { SetLayoutField(*this, m_ChildForceExpandHeight, v); }
     bool reverseArrangement() const { return m_ReverseArrangement; }
-    void SetReverseArrangement(bool v) { m_ReverseArrangement = v; }
+    void SetReverseArrangement(bool v) { SetLayoutField(*this, m_ReverseArrangement, v); }
 
     float MinSize(Axis axis) const override { return Sizes(axis).min; }
     float PreferredSize(Axis axis) const override { return Sizes(axis).preferred; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,6 +12,8 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == m_Sprite) return;
     m_Sprite = std::move(sprite);
     SetAllDirty();
+    // Its preferred size follows the sprite.
+    if (auto o = sceneObject()) o->MarkLayoutChanged();
 }
 
 void Image::SetFillAmount(float amount) {

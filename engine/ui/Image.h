@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine::UI {
 
@@ -18,7 +19,7 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite);
 
     ImageType type() const { return m_Type; }
-    void SetType(ImageType type) { m_Type = type; }
+    void SetType(ImageType type) { SetLayoutField(*this, m_Type, type); }
     FillMethod fillMethod() const { return m_FillMethod; }
     void SetFillMethod(FillMethod method) { m_FillMethod = method; }
     int fillOrigin() const { return m_FillOrigin; }

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include "engine/core/SceneObject.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -18,6 +20,8 @@ void Label::SetText(std::string text) {
     if (text == m_Text) return;
     m_Text = std::move(text);
     SetVerticesDirty();
+    // Its preferred size follows the text.
+    if (auto o = sceneObject()) o->MarkLayoutChanged();
 }
 
 std::string Label::parsedText() const {

@@ -5,6 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine::UI {
 
@@ -20,12 +21,12 @@ public:
     // The text without its markup (when rich text is on).
     std::string parsedText() const;
     bool richText() const { return m_RichText; }
-    void SetRichText(bool value) { m_RichText = value; }
+    void SetRichText(bool value) { SetLayoutField(*this, m_RichText, value); }
 
     float alpha() const { return color().a; }
     void SetAlpha(float a);
     float fontSize() const { return m_FontSize; }
-    void SetFontSize(float size) { m_FontSize = size; }
+    void SetFontSize(float size) { SetLayoutField(*this, m_FontSize, size); }
     TextAlignment alignment() const { return m_Alignment; }
     void SetAlignment(TextAlignment a) { m_Alignment = a; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine::UI {
 
@@ -9,19 +10,19 @@ namespace Engine::UI {
 class LayoutElement : public Component {
 public:
     bool ignoreLayout() const { return m_IgnoreLayout; }
-    void SetIgnoreLayout(bool v) { m_IgnoreLayout = v; }
+    void SetIgnoreLayout(bool v) { SetLayoutField(*this, m_IgnoreLayout, v); }
     float minWidth() const { return m_MinWidth; }
-    void SetMinWidth(float v) { m_MinWidth = v; }
+    void SetMinWidth(float v) { SetLayoutField(*this, m_MinWidth, v); }
     float minHeight() const { return m_MinHeight; }
-    void SetMinHeight(float v) { m_MinHeight = v; }
+    void SetMinHeight(float v) { SetLayoutField(*this, m_MinHeight, v); }
     float preferredWidth() const { return m_PreferredWidth; }
-    void SetPreferredWidth(float v) { m_PreferredWidth = v; }
+    void SetPreferredWidth(float v) { SetLayoutField(*this, m_PreferredWidth, v); }
     float preferredHeight() const { return m_PreferredHeight; }
-    void SetPreferredHeight(float v) { m_PreferredHeight = v; }
+    void SetPreferredHeight(float v) { SetLayoutField(*this, m_PreferredHeight, v); }
     float flexibleWidth() const { return m_FlexibleWidth; }
-    void SetFlexibleWidth(float v) { m_FlexibleWidth = v; }
+    void SetFlexibleWidth(float v) { SetLayoutField(*this, m_FlexibleWidth, v); }
     float flexibleHeight() const { return m_FlexibleHeight; }
-    void SetFlexibleHeight(float v) { m_FlexibleHeight = v; }
+    void SetFlexibleHeight(float v) { SetLayoutField(*this, m_FlexibleHeight, v); }
 
 private:
     bool m_IgnoreLayout = false;

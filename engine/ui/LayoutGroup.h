@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutTracker.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -34,9 +35,9 @@ enum class TextAnchor {
 class LayoutGroup : public Component {
 public:
     RectOffset padding() const { return m_Padding; }
-    void SetPadding(RectOffset p) { m_Padding = p; }
+    void SetPadding(RectOffset p) { SetLayoutField(*this, m_Padding, p); }
     TextAnchor childAlignment() const { return m_ChildAlignment; }
-    void SetChildAlignment(TextAnchor a) { m_ChildAlignment = a; }
+    void SetChildAlignment(TextAnchor a) { SetLayoutField(*this, m_ChildAlignment, a); }
 
     // The sizes this group asks for itself along an axis, from its children.
     virtual float MinSize(Axis axis) const = 0;

@@ -1,7 +1,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/FastCast.h"
 
+#include <cstring>
 #include <memory>
+
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine::UI {
 namespace {
@@ -10,7 +13,45 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
 
+// What of a rect transform's own settings its rectangle follows, compared bit for bit.
 }  // namespace
+
+bool RectTransform::Shape::operator==(const Shape& o) const {
+    return std::memcmp(this, &o, sizeof o) == 0;
+}
+
+RectTransform::~RectTransform() {
+    if (m_LayoutListed || m_PassNoted) LayoutRebuilder::Unlist(*this);
+}
+
+void RectTransform::OnLayoutChanged(uint8_t what) {
+    // Called before a move is written, so what the pass found is still here.
+    if (!m_PassNoted && LayoutRebuilder::InPass())
+        NoteForPass({m_AnchorMin, m_AnchorMax, m_Pivot, m_SizeDelta});
+    m_LayoutMarks |= what;
+    if (!m_LayoutListed) {
+        m_LayoutListed = true;
+        LayoutRebuilder::List(*this);
+    }
+}
+
+void RectTransform::ShapeChanged(const Shape& before) {
+    if (!m_PassNoted && LayoutRebuilder::InPass()) NoteForPass(before);
+    MarkLayoutChanged(LayoutChange::Shape);
+}
+
+void RectTransform::NoteForPass(const Shape& before) {
+    m_PassNoted = true;
+    m_PassShape = before;
+    m_PassPosition = localPosition();
+    LayoutRebuilder::NoteForPass(*this);
+}
+
+bool RectTransform::UnchangedInPass() const {
+    const Vector3 position = localPosition();
+    return m_PassShape == Shape{m_AnchorMin, m_AnchorMax, m_Pivot, m_SizeDelta} &&
+           std::memcmp(&position, &m_PassPosition, sizeof position) == 0;
+}
 
 Rect RectTransform::ParentRect() const {
     auto p = parent();
@@ -45,7 +86,9 @@ void RectTransform::Change(F f) {
     const Rect parent = ParentRect();
     const Rect before = RectIn(parent);
     const Vector2 anchored = localPosition().xy() - ReferenceIn(parent);
+    const Shape shape{m_AnchorMin, m_AnchorMax, m_Pivot, m_SizeDelta};
     f();
+    if (!(shape == Shape{m_AnchorMin, m_AnchorMax, m_Pivot, m_SizeDelta})) ShapeChanged(shape);
     SetLocalXY(anchored + ReferenceIn(parent));
     Reflow(before, RectIn(parent));
 }
@@ -102,6 +145,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const Rect parent = ParentRect();
     const Rect before = RectIn(parent);
     Vector2 anchored = localPosition().xy() - ReferenceIn(parent);
+    const Shape shape{m_AnchorMin, m_AnchorMax, m_Pivot, m_SizeDelta};
     const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
     const bool far = edge == Edge::Top || edge == Edge::Right;
     auto at = [vertical](Vector2& v) -> float& { return vertical ? v.y : v.x; };
@@ -109,6 +153,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     at(m_SizeDelta) = size;
     const float pivot = at(m_Pivot);
     at(anchored) = far ? -inset - size * (1 - pivot) : inset + size * pivot;
+    if (!(shape == Shape{m_AnchorMin, m_AnchorMax, m_Pivot, m_SizeDelta})) ShapeChanged(shape);
     SetLocalXY(anchored + ReferenceIn(parent));
     Reflow(before, RectIn(parent));
 }

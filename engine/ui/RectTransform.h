@@ -20,6 +20,9 @@ enum class Edge { Left, Right, Top, Bottom };
 // empty rectangle at the parent's origin.
 class RectTransform : public Transform {
 public:
+    RectTransform() { m_TakesPartInLayout = true; }
+    ~RectTransform() override;
+
     Vector2 anchorMin() const { return m_AnchorMin; }
     void SetAnchorMin(Vector2 v);
     Vector2 anchorMax() const { return m_AnchorMax; }
@@ -54,7 +57,23 @@ public:
 
     static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
+protected:
+    void OnLayoutChanged(uint8_t what) override;
+
 private:
+    friend class LayoutRebuilder;
+
+    // What of a rect transform's own settings its rectangle follows, compared bit for bit.
+    struct Shape {
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+        bool operator==(const Shape& o) const;
+    };
+    void ShapeChanged(const Shape& before);
+    // The first change in a layout pass keeps what the pass found (the shape before the change).
+    void NoteForPass(const Shape& before);
+    // Whether the pass left the shape and place as it found them.
+    bool UnchangedInPass() const;
+
     Rect RectIn(Rect parent) const;
     Vector2 ReferenceIn(Rect parent) const;
     // Runs a change of this rectangle's settings, keeping its anchored position and re-placing the
@@ -68,6 +87,11 @@ private:
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_Pivot{0.5f, 0.5f};
     Vector2 m_SizeDelta{100, 100};
+    uint8_t m_LayoutMarks = 0;  // LayoutChange bits since the last layout pass
+    bool m_LayoutListed = false;
+    bool m_PassNoted = false;  // changed in the layout pass that runs now
+    Shape m_PassShape;
+    Vector3 m_PassPosition;
 };
 
 }  // namespace Engine::UI
