@@ -2,9 +2,14 @@
 // answer already in hand: the time from the lobby show's start to the first frame on which its
 // tiles take clicks, with the screen's libraries served by the local game server (from the disk
 // cache after the first run) and the 1.8 s intro stepped at 60 frames a second.
+//
+// Then the same lobby left alone: once it has played in and settled, the CPU of each further frame
+// at 60 frames a second, beside the CPU of a frame of an engine with nothing in it (goal: an idle
+// lobby frame at most 40 us and at most 10x the empty frame).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,6 +38,8 @@
 #include "server/data/UserDataVO.h"
 #include "shell/app/ContentGroupTable.h"
 #include "shell/context/AppContent.h"
+
+#include "LogGuard.h"
 
 namespace {
 
@@ -122,8 +129,21 @@ bool PrepareApp(const std::string& dataDir) {
     return Pump([&] { return loaded; }, 10.0);
 }
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+bool LobbyInteractive() {
+    auto shown = std::dynamic_pointer_cast<ViewAppLobbyController>(
+        AppContent::Instance()->ContentManager->GetContentGroup("UGUI VIEW")->ActiveController());
+    return shown && shown->AreListenersOn();
+}
+
 void BM_ShowLobbyOf60Tiles(benchmark::State& state) {
     Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
+    const Bench::LogGuard errors;
     const auto dataDir = std::filesystem::temp_directory_path() / "vexlo-bench-lobby";
     std::filesystem::create_directories(dataDir);
     const std::string lobby = Lobby(BenchServer().BaseURL() + "media/");
@@ -141,13 +161,7 @@ void BM_ShowLobbyOf60Tiles(benchmark::State& state) {
         command->Execute();
         command.reset();
         const uint64_t firstFrame = Engine::Time::frameCount();
-        const bool interactive = Pump(
-            [] {
-                auto shown = std::dynamic_pointer_cast<ViewAppLobbyController>(
-                    AppContent::Instance()->ContentManager->GetContentGroup("UGUI VIEW")->ActiveController());
-                return shown && shown->AreListenersOn();
-            },
-            30.0);
+        const bool interactive = Pump(LobbyInteractive, 30.0);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         frames += static_cast<double>(Engine::Time::frameCount() - firstFrame);
@@ -159,7 +173,56 @@ void BM_ShowLobbyOf60Tiles(benchmark::State& state) {
     state.counters["frames"] = frames / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     Engine::Runtime::Reset();
     std::filesystem::remove_all(dataDir);
+    errors.Check(state);
 }
 BENCHMARK(BM_ShowLobbyOf60Tiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The baseline: a frame of the engine with nothing in it.
+void BM_EmptyEngineFrame(benchmark::State& state) {
+    Engine::Runtime::Reset();
+    for (auto _ : state)
+        Engine::Runtime::Step(1.0 / 60.0);
+    Engine::Runtime::Reset();
+}
+BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of the lobby with nothing happening: shown, played in, and five seconds of frames later
+// (its tweens and the pictures' loads done), frame after frame at 60 a second.
+void BM_IdleLobbyFrame(benchmark::State& state) {
+    Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
+    const Bench::LogGuard errors;
+    const auto dataDir = std::filesystem::temp_directory_path() / "vexlo-bench-lobby-idle";
+    std::filesystem::create_directories(dataDir);
+    if (!PrepareApp(dataDir.string())) {
+        state.SkipWithError("the layouts did not load");
+        return;
+    }
+    auto command = Make<ShowAppLobbyCommand>(Lobby(BenchServer().BaseURL() + "media/"), Layout());
+    command->Execute();
+    command.reset();
+    if (!Pump(LobbyInteractive, 30.0)) {
+        state.SkipWithError("the lobby did not become interactive");
+        return;
+    }
+    const uint64_t settled = Engine::Time::frameCount() + 300;
+    Pump([settled] { return Engine::Time::frameCount() >= settled; }, 30.0);
+    const double start = ThreadCpuSeconds();
+    for (auto _ : state)
+        Engine::Runtime::Step(1.0 / 60.0);
+    const double idle =
+        (ThreadCpuSeconds() - start) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    Engine::Runtime::Reset();
+    std::filesystem::remove_all(dataDir);
+    // The empty frame in the same run, for the ratio.
+    constexpr int kEmpty = 20000;
+    const double emptyStart = ThreadCpuSeconds();
+    for (int i = 0; i < kEmpty; ++i)
+        Engine::Runtime::Step(1.0 / 60.0);
+    const double empty = (ThreadCpuSeconds() - emptyStart) / kEmpty;
+    state.counters["x_empty"] = empty > 0 ? idle / empty : 0;
+    Engine::Runtime::Reset();
+    errors.Check(state);
+}
+BENCHMARK(BM_IdleLobbyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

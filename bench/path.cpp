@@ -22,6 +22,8 @@
 #include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
 
+#include "LogGuard.h"
+
 namespace {
 
 constexpr int kPaths = 1000;
@@ -75,6 +77,7 @@ void BM_ShortTilePaths(benchmark::State& state) {
         return;
     }
     Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
+    const Bench::LogGuard errors;
     int completed = 0, nodes = 0;
     for (auto _ : state) {
         Engine::Runtime::Reset();
@@ -117,6 +120,7 @@ void BM_ShortTilePaths(benchmark::State& state) {
     const auto runs = static_cast<int>(state.iterations());
     if (completed != runs * kPaths) state.SkipWithError("a path did not complete");
     if (nodes != runs * kPaths * 3) state.SkipWithError("a path did not run its three nodes");
+    errors.Check(state);
     state.counters["per_path"] = benchmark::Counter(
         static_cast<double>(runs) * kPaths, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(static_cast<int64_t>(runs) * kPaths);
