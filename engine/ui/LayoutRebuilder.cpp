@@ -223,7 +223,6 @@ void LayoutRebuilder::LayoutMarked() {
     roots.clear();
     for (RectTransform* rect : lists.taken) {
         const uint8_t what = rect->m_LayoutMarks;
-        fprintf(stderr, "mark %s %d\n", rect->sceneObject()->name().c_str(), what);
         rect->m_LayoutMarks = 0;
         rect->m_LayoutListed = false;
         if (const Transform* root = LayoutRootOf(*rect, what)) roots.push_back(root);
