@@ -3,6 +3,8 @@
 // The baseline of the service benchmarks: plain libcurl on one multi handle, one request at a time,
 // one easy handle reused, so its connection stays open. Nothing else runs: no frames, no parsing of
 // headers, no judging. What a service call costs beyond this is the price of the layers above.
+// Made with `parsedURLs`, it hands libcurl each URL already parsed (a CURLU), as the web requests
+// do: the strongest plain program for the same calls.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -15,7 +17,7 @@ namespace BenchSupport {
 
 class BareMulti {
 public:
-    BareMulti() {
+    explicit BareMulti(bool parsedURLs = false) : m_Parsed(parsedURLs) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         m_Multi = curl_multi_init();
         m_Easy = curl_easy_init();
@@ -26,6 +28,7 @@ public:
     }
     ~BareMulti() {
         curl_easy_cleanup(m_Easy);
+        if (m_URL) curl_url_cleanup(m_URL);
         curl_multi_cleanup(m_Multi);
     }
     BareMulti(const BareMulti&) = delete;
@@ -34,7 +37,13 @@ public:
     // One GET, driven to its end; false when it failed.
     bool Get(const std::string& url) {
         m_Body.clear();
-        curl_easy_setopt(m_Easy, CURLOPT_URL, url.c_str());
+        if (m_Parsed) {
+            if (!m_URL) m_URL = curl_url();
+            if (curl_url_set(m_URL, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+            curl_easy_setopt(m_Easy, CURLOPT_CURLU, m_URL);
+        } else {
+            curl_easy_setopt(m_Easy, CURLOPT_URL, url.c_str());
+        }
         curl_multi_add_handle(m_Multi, m_Easy);
         int running = 1;
         while (true) {
@@ -57,8 +66,10 @@ private:
         return size * n;
     }
 
+    bool m_Parsed = false;
     CURLM* m_Multi = nullptr;
     CURL* m_Easy = nullptr;
+    CURLU* m_URL = nullptr;  // the parsed URL of the call, with parsedURLs
     std::string m_Body;
 };
 
@@ -102,7 +113,18 @@ inline void ReportAgainstBaseline(benchmark::State& state, const Stopwatch& serv
     state.counters["ratio"] = service.wallSeconds > 0 ? bare.wallSeconds / service.wallSeconds : 0;
     state.counters["cpu_us_per_call"] = service.cpuSeconds / calls * 1e6;
     state.counters["bare_cpu_us_per_call"] = bare.cpuSeconds / calls * 1e6;
+    state.counters["cpu_ratio"] = service.cpuSeconds > 0 ? bare.cpuSeconds / service.cpuSeconds : 0;
     state.SetItemsProcessed(static_cast<int64_t>(calls));
+}
+
+// The same against a second, stronger baseline, its counters beside the first one's under `name`.
+inline void ReportAgainstSecondBaseline(benchmark::State& state, const Stopwatch& service,
+                                        const Stopwatch& bare, int callsPerRun, const std::string& name) {
+    const double calls = static_cast<double>(state.iterations()) * callsPerRun;
+    state.counters[name + "_us_per_call"] = bare.wallSeconds / calls * 1e6;
+    state.counters[name + "_cpu_us_per_call"] = bare.cpuSeconds / calls * 1e6;
+    state.counters[name + "_ratio"] = service.wallSeconds > 0 ? bare.wallSeconds / service.wallSeconds : 0;
+    state.counters[name + "_cpu_ratio"] = service.cpuSeconds > 0 ? bare.cpuSeconds / service.cpuSeconds : 0;
 }
 
 }  // namespace BenchSupport

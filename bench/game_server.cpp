@@ -1,7 +1,9 @@
 // 1,000 queued 2.0 game-server calls (the play-tile call, plain and with encrypted answers) against
 // the local game server, beside bare libcurl multi fetching the same answers in the same run. The
 // ratio is the cost of the service layers on top of the transfer: frames, the REST service, the
-// common parameters, decryption, parsing the answer into its record and judging its code.
+// common parameters, decryption, parsing the answer into its record and judging its code. The
+// stronger baseline (parsed_*) is bare libcurl handed each URL already parsed, as the web requests
+// do; the ratios compare wall time and main-thread CPU per call.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -84,16 +86,20 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
     server.SetOptions({encrypted, false, true});
     Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
     auto tile = Make<Vexlo::Lotto::Data::PathDataVO>(12, "Tile", "logo.png", "landscape", false);
-    BenchSupport::BareMulti bare;
+    BenchSupport::BareMulti bare, bareParsed(true);
     int valid = 0, bareFailed = 0, cb = 0, requestId = 0;
     uint64_t frames = 0;
-    BenchSupport::Stopwatch serviceTime, bareTime;
+    BenchSupport::Stopwatch serviceTime, bareTime, parsedTime;
     bool bareFirst = false;
     auto runBare = [&] {
         bareTime.Start();
         for (int i = 0; i < kCalls; ++i)
             bareFailed += !bare.Get(PlainURL(server.BaseURL(), cb++, i, ++requestId));
         bareTime.Stop();
+        parsedTime.Start();
+        for (int i = 0; i < kCalls; ++i)
+            bareFailed += !bareParsed.Get(PlainURL(server.BaseURL(), cb++, i, ++requestId));
+        parsedTime.Stop();
     };
     for (auto _ : state) {
         PrepareApp(server.BaseURL(), encrypted);
@@ -123,6 +129,7 @@ void BM_QueuedPlayTileCalls(benchmark::State& state) {
     if (valid != static_cast<int>(state.iterations()) * kCalls) state.SkipWithError("a call was not valid");
     if (bareFailed != 0) state.SkipWithError("a bare request failed");
     BenchSupport::ReportAgainstBaseline(state, serviceTime, bareTime, kCalls);
+    BenchSupport::ReportAgainstSecondBaseline(state, serviceTime, parsedTime, kCalls, "parsed");
     // Two is the least: the answer is read in one frame and handled, with the next call sent, in the next.
     state.counters["frames_per_call"] =
         static_cast<double>(frames) / (static_cast<double>(state.iterations()) * kCalls);
