@@ -1,5 +1,6 @@
 // 1,000 short tile paths against the local game server, one after another: each path is the null
-// check, three nodes (a game, a message, a game) and the "completed" answer, so four load-tile calls.
+// check, three game nodes and the "completed" answer, so four load-tile calls. Each answer names a
+// known game type (the completion too), so that no answer logs an error inside the timing.
 // Every node asks for the next node as it starts and completes at once, which is the shortest a
 // real node's flow can be; the time per path is the path engine's and the load calls' cost.
 #include <benchmark/benchmark.h>
@@ -27,8 +28,8 @@
 namespace {
 
 constexpr int kPaths = 1000;
-// The three-node path of the local game server's fixtures.
-constexpr int32_t kPathId = 1001;
+// The three-game path of the local game server's fixtures.
+constexpr int32_t kPathId = 1002;
 
 using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Data::ServerConstants;
@@ -92,7 +93,7 @@ void BM_ShortTilePaths(benchmark::State& state) {
         auto provider = std::make_shared<ShortNodeProvider>();
         auto table = std::make_shared<PathNodeProviderLookup>();
         (*table)["lottoCard"] = provider;
-        (*table)["message"] = provider;
+        (*table)["multiplierCard"] = provider;
         for (int i = 0; i < kPaths; ++i) {
             auto path = Make<Vexlo::Lotto::Data::PathDataVO>(kPathId, std::string("Tile"), std::nullopt,
                                                              std::nullopt, false);
