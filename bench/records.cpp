@@ -10,11 +10,15 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/data/JsonReader.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/data/TAbstractDataVO.h"
+#include "framework/system/Culture.h"
 
 #ifdef VEXLO_MIMALLOC
 #include <mimalloc.h>
@@ -302,6 +306,138 @@ void BM_SimdjsonDomParse(benchmark::State& state) {
     SetBytes(state, text);
 }
 
+// The strongest plain program: simdjson's on-demand API reading the same records straight from the
+// text, with the parser and a padded copy of the text made once. It knows the shape in advance and
+// reads the keys in the order they stand, which a general reader cannot count on.
+namespace OnDemand {
+namespace od = simdjson::ondemand;
+
+std::string Text(od::value v) {
+    std::string_view t;
+    if (v.get_string().get(t)) throw std::runtime_error("not a text");
+    return std::string(t);
+}
+
+std::shared_ptr<LibraryVO> Library(od::object o) {
+    auto r = Make<LibraryVO>();
+    for (auto field : o) {
+        const std::string_view key = field.unescaped_key().value();
+        od::value v = field.value();
+        if (key == "name")
+            r->Name = Text(v);
+        else if (key == "version")
+            r->Version = static_cast<int32_t>(int64_t(v.get_int64()));
+        else if (key == "hash")
+            r->Hash = Text(v);
+        else if (key == "size")
+            r->Size = int64_t(v.get_int64());
+        else if (key == "platforms")
+            for (auto p : v.get_array())
+                r->Platforms.push_back(Text(p.value()));
+    }
+    return r;
+}
+
+std::shared_ptr<LaunchVO> Launch(od::object o) {
+    auto r = Make<LaunchVO>();
+    for (auto field : o) {
+        const std::string_view key = field.unescaped_key().value();
+        od::value v = field.value();
+        if (key == "minVersion")
+            r->MinVersion = Text(v);
+        else if (key == "forceUpdate")
+            r->ForceUpdate = bool(v.get_bool());
+        else if (key == "bundleBaseUrl")
+            r->BundleBaseUrl = Text(v);
+        else if (key == "libraries")
+            for (auto l : v.get_array())
+                r->Libraries.push_back(Library(l.get_object()));
+    }
+    return r;
+}
+
+std::shared_ptr<GameVO> Game(od::object o) {
+    auto r = Make<GameVO>();
+    for (auto field : o) {
+        const std::string_view key = field.unescaped_key().value();
+        od::value v = field.value();
+        if (key == "id")
+            r->Id = static_cast<int32_t>(int64_t(v.get_int64()));
+        else if (key == "name")
+            r->Name = Text(v);
+        else if (key == "startTime") {
+            std::string_view t = v.get_string().value();
+            if (!Tarsil::System::Culture::TryParseDateTime(t, r->StartTime)) throw std::runtime_error("date");
+        } else if (key == "prizes")
+            for (auto p : v.get_array())
+                r->Prizes.push_back(static_cast<int32_t>(int64_t(p.get_int64())));
+        else if (key == "jackpot")
+            r->Jackpot = double(v.get_double());
+        else if (key == "enabled")
+            r->Enabled = bool(v.get_bool());
+    }
+    return r;
+}
+
+Value Any(od::value v) {
+    switch (v.type().value()) {
+        case od::json_type::boolean:
+            return Value(bool(v.get_bool()));
+        case od::json_type::string:
+            return Value(Text(v));
+        case od::json_type::number: {
+            od::number n = v.get_number().value();
+            if (n.is_int64()) return Value(n.get_int64());
+            if (n.is_uint64()) return Value(n.get_uint64());
+            return Value(n.get_double());
+        }
+        default:
+            throw std::runtime_error("a setting that is no plain value");
+    }
+}
+
+std::shared_ptr<ConfigVO> Config(od::parser& parser, const simdjson::padded_string& text) {
+    auto r = Make<ConfigVO>();
+    od::document doc = parser.iterate(text);
+    for (auto field : doc.get_object()) {
+        const std::string_view key = field.unescaped_key().value();
+        od::value v = field.value();
+        if (key == "status")
+            r->Status = Text(v);
+        else if (key == "code")
+            r->Code = static_cast<int32_t>(int64_t(v.get_int64()));
+        else if (key == "launch")
+            r->Launch = Launch(v.get_object());
+        else if (key == "settings")
+            for (auto f : v.get_object())
+                r->Settings.Add(std::string(f.unescaped_key().value()), Any(f.value()));
+        else if (key == "copy")
+            for (auto f : v.get_object())
+                r->Copy.Add(std::string(f.unescaped_key().value()), Text(f.value()));
+        else if (key == "games")
+            for (auto g : v.get_array())
+                r->Games.push_back(Game(g.get_object()));
+    }
+    return r;
+}
+}  // namespace OnDemand
+
+void BM_SimdjsonOnDemandIntoRecords(benchmark::State& state) {
+    const std::string& text = Fixture();
+    const simdjson::padded_string padded(text);
+    simdjson::ondemand::parser parser;
+    for (auto _ : state) {
+        try {
+            auto config = OnDemand::Config(parser, padded);
+            benchmark::DoNotOptimize(config);
+        } catch (const std::exception& e) {
+            state.SkipWithError((std::string("simdjson's on-demand reader failed: ") + e.what()).c_str());
+            break;
+        }
+    }
+    SetBytes(state, text);
+}
+
 // Which allocator serves this program's texts: the figures depend on it.
 const char* AllocatorInUse() {
 #ifdef VEXLO_MIMALLOC
@@ -341,6 +477,14 @@ public:
         std::printf("  allocator: %s\n", AllocatorInUse());
         if (nlohmann > 0) std::printf("  %-36s %8.1f\n", "nlohmann DOM parse", nlohmann / MiB);
         if (simdjson > 0) std::printf("  %-36s %8.1f\n", "simdjson DOM parse", simdjson / MiB);
+        const double onDemand = Get("BM_SimdjsonOnDemandIntoRecords");
+        const double records = Get("BM_ReadIntoRecords");
+        if (onDemand > 0) {
+            std::printf("  %-36s %8.1f\n", "simdjson on-demand -> records", onDemand / MiB);
+            if (records > 0)
+                std::printf("  text -> records over simdjson on-demand -> records: %.2f (goal >= 0.9) %s\n",
+                            records / onDemand, records / onDemand >= 0.9 ? "ok" : "LOW");
+        }
         // The goals hold for the plain fixture; the other rows show what the rarer texts cost.
         struct Row {
             const char* name;
@@ -403,6 +547,7 @@ BENCHMARK(BM_ReadAndWriteRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannDomParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannDomParseAndDump)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonOnDemandIntoRecords)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
