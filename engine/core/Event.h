@@ -7,7 +7,6 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -112,7 +111,7 @@ public:
     void Clear() { m_Listeners.reset(); }
 
     void Invoke(Object* sender, const TArgs& args) const {
-        const Shared snapshot = m_Listeners;
+        std::shared_ptr<const List> snapshot = m_Listeners;
         if (!snapshot) return;
         for (const Listener& l : *snapshot) {
             if (!l.guarded) {
@@ -132,7 +131,7 @@ public:
     // Raises the event like Invoke for the listeners added before the mark only: a mark is a token
     // taken from Detail::NextListenerToken, so listeners added after it are left out.
     void InvokeAddedBefore(Object* sender, const TArgs& args, ListenerToken mark) const {
-        const Shared snapshot = m_Listeners;
+        auto snapshot = m_Listeners;
         if (!snapshot) return;
         for (const Listener& l : *snapshot) {
             if (l.token >= mark) continue;
@@ -151,7 +150,7 @@ public:
     // of its own tokens from the same counter can run them in one order with the listeners.
     template <typename B>
     void InvokeInterleaved(Object* sender, const TArgs& args, B&& before) const {
-        const Shared snapshot = m_Listeners;
+        std::shared_ptr<const List> snapshot = m_Listeners;
         if (!snapshot) return;
         for (const Listener& l : *snapshot) {
             before(l.token);
@@ -183,46 +182,6 @@ private:
         }
     };
     using List = std::vector<Listener>;
-
-    // The list shared by the event and the raises under way. Events live on the main thread, so
-    // the count is a plain one: taking a snapshot costs an increment, not an atomic operation.
-    class Shared {
-    public:
-        Shared() = default;
-        Shared(std::nullptr_t) {}
-        Shared(const Shared& o) : m_Block(o.m_Block) {
-            if (m_Block) ++m_Block->holders;
-        }
-        Shared(Shared&& o) noexcept : m_Block(std::exchange(o.m_Block, nullptr)) {}
-        Shared& operator=(Shared o) noexcept {
-            std::swap(m_Block, o.m_Block);
-            return *this;
-        }
-        ~Shared() { reset(); }
-
-        static Shared Make(List list = {}) {
-            Shared s;
-            s.m_Block = new Block{std::move(list), 1};
-            return s;
-        }
-        void reset() {
-            // The block goes only after the pointer is cleared: its listeners' captures may run
-            // code that reaches this event again.
-            Block* b = std::exchange(m_Block, nullptr);
-            if (b && --b->holders == 0) delete b;
-        }
-        long use_count() const { return m_Block ? m_Block->holders : 0; }
-        explicit operator bool() const { return m_Block != nullptr; }
-        List& operator*() const { return m_Block->list; }
-        List* operator->() const { return &m_Block->list; }
-
-    private:
-        struct Block {
-            List list;
-            long holders;
-        };
-        Block* m_Block = nullptr;
-    };
 
     template <typename T>
     static Listener Bind(T* target) {
@@ -264,7 +223,7 @@ private:
             m_Listeners->push_back(std::move(l));
             return;
         }
-        auto next = Shared::Make();
+        auto next = std::make_shared<List>();
         if (m_Listeners) {
             next->reserve(m_Listeners->size() + 1);
             for (const Listener& old : *m_Listeners) {
@@ -284,7 +243,7 @@ private:
         for (size_t i = m_Listeners->size(); i-- > 0;) {
             if (!pred((*m_Listeners)[i])) continue;
             if (!Unshared()) {
-                auto next = Shared::Make(*m_Listeners);
+                auto next = std::make_shared<List>(*m_Listeners);
                 next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
                 m_Listeners = next->empty() ? nullptr : std::move(next);
                 return true;
@@ -300,7 +259,7 @@ private:
     }
 
     // Shared with the raises under way; changed in place only while no raise holds it.
-    Shared m_Listeners;
+    std::shared_ptr<List> m_Listeners;
 };
 
 }  // namespace Engine
