@@ -860,11 +860,8 @@ bool AppContent::OpenConfiguredExternalLink(const std::string& settingKey) {
     std::string url;
     if (AppData && AppData->Config && !settingKey.empty())
         url = AppData->Config->Serialization()->DeserializeElement<std::string>(settingKey);
-    std::string scheme = url.substr(0, url.find("://"));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
     // The key comes from a web page: only a web address leaves the app, never another app's scheme.
-    if (url.find("://") == std::string::npos || (scheme != "http" && scheme != "https")) {
+    if (!Tarsil::Util::URLUtil::IsWebAddress(url)) {
         Engine::Log::Warning("External link \"" + settingKey + "\" names no web address; nothing opens");
         return false;
     }
