@@ -229,8 +229,9 @@ void AppContent::SetStartEnvironment(const std::string& baseURL) {
 
 void AppContent::Init() {
     m_RewardsDetailsData = Make<Data::RewardsDetailsVO>();
-    // The ads controller and its seven events, the developer menu toggles, the in-app browser
-    // manager and the older keno path manager come with their own subsystems.
+    // The ads controller is made on first use (AdsController()); nothing here listens to its ad
+    // events. The developer menu's two toggles and the older keno path manager, which nothing
+    // drives, are not made.
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
     m_TextureManager = Make<Lotto::TextureManager>();
     if (!m_UpdateHandle) m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
