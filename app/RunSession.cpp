@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/net/WebRequest.h"
 #include "framework/core/RunMonitor.h"
+#include "server/data/AudioConstants.h"
 
 namespace Vexlo::Run {
 
@@ -46,6 +47,18 @@ void RunSession::Init(int inputFd) {
         if (args.percent == m_LastLoading) return;
         m_LastLoading = args.percent;
         Say(fmt::format("loading {}%", args.percent));
+    });
+    // What a player would hear: each clip as it starts, and the music or effects going quiet.
+    RunMonitor::OnSound().Add(this, [](Engine::Object*, const RunMonitor::SoundArgs& args) {
+        Say("sound " + args.clipKey + (args.muted ? " (muted)" : ""));
+    });
+    RunMonitor::OnAudioGroupMuted().Add(this, [](Engine::Object*, const RunMonitor::AudioGroupArgs& args) {
+        using Lotto::Data::AudioConstants;
+        const std::string group = args.groupKey == AudioConstants::GROUP_MUSIC ? "music"
+                                  : args.groupKey == AudioConstants::GROUP_SFX
+                                      ? "effects"
+                                      : std::to_string(args.groupKey);
+        Say("sound " + group + (args.muted ? " muted" : " unmuted"));
     });
     RunMonitor::OnFatalError().Add(this, [this](Engine::Object*, const RunMonitor::FatalErrorArgs& args) {
         std::string line = "FATAL ERROR: " + args.header;

@@ -19,6 +19,7 @@
 #include "server/data/AccountSuggestionVO.h"
 #include "server/data/UIConstants.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppSounds.h"
 
 namespace Vexlo::Lotto::UI {
 
@@ -107,6 +108,7 @@ void AccountSuggestionModalController::Select(const std::string& email) {
 }
 
 void AccountSuggestionModalController::HandleCloseClick() {
+    AppSounds::Play(AppSounds::CLOSE);
     RemoveListeners();
     Dispatch(OnCancelled, this);
     ClearSelf();

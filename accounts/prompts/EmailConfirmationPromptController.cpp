@@ -14,6 +14,7 @@
 #include "rewards/util/AspectRatioUtil.h"
 #include "server/data/UIConstants.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppSounds.h"
 
 namespace Vexlo::Lotto::UI {
 
@@ -90,6 +91,7 @@ void EmailConfirmationPromptController::RemoveListeners() {
 
 void EmailConfirmationPromptController::HandleConfirmClick() {
     RemoveListeners();
+    AppSounds::Play(AppSounds::BUTTON);
     m_InFieldHandler = true;
     m_Content->EmailInput->Input()->DeactivateInputField();
     m_InFieldHandler = false;
@@ -103,6 +105,7 @@ void EmailConfirmationPromptController::HandleConfirmClick() {
 }
 
 void EmailConfirmationPromptController::HandleCloseClick() {
+    AppSounds::Play(AppSounds::CLOSE);
     RemoveListeners();
     Dispatch(OnCancelled, this);
     ClearSelf();

@@ -19,6 +19,7 @@
 #include "server/data/LocalUserVO.h"
 #include "server/data/UIConstants.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppSounds.h"
 #include "shell/context/AppTracking.h"
 
 namespace Vexlo::Lotto::UI {
@@ -131,6 +132,7 @@ void EmailEntryPromptController::RemoveListeners() {
 
 void EmailEntryPromptController::HandleSignInClick() {
     RemoveListeners();
+    AppSounds::Play(AppSounds::BUTTON);
     if (!IsInputValid()) {
         AddListeners();
         return;
@@ -140,6 +142,7 @@ void EmailEntryPromptController::HandleSignInClick() {
 }
 
 void EmailEntryPromptController::HandleCloseClick() {
+    AppSounds::Play(AppSounds::CLOSE);
     RemoveListeners();
     Dispatch(OnCancelled, this);
     ClearSelf();

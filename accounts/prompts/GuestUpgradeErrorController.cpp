@@ -10,6 +10,7 @@
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/UIConstants.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppSounds.h"
 
 namespace Vexlo::Lotto::UI {
 
@@ -67,14 +68,17 @@ void GuestUpgradeErrorController::Finish(const std::function<void()>& callback) 
 }
 
 void GuestUpgradeErrorController::HandleFacebookBtnOnClick() {
+    AppSounds::Play(AppSounds::BUTTON);
     Finish(m_DataVO->ActionCallbackOne);
 }
 
 void GuestUpgradeErrorController::HandleVexloLoginBtnOnClick() {
+    AppSounds::Play(AppSounds::BUTTON);
     Finish(m_DataVO->ActionCallbackTwo);
 }
 
 void GuestUpgradeErrorController::HandleCloseBtnOnClick() {
+    AppSounds::Play(AppSounds::CLOSE);
     Finish(m_DataVO->ActionCallbackClose);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "server/data/UserDataVO.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppSounds.h"
 
 namespace Vexlo::Lotto::UI {
 
@@ -71,6 +72,7 @@ void LottoPathRegistrationModalController::RemoveListeners() {
 }
 
 void LottoPathRegistrationModalController::HandleContinueClick() {
+    AppSounds::Play(AppSounds::BUTTON);
     // The buttons rest while the flow runs: a second press would start a second flow over the first.
     RemoveListeners();
     StartLoginFlow();
@@ -82,6 +84,7 @@ void LottoPathRegistrationModalController::StartLoginFlow() {
 }
 
 void LottoPathRegistrationModalController::HandleCloseClick() {
+    AppSounds::Play(AppSounds::CLOSE);
     RemoveListeners();
     ClearSelf();
 }

@@ -10,6 +10,7 @@
 #include "server/data/AccountMergeSuggestionVO.h"
 #include "server/data/UIConstants.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppSounds.h"
 
 namespace Vexlo::Lotto::UI {
 
@@ -63,12 +64,14 @@ void MergeAccountErrorController::RemoveListeners() {
 }
 
 void MergeAccountErrorController::HandleContinueClick() {
+    AppSounds::Play(AppSounds::BUTTON);
     RemoveListeners();
     Dispatch(OnContinue, this);
     ClearSelf();
 }
 
 void MergeAccountErrorController::HandleCloseClick() {
+    AppSounds::Play(AppSounds::CLOSE);
     RemoveListeners();
     Dispatch(OnCancelled, this);
     ClearSelf();

@@ -1,7 +1,9 @@
 #include "accounts/signin/EnterIntoAppCommand.h"
 
 #include "accounts/signin/ZombluUserLoginUtil.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/core/UpdateHandle.h"
+#include "server/data/AudioConstants.h"
 #include "server/data/CopyConstants.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/GenericErrorDataVOExtensions.h"
@@ -29,7 +31,10 @@ void EnterIntoAppCommand::ExecuteActual() {
         user->IsMusicMuted = false;
         user->IsSFXMuted = false;
     }
-    // Muting the music and sound groups as the record says comes with the audio manager.
+    if (const auto& audio = app->AudioManager; audio && !audio->IsDisposed()) {
+        audio->SetGroupIsMuted(Data::AudioConstants::GROUP_MUSIC, user->IsMusicMuted);
+        audio->SetGroupIsMuted(Data::AudioConstants::GROUP_SFX, user->IsSFXMuted);
+    }
 
     ZombluUserLoginUtil::OnLoginFlowFailure.Add(this, &EnterIntoAppCommand::HandleOnUserLoginFlowFailure);
     ZombluUserLoginUtil::OnLoginFlowSuccess.Add(this, &EnterIntoAppCommand::HandleOnUserLoginFlowSuccess);

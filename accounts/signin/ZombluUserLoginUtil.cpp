@@ -1465,7 +1465,8 @@ void ZombluUserLoginUtil::CheckIfVexloUserIsFacebookUser() {
     TriggerNextLoginAction();
 }
 
-// Registration: the decision whether the page is needed. The page itself comes with the in-app browser.
+// Registration: the decision whether the page is needed; the page opens in the in-app browser and its
+// answer arrives through ListenToRegistrationPage.
 
 void ZombluUserLoginUtil::HandleVexloRegister(const std::string& regPath) {
     if (!regPath.empty()) m_RegPath = regPath;

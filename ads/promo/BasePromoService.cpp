@@ -35,6 +35,10 @@ bool BasePromoService::DeserializeVO(const std::shared_ptr<BasePromoServerDataVO
         vo->Serialization()->DeserializeFromJSONString(data.text().value_or(""));
     } catch (const std::exception& e) {
         PopulateJSONError(*vo, e);
+        // An answer that does not read is no acceptance: without this the error code would stay at
+        // its default 0 and an HTML page or a cut body would count as a valid answer.
+        vo->ErrorCode = PromoConstants::ERROR_CODE_UNREADABLE;
+        vo->ErrorDescription = e.what();
     }
     m_IsValidResponse = vo->ErrorCode == PromoConstants::ERROR_CODE_NONE;
     return m_IsValidResponse;

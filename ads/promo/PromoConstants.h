@@ -8,6 +8,8 @@ namespace Vexlo::Common::Promo {
 // The promo service's codes, keys and addresses.
 struct PromoConstants {
     static constexpr int32_t ERROR_CODE_NONE = 0;
+    // Set on an answer that did not read as JSON (no server sends it).
+    static constexpr int32_t ERROR_CODE_UNREADABLE = -1;
     static constexpr int32_t USER_NOT_KNOWN = 200;
     static constexpr int32_t ERROR_CODE_INVALID_PROMO = 201;
     static constexpr int32_t ERROR_CODE_INVALID_APP = 202;

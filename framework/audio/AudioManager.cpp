@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/audio/AudioElement.h"
 #include "framework/audio/AudioGroup.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/core/UpdateHandle.h"
 
 namespace Tarsil::Audio {
@@ -124,14 +125,27 @@ std::shared_ptr<AudioElement> AudioManager::Play(const std::string& clipKey, int
     if (!Lookup()) throw std::logic_error("[AudioManager] - no clip lookup is set to find " + clipKey);
     auto clip = Lookup()(clipKey);
     if (!clip) return nullptr;
-    auto element = Play(clip, groupKey, loops, startTimeSeconds, parent);
+    auto element = PlayClip(clip, groupKey, loops, startTimeSeconds, parent);
     element->SetClipKey(clipKey);
+    ReportStarted(clipKey, groupKey);
     return element;
 }
 
 std::shared_ptr<AudioElement> AudioManager::Play(const std::shared_ptr<Engine::AudioClip>& clip,
                                                  int32_t groupKey, int32_t loops, float startTimeSeconds,
                                                  const std::shared_ptr<Engine::Transform>& parent) {
+    auto element = PlayClip(clip, groupKey, loops, startTimeSeconds, parent);
+    ReportStarted(clip ? clip->name() : std::string(), groupKey);
+    return element;
+}
+
+void AudioManager::ReportStarted(const std::string& clipKey, int32_t groupKey) {
+    Core::RunMonitor::ReportSound(clipKey, groupKey, m_IsMasterMuted || GetGroup(groupKey)->IsMuted());
+}
+
+std::shared_ptr<AudioElement> AudioManager::PlayClip(const std::shared_ptr<Engine::AudioClip>& clip,
+                                                     int32_t groupKey, int32_t loops, float startTimeSeconds,
+                                                     const std::shared_ptr<Engine::Transform>& parent) {
     auto group = GetGroup(groupKey);
     auto element = GetElement();
     element->SetClip(clip);
@@ -170,8 +184,9 @@ std::shared_ptr<AudioElement> AudioManager::PlayUnique(const std::string& clipKe
     for (const auto& element : outranked)
         element->Stop();
 
-    auto element = Play(clip, groupKey, loops, startTimeSeconds, parent);
+    auto element = PlayClip(clip, groupKey, loops, startTimeSeconds, parent);
     element->SetClipKey(clipKey);
+    ReportStarted(clipKey, groupKey);
     m_CurrentlyPlayingUniqueElements[clipKey] = element;
     element->OnAudioComplete.Add(this, &AudioManager::HandleUniqueAudioElementComplete);
     return element;
@@ -236,7 +251,10 @@ float AudioManager::GetGroupVolume(int32_t groupKey) {
 }
 
 void AudioManager::SetGroupIsMuted(int32_t groupKey, bool isMuted) {
-    GetGroup(groupKey)->SetIsMuted(isMuted);
+    auto group = GetGroup(groupKey);
+    if (group->IsMuted() == isMuted) return;
+    group->SetIsMuted(isMuted);
+    Core::RunMonitor::ReportAudioGroupMuted(groupKey, isMuted);
 }
 
 bool AudioManager::GetGroupIsMuted(int32_t groupKey) {

@@ -51,7 +51,8 @@ public:
     bool IsMasterMuted() const { return m_IsMasterMuted; }
     void SetIsMasterMuted(bool isMuted);
 
-    // None when the clip of the key is none.
+    // None when the clip of the key is none. Each clip that starts is reported to whoever watches
+    // the run (RunMonitor), by its key.
     std::shared_ptr<AudioElement> Play(const std::string& clipKey, int32_t groupKey, int32_t loops,
                                        float startTimeSeconds,
                                        const std::shared_ptr<Engine::Transform>& parent = nullptr);
@@ -80,6 +81,7 @@ public:
     void ResumeAllAudioInGroup(int32_t groupKey);
     void SetGroupVolume(int32_t groupKey, float volume);
     float GetGroupVolume(int32_t groupKey);
+    // A change is reported to whoever watches the run (RunMonitor).
     void SetGroupIsMuted(int32_t groupKey, bool isMuted);
     bool GetGroupIsMuted(int32_t groupKey);
 
@@ -93,6 +95,11 @@ protected:
 
 private:
     std::shared_ptr<AudioGroup> GetGroup(int32_t groupKey);
+    std::shared_ptr<AudioElement> PlayClip(const std::shared_ptr<Engine::AudioClip>& clip, int32_t groupKey,
+                                           int32_t loops, float startTimeSeconds,
+                                           const std::shared_ptr<Engine::Transform>& parent);
+    // Tells whoever watches the run that a clip started, and whether it is heard.
+    void ReportStarted(const std::string& clipKey, int32_t groupKey);
     std::shared_ptr<AudioElement> GetElement();
     void GrowPool();
     void HandleAudioElementComplete(Engine::Object* sender, const AudioElementEventArgs& args);

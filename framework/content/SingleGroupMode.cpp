@@ -16,7 +16,12 @@ void SingleGroupMode::Show(const std::shared_ptr<AbstractContentController>& con
     if (controller && m_ActiveController && !forceShow) {
         const AbstractContentController& requested = *controller;
         const AbstractContentController& active = *m_ActiveController;
-        if (typeid(requested) == typeid(active)) return;
+        if (typeid(requested) == typeid(active)) {
+            // The caller gave the screen up and it will never show: ending it lets whoever waits on
+            // it (a show command) go on instead of waiting for ever.
+            if (controller != m_PendingController && !controller->IsDisposed()) controller->Dispose();
+            return;
+        }
     }
 
     if (m_PendingController != controller) DropPendingController();

@@ -15,6 +15,8 @@ struct MonitorState {
     Engine::Event<RunMonitor::StateArgs> onState;
     Engine::Event<RunMonitor::LoadingArgs> onLoading;
     Engine::Event<RunMonitor::FatalErrorArgs> onFatalError;
+    Engine::Event<RunMonitor::SoundArgs> onSound;
+    Engine::Event<RunMonitor::AudioGroupArgs> onAudioGroupMuted;
 };
 
 MonitorState& S() {
@@ -29,6 +31,8 @@ const Engine::OnEngineReset s_Reset{[] {
     s.onState.Clear();
     s.onLoading.Clear();
     s.onFatalError.Clear();
+    s.onSound.Clear();
+    s.onAudioGroupMuted.Clear();
 }};
 
 }  // namespace
@@ -62,6 +66,15 @@ void RunMonitor::ReportFatalError(const std::string& header, const std::string& 
     Dispatch(S().onFatalError, nullptr, FatalErrorArgs{header, message, context});
 }
 
+void RunMonitor::ReportSound(const std::string& clipKey, int32_t groupKey, bool muted) {
+    if (S().onSound.Count() == 0) return;
+    Dispatch(S().onSound, nullptr, SoundArgs{clipKey, groupKey, muted});
+}
+
+void RunMonitor::ReportAudioGroupMuted(int32_t groupKey, bool muted) {
+    Dispatch(S().onAudioGroupMuted, nullptr, AudioGroupArgs{groupKey, muted});
+}
+
 Engine::Event<RunMonitor::StateArgs>& RunMonitor::OnState() {
     return S().onState;
 }
@@ -72,6 +85,14 @@ Engine::Event<RunMonitor::LoadingArgs>& RunMonitor::OnLoading() {
 
 Engine::Event<RunMonitor::FatalErrorArgs>& RunMonitor::OnFatalError() {
     return S().onFatalError;
+}
+
+Engine::Event<RunMonitor::SoundArgs>& RunMonitor::OnSound() {
+    return S().onSound;
+}
+
+Engine::Event<RunMonitor::AudioGroupArgs>& RunMonitor::OnAudioGroupMuted() {
+    return S().onAudioGroupMuted;
 }
 
 }  // namespace Tarsil::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -15,6 +16,9 @@ namespace Tarsil::Core {
 // "post-login" (the post-login work starts), "lobby-asked" (the post-login checks have ended and
 // ask for the lobby), "lobby" (the lobby is on screen), "draw" (a keno
 // drawing starts).
+//
+// Sounds: the audio manager reports each clip as it starts (with its group and whether that group
+// or the whole manager is muted then) and each change of a group's mute.
 class RunMonitor {
 public:
     struct StateArgs {
@@ -31,6 +35,16 @@ public:
         std::string context;
     };
 
+    struct SoundArgs {
+        std::string clipKey;
+        int32_t groupKey = 0;
+        bool muted = false;
+    };
+    struct AudioGroupArgs {
+        int32_t groupKey = 0;
+        bool muted = false;
+    };
+
     static void ReportState(const std::string& state);
     // Whether the state was reported since the start (or the last engine reset), and how often.
     static bool Reached(const std::string& state);
@@ -44,9 +58,14 @@ public:
     static void ReportFatalError(const std::string& header, const std::string& message,
                                  const std::string& context);
 
+    static void ReportSound(const std::string& clipKey, int32_t groupKey, bool muted);
+    static void ReportAudioGroupMuted(int32_t groupKey, bool muted);
+
     static Engine::Event<StateArgs>& OnState();
     static Engine::Event<LoadingArgs>& OnLoading();
     static Engine::Event<FatalErrorArgs>& OnFatalError();
+    static Engine::Event<SoundArgs>& OnSound();
+    static Engine::Event<AudioGroupArgs>& OnAudioGroupMuted();
 };
 
 }  // namespace Tarsil::Core

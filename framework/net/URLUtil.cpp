@@ -1,5 +1,6 @@
 #include "framework/net/URLUtil.h"
 
+#include <cctype>
 #include <vector>
 
 namespace Tarsil::Util {
@@ -67,6 +68,17 @@ std::optional<std::string> URLUtil::SetHTTPS(const std::optional<std::string>& u
     const size_t colon = url->find(':');
     if (colon != std::string::npos && colon >= 1) return "https:" + url->substr(colon + 1);
     return "https://" + *url;
+}
+
+bool URLUtil::IsWebAddress(const std::string& url) {
+    const size_t mark = url.find("://");
+    if (mark == std::string::npos || mark + 3 >= url.size()) return false;
+    std::string scheme = url.substr(0, mark);
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https") return false;
+    const char host = url[mark + 3];
+    return host != '/' && host != '?' && host != '#';
 }
 
 }  // namespace Tarsil::Util

@@ -41,6 +41,9 @@ public:
     static std::optional<std::string> GetLastURLSegment(const std::optional<std::string>& url);
     // The URL with its scheme forced to https; a URL without a scheme gets "https://" in front.
     static std::optional<std::string> SetHTTPS(const std::optional<std::string>& url);
+    // Whether the URL is a web page address: scheme "http" or "https" (any case), then "://" and a
+    // host. Links that come from outside open only when this holds, never another app's scheme.
+    static bool IsWebAddress(const std::string& url);
 };
 
 }  // namespace Tarsil::Util

@@ -28,6 +28,9 @@ bool IsDayName(std::string_view word) {
     return false;
 }
 
+constexpr int64_t MAX_YEAR = 9999;
+constexpr size_t MAX_FRACTION_DIGITS = 7;
+
 int32_t ExpandYear(uint64_t value, int digits) {
     if (digits <= 2) return static_cast<int32_t>(value < 30 ? 2000 + value : 1900 + value);
     return static_cast<int32_t>(value);
@@ -399,11 +402,14 @@ bool Culture::TryParseDateTimeExact(std::string_view text, std::string_view form
     p.hasDate = false;
     bool anyDate = false, pm = false, am = false;
     size_t t = 0;
+    // A field of many pattern letters may take as many digits (leading zeros of a year); past
+    // MAX_VALUE the value only says "too large", so that no run of digits can overflow it.
+    constexpr int64_t MAX_VALUE = 1'000'000'000'000;
     auto number = [&](size_t minDigits, size_t maxDigits, int64_t& out) {
         size_t n = 0;
         int64_t v = 0;
         while (t < text.size() && n < maxDigits && IsDigit(text[t])) {
-            v = v * 10 + (text[t++] - '0');
+            v = std::min<int64_t>(v * 10 + (text[t++] - '0'), MAX_VALUE);
             ++n;
         }
         out = v;
@@ -446,7 +452,7 @@ bool Culture::TryParseDateTimeExact(std::string_view text, std::string_view form
                 anyDate = true;
                 break;
             case 'y':
-                if (!number(n <= 2 ? n : n, n <= 2 ? 2 : std::max<size_t>(n, 4), v)) return false;
+                if (!number(n, n <= 2 ? 2 : std::max<size_t>(n, 4), v) || v > MAX_YEAR) return false;
                 p.year = n <= 2 ? ExpandYear(static_cast<uint64_t>(v), 2) : static_cast<int32_t>(v);
                 anyDate = true;
                 break;
@@ -466,6 +472,8 @@ bool Culture::TryParseDateTimeExact(std::string_view text, std::string_view form
                 break;
             case 'f':
             case 'F': {
+                // Seven digits are ticks; a longer fraction field is no valid pattern.
+                if (n > MAX_FRACTION_DIGITS) return false;
                 const size_t before = t;
                 if (!number(c == 'f' ? n : 0, n, v)) return false;
                 for (size_t d = t - before; d < 7; ++d)

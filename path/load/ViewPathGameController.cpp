@@ -6,6 +6,7 @@
 #include "path/data/CachedImageVO.h"
 #include "path/load/ViewPathGameInitData.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppSounds.h"
 
 namespace Vexlo::Lotto::Path {
 
@@ -96,10 +97,12 @@ void ViewPathGameController::OpenLink(const std::optional<std::string>& url) {
 }
 
 void ViewPathGameController::HandleRulesBtnOnClick() {
+    AppSounds::Play(BUTTON_SOUND);
     OpenLink(m_InitData ? m_InitData->RulesURL : std::nullopt);
 }
 
 void ViewPathGameController::HandleFactsBtnOnClick() {
+    AppSounds::Play(BUTTON_SOUND);
     OpenLink(m_InitData ? m_InitData->FactsURL : std::nullopt);
 }
 

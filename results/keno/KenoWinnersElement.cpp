@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "games/keno/records/KenoRecentWinnerVO.h"
+#include "lobby/RichTextEscape.h"
 
 namespace Vexlo::Lotto::UI {
 
@@ -65,8 +66,11 @@ void KenoWinnersElement::Init(const std::shared_ptr<Engine::Transform>& parent,
     Show(MobileIcon, platform == "mobile");
     Show(DesktopIcon, platform == "desktop");
     Show(AppIcon, platform == "app");
-    AmountLbl->SetText("<b>" + w.PrizeDescription + "</b> playing <b>" + w.Source + "</b>");
-    NameLbl->SetText("<b>" + w.Name + "</b> from <b>" + w.Location + "</b>");
+    // Every text of the row comes from the server and goes into markup of our own.
+    using AppLobby::EscapeRichText;
+    AmountLbl->SetText("<b>" + EscapeRichText(w.PrizeDescription) + "</b> playing <b>" +
+                       EscapeRichText(w.Source) + "</b>");
+    NameLbl->SetText("<b>" + EscapeRichText(w.Name) + "</b> from <b>" + EscapeRichText(w.Location) + "</b>");
     if (Background) Background->SetEnabled(hasBG);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/net/URLUtil.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "platform/device/ExternalURL.h"
 #include "server/data/AppDataVO.h"
@@ -68,7 +69,9 @@ void PartialWinCashWinnerElement::HandleInfoBtnOnClick() {
 
 void PartialWinCashWinnerElement::HandleInfoMessageBtnOnClick() {
     const auto& data = AppContent::Instance()->AppData;
-    Platform::ExternalURL::Open(data && data->Config ? data->Config->CashInfoUrl : std::string());
+    const std::string url = data && data->Config ? data->Config->CashInfoUrl : std::string();
+    // The address comes from the server: only a web page leaves the app.
+    if (Tarsil::Util::URLUtil::IsWebAddress(url)) Platform::ExternalURL::Open(url);
     CloseInfoMessage();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/net/URLUtil.h"
 #include "framework/system/Culture.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "platform/device/ExternalURL.h"
@@ -80,7 +81,9 @@ void PartialWinElement::HandleInfoBtnOnClick() {
 
 void PartialWinElement::HandleInfoMessageBtnOnClick() {
     const auto& data = AppContent::Instance()->AppData;
-    Platform::ExternalURL::Open(data && data->Config ? data->Config->CashInfoUrl : std::string());
+    const std::string url = data && data->Config ? data->Config->CashInfoUrl : std::string();
+    // The address comes from the server: only a web page leaves the app.
+    if (Tarsil::Util::URLUtil::IsWebAddress(url)) Platform::ExternalURL::Open(url);
     Dispatch(CloseMessageWindow, this);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/system/Culture.h"
 #include "games/keno/records/KenoLeaderboardVO.h"
+#include "lobby/RichTextEscape.h"
 
 namespace Vexlo::Lotto::UI {
 
@@ -35,7 +36,7 @@ void TokenLeaderboardElement::Init(const std::shared_ptr<Engine::Transform>& par
     m_DataVO = data;
     if (data) {
         RankLbl->SetText(std::to_string(data->Rank));
-        NameLbl->SetText(data->Name);
+        NameLbl->SetText(AppLobby::EscapeRichText(data->Name));
         TokenAmountLbl->SetText(Tarsil::System::Culture::FormatNumber(data->DailyCreditTotal, "N0"));
     }
     if (Background) Background->SetEnabled(hasBG);

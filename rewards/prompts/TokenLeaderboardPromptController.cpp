@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/command/SequentialCommand.h"
+#include "framework/net/URLUtil.h"
 #include "framework/system/Culture.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "games/keno/commands/GetKenoLeaderboardCommand.h"
@@ -22,6 +23,7 @@
 #include "games/keno/records/KenoLeaderboardVO.h"
 #include "games/keno/records/KenoLeaderboardWinnerVO.h"
 #include "games/keno/records/KenoLiveDrawNotificationVO.h"
+#include "lobby/RichTextEscape.h"
 #include "results/keno/KenoPreDrawNotice.h"
 #include "rewards/commands/ShowLoaderCommand.h"
 #include "rewards/prompts/LeaderboardPrizeInfoCell.h"
@@ -112,7 +114,7 @@ void TokenLeaderboardPromptController::InitAfterPrefabLoadComplete() {
         static_cast<uint32_t>(std::hash<float>{}(c.ScrollRect->verticalNormalizedPosition()) & 0xFFFFFFFFu);
 
     const auto& saved = app->PendingLocalLoadUserData;
-    c.MyNameLbl->SetText(saved && saved->HasActualFullName() ? saved->FirstName()
+    c.MyNameLbl->SetText(saved && saved->HasActualFullName() ? AppLobby::EscapeRichText(saved->FirstName())
                                                              : Copy(CopyConstants::CP_PLAYER_DEFAULT_NAME));
     c.MyTokenAmountLbl->SetText(
         Culture::FormatNumber(m_MyDailyTokens ? m_MyDailyTokens->TokenCount : 0, "N0"));
@@ -139,7 +141,7 @@ void TokenLeaderboardPromptController::InitAfterPrefabLoadComplete() {
         const auto& w = *m_YesterdaysWinner;
         const bool cash = w.IsCashWinner();
         const Engine::Color color = cash ? c.CashTextColor : c.TokenTextColor;
-        c.YesterdaysWinnerNameLbl->SetText(w.Name);
+        c.YesterdaysWinnerNameLbl->SetText(AppLobby::EscapeRichText(w.Name));
         // A token winner shows the tokens won, not "$0".
         c.YesterdaysWinnerTokenAmountLbl->SetText(cash ? "$" + Culture::FormatNumber(w.CashTotal, "N0")
                                                        : Culture::FormatNumber(w.TokenTotal, "N0"));
@@ -248,7 +250,14 @@ void TokenLeaderboardPromptController::HandleRewardDetails() {
 void TokenLeaderboardPromptController::HandlePrizeDetails() {
     auto app = AppContent::Instance();
     const auto& config = app->AppData ? app->AppData->Config : nullptr;
-    app->ShowNativeWebview(config ? config->KenoTokenLeaderboardRulesURL : std::string(), true);
+    const std::string url = config ? config->KenoTokenLeaderboardRulesURL : std::string();
+    // The address comes from the server: only a web page opens.
+    if (!Tarsil::Util::URLUtil::IsWebAddress(url)) {
+        if (!url.empty())
+            Engine::Log::Warning("The leaderboard's rules link names no web page; nothing opens");
+        return;
+    }
+    app->ShowNativeWebview(url, true);
 }
 
 void TokenLeaderboardPromptController::HandleClose() {

@@ -17,7 +17,7 @@ namespace Vexlo::Common::VIP {
 // The VIP badge that layouts place beside the player's tokens: one picture per badge level, on a
 // button that asks for the VIP modal. The level it is given becomes the saved player's last badge
 // (the player file is written when it changes). The move from the previous badge to the new one is
-// shown at once; its animation comes with the VIP screens.
+// shown at once, without the flip and shine of the badge's layout.
 class VIPBadgeController : public Tarsil::Core::TBehaviour {
 public:
     static void DescribeFields(Engine::FieldTable<VIPBadgeController>& fields);

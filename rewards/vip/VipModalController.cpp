@@ -2,6 +2,7 @@
 
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "engine/core/Log.h"
+#include "engine/net/Uri.h"
 #include "rewards/util/AspectRatioUtil.h"
 #include "rewards/vip/VIPStatusDataVO.h"
 #include "rewards/vip/VipModalContent.h"
@@ -84,16 +85,18 @@ void VipModalController::Help() {
     const auto& config = app->AppData ? app->AppData->Config : nullptr;
     std::string url = config ? config->VIPBenefitPage() : std::string();
     const auto& user = app->UserData();
+    // The values are escaped: an address such as "a+b@x.com" or one holding "&" must reach the
+    // page as it is, not as another parameter.
     bool withId = false;
     if (user && !user->OAT().empty()) {
-        url += "?e=" + user->OAT();
+        url += "?e=" + Engine::Uri::EscapeDataString(user->OAT());
         withId = true;
     } else if (user && !user->GMT().empty()) {
-        url += "?e=" + user->GMT();
+        url += "?e=" + Engine::Uri::EscapeDataString(user->GMT());
         withId = true;
     }
     if (const auto& local = app->PendingLocalLoadUserData; local && !local->EmailAddress.empty())
-        url += std::string(withId ? "&" : "?") + "em=" + local->EmailAddress;
+        url += std::string(withId ? "&" : "?") + "em=" + Engine::Uri::EscapeDataString(local->EmailAddress);
     app->ShowNativeWebview(url, true);
 }
 

@@ -1,6 +1,8 @@
 #include "shell/app/QuibboApplication.h"
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "ads/promo/PromoUtil.h"
@@ -113,6 +115,45 @@ void QuibboApplication::Init() {
 void QuibboApplication::ForceLandscape(const std::function<void()>& completeInit) {
     Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
     completeInit();
+}
+
+namespace {
+constexpr Engine::ScreenOrientation FIX_LANDSCAPE_STEPS[] = {Engine::ScreenOrientation::LandscapeLeft,
+                                                             Engine::ScreenOrientation::Portrait,
+                                                             Engine::ScreenOrientation::LandscapeLeft};
+constexpr float FIX_LANDSCAPE_SETTLE_SECONDS = 0.5f;
+}  // namespace
+
+void QuibboApplication::ForceAndFixLandscape(const std::function<void()>& completeInit) {
+    if (!m_OrientationHandle)
+        m_OrientationHandle = Tarsil::DelayedExecution::UpdateHandle::Create("Fix Landscape");
+    TurnScreen(0, completeInit);
+}
+
+void QuibboApplication::TurnScreen(size_t step, std::function<void()> completeInit) {
+    if (step >= std::size(FIX_LANDSCAPE_STEPS)) {
+        if (completeInit) completeInit();
+        return;
+    }
+    const auto orientation = FIX_LANDSCAPE_STEPS[step];
+    Engine::Screen::SetOrientation(orientation);
+    WaitForOrientation(orientation, Engine::Bound(this, [this, step, completeInit = std::move(completeInit)] {
+                           m_OrientationHandle->CallLaterSeconds(
+                               FIX_LANDSCAPE_SETTLE_SECONDS, Engine::Bound(this, [this, step, completeInit] {
+                                   TurnScreen(step + 1, completeInit);
+                               }));
+                       }));
+}
+
+void QuibboApplication::WaitForOrientation(Engine::ScreenOrientation orientation,
+                                           std::function<void()> then) {
+    if (Engine::Screen::orientation() == orientation) {
+        then();
+        return;
+    }
+    m_OrientationHandle->CallLaterFrames(1, Engine::Bound(this, [this, orientation, then = std::move(then)] {
+                                             WaitForOrientation(orientation, then);
+                                         }));
 }
 
 void QuibboApplication::CompleteInit() {
@@ -456,6 +497,7 @@ void QuibboApplication::DisposeSelf() {
     m_AndroidBackController.reset();
     if (m_UpdateHandle) m_UpdateHandle->Dispose();
     m_UpdateHandle.reset();
+    if (auto handle = std::exchange(m_OrientationHandle, nullptr)) handle->Dispose();
     m_NoConnectionController.reset();
     if (auto assets = Tarsil::AssetManagement::AssetManager::ExistingInstance();
         assets && m_LibraryErrorToken)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Screen.h"
 #include "framework/application/TApplication.h"
 
 namespace Engine {
@@ -55,6 +56,10 @@ public:
     }
 
     void ForceLandscape(const std::function<void()>& completeInit);
+    // The slower way to landscape, for devices that do not turn on the first request: landscape,
+    // portrait, landscape again, each time waiting until the screen reports it and half a second
+    // more, then completeInit. Start-up does not use it.
+    void ForceAndFixLandscape(const std::function<void()>& completeInit);
     void CompleteInit();
 
     // The dialogs while they are shown, else none.
@@ -109,12 +114,15 @@ private:
     // takes input they are switched off, and back on once neither shows.
     void UpdateLayersAboveDialogs();
     bool RunResumeRestartChecks();
+    void TurnScreen(size_t step, std::function<void()> completeInit);
+    void WaitForOrientation(Engine::ScreenOrientation orientation, std::function<void()> then);
 
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_AppResumeSequence;
     std::shared_ptr<Engine::Transform> m_UGUIContentRoot;
     std::shared_ptr<UI::GenericErrorController> m_NoConnectionController;
     std::shared_ptr<Engine::Camera> m_BlackOverlayCamera;
     std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_UpdateHandle;
+    std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_OrientationHandle;
     std::shared_ptr<UI::GenericErrorController> m_AndroidBackController;
     Engine::ListenerToken m_LibraryErrorToken = 0;
     Engine::ListenerToken m_ResumeSequenceToken = 0;

@@ -11,6 +11,7 @@
 #include "server/data/ApiVO.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/AppMenuItemsVO.h"
+#include "server/data/AudioConstants.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/CopyConstants.h"
 #include "server/data/GenericErrorDataVO.h"
@@ -38,8 +39,8 @@ using Login::ZombluUserLoginUtil;
 constexpr char REG_PATH[] = "api/1.0/lotto/";
 constexpr char SOUND_BUTTON[] = "ZMBTN2.wav";
 constexpr char SOUND_CHIP[] = "ZMCHIP1.wav";
-constexpr int32_t GROUP_MUSIC = -2;
-constexpr int32_t GROUP_SFX = -1;
+constexpr int32_t GROUP_MUSIC = Data::AudioConstants::GROUP_MUSIC;
+constexpr int32_t GROUP_SFX = Data::AudioConstants::GROUP_SFX;
 constexpr int32_t USER_TYPE_GUEST = 0;
 constexpr int32_t USER_TYPE_GOLD = 1;
 constexpr int32_t REDEEM_TOKENS_INDEX = 2;

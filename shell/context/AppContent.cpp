@@ -229,8 +229,9 @@ void AppContent::SetStartEnvironment(const std::string& baseURL) {
 
 void AppContent::Init() {
     m_RewardsDetailsData = Make<Data::RewardsDetailsVO>();
-    // The ads controller and its seven events, the developer menu toggles, the in-app browser
-    // manager and the older keno path manager come with their own subsystems.
+    // The ads controller is made on first use (AdsController()); nothing here listens to its ad
+    // events. The developer menu's two toggles and the older keno path manager, which nothing
+    // drives, are not made.
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
     m_TextureManager = Make<Lotto::TextureManager>();
     if (!m_UpdateHandle) m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
@@ -860,11 +861,8 @@ bool AppContent::OpenConfiguredExternalLink(const std::string& settingKey) {
     std::string url;
     if (AppData && AppData->Config && !settingKey.empty())
         url = AppData->Config->Serialization()->DeserializeElement<std::string>(settingKey);
-    std::string scheme = url.substr(0, url.find("://"));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
     // The key comes from a web page: only a web address leaves the app, never another app's scheme.
-    if (url.find("://") == std::string::npos || (scheme != "http" && scheme != "https")) {
+    if (!Tarsil::Util::URLUtil::IsWebAddress(url)) {
         Engine::Log::Warning("External link \"" + settingKey + "\" names no web address; nothing opens");
         return false;
     }

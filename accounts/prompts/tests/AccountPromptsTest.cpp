@@ -192,10 +192,12 @@ TEST_F(EmailEntryPromptTest, SignInChecksTheAddressThenThePassword) {
         SCOPED_TRACE(std::string(c.address) + " / " + c.password);
         submitted = 0;
         auto prompt = Prompt();
+        auto heard = HearSounds();
         const auto& ui = *prompt->Content();
         ui.EmailInput->Input()->SetText(c.address);
         ui.PasswordInput->Input()->SetText(c.password);
         Tap(ui.SignInBtn);
+        EXPECT_EQ(*heard, std::vector<std::string>{"ZMBTN2.wav"}) << "the press is heard before the check";
         if (!c.error) {
             EXPECT_EQ(submitted, 1);
             EXPECT_EQ(prompt->EmailAddress(), c.submittedAddress);
@@ -295,6 +297,7 @@ TEST_F(EmailEntryPromptTest, ForgotPasswordPrivacyAndClose) {
     app->AppData->Config->PrivacyPolicyURL = "https://privacy.test/";
     app->InAppBrowserManager = Make<Vexlo::Lotto::Browser::InAppBrowserManager>();
     auto prompt = Prompt();
+    auto heard = HearSounds();
     const auto& ui = *prompt->Content();
     ui.EmailInput->Input()->SetText("kept@example.com");
     Tap(ui.ForgotPassBtn);
@@ -325,6 +328,7 @@ TEST_F(EmailEntryPromptTest, ForgotPasswordPrivacyAndClose) {
     EXPECT_TRUE(prompt->IsClearRequested());
     Tap(ui.CloseBtn);
     EXPECT_EQ(cancelled, 1) << "the listeners went with the first press";
+    EXPECT_EQ(*heard, std::vector<std::string>{"ZMBTN3.wav"}) << "only the close is heard";
     Advance(1.0);
 }
 
@@ -368,11 +372,14 @@ TEST_F(AccountPromptsTest, ConfirmationPromptCloseCancelsEvenWithAnError) {
     int cancelled = 0;
     prompt->OnCancelled.Add(prompt.get(), [&] { ++cancelled; });
     ShowShown(prompt);
+    auto heard = HearSounds();
     const auto& ui = *prompt->Content();
     Tap(ui.ConfirmEmailBtn);
     EXPECT_TRUE(prompt->IsError());
     Tap(ui.CloseBtn);
     EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(*heard, (std::vector<std::string>{"ZMBTN2.wav", "ZMBTN3.wav"}))
+        << "a refused confirm is heard too";
     EXPECT_TRUE(prompt->IsClearRequested());
     Advance(1.0);
 }
@@ -405,9 +412,11 @@ TEST_F(AccountPromptsTest, MergeScreenShowsBothAccounts) {
     EXPECT_EQ(ui.DeleteAccountTokensLbl->text(), "12,345");
     EXPECT_EQ(ui.FinalAccountEmailLbl->text(), "Guest User");
     EXPECT_EQ(ui.FinalAccountTokensLbl->text(), "1,234,567");
+    auto heard = HearSounds();
     Tap(ui.ContinueBtn);
     Tap(ui.ContinueBtn);
     EXPECT_EQ(continued, 1);
+    EXPECT_EQ(*heard, std::vector<std::string>{"ZMBTN2.wav"});
     EXPECT_TRUE(screen->IsClearRequested());
     Advance(1.0);
 }
@@ -488,10 +497,12 @@ TEST_F(SuggestionModalTest, TheCreateAccountPromptReturnsToTheModalOrPicksTheTyp
 
 TEST_F(SuggestionModalTest, CloseCancels) {
     auto modal = Modal();
+    auto heard = HearSounds();
     Tap(modal->Content()->CloseBtn);
     EXPECT_EQ(cancelled, 1);
     Tap(modal->SuggestionCells()[0]);
     EXPECT_TRUE(selected.empty()) << "no cell answers after the close";
+    EXPECT_EQ(*heard, std::vector<std::string>{"ZMBTN3.wav"});
     Advance(1.5);
 }
 
@@ -502,10 +513,13 @@ TEST_F(AccountPromptsTest, GuestUpgradeScreenRunsItsCallbacksThenGoes) {
         const char* name;
         int button;  // 0 Facebook, 1 e-mail account, 2 close
         const char* ran;
+        const char* sound;
     };
     for (const Case& c :
-         {Case{"facebook", 0, "facebook"}, Case{"account", 1, "account"}, Case{"close", 2, "continue"}}) {
+         {Case{"facebook", 0, "facebook", "ZMBTN2.wav"}, Case{"account", 1, "account", "ZMBTN2.wav"},
+          Case{"close", 2, "continue", "ZMBTN3.wav"}}) {
         SCOPED_TRACE(c.name);
+        auto heard = HearSounds();
         std::vector<std::string> ran;
         auto screen = AppContent::Instance()->ShowGuestUpgradeError([&] { ran.push_back("facebook"); },
                                                                     [&] { ran.push_back("account"); },
@@ -527,6 +541,7 @@ TEST_F(AccountPromptsTest, GuestUpgradeScreenRunsItsCallbacksThenGoes) {
         Tap(buttons[c.button]);
         Tap(buttons[c.button]);
         EXPECT_EQ(ran, std::vector<std::string>{c.ran});
+        EXPECT_EQ(*heard, std::vector<std::string>{c.sound}) << "the second press is not heard";
         EXPECT_TRUE(screen->IsClearRequested());
         Advance(1.0);
     }

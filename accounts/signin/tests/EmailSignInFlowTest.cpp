@@ -387,6 +387,7 @@ TEST_F(PathRegistrationModalTest, ContinueRunsTheConnectFlowUnderTheTilesSegment
     for (bool giftPack : {true, false}) {
         SCOPED_TRACE(giftPack);
         auto modal = Modal(giftPack);
+        auto heard = HearSounds();
         EXPECT_EQ(modal->Content()->ContinueBtnLbl->text(), "REGISTER");
         Engine::Log::Clear();
         Tap(modal->Content()->ContinueBtn);
@@ -404,6 +405,8 @@ TEST_F(PathRegistrationModalTest, ContinueRunsTheConnectFlowUnderTheTilesSegment
         Tap(modal->Content()->CloseBtn);
         Advance(1.0);
         EXPECT_EQ(completed, 0) << "closing raises nothing";
+        EXPECT_EQ(*heard, (std::vector<std::string>{"ZMBTN2.wav", "ZMBTN2.wav", "ZMBTN3.wav"}))
+            << "each press that acts is heard; the press during the flow is not";
     }
 }
 

@@ -15,6 +15,7 @@
 #include "devserver/GameServer.h"
 #include "engine/io/FileSystem.h"
 #include "engine/net/Reachability.h"
+#include "framework/audio/AudioManager.h"
 #include "platform/facebook/FacebookSDKStandIn.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/UserDataVO.h"
@@ -122,6 +123,40 @@ TEST_F(EnterIntoAppTest, SavedPlayersSignInByTheirKind) {
         command->Dispose();
         M::WipeStateOnLogout();
     }
+}
+
+// The saved player's mute flags reach the music and sound groups as the app is entered; a new player
+// hears both whatever the record held.
+TEST_F(EnterIntoAppTest, TheSavedMuteFlagsMuteTheirGroupsOnEntering) {
+    auto app = AppContent::Instance();
+    app->AudioManager = Tarsil::Audio::AudioManager::Create();
+    struct Case {
+        const char* gmt;
+        bool music, sfx;
+        bool mutedMusic, mutedSfx;
+    };
+    const Case cases[] = {
+        {"P-1", true, false, true, false},
+        {"P-1", false, true, false, true},
+        {"P-1", false, false, false, false},
+        {"", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SavedPlayer(c.gmt, 0);
+        app->PendingLocalLoadUserData->IsMusicMuted = c.music;
+        app->PendingLocalLoadUserData->IsSFXMuted = c.sfx;
+        // What the previous case left must be undone, not merely kept.
+        app->AudioManager->SetGroupIsMuted(-2, !c.mutedMusic);
+        app->AudioManager->SetGroupIsMuted(-1, !c.mutedSfx);
+        auto command = Make<EnterIntoAppCommand>();
+        command->Execute();
+        EXPECT_EQ(app->AudioManager->GetGroupIsMuted(-2), c.mutedMusic) << c.gmt << c.music;
+        EXPECT_EQ(app->AudioManager->GetGroupIsMuted(-1), c.mutedSfx) << c.gmt << c.sfx;
+        command->Dispose();
+        M::WipeStateOnLogout();
+    }
+    app->AudioManager->Dispose();
+    app->AudioManager.reset();
 }
 
 TEST_F(EnterIntoAppTest, FailedSignInShowsTheFatalErrorAndKeepsAPlayerNoAnswerRefused) {

@@ -159,6 +159,31 @@ TEST_F(PromoUtilTest, TheCheckSendsItsParametersAndANewRequestIdPerSend) {
     EXPECT_NE(QueryValues(1, "requestId"), QueryValues(2, "requestId"));
 }
 
+// An answer that does not read (a web page with status 200, a cut body) is a failure that says why,
+// not an accepted key with error code 0.
+TEST_F(PromoUtilTest, AnUnreadableAnswerFailsTheCheck) {
+    const Answer answers[] = {
+        Answer::Text("<html><body>Gateway says hello</body></html>", "text/html"),
+        Answer::Json(R"({"errorCode":0,"launchActivities":[{"type":"lob)"),
+        Answer::Text(""),
+    };
+    for (const auto& answer : answers) {
+        server->Http().ScriptNext(CHECK, answer);
+        auto service = Make<CheckPromoService>("K", 1, std::string("G-1"), std::nullopt);
+        auto outcome = std::make_shared<std::string>();
+        service->OnSuccess.Add(service.get(), [outcome] { *outcome = "success"; });
+        service->OnFailure.Add(service.get(), [outcome] { *outcome = "failure"; });
+        service->Call();
+        RunUntilNetwork([outcome] { return !outcome->empty(); });
+        EXPECT_EQ(*outcome, "failure") << answer.body;
+        EXPECT_FALSE(service->IsValidResponse());
+        EXPECT_EQ(service->PromoResponse()->ErrorCode, -1);
+        EXPECT_FALSE(service->PromoResponse()->ErrorDescription.empty());
+        EXPECT_TRUE(service->PromoResponse()->GetLaunchActivities().empty());
+        service->Dispose();
+    }
+}
+
 TEST_F(PromoUtilTest, ARefusedKeyIsCheckedOnceMoreUnderTheFallbackUnit) {
     // 201 under the primary unit, accepted under the fallback one.
     server->Http().ScriptNext(

@@ -125,4 +125,21 @@ TEST_F(ShowViewCommandTest, ForceShowReplacesAScreenOfTheSameClass) {
     EXPECT_EQ(completions, 2);
 }
 
+// A request the group ignores, because a screen of the same class is up, does not leave the sequence
+// behind it waiting for a screen that will never open or close.
+TEST_F(ShowViewCommandTest, ARequestIgnoredForTheSameClassEndsItsWaitingCommand) {
+    auto first = Screen("A");
+    Command(first, CallComplete::OnOpen)->Execute();
+    WaitShown(first);
+    for (auto condition : {CallComplete::OnLoad, CallComplete::OnOpen, CallComplete::OnClose}) {
+        const int before = completions;
+        auto ignored = Screen("B");
+        Command(ignored, condition)->Execute();
+        Engine::Runtime::RunFrames(2);
+        EXPECT_EQ(completions, before + 1);
+        EXPECT_TRUE(ignored->IsDisposed());
+        EXPECT_EQ(Active(), first) << "the screen that is up stays";
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/audio/AudioGroup.h"
 #include "framework/audio/tests/AudioTestSupport.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/core/UpdateHandle.h"
 
 using namespace AudioTesting;
@@ -346,4 +347,30 @@ TEST_F(AudioManagerTest, PlayingByKeyWithoutALookupIsAWiringFault) {
     AudioManager::SetClipLookup(nullptr);
     EXPECT_THROW(manager->Play("Tap.wav", -1, 1, 0), std::logic_error);
     EXPECT_THROW(manager->PlayUnique("Tap.wav", -1, 1, 0), std::logic_error);
+}
+
+// Whoever watches the run hears each clip as it starts, by key (by name when handed over as a clip),
+// with whether it is heard, and each change of a group's mute, but not a mute that changes nothing.
+TEST_F(AudioManagerTest, StartsAndMuteChangesAreReportedToTheRun) {
+    using Tarsil::Core::RunMonitor;
+    AddClip("ZMBTN2.wav", 0.5);
+    std::vector<std::string> heard;
+    RunMonitor::OnSound().Add([&heard](Engine::Object*, const RunMonitor::SoundArgs& a) {
+        heard.push_back(a.clipKey + " " + std::to_string(a.groupKey) + (a.muted ? " muted" : ""));
+    });
+    RunMonitor::OnAudioGroupMuted().Add([&heard](Engine::Object*, const RunMonitor::AudioGroupArgs& a) {
+        heard.push_back("group " + std::to_string(a.groupKey) + (a.muted ? " muted" : " unmuted"));
+    });
+    manager->Play("ZMBTN2.wav", -1, 0, 0);
+    manager->SetGroupIsMuted(-2, true);
+    manager->SetGroupIsMuted(-2, true);
+    manager->Play("ZMBTN2.wav", -2, 0, 0);
+    manager->PlayUnique("ZMBTN2.wav", -1, 0, 0);
+    manager->SetIsMasterMuted(true);
+    manager->Play(clips["ZMBTN2.wav"], -1, 0, 0);
+    manager->SetIsMasterMuted(false);
+    manager->SetGroupIsMuted(-2, false);
+    EXPECT_FALSE(manager->Play("Missing.wav", -1, 0, 0));
+    EXPECT_EQ(heard, (std::vector<std::string>{"ZMBTN2.wav -1", "group -2 muted", "ZMBTN2.wav -2 muted",
+                                               "ZMBTN2.wav -1", "ZMBTN2 -1 muted", "group -2 unmuted"}));
 }

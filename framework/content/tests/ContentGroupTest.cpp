@@ -75,12 +75,16 @@ TEST_F(ContentTest, ShowingTheActiveScreenAgainDoesNothing) {
 TEST_F(ContentTest, ASecondScreenOfTheSameClassNeedsForce) {
     auto first = manager->Show(Screen("A"));
     WaitShown(first);
-    auto ignored = manager->Show(Screen("B"));
+    auto ignored = Screen("B");
+    bool ignoredEnded = false;
+    ignored->OnControllerDisposed.Add([&] { ignoredEnded = true; });
+    manager->Show(ignored);
+    EXPECT_TRUE(ignoredEnded) << "whoever waits on the ignored screen is told at once that it went";
     Engine::Runtime::RunFrames(3);
     EXPECT_EQ(Active(), first);
-    EXPECT_THAT(Steps("B"), IsEmpty());
+    EXPECT_EQ(Steps("B"), Lines{"Dispose"}) << "never loaded, never played in";
     EXPECT_EQ(Mode()->PendingController(), nullptr);
-    ignored->Dispose();
+    EXPECT_EQ(Steps("A"), kShown);
 
     auto forced = manager->Show(Screen("C"), true);
     EXPECT_TRUE(first->IsDisposed()) << "the first plays out and goes before the second loads";

@@ -82,3 +82,27 @@ TEST(URLUtilTest, SetHttpsReplacesTheSchemeOrPrefixesOne) {
         EXPECT_EQ(URLUtil::SetHTTPS(c.url), c.expected) << c.url.value_or("<none>");
     }
 }
+
+TEST(URLUtilTest, OnlyHttpAndHttpsPagesAreWebAddresses) {
+    struct Case {
+        const char* url;
+        bool web;
+    };
+    const Case cases[] = {
+        {"https://rules.example.com/keno", true},
+        {"HTTP://rules.example.com", true},
+        {"http://127.0.0.1:8642/page?x=1", true},
+        {"javascript:alert(1)", false},
+        {"javascript://rules.example.com/%0Aalert(1)", false},
+        {"file:///etc/passwd", false},
+        {"file://host/share", false},
+        {"intent://open#Intent;end", false},
+        {"rules.example.com", false},
+        {"https://", false},
+        {"https:///path", false},
+        {" https://rules.example.com", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(URLUtil::IsWebAddress(c.url), c.web) << c.url;
+}

@@ -310,4 +310,37 @@ TEST(CultureTest, ParsesExactPatterns) {
     }
 }
 
+// A field takes no more digits than its pattern allows, and a long run of digits fails the parse
+// rather than overflowing what it is read into.
+TEST(CultureTest, ExactFieldsBoundTheirDigits) {
+    const std::string twentyY(20, 'y'), twentyF(20, 'f'), eightF(8, 'f');
+    struct Case {
+        std::string text;
+        std::string format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"12345678901234567890", twentyY, nullptr},
+        {"99999999999999999999", twentyY, nullptr},
+        {"00000000000000002026", twentyY, "2026-01-01 00:00:00.000"},
+        {"10000", "yyyyy", nullptr},
+        {"09999", "yyyyy", "9999-01-01 00:00:00.000"},
+        {"2026 12345678901234567890", "yyyy " + twentyF, nullptr},
+        {"2026 12345678", "yyyy " + eightF, nullptr},
+        {"2026 1234567", "yyyy fffffff", "2026-01-01 00:00:00.123"},
+        {"2026 99999999999999999999", "yyyy FFFFFFFFFFFFFFFFFFFF", nullptr},
+        {"2026 123456789012345678901", "yyyy HH", nullptr},
+    };
+    ZoneGuard zone("UTC");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " / " + c.format);
+        DateTime d;
+        const bool ok = DateTime::TryParseExact(c.text, c.format, d);
+        EXPECT_EQ(ok, c.expected != nullptr);
+        if (ok && c.expected) {
+            EXPECT_EQ(d.ToString("yyyy-MM-dd HH:mm:ss.fff"), c.expected);
+        }
+    }
+}
+
 }  // namespace

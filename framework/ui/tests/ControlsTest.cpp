@@ -23,6 +23,7 @@
 #include "framework/ui/InputSubmitDetector.h"
 #include "framework/ui/InvisibleButton.h"
 #include "framework/ui/LottoImageSwapUGUIToggle.h"
+#include "framework/ui/SelectableExtensions.h"
 #include "framework/ui/SwipeArea.h"
 #include "framework/ui/UGUIInputField.h"
 #include "framework/ui/UIParticleRenderTexture.h"
@@ -309,6 +310,26 @@ TEST_F(ControlsTest, ParticleRenderTextureTakesItsSizeOrTheCamera) {
         EXPECT_FALSE(texture->IsCreated());
         Runtime::DestroyImmediate(camObject);
     }
+}
+
+// The graphics of a control and of everything under it, hidden ones too, follow its interactable
+// state; graphics beside it keep theirs.
+TEST_F(ControlsTest, SyncRaycastToInteractableFollowsTheControl) {
+    auto buttonObject = Make("Button");
+    auto button = buttonObject->AddComponent<UI::Button>();
+    auto label = Make("Label", {100, 50}, buttonObject);
+    auto hidden = Make("Hidden", {100, 50}, label);
+    hidden->SetActive(false);
+    auto beside = Make("Beside");
+    const auto graphics = {buttonObject, label, hidden};
+    for (bool interactable : {false, true, false}) {
+        button->SetInteractable(interactable);
+        SelectableExtensions::SyncRaycastToInteractable(button);
+        for (const auto& o : graphics)
+            EXPECT_EQ(o->GetComponent<UI::Image>()->raycastTarget(), interactable) << o->name();
+        EXPECT_TRUE(beside->GetComponent<UI::Image>()->raycastTarget());
+    }
+    SelectableExtensions::SyncRaycastToInteractable(nullptr);
 }
 
 }  // namespace

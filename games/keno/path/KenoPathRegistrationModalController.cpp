@@ -12,6 +12,7 @@
 #include "server/data/CopyConstants.h"
 #include "server/data/UIConstants.h"
 #include "shell/context/AppContent.h"
+#include "shell/context/AppSounds.h"
 
 namespace Vexlo::Keno {
 
@@ -71,6 +72,7 @@ void KenoPathRegistrationModalController::HandleContinueClick() {
     // One flow at a time: the handler is subscribed once and the flow started once until it ends.
     if (m_IsFlowRunning) return;
     m_IsFlowRunning = true;
+    Lotto::AppSounds::Play(Lotto::AppSounds::BUTTON);
     auto app = AppContent::Instance();
     ZombluUserLoginUtil::OnLoginFlowSuccess.Add(app, &AppContent::HandleOnVexloLoginFlowSuccess);
     ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Add(app, &AppContent::HandleOnVexloLoginFlowSuccess);
@@ -92,6 +94,7 @@ void KenoPathRegistrationModalController::HandleLoginFlowFailure() {
 }
 
 void KenoPathRegistrationModalController::HandleCloseClick() {
+    Lotto::AppSounds::Play(Lotto::AppSounds::CLOSE);
     RemoveButtonListeners();
     ClearSelf();
 }

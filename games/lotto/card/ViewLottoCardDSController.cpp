@@ -667,13 +667,13 @@ void ViewLottoCardDSController::HandleHelpClick() {
         AppContent::Instance()->ShowGenericError(vo, std::nullopt);
 }
 
+// The path-game base plays the button sound.
 void ViewLottoCardDSController::HandleRulesClick() {
-    PlaySound(BUTTON_SOUND);
     HandleRulesBtnOnClick();
 }
 
+// The path-game base plays the button sound.
 void ViewLottoCardDSController::HandleFactsClick() {
-    PlaySound(BUTTON_SOUND);
     HandleFactsBtnOnClick();
 }
 

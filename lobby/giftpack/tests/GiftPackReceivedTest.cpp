@@ -48,13 +48,12 @@ protected:
         auto command = Make<ShowGiftPackReceivedModalCommand>(sender);
         command->OnComplete().Add([&done] { done = true; });
         command->Execute();
-        for (int i = 0; i < 600 && !done; ++i) {
-            auto shown = std::dynamic_pointer_cast<ViewGiftPackReceivedController>(Active(GROUP));
-            if (shown && shown->Content()) return shown;
-            Engine::WebRequest::WaitForNetwork(0.005);
-            Frames(1);
-        }
-        return nullptr;
+        std::shared_ptr<ViewGiftPackReceivedController> shown;
+        WaitUntil([&] {
+            shown = std::dynamic_pointer_cast<ViewGiftPackReceivedController>(Active(GROUP));
+            return done || (shown && shown->Content());
+        });
+        return shown && shown->Content() ? shown : nullptr;
     }
     static float Y(const std::shared_ptr<Engine::UI::RectTransform>& rect) {
         return rect->anchoredPosition().y;

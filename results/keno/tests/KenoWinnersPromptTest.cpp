@@ -180,6 +180,27 @@ TEST_F(KenoWinnersPromptTest, EachRowColoursItsPrizeAndShowsOnlyItsPlatformsIcon
     }
 }
 
+// The server's texts are the players' own: markup or a placeholder in them shows as typed.
+TEST_F(KenoWinnersPromptTest, ARowShowsTheServersTextsLiterally) {
+    server->Http().ScriptNext(
+        WINNERS, Vexlo::DevServer::Answer::Json(
+                     R"({"errorCode": 0, "winners": [{"source": "<i>Keno</i>", "name": "<b>x</b>{cv_name}",
+                         "location": "<color=#F00>Reno", "prizeDescription": "<size=200>$5", "prizeValue": 5,
+                         "prizeType": "Cash", "winningPlatform": "mobile", "timeWon": 1766000000000}]})"));
+    auto prompt = Open();
+    ASSERT_TRUE(WaitForContent(prompt));
+    ASSERT_EQ(prompt->Rows().size(), 1u);
+    const auto& row = *prompt->Rows()[0];
+    auto shown = [](const std::shared_ptr<Engine::UI::Label>& label) {
+        std::string text = label->parsedText();
+        for (size_t at; (at = text.find("\xE2\x80\x8B")) != std::string::npos;)
+            text.erase(at, 3);
+        return text;
+    };
+    EXPECT_EQ(shown(row.NameLbl), "<b>x</b>{cv_name} from <color=#F00>Reno");
+    EXPECT_EQ(shown(row.AmountLbl), "<size=200>$5 playing <i>Keno</i>");
+}
+
 TEST_F(KenoWinnersPromptTest, AReplyWithoutWinnersShowsTheTextsAndNoRows) {
     for (const char* kase : {"empty", "maintenance"}) {
         SCOPED_TRACE(kase);

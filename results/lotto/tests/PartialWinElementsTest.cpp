@@ -197,6 +197,33 @@ TEST_F(PartialWinElementsTest, ALightShowsOneOfItsTwoPictures) {
     }
 }
 
+// The cash-info address comes from the server: the row's message and the cash badge's bubble open it
+// only when it is a web page.
+TEST_F(PartialWinElementsTest, TheCashInfoLinkOpensOnlyAWebPage) {
+    ShowLayout();
+    auto badge = Part<PartialWinCashWinnerElement>("CashWinner");
+    ASSERT_TRUE(badge);
+    auto row = MakeRow(true, true);
+    row->Init("You matched!", 10, 0, false);
+    auto& url = AppContent::Instance()->AppData->Config->CashInfoUrl;
+    for (const char* link : {"javascript:alert(1)", "file:///sdcard/user.dat", CASH_PAGE}) {
+        SCOPED_TRACE(link);
+        url = link;
+        const size_t opened = Platform::ExternalURL::Opened().size();
+        const size_t expected = url == CASH_PAGE ? 2 : 0;
+        Click(row->MessageBtn);
+        badge->Init();
+        Click(badge->InfoBtn);
+        Advance(0.3);
+        Click(badge->InfoMessageBtn);
+        Advance(0.3);
+        ASSERT_EQ(Platform::ExternalURL::Opened().size(), opened + expected);
+        if (expected) {
+            EXPECT_EQ(Platform::ExternalURL::Opened().back(), CASH_PAGE);
+        }
+    }
+}
+
 TEST_F(PartialWinElementsTest, TheCashBadgesBubbleGrowsToItsLaidOutScaleAndShrinksAway) {
     ShowLayout();
     auto badge = Part<PartialWinCashWinnerElement>("CashWinner");

@@ -297,6 +297,7 @@ TEST_F(PartialWinPromptTest, ButtonsAnswerOnlyAfterTheIntroAndEachClosesThePromp
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const uint64_t before = Balance();
+        auto heard = HearSounds();
         auto prompt = Show(Wins(700, c.cards, 20), c.state);
         auto played = std::make_shared<int>(0);
         prompt->OnPlayOutComplete.Add([played] { ++*played; });
@@ -326,6 +327,8 @@ TEST_F(PartialWinPromptTest, ButtonsAnswerOnlyAfterTheIntroAndEachClosesThePromp
         EXPECT_TRUE(prompt->IsDisposed());
         EXPECT_EQ(Active("UGUI PROMPT"), nullptr);
         EXPECT_EQ(Balance(), before + c.credited) << "credited once";
+        EXPECT_EQ(*heard, (std::vector<std::string>{"ZMWOOSH2.wav", "ZMBTN3.wav", "ZMWOOSH3.wav"}))
+            << "in, the one press that acts, out";
     }
 }
 

@@ -99,12 +99,11 @@ TEST_F(WelcomeTokensBannerTest, TheLobbysCommandShowsTheBannerAndEndsWhenItHasCl
     command->OnComplete().Add([&] { done = true; });
     command->Execute();
     std::shared_ptr<ViewWelcomeTokensController> banner;
-    for (int i = 0; i < 600 && !(banner && banner->Content()); ++i) {
+    WaitUntil([&] {
         banner = std::dynamic_pointer_cast<ViewWelcomeTokensController>(Active(GROUP));
-        Engine::WebRequest::WaitForNetwork(0.005);
-        Frames(1);
-    }
-    ASSERT_TRUE(banner);
+        return banner && banner->Content();
+    });
+    ASSERT_TRUE(banner && banner->Content());
     EXPECT_EQ(banner->Content()->m_TokensLabel->text(), "500 TOKENS!");
     Advance(2.0);
     EXPECT_FALSE(done) << "it waits for the banner";

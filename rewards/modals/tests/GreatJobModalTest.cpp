@@ -269,6 +269,7 @@ TEST_F(GreatJobModalTest, TheIntroBringsBoxLogoAndIconInAndTheOutroTakesThemAway
 }
 
 TEST_F(GreatJobModalTest, WithoutAPathStepContinueClosesAtOnceAndRaisesNothing) {
+    auto heard = HearSounds();
     auto modal = Show(Make<GreatJobModalInitData>(Step(100), Flags(Layout::Tokens), false));
     RunUntil([&] { return playInCompletions > 0; }, 3.0);
     Tap(modal->Content()->ContinueBtn);
@@ -276,6 +277,7 @@ TEST_F(GreatJobModalTest, WithoutAPathStepContinueClosesAtOnceAndRaisesNothing) 
     RunUntil([&] { return modal->IsDisposed(); }, 2.0);
     EXPECT_TRUE(modal->IsDisposed());
     EXPECT_EQ(messageCompletions, 0);
+    EXPECT_EQ(*heard, (std::vector<std::string>{"ZMWOOSH2.wav", "ZMBTN3.wav", "ZMWOOSH3.wav"}));
 }
 
 TEST_F(GreatJobModalTest, DisposedDuringTheIntroStopsEverything) {

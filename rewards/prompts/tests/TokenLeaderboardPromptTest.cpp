@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/services/BaseMediator.h"
+#include "devserver/Answer.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "games/keno/records/DailyTokenWinnerPrizeVO.h"
 #include "games/keno/records/KenoLiveDrawNotificationVO.h"
+#include "platform/webview/NativeWebViewStandIn.h"
 #include "rewards/prompts/LeaderboardPrizeInfoCell.h"
 #include "rewards/prompts/TokenLeaderboardElement.h"
 #include "rewards/prompts/TokenLeaderboardPromptContent.h"
@@ -287,6 +289,48 @@ TEST_F(TokenLeaderboardPromptTest, PrizeDetailsOpensTheRulesPageAndCloseClosesTh
     EXPECT_TRUE(Engine::Log::Contains("Close Button Clicked"));
     Advance(0.6);
     EXPECT_TRUE(prompt->IsDisposed());
+}
+
+// Players' names show as typed, markup and placeholders included.
+TEST_F(TokenLeaderboardPromptTest, NamesShowLiterally) {
+    auto saved = Make<Vexlo::Lotto::Data::LocalUserVO>();
+    saved->SetFullName("<i>Jo</i> Avery");
+    AppContent::Instance()->PendingLocalLoadUserData = saved;
+    server->Http().ScriptNext(LEADERBOARD, Vexlo::DevServer::Answer::Json(
+                                               R"({"errorCode": 0, "userRank": {"rank": 3, "tokenCount": 10},
+                "yesterdaysWinner": {"name": "<color=#F00>Eve", "state": "OH", "tokenTotal": 5, "cashReward": 0},
+                "dailyLeaderboard": [{"rank": 1, "name": "<b>x</b>{cv_name}", "dailyCreditTotal": 9}]})"));
+    auto prompt = Open();
+    ASSERT_TRUE(WaitForContent(prompt));
+    auto shown = [](const std::shared_ptr<Engine::UI::Label>& label) {
+        std::string text = label->parsedText();
+        for (size_t at; (at = text.find("\xE2\x80\x8B")) != std::string::npos;)
+            text.erase(at, 3);
+        return text;
+    };
+    ASSERT_EQ(prompt->Rows().size(), 1u);
+    EXPECT_EQ(shown(prompt->Rows()[0]->NameLbl), "<b>x</b>{cv_name}");
+    EXPECT_EQ(shown(prompt->Content()->YesterdaysWinnerNameLbl), "<color=#F00>Eve");
+    EXPECT_EQ(shown(prompt->Content()->MyNameLbl), "<i>Jo</i>");
+    prompt->ClearSelf();
+    Advance(0.6);
+}
+
+// The rules address comes from the server: anything but a web page is refused.
+TEST_F(TokenLeaderboardPromptTest, TheRulesLinkOpensOnlyAWebPage) {
+    auto view = Make<Platform::WebView::NativeWebViewStandIn>();
+    Platform::WebView::NativeWebView::SetCurrent(view);
+    auto prompt = OpenAndPlayIn();
+    ASSERT_TRUE(prompt->Content());
+    auto& rules = AppContent::Instance()->AppData->Config->KenoTokenLeaderboardRulesURL;
+    for (const char* url : {"javascript:alert(document.cookie)", "file:///data/user/0/app/files/user.dat",
+                            "https://keno.test/leaderboard-rules"}) {
+        rules = url;
+        Tap(prompt->Content()->PrizeDetailsBtn);
+    }
+    EXPECT_EQ(view->Opened(), std::vector<std::string>{"https://keno.test/leaderboard-rules"});
+    prompt->ClearSelf();
+    Advance(0.6);
 }
 
 TEST_F(TokenLeaderboardPromptTest, ASecondLeaderboardWhileOneIsShownDoesNothing) {

@@ -409,9 +409,13 @@ TEST_F(VipModalTest, HelpOpensTheBenefitPageWithThePlayersIdAndTheDevicesAddress
     };
     const std::string page = BENEFIT_PAGE;
     const Case cases[] = {
-        {"", "G-1", "me@x.test", page + "?e=G-1&em=me@x.test"},
+        {"", "G-1", "me@x.test", page + "?e=G-1&em=me%40x.test"},
         {"OAT-9", "G-1", "", page + "?e=OAT-9"},
-        {"", "", "me@x.test", page + "?em=me@x.test"},
+        {"", "", "me@x.test", page + "?em=me%40x.test"},
+        // Values are escaped: none can add a parameter or end the query.
+        {"O&e=evil", "G-1", "a+b@x.test&em=evil#top",
+         page + "?e=O%26e%3Devil&em=a%2Bb%40x.test%26em%3Devil%23top"},
+        {"", "G 1/2?", "", page + "?e=G%201%2F2%3F"},
     };
     auto view = Make<Platform::WebView::NativeWebViewStandIn>();
     Platform::WebView::NativeWebView::SetCurrent(view);

@@ -20,6 +20,7 @@
 #include "server/data/LocalUserVO.h"
 #include "server/tracking/tests/TrackingRecorder.h"
 #include "shell/app/CheckForPromoKeysCommand.h"
+#include "shell/app/HandlePushLoginCommand.h"
 #include "shell/app/InitPushNotificationsCommand.h"
 #include "shell/app/LoadLocalUserDataCommand.h"
 #include "shell/app/LocalFileCipher.h"
@@ -230,6 +231,35 @@ TEST_F(PushMessagesTest, WithoutANewPlayerNothingIsSavedAndItCompletesAtOnce) {
     again->OnComplete().Add([&] { completed = true; });
     again->Execute();
     EXPECT_TRUE(completed);
+}
+
+// The push sign-in looks at the oldest payload and leaves it queued: its key is offered, the player
+// it names becomes the pending one, and nothing is saved.
+TEST_F(PushMessagesTest, ThePushSignInReadsTheOldestPayloadWithoutTakingIt) {
+    for (const char* payload : {"?promo-key=P1&gmt=G-1&email=one@example.com", "PLAIN-KEY"})
+        Native()->DeliverPayload("promo", payload);
+    Boot();
+    auto app = AppContent::Instance();
+    const auto before = app->PendingLocalLoadUserData;
+    bool completed = false;
+    auto login = Make<HandlePushLoginCommand>();
+    login->OnComplete().Add([&] { completed = true; });
+    login->Execute();
+    EXPECT_TRUE(completed) << "no save to wait for";
+    EXPECT_EQ(Queued(), std::vector<std::string>{"P1"});
+    ASSERT_NE(app->PendingLocalLoadUserData, before);
+    EXPECT_EQ(app->PendingLocalLoadUserData->GMT, "G-1");
+    EXPECT_EQ(app->PendingLocalLoadUserData->EmailAddress, "one@example.com");
+    EXPECT_EQ(app->PendingLocalLoadUserData->Source, "local");
+    EXPECT_EQ(app->PushNotificationManager->PeekForNotification("promo"),
+              "?promo-key=P1&gmt=G-1&email=one@example.com");
+    EXPECT_FALSE(std::filesystem::exists(app->GetLocalUserDataFilePath()));
+
+    // Again: the same player is no new one and the key is queued already.
+    const auto adopted = app->PendingLocalLoadUserData;
+    ASSERT_TRUE(Run(Make<HandlePushLoginCommand>()));
+    EXPECT_EQ(app->PendingLocalLoadUserData, adopted);
+    EXPECT_EQ(Queued(), std::vector<std::string>{"P1"});
 }
 
 TEST_F(PushMessagesTest, TheStandInHandsOutTheRegistrationTokenToItsListeners) {

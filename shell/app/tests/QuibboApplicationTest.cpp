@@ -180,6 +180,37 @@ TEST_F(QuibboApplicationTest, StartUpBuildsTheGroupsCachesCamerasAudioAndShowsTh
     EXPECT_EQ(Platform::CrashReporting::Starts()[0].version, std::string(BUILD_NUMBER) + "_PROD_Linux");
 }
 
+// The slow way to landscape turns the screen three times, each turn settling for half a second once
+// the screen reports it, and only then completes.
+TEST_F(QuibboApplicationTest, FixingLandscapeTurnsThroughPortraitAndSettlesBeforeItCompletes) {
+    Start();
+    auto app = Application();
+    ASSERT_TRUE(app);
+    using O = Engine::ScreenOrientation;
+    Engine::Screen::SetOrientation(O::Portrait);
+    int done = 0;
+    app->ForceAndFixLandscape([&done] { ++done; });
+    std::vector<std::pair<O, int>> turns{{Engine::Screen::orientation(), 0}};  // orientation, frame
+    int completedAt = -1;
+    for (int frame = 1; frame <= 150 && completedAt < 0; ++frame) {
+        Frames(1);
+        if (Engine::Screen::orientation() != turns.back().first)
+            turns.emplace_back(Engine::Screen::orientation(), frame);
+        if (done) completedAt = frame;
+    }
+    ASSERT_EQ(turns.size(), 3u);
+    EXPECT_EQ(turns[0].first, O::LandscapeLeft);
+    EXPECT_EQ(turns[1].first, O::Portrait);
+    EXPECT_EQ(turns[2].first, O::LandscapeLeft);
+    for (size_t i = 1; i < turns.size(); ++i) {
+        EXPECT_GE(turns[i].second - turns[i - 1].second, 30) << "half a second at 60 frames";
+        EXPECT_LE(turns[i].second - turns[i - 1].second, 32);
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_GE(completedAt - turns[2].second, 30);
+    EXPECT_GT(Engine::Screen::width(), Engine::Screen::height());
+}
+
 TEST_F(QuibboApplicationTest, DragThresholdIsTheAssetMultiplierTimesTenPixels) {
     Engine::Screen::SetResolution(2560, 1440);
     Start();

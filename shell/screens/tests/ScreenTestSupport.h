@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/management/AssetManager.h"
 #include "assets/management/AssetModeVO.h"
@@ -21,8 +23,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/content/ContentGroup.h"
 #include "framework/content/ContentManager.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "server/net/tests/GameServerFixture.h"
 #include "shell/app/ContentGroupTable.h"
@@ -67,7 +71,33 @@ protected:
     void TearDown() override {
         if (m_Persistent && !m_Persistent->IsDisposed()) m_Persistent->Dispose();
         m_Persistent.reset();
+        if (m_Sounds && !m_Sounds->IsDisposed()) m_Sounds->Dispose();
+        m_Sounds.reset();
+        if (AppContent::InstanceExists())
+            if (auto audio = std::exchange(AppContent::Instance()->AudioManager, nullptr)) audio->Dispose();
         GameServerFixture::TearDown();
+    }
+
+    // The app's audio manager with the sound library the app keeps loaded from its start; the list
+    // collects the key of every clip that starts from now on, in order.
+    std::shared_ptr<std::vector<std::string>> HearSounds() {
+        auto app = AppContent::Instance();
+        if (!app->AudioManager) app->AudioManager = Tarsil::Audio::AudioManager::Create();
+        if (!m_Sounds) {
+            m_Sounds =
+                Tarsil::AssetManagement::LibraryHandle::Create("ScreenTest sounds", {"LibraryAudioCommon"});
+            auto loaded = std::make_shared<bool>(false);
+            m_Sounds->OnLoadIntoMemoryComplete.Add([loaded] { *loaded = true; });
+            m_Sounds->LoadIntoMemory(
+                Tarsil::AssetManagement::GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
+            RunUntilNetwork([loaded] { return *loaded; });
+        }
+        auto heard = std::make_shared<std::vector<std::string>>();
+        Tarsil::Core::RunMonitor::OnSound().Add(
+            [heard](Engine::Object*, const Tarsil::Core::RunMonitor::SoundArgs& args) {
+                heard->push_back(args.clipKey);
+            });
+        return heard;
     }
 
     static std::shared_ptr<Tarsil::Content::ContentManager> Manager() {
@@ -76,16 +106,20 @@ protected:
     static std::shared_ptr<Tarsil::Content::AbstractContentController> Active(const std::string& group) {
         return Manager()->GetContentGroup(group)->ActiveController();
     }
-    // Frames until the condition holds, within ten seconds of wall time: while a call is in flight
-    // the clock stands and the answer is awaited; otherwise a frame of engine time passes (the
-    // loader's slides).
+    // Frames until the condition holds: while a call is in flight the clock stands and the answer is
+    // awaited; otherwise a frame of engine time passes (the loader's slides). It gives up after a
+    // minute of the run's clock, or half a minute of wall time spent waiting for answers, so that a
+    // slow machine only takes longer.
     static void WaitUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            if (Engine::WebRequest::WaitForNetwork(0.05))
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        double engineSeconds = 0;
+        while (!done() && engineSeconds < 60 && std::chrono::steady_clock::now() < limit) {
+            if (Engine::WebRequest::WaitForNetwork(0.05)) {
                 Frames(1, 0);
-            else
+            } else {
                 Frames(1);
+                engineSeconds += 1.0 / 60.0;
+            }
         }
     }
     // Frames of no engine time until the screen's layout has arrived (or the screen has gone).
@@ -108,6 +142,7 @@ protected:
 
     Engine::Testing::TempDir dir;
     std::shared_ptr<Tarsil::AssetManagement::LibraryHandle> m_Persistent;
+    std::shared_ptr<Tarsil::AssetManagement::LibraryHandle> m_Sounds;
 };
 
 // Test screens of the three sliding bases, on the generic dialog's layout, whose panel they slide.

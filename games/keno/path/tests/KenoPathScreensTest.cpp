@@ -58,12 +58,8 @@ protected:
             screen = std::dynamic_pointer_cast<T>(Active("UGUI PROMPT"));
             return screen && screen->Content();
         };
-        // Bounded by wall time, not by turns: a loaded machine may need many more turns.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!arrived() && std::chrono::steady_clock::now() < limit) {
-            Engine::WebRequest::WaitForNetwork(0.05);
-            Frames(6);
-        }
+        // On the event, not a count of turns: engine time passes only while no call is in flight.
+        WaitUntil(arrived);
         return screen;
     }
     static std::vector<std::string> Texts(const std::vector<std::shared_ptr<Engine::UI::Label>>& labels) {
@@ -183,6 +179,7 @@ TEST_F(KenoPathScreensTest, ContinueStartsTheAccountFlowOnceAndASuccessRestartsT
     auto app = AppContent::Instance();
     auto modal = Manager()->Show(Make<KenoPathRegistrationModalController>());
     WaitLoaded(modal);
+    auto heard = HearSounds();
     const auto& continueBtn = modal->Content()->ContinueBtn;
     Tap(continueBtn);
     EXPECT_TRUE(flows.empty()) << "the buttons listen once the modal is in";
@@ -190,6 +187,7 @@ TEST_F(KenoPathScreensTest, ContinueStartsTheAccountFlowOnceAndASuccessRestartsT
 
     Tap(continueBtn);
     ASSERT_EQ(flows.size(), 1u);
+    EXPECT_EQ(*heard, std::vector<std::string>{"ZMBTN2.wav"});
     EXPECT_EQ(flows[0], (std::pair<int32_t, std::string>{0, "api/1.0/lotto/"}));
     EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowSuccess.Count(), 1u);
     EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Count(), 1u);
@@ -205,6 +203,8 @@ TEST_F(KenoPathScreensTest, ContinueStartsTheAccountFlowOnceAndASuccessRestartsT
     EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Count(), 0u);
     Tap(continueBtn);
     EXPECT_EQ(flows.size(), 2u);
+    EXPECT_EQ(*heard, (std::vector<std::string>{"ZMBTN2.wav", "ZMBTN2.wav"}))
+        << "the press during the flow is not heard";
 
     // It succeeds: the app context's handler restarts the app, once, and lets go of both events.
     const int32_t restarts = app->RestartCount();
@@ -222,9 +222,14 @@ TEST_F(KenoPathScreensTest, ContinueRunsTheSignInUtilsAccountFlow) {
     auto modal = Manager()->Show(Make<KenoPathRegistrationModalController>());
     WaitLoaded(modal);
     Advance(1.3);
+    auto heard = HearSounds();
     Tap(modal->Content()->ContinueBtn);
     EXPECT_TRUE(Engine::Log::Contains("After Login Via Vexlo with context 0 <> api/1.0/lotto/"));
     EXPECT_FALSE(modal->IsClearRequested());
+    Tap(modal->Content()->CloseBtn);
+    EXPECT_TRUE(modal->IsClearRequested());
+    EXPECT_EQ(*heard, (std::vector<std::string>{"ZMBTN2.wav", "ZMBTN3.wav"}));
+    Advance(1.5);
 }
 
 }  // namespace

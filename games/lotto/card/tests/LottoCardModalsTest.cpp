@@ -323,9 +323,11 @@ TEST_F(EncouragementPromptTest, ThePromptRecordsTheLastPowerNumberAndRunsItsComp
             EXPECT_EQ(ui->PowerNumberLogo->anchoredPosition().x, 0.0f);
         }
         Advance(0.6);
+        auto heard = HearSounds();
         Tap(ui->ContinueBtn);
         Tap(ui->ContinueBtn);
         EXPECT_EQ(completions, 1);
+        EXPECT_EQ(*heard, std::vector<std::string>{"ZMBTN3.wav"});
         const auto tables = AttributeTables();
         ASSERT_EQ(tables.size(), before + 1);
         EXPECT_EQ(tables.back(), (Platform::ServiceTable{{"LAST_POWER_NUMBER", std::to_string(c.picked)}}));

@@ -534,6 +534,13 @@ TEST_F(LottoCardTest, QuickPickAndSubmitSoundThroughTheAppsAudioManager) {
         return clips;
     };
     EXPECT_TRUE(playing().empty());
+    // Rules and facts sound once each, through the path-game base.
+    for (const auto& button : {card->Content()->RulesBtn, card->Content()->FactsBtn}) {
+        Tap(button);
+        EXPECT_EQ(playing(), (std::vector<std::string>{"ZMBTN2"}));
+        Advance(1);
+        EXPECT_TRUE(playing().empty());
+    }
     Tap(card->Content()->QuickPlayBtn);
     EXPECT_EQ(playing(), (std::vector<std::string>{"ZMBTN2"}));
     Advance(0.2 * 8 + 1);
