@@ -1,7 +1,7 @@
 #include "app/ScreenPrinter.h"
 
 #include "app/Output.h"
-#include "engine/ui/UITreeDump.h"
+#include "app/ScreenDump.h"
 #include "framework/content/AbstractContent.h"
 #include "framework/content/AbstractContentController.h"
 #include "framework/content/ContentGroup.h"
@@ -43,20 +43,23 @@ void ScreenPrinter::AfterFrame() {
             it->second.root.lock() == is.root.lock())
             continue;
         std::string text = "screen " + is.title + "\n";
-        if (auto root = is.root.lock()) text += Engine::UI::UITreeDump::Dump(*root);
+        if (auto root = is.root.lock()) text += ScreenDump::Of(*root, {});
         Say(text);
     }
     m_Shown = std::move(now);
 }
 
-void ScreenPrinter::PrintAll() const {
+void ScreenPrinter::PrintAll(bool raw) const {
     std::map<const Engine::SceneObject*, std::string> titles;
     for (const auto& [id, is] : Current())
         if (auto root = is.root.lock()) titles[root.get()] = is.title;
-    const std::string dump = Engine::UI::UITreeDump::Dump([&](const Engine::SceneObject& o) {
+    ScreenDump::Options options;
+    options.raw = raw;
+    options.annotate = [&](const Engine::SceneObject& o) {
         auto it = titles.find(&o);
         return it == titles.end() ? std::string() : it->second;
-    });
+    };
+    const std::string dump = ScreenDump::All(options);
     Say("on screen:\n" + (dump.empty() ? std::string("  (nothing)\n") : dump));
 }
 

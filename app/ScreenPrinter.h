@@ -15,8 +15,9 @@ class ScreenPrinter : public Engine::Object {
 public:
     // Looks at the groups after a frame and prints what opened or closed since the last look.
     void AfterFrame();
-    // Everything on screen now, each screen's root marked with its group and controller.
-    void PrintAll() const;
+    // Everything a player sees now, each screen's root marked with its group and controller; raw:
+    // the texts with their markup.
+    void PrintAll(bool raw = false) const;
 
 private:
     struct Shown {

@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
         if (!server.Start(PortOf(ServerConstants::ENVIRONMENT_LOCAL())) && !server.Start(0))
             return Fail("cannot start the local game server");
         serverURL = server.BaseURL();
+        // The keno schedule and the server's time follow the run's clock, fast or not.
+        server.SetClock(&RunSession::ClockMilliseconds);
         for (const auto& [path, caseName] : options->cases)
             server.SetCase(path, caseName);
     }
