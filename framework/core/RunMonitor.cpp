@@ -15,6 +15,7 @@ struct MonitorState {
     Engine::Event<RunMonitor::StateArgs> onState;
     Engine::Event<RunMonitor::LoadingArgs> onLoading;
     Engine::Event<RunMonitor::FatalErrorArgs> onFatalError;
+    Engine::Event<RunMonitor::NotBuiltArgs> onNotBuilt;
 };
 
 MonitorState& S() {
@@ -29,6 +30,7 @@ const Engine::OnEngineReset s_Reset{[] {
     s.onState.Clear();
     s.onLoading.Clear();
     s.onFatalError.Clear();
+    s.onNotBuilt.Clear();
 }};
 
 }  // namespace
@@ -60,6 +62,14 @@ int RunMonitor::LastLoading() {
 void RunMonitor::ReportFatalError(const std::string& header, const std::string& message,
                                   const std::string& context) {
     Dispatch(S().onFatalError, nullptr, FatalErrorArgs{header, message, context});
+}
+
+void RunMonitor::ReportNotBuilt(const std::string& text) {
+    Dispatch(S().onNotBuilt, nullptr, NotBuiltArgs{text});
+}
+
+Engine::Event<RunMonitor::NotBuiltArgs>& RunMonitor::OnNotBuilt() {
+    return S().onNotBuilt;
 }
 
 Engine::Event<RunMonitor::StateArgs>& RunMonitor::OnState() {

@@ -44,7 +44,15 @@ public:
     static void ReportFatalError(const std::string& header, const std::string& message,
                                  const std::string& context);
 
+    // Something the player asked for that this build does not have yet ("KENO WEEKLY ENTRIES is
+    // not part of the app yet"): no screen answers it, so the watcher tells.
+    struct NotBuiltArgs {
+        std::string text;
+    };
+    static void ReportNotBuilt(const std::string& text);
+
     static Engine::Event<StateArgs>& OnState();
+    static Engine::Event<NotBuiltArgs>& OnNotBuilt();
     static Engine::Event<LoadingArgs>& OnLoading();
     static Engine::Event<FatalErrorArgs>& OnFatalError();
 };
