@@ -29,7 +29,33 @@ std::map<std::string, ScreenPrinter::Shown> ScreenPrinter::Current() {
     return shown;
 }
 
+void ScreenPrinter::Sign(Signature& out) {
+    out.clear();
+    if (!Lotto::AppContent::InstanceExists()) return;
+    auto manager = Lotto::AppContent::Instance()->ContentManager;
+    if (!manager || manager->IsDisposed()) return;
+    for (const auto& group : manager->ContentGroups()) {
+        const auto controller = group->ActiveController();
+        const Engine::SceneObject* object = nullptr;
+        if (controller) {
+            auto content = controller->GetContent<Tarsil::Content::AbstractContent>();
+            if (Engine::IsAlive(content)) {
+                auto o = content->SceneObject();
+                if (o && o->activeInHierarchy()) object = o.get();
+            }
+        }
+        out.emplace_back(object ? controller.get() : nullptr, object);
+    }
+}
+
 void ScreenPrinter::AfterFrame() {
+    Sign(m_Scratch);
+    // A screen object gone is a change even when a new one took its address.
+    bool gone = false;
+    for (const auto& [id, was] : m_Shown)
+        gone = gone || was.root.expired();
+    if (m_Scratch == m_Signature && !gone) return;
+    std::swap(m_Scratch, m_Signature);
     auto now = Current();
     for (const auto& [id, was] : m_Shown) {
         auto it = now.find(id);
