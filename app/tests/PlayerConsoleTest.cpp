@@ -66,8 +66,11 @@ TEST(PlayerConsoleTest, WithoutTheLocalFileKeyTheBootEndsOnTheFatalErrorAtOnce) 
     }
     RunProcess run({"--clock", "fast", "--settings", settings, "--until", "lobby", "--time-limit", "20"});
     EXPECT_EQ(run.WaitForExit(kBound), 1) << run.Output();
+    // The fatal screen itself shows, though the configuration (the bundle host) never came.
     EXPECT_TRUE(InOrder(run.Output(), {"LocalFiles.LOCAL_FILE_KEY", "FATAL ERROR: ", "(LocalFileKeyMissing)",
-                                       "ended by a fatal error"}));
+                                       "screen [UGUI FATAL ERROR] ViewMaintenanceErrorController",
+                                       "TryAgainButton [button]", "ended by a fatal error"}));
+    EXPECT_EQ(run.Output().find("No Asset Bundle URL"), std::string::npos);
     EXPECT_EQ(run.Output().find("time limit"), std::string::npos);
 }
 
