@@ -45,6 +45,56 @@ TEST(PlayerConsoleTest, TheDefaultRunAnswersEveryActionAndEndsWithTheInputOnceTh
     EXPECT_EQ(after.find("\"MUSIC\"\n"), std::string::npos);
 }
 
+// A guest's lobby and registration: the bar shows the lobby's balance, the modal covers the lobby (a tap
+// behind it is refused with what covers it), and the account item's register button opens the registration
+// page in the app, its query left out.
+TEST(PlayerConsoleTest, ACoveredTileRefusesItsTapAndRegisterOpensThePageInTheApp) {
+    RunProcess run({"--clock", "fast"});
+    ASSERT_TRUE(run.WaitForOutput("lobby: ", kBound)) << run.Output();
+    const size_t lobby = run.Output().size();
+    run.Write(
+        "wait 3\nprint\ntap Lucky Lines\nwait 3\ntap Lotto Classic\nwait 1\naccount\nwait 2\ntap "
+        "Register\nwait 2\n");
+    run.CloseInput();
+    EXPECT_EQ(run.WaitForExit(kBound), 0) << run.Output();
+    const std::string after = run.Output().substr(lobby);
+    // The bar's count has caught up with the balance the lobby brought.
+    EXPECT_TRUE(InOrder(run.Output(), {"lobby: ", " 12500 tokens\n", "CurrentTokensLabel \"12,500\"\n"}));
+    EXPECT_TRUE(InOrder(
+        after, {"screen [UGUI PROMPT] LottoPathRegistrationModalController",
+                "tap: \"Lotto Classic\" does not take taps now (covered by ", "LottoPathRegistrationModal",
+                "screen [UGUI USER LOGIN] GenericErrorController", "tap ", "GenericError/",
+                "page [in-app] http://127.0.0.1:", "/api/1.0/lotto/register\n", "end of input"}));
+    const size_t page = after.find("page [in-app] ");
+    ASSERT_NE(page, std::string::npos);
+    const std::string line = after.substr(page, after.find('\n', page) - page);
+    EXPECT_EQ(line.find('?'), std::string::npos) << line;
+}
+
+// The partial-win prompts of earlier days credit their tokens on closing; the bar's count follows.
+TEST(PlayerConsoleTest, TheBarsTokenCountFollowsACredit) {
+    RunProcess run({"--clock", "fast", "--case", "api/2.0/lotto/load-lobby=partial-wins"});
+    ASSERT_TRUE(run.WaitForOutput("screen [UGUI PROMPT] PartialWinPromptController", kBound)) << run.Output();
+    ASSERT_TRUE(run.WaitForOutput("lobby: ", kBound)) << run.Output();
+    ASSERT_TRUE(InOrder(run.Output(), {"lobby: ", " 12500 tokens\n"}));
+    const size_t lobby = run.Output().size();
+    run.Write("wait 4\ntap X\nwait 3\ntap PLAY NOW!\nwait 4\nprint\n");
+    run.CloseInput();
+    EXPECT_EQ(run.WaitForExit(kBound), 0) << run.Output();
+    const std::string after = run.Output().substr(lobby);
+    EXPECT_TRUE(InOrder(after, {"closed [UGUI PROMPT] PartialWinPromptController", "tap ", "PlayNowBtn",
+                                "CurrentTokensLabel \"14,000\"\n", "end of input"}));
+}
+
+// The local server's keno schedule follows the run's clock: with the fast clock the next draw comes
+// in seconds of wall time, well inside the run's own time limit.
+TEST(PlayerConsoleTest, TheFastClockReachesTheNextKenoDraw) {
+    RunProcess run({"--until", "draw", "--clock", "fast"});
+    EXPECT_EQ(run.WaitForExit(4 * kBound), 0) << run.Output();
+    EXPECT_TRUE(InOrder(run.Output(), {"keno: contest ", "draw in ", "state draw", "reached draw after "}));
+    EXPECT_EQ(run.Output().find("time limit"), std::string::npos) << run.Output();
+}
+
 TEST(PlayerConsoleTest, WithoutTheLocalFileKeyTheBootEndsOnTheFatalErrorAtOnce) {
     Engine::Testing::TempDir dir;
     const std::string settings = (dir.path() / "settings.json").string();
