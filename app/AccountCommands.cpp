@@ -7,6 +7,7 @@
 #include "app/Console.h"
 #include "app/Output.h"
 #include "platform/webview/InAppBrowserStandIn.h"
+#include "platform/webview/NativeWebViewStandIn.h"
 #include "server/data/UserDataVO.h"
 #include "shell/context/AppContent.h"
 
@@ -51,7 +52,17 @@ void AddAccountCommands(Console& console) {
                        [](const std::string& rest) {
                            auto browser = std::dynamic_pointer_cast<Platform::WebView::InAppBrowserStandIn>(
                                Platform::WebView::InAppBrowser::Current());
-                           if (!browser || !browser->IsOpen()) {
+                           auto outside = std::dynamic_pointer_cast<Platform::WebView::NativeWebViewStandIn>(
+                               Platform::WebView::NativeWebView::Current());
+                           if ((!browser || !browser->IsOpen()) && outside && outside->IsOpen()) {
+                               // A page outside the app takes no links from here; the player closes it.
+                               if (rest == "app://close") {
+                                   Say("page app://close");
+                                   outside->CloseByPlayer();
+                               } else {
+                                   Say("page: the page outside the app only closes (page app://close)");
+                               }
+                           } else if (!browser || !browser->IsOpen()) {
                                Say("page: no in-app page is open");
                            } else if (rest.empty() || !browser->FollowLink(rest)) {
                                Say("page: usage: page LINK");

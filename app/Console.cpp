@@ -8,11 +8,13 @@
 #include <cmath>
 
 #include "app/Output.h"
+#include "app/ScreenDump.h"
 #include "app/ScreenPrinter.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIQuery.h"
 
 namespace Vexlo::Run {
@@ -42,6 +44,31 @@ std::pair<std::string, std::string> SplitTarget(const std::string& line) {
     return SplitWord(line);
 }
 
+bool IsWithin(const Engine::SceneObject& inner, const Engine::SceneObject& outer) {
+    for (auto t = inner.transform(); t; t = t->parent())
+        if (t->sceneObject().get() == &outer) return true;
+    return false;
+}
+
+// Whether a finger at the point would reach the control now; when not, why.
+bool TakesTaps(const Engine::SceneObject& object, Engine::Vector2 point, std::string& why) {
+    if (!ScreenDump::Visible(object, &why)) return false;
+    if (auto selectable = object.GetComponentInParent<Engine::UI::Selectable>();
+        selectable && !selectable->IsInteractable()) {
+        why = "not interactive";
+        return false;
+    }
+    // The control itself, a part of it or what holds it must be the topmost thing there.
+    auto hit = Engine::UI::EventSystem::ObjectAt(point);
+    if (!hit) {
+        why = "nothing there takes a tap";
+        return false;
+    }
+    if (IsWithin(*hit, object) || IsWithin(object, *hit)) return true;
+    why = "covered by " + Engine::UI::UIQuery::PathOf(*hit);
+    return false;
+}
+
 }  // namespace
 
 // A path names an object from a root down; anything Find does not find is taken as a control's
@@ -60,15 +87,36 @@ void Console::AddTargetFinder(TargetFinder finder) {
 
 Console::Console(int fd, std::shared_ptr<ScreenPrinter> printer) : m_Fd(fd), m_Printer(std::move(printer)) {}
 
+std::string Console::CommandList() {
+    return R"(  tap TARGET            tap a control by object path ("Canvas/Panel/OkButton"), by its text, or a
+                        lobby tile by its name
+  type TARGET TEXT      tap an input field (by path or by its text) and type TEXT into it
+  back                  press the back key
+  wait SECONDS          run that long before the next command
+  print [--raw]         print everything a player can see now (--raw: texts with their markup)
+  account [SEGMENT]     open the e-mail account sign-in or registration, as the app menu's
+                        account item does
+  menu                  show the app menu, as the navigation bar's menu button does (its items
+                        are then tapped by their text)
+  page LINK             the open page follows a link: app://regcomplete/?gmt=...&email=... as the
+                        registration page sends it, app://close (closes the page), or another
+                        address
+  player                print the signed-in player's type
+  help                  list these commands
+  quit                  end the run (exit status 0)
+)";
+}
+
 std::string Console::Help() {
-    return "commands: tap TARGET | type TARGET TEXT | back | wait SECONDS | print | help | quit\n"
-           "  (TARGET is an object path such as Canvas/Panel/OkButton, the text on a control, or a lobby\n"
-           "  tile's name)";
+    return "commands:\n" + CommandList();
 }
 
 void Console::AddCommand(const std::string& name, const std::string& usage, CommandHandler handler) {
     m_Commands[name] = std::move(handler);
-    m_CommandsHelp += "\n  " + usage;
+    // The run's own commands are in the list already; another gets its usage line.
+    if (CommandList().find("\n  " + name + " ") == std::string::npos &&
+        CommandList().rfind("  " + name + " ", 0) != 0)
+        m_CommandsHelp += "  " + usage + "\n";
 }
 
 void Console::ReadInput() {
@@ -138,6 +186,11 @@ bool Console::QueueTap(const std::string& target, const std::string& command) {
         Say(command + ": \"" + target + "\" is off the screen");
         return false;
     }
+    std::string why;
+    if (!TakesTaps(*object, point, why)) {
+        Say(command + ": \"" + target + "\" does not take taps now (" + why + ")");
+        return false;
+    }
     Say(command + " " + Engine::UI::UIQuery::PathOf(*object));
     m_Steps.push_back({Step::Kind::PointerDown, point, object, {}, {}});
     m_Steps.push_back({Step::Kind::PointerUp, point, object, {}, {}});
@@ -173,7 +226,11 @@ void Console::Start(const std::string& line, double runTime) {
         Say("wait " + rest + " s");
         m_WaitUntil = runTime + seconds;
     } else if (command == "print") {
-        m_Printer->PrintAll();
+        if (!rest.empty() && rest != "--raw") {
+            Say("print: usage: print [--raw]");
+            return;
+        }
+        m_Printer->PrintAll(rest == "--raw");
     } else if (command == "help") {
         Say(Help() + m_CommandsHelp);
     } else if (command == "quit" || command == "exit") {
@@ -182,7 +239,7 @@ void Console::Start(const std::string& line, double runTime) {
     } else if (const auto own = m_Commands.find(command); own != m_Commands.end()) {
         own->second(rest);
     } else {
-        Say("unknown command \"" + command + "\"; " + Help());
+        Say("unknown command \"" + command + "\"; " + Help() + m_CommandsHelp);
     }
 }
 

@@ -29,9 +29,15 @@ public:
     // Only reads what has arrived (while the run waits for the next frame).
     void ReadInput();
     bool QuitRequested() const { return m_Quit; }
+    // Whether the input has ended and every command from it has run (its waits passed too).
+    bool InputDone(double runTime) const {
+        return m_Closed && m_Lines.empty() && m_Steps.empty() && runTime >= m_WaitUntil;
+    }
     // The file descriptor to wait on for input, or -1 once the input has ended.
     int WaitDescriptor() const { return m_Closed ? -1 : m_Fd; }
 
+    // Every command of the run's console, one per line with what it does (help and --help print it).
+    static std::string CommandList();
     static std::string Help();
     // A command of the app's own (the rest of the line is its argument), listed under help.
     using CommandHandler = std::function<void(const std::string& rest)>;

@@ -1,5 +1,7 @@
 #include "app/RunOptions.h"
 
+#include "app/Console.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,7 +15,7 @@ const std::vector<std::string>& RunOptions::States() {
 }
 
 std::string RunOptions::Usage() {
-    return R"(usage: vexlo-app [options]
+    return std::string(R"(usage: vexlo-app [options]
 
 Runs the app headless and prints what a player would see: each screen or dialog as it opens (its
 content group, controller and visible texts, buttons marked [button]), the loading percentage, the
@@ -24,35 +26,34 @@ options:
   --data-dir FOLDER     the app's data folder (default: a fresh temporary one, removed at the end)
   --server URL          the game server's base URL (default: the local game server, started in
                         this process on port 8642 when free, else on any free port)
-  --until STATE         end with success when the app reaches STATE (default: boot-end):
+  --until STATE         end with success when the app reaches STATE (default: none, the run
+                        shows the lobby and stays until quit; once the lobby is up, the end of
+                        the input quits too):
                           boot-end    the sign-in flow has handed over to the app
                           post-login  the post-login work starts
                           lobby-asked the post-login checks have ended and ask for the lobby
                           lobby       the lobby is on screen
                           draw        a keno drawing starts
-                          never       run until quit, a fatal error or the time limit
-  --time-limit SECONDS  end with failure after this long on the run's clock (default: 120; 0: none)
+                          never       run until quit, a fatal error or the time limit (the
+                                      end of the input ends nothing)
+  --time-limit SECONDS  end with failure after this long on the run's clock (0: none; default:
+                        120, for the default run to reach the lobby; 1500 for --until draw)
   --clock realtime|fast frames at 60 per second of wall time (default), or as fast as possible
                         (each frame still advances the run's clock by 1/60 s, and waits a moment
                         for the network while requests are in flight)
   --settings FILE       the settings file (default: devserver/local.settings.json)
-  --case PATH=CASE      the local game server answers the endpoint PATH from its fixture case CASE
+  --case PATH=CASE      the local game server answers the endpoint PATH from its fixture case CASE,
+                        the file devserver/fixtures/PATH.CASE.json
                         (api/2.0/lotto/load-lobby=partial-wins); may be given again for others
   --help                this text
 
 commands on standard input, one per line, read between frames:
-  tap TARGET            tap a control by object path ("Canvas/Panel/OkButton"), by its text, or a
-                        lobby tile by its name
-  type TARGET TEXT      tap an input field (by path or by its text) and type TEXT into it
-  back                  press the back key
-  wait SECONDS          run that long before the next command
-  print                 print everything on screen now
-  help                  list these commands
-  quit                  end the run (exit status 0)
+)" + Console::CommandList() +
+                       R"(
 
 exit status: 0 the state was reached (or quit), 1 a fatal error, 2 a usage or start-up error,
 3 the time limit passed first.
-)";
+)");
 }
 
 namespace {
@@ -70,7 +71,8 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            // An option right after is not this one's value: "--until --clock fast" lacks the state.
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 error = arg + " needs a value";
                 return false;
             }
@@ -103,6 +105,7 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             options.until = v;
         } else if (arg == "--time-limit") {
             if (!value(v)) return std::nullopt;
+            options.timeLimitGiven = true;
             if (!ParseSeconds(v, options.timeLimit)) {
                 error = "--time-limit needs a number of seconds, not \"" + v + "\"";
                 return std::nullopt;
@@ -134,6 +137,7 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (!options.timeLimitGiven && options.until == "draw") options.timeLimit = DEFAULT_DRAW_TIME_LIMIT;
     return options;
 }
 

@@ -16,9 +16,16 @@ struct RunOptions {
     // The game server's base URL; empty: the local game server, started in this process.
     std::string server;
     // The state that ends the run with success; "never" runs until a quit, a fatal error or the limit.
-    std::string until = "boot-end";
-    // Seconds of the run's clock after which it ends with failure; 0: no limit.
-    double timeLimit = 120;
+    // Empty (the default): the run shows the lobby and stays until a quit; once the lobby is up,
+    // the end of the input is a quit too.
+    std::string until;
+    // Seconds of the run's clock after which it ends with failure; 0: no limit. Unless given: the
+    // default run's limit to reach the lobby, a longer one for "draw" (a contest can be 20 minutes
+    // away) and DEFAULT_TIME_LIMIT for the rest.
+    double timeLimit = DEFAULT_TIME_LIMIT;
+    bool timeLimitGiven = false;
+    static constexpr double DEFAULT_TIME_LIMIT = 120;
+    static constexpr double DEFAULT_DRAW_TIME_LIMIT = 25 * 60;
     Clock clock = Clock::Realtime;
     // The settings file; empty: the local game server's.
     std::string settingsFile;

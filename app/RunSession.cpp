@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 
 #include "app/AccountCommands.h"
 #include "app/Console.h"
@@ -17,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/net/WebRequest.h"
 #include "framework/core/RunMonitor.h"
+#include "framework/system/DateTime.h"
 #include "server/data/AudioConstants.h"
 
 namespace Vexlo::Run {
@@ -25,6 +27,19 @@ using Tarsil::Core::RunMonitor;
 
 namespace {
 std::atomic<bool> s_StopRequested{false};
+// The run's clock in epoch milliseconds; 0 until the run starts.
+std::atomic<int64_t> s_ClockMilliseconds{0};
+
+int64_t WallMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+int64_t RunSession::ClockMilliseconds() {
+    const int64_t run = s_ClockMilliseconds.load();
+    return run != 0 ? run : WallMilliseconds();
 }
 
 void RunSession::RequestStop() {
@@ -42,6 +57,9 @@ void RunSession::Init(int inputFd) {
     RunMonitor::OnState().Add(this, [](Engine::Object*, const RunMonitor::StateArgs& args) {
         Say("state " + args.state);
         if (args.state == "lobby") LobbyLine::Print();
+    });
+    RunMonitor::OnNotBuilt().Add(this, [](Engine::Object*, const RunMonitor::NotBuiltArgs& args) {
+        Say("not built yet: " + args.text);
     });
     RunMonitor::OnLoading().Add(this, [this](Engine::Object*, const RunMonitor::LoadingArgs& args) {
         if (args.percent == m_LastLoading) return;
@@ -79,14 +97,30 @@ int RunSession::Run() {
 
     const bool realtime = m_Options.clock == RunOptions::Clock::Realtime;
     const auto start = std::chrono::steady_clock::now();
+    const int64_t startMilliseconds = WallMilliseconds();
+    s_ClockMilliseconds.store(startMilliseconds);
+    // With the server in this process both sides read the run's clock; an outside server keeps its
+    // own, so the device clock stays on the wall clock beside it.
+    if (m_Options.server.empty())
+        Tarsil::System::DateTime::FollowEngineClockFrom(
+            Tarsil::System::DateTime(Tarsil::System::DateTime::UnixEpochTicks +
+                                         startMilliseconds * Tarsil::System::TimeSpan::TicksPerMillisecond,
+                                     Tarsil::System::DateTimeKind::Utc));
     for (int64_t frame = 0;; ++frame) {
         m_Console->BeforeFrame(m_RunTime);
         Engine::Runtime::Step(FRAME_SECONDS);
         m_RunTime = static_cast<double>(frame + 1) * FRAME_SECONDS;
+        s_ClockMilliseconds.store(startMilliseconds + static_cast<int64_t>(std::llround(m_RunTime * 1000)));
         m_Printer->AfterFrame();
+        m_PagePrinter.AfterFrame();
         m_KenoLine.AfterFrame();
 
-        if (m_Options.until != "never" && RunMonitor::Reached(m_Options.until)) {
+        const bool stays = m_Options.until.empty();
+        if (stays && RunMonitor::Reached("lobby") && m_Console->InputDone(m_RunTime)) {
+            Say("end of input");
+            return Reached;
+        }
+        if (!stays && m_Options.until != "never" && RunMonitor::Reached(m_Options.until)) {
             Say("reached " + m_Options.until + fmt::format(" after {:.1f} s", m_RunTime));
             return Reached;
         }
@@ -103,9 +137,12 @@ int RunSession::Run() {
             Say("the app quit");
             return Reached;
         }
-        if (m_Options.timeLimit > 0 && m_RunTime >= m_Options.timeLimit) {
+        // The default run's own limit is for reaching the lobby; then it stays as long as the player.
+        const bool limited = !(stays && !m_Options.timeLimitGiven && RunMonitor::Reached("lobby"));
+        if (limited && m_Options.timeLimit > 0 && m_RunTime >= m_Options.timeLimit) {
+            const std::string goal = stays ? "the lobby" : m_Options.until;
             Say(fmt::format("time limit: {:g} s passed before {}", m_Options.timeLimit,
-                            m_Options.until == "never" ? "the end" : "reaching " + m_Options.until));
+                            m_Options.until == "never" ? "the end" : "reaching " + goal));
             return TimeLimit;
         }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "app/KenoLine.h"
+#include "app/PagePrinter.h"
 #include "app/RunOptions.h"
 #include "engine/core/Object.h"
 
@@ -26,6 +28,10 @@ public:
     int Run();
     // Ends the run after the current frame; safe to call from a signal handler.
     static void RequestStop();
+    // The run's clock in epoch milliseconds: the wall time at the start of the run plus the run's
+    // time, so that on the fast clock a server in this process keeps the app's pace. Before the
+    // run starts, the wall clock. Safe to call from any thread.
+    static int64_t ClockMilliseconds();
 
     static constexpr const char* FIRST_SCENE = "SceneMain";
     static constexpr double FRAME_SECONDS = 1.0 / 60.0;
@@ -39,6 +45,7 @@ private:
     std::shared_ptr<ScreenPrinter> m_Printer;
     std::shared_ptr<Console> m_Console;
     KenoLine m_KenoLine;
+    PagePrinter m_PagePrinter;
     double m_RunTime = 0;
     int m_LastLoading = -1;
     double m_FatalAt = -1;

@@ -1,7 +1,7 @@
 #include "app/ScreenPrinter.h"
 
 #include "app/Output.h"
-#include "engine/ui/UITreeDump.h"
+#include "app/ScreenDump.h"
 #include "framework/content/AbstractContent.h"
 #include "framework/content/AbstractContentController.h"
 #include "framework/content/ContentGroup.h"
@@ -29,7 +29,33 @@ std::map<std::string, ScreenPrinter::Shown> ScreenPrinter::Current() {
     return shown;
 }
 
+void ScreenPrinter::Sign(Signature& out) {
+    out.clear();
+    if (!Lotto::AppContent::InstanceExists()) return;
+    auto manager = Lotto::AppContent::Instance()->ContentManager;
+    if (!manager || manager->IsDisposed()) return;
+    for (const auto& group : manager->ContentGroups()) {
+        const auto controller = group->ActiveController();
+        const Engine::SceneObject* object = nullptr;
+        if (controller) {
+            auto content = controller->GetContent<Tarsil::Content::AbstractContent>();
+            if (Engine::IsAlive(content)) {
+                auto o = content->SceneObject();
+                if (o && o->activeInHierarchy()) object = o.get();
+            }
+        }
+        out.emplace_back(object ? controller.get() : nullptr, object);
+    }
+}
+
 void ScreenPrinter::AfterFrame() {
+    Sign(m_Scratch);
+    // A screen object gone is a change even when a new one took its address.
+    bool gone = false;
+    for (const auto& [id, was] : m_Shown)
+        gone = gone || was.root.expired();
+    if (m_Scratch == m_Signature && !gone) return;
+    std::swap(m_Scratch, m_Signature);
     auto now = Current();
     for (const auto& [id, was] : m_Shown) {
         auto it = now.find(id);
@@ -43,20 +69,23 @@ void ScreenPrinter::AfterFrame() {
             it->second.root.lock() == is.root.lock())
             continue;
         std::string text = "screen " + is.title + "\n";
-        if (auto root = is.root.lock()) text += Engine::UI::UITreeDump::Dump(*root);
+        if (auto root = is.root.lock()) text += ScreenDump::Of(*root, {});
         Say(text);
     }
     m_Shown = std::move(now);
 }
 
-void ScreenPrinter::PrintAll() const {
+void ScreenPrinter::PrintAll(bool raw) const {
     std::map<const Engine::SceneObject*, std::string> titles;
     for (const auto& [id, is] : Current())
         if (auto root = is.root.lock()) titles[root.get()] = is.title;
-    const std::string dump = Engine::UI::UITreeDump::Dump([&](const Engine::SceneObject& o) {
+    ScreenDump::Options options;
+    options.raw = raw;
+    options.annotate = [&](const Engine::SceneObject& o) {
         auto it = titles.find(&o);
         return it == titles.end() ? std::string() : it->second;
-    });
+    };
+    const std::string dump = ScreenDump::All(options);
     Say("on screen:\n" + (dump.empty() ? std::string("  (nothing)\n") : dump));
 }
 

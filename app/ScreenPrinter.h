@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -15,8 +17,9 @@ class ScreenPrinter : public Engine::Object {
 public:
     // Looks at the groups after a frame and prints what opened or closed since the last look.
     void AfterFrame();
-    // Everything on screen now, each screen's root marked with its group and controller.
-    void PrintAll() const;
+    // Everything a player sees now, each screen's root marked with its group and controller; raw:
+    // the texts with their markup.
+    void PrintAll(bool raw = false) const;
 
 private:
     struct Shown {
@@ -27,7 +30,14 @@ private:
     // The screens on view now, by group id.
     static std::map<std::string, Shown> Current();
 
+    // Each group's controller and screen object on view after the last look (none: nulls), in the
+    // groups' order: a frame that changes neither prints nothing and builds no titles.
+    using Signature = std::vector<std::pair<const void*, const void*>>;
+    static void Sign(Signature& out);
+
     std::map<std::string, Shown> m_Shown;
+    Signature m_Signature;
+    Signature m_Scratch;
 };
 
 }  // namespace Vexlo::Run

@@ -46,6 +46,15 @@ std::string MakeTempFolder() {
     return mkdtemp(buffer.data()) ? std::string(buffer.data()) : std::string();
 }
 
+// Whether the fixture folder holds the case's answer: PATH.CASE.json, a name without a way out of
+// the folder.
+bool CaseExists(const std::string& folder, const std::string& path, const std::string& caseName) {
+    const std::string relative = path.substr(1) + "." + caseName + ".json";
+    if (relative.find("..") != std::string::npos || caseName.find('/') != std::string::npos) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(folder) / relative, ec);
+}
+
 extern "C" void HandleStopSignal(int) {
     RunSession::RequestStop();
 }
@@ -89,8 +98,15 @@ int main(int argc, char** argv) {
         if (!server.Start(PortOf(ServerConstants::ENVIRONMENT_LOCAL())) && !server.Start(0))
             return Fail("cannot start the local game server");
         serverURL = server.BaseURL();
-        for (const auto& [path, caseName] : options->cases)
+        // The keno schedule and the server's time follow the run's clock, fast or not.
+        server.SetClock(&RunSession::ClockMilliseconds);
+        for (const auto& [path, caseName] : options->cases) {
+            if (!CaseExists(server.Http().FixtureFolder(), path, caseName))
+                return Fail("--case " + path.substr(1) + "=" + caseName +
+                            ": no such fixture case (the cases are the files PATH.CASE.json in " +
+                            server.Http().FixtureFolder() + ")");
             server.SetCase(path, caseName);
+        }
     }
     // The run's server is the local environment, whatever its port, so the app names it "LOCAL".
     Tarsil::Core::Settings::Set(ServerConstants::SETTING_ENVIRONMENT_LOCAL, serverURL);

@@ -36,9 +36,27 @@ std::string Match(const std::string& text, const std::string& pattern) {
 TEST(RunCommandTest, HelpNamesEveryOptionAndConsoleCommand) {
     RunProcess run({"--help"});
     EXPECT_EQ(run.WaitForExit(kBound), 0);
-    EXPECT_TRUE(InOrder(run.Output(),
-                        {"usage: vexlo-app", "--data-dir", "--server", "--until", "boot-end", "--time-limit",
-                         "--clock", "--settings", "--help", "tap", "type", "back", "wait", "print", "quit"}));
+    EXPECT_TRUE(InOrder(run.Output(), {"usage: vexlo-app",
+                                       "--data-dir",
+                                       "--server",
+                                       "--until",
+                                       "boot-end",
+                                       "--time-limit",
+                                       "--clock",
+                                       "--settings",
+                                       "--case",
+                                       "--help",
+                                       "tap",
+                                       "type",
+                                       "back",
+                                       "wait",
+                                       "print",
+                                       "account",
+                                       "menu",
+                                       "page",
+                                       "player",
+                                       "help",
+                                       "quit"}));
     EXPECT_EQ(run.Output().find("game server http"), std::string::npos) << "--help must not start a run";
 }
 
@@ -59,6 +77,11 @@ TEST(RunCommandTest, ABadCommandLineIsAClearErrorAndStartsNoRun) {
         {{"--case", "api/2.0/lotto/load-lobby"}, "--case needs PATH=CASE, not \"api/2.0/lotto/load-lobby\""},
         {{"--case", "=partial-wins"}, "--case needs PATH=CASE"},
         {{"--case", "api/2.0/lotto/load-lobby="}, "--case needs PATH=CASE"},
+        {{"--until"}, "--until needs a value"},
+        {{"--until", "--clock", "fast"}, "--until needs a value"},
+        {{"--case", "api/2.0/lotto/load-lobby=no-such-case"}, "devserver/fixtures"},
+        {{"--case", "api/9.9/nowhere=partial-wins"}, "no such fixture case"},
+        {{"--case", "api/2.0/lotto/load-lobby=../../local.settings"}, "no such fixture case"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0]);

@@ -31,6 +31,19 @@ protected:
                "components": [{"type": "Engine.UI.Image"}, {"type": "Engine.UI.Button"}],
                "children": [{"name": "Text", "transform": {"type": "Engine.UI.RectTransform"},
                              "components": [{"type": "Engine.UI.Label", "fields": {"text": "OK"}}]}]}]})");
+        Write(dir.str() + "/gamedata/libraries/LibraryScreens/PackageCommon/Menu_TProc.prefab", R"({
+            "name": "Menu_TProc",
+            "transform": {"type": "Engine.UI.RectTransform", "fields": {"sizeDelta": [800, 600]}},
+            "components": [{"type": "Engine.UI.Canvas"}, {"type": "Tests.Content.DemoContent"}],
+            "children": [
+              {"name": "Title", "transform": {"type": "Engine.UI.RectTransform"},
+               "components": [{"type": "Engine.UI.Label",
+                               "fields": {"text": "<color=#4cea69>WIN</color> <b>BIG</b> <size=40>NOW</size>"}}]},
+              {"name": "Folded", "transform": {"type": "Engine.UI.RectTransform", "fields": {"sizeDelta": [800, 0]}},
+               "components": [{"type": "Engine.UI.Image"}, {"type": "Engine.UI.Mask"}],
+               "children": [{"name": "Item", "transform": {"type": "Engine.UI.RectTransform",
+                                                          "fields": {"sizeDelta": [800, 40]}},
+                             "components": [{"type": "Engine.UI.Label", "fields": {"text": "MUSIC"}}]}]}]})");
         ContentTest::SetUp();
         Vexlo::Lotto::AppContent::Instance()->ContentManager = manager;
         printer = Make<ScreenPrinter>();
@@ -93,6 +106,23 @@ TEST_F(ScreenPrinterTest, PrintAllMarksEachScreenWithItsGroupAndController) {
               "    Title \"Sorry!\"\n"
               "    Ok [button]\n"
               "      Text \"OK\"\n");
+}
+
+TEST_F(ScreenPrinterTest, TextsPrintAsReadAndAFoldedPartIsLeftOutUnlessRawIsAsked) {
+    auto menu = manager->Show(Make<JournalController>("M", journal, "UGUI MODAL", "Menu_TProc.prefab"));
+    WaitShown(menu);
+    EXPECT_EQ(Look(),
+              "screen [UGUI MODAL] JournalController\n"
+              "Menu\n"
+              "  Title \"WIN BIG NOW\"\n"
+              "  Folded\n");
+    testing::internal::CaptureStdout();
+    printer->PrintAll(true);
+    const std::string raw = testing::internal::GetCapturedStdout();
+    EXPECT_NE(raw.find("Title \"<color=#4cea69>WIN</color> <b>BIG</b> <size=40>NOW</size>\""),
+              std::string::npos)
+        << raw;
+    EXPECT_EQ(raw.find("MUSIC"), std::string::npos) << "folded away, raw or not";
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "devserver/Endpoint.h"
 #include "devserver/GameServer.h"
 #include "devserver/Server.h"
+#include "engine/graphics/Texture2D.h"
 
 namespace {
 
@@ -64,6 +66,43 @@ TEST(GameServerFixturesTest, EveryCaseFileBelongsToAnEndpointAndIsAnEnvelope) {
         EXPECT_TRUE(endpoint->protocol == Protocol::V1 ? doc.contains("status") : doc.contains("errorCode"));
     }
     EXPECT_GT(files, Endpoints().size());
+}
+
+// A main tile's slot may be of any size (the layout record and the day-parting filter decide which
+// tile lands where), so every lobby answer gives each main tile a picture for every size, each a
+// picture the local server has; a sidebar tile shows its icon.
+TEST(GameServerFixturesTest, EveryLobbyTileHasAPictureForEverySizeItCanTake) {
+    const std::filesystem::path root = Vexlo::DevServer::Server::DefaultFixtureFolder();
+    const std::filesystem::path media = Vexlo::DevServer::GameServer::DefaultMediaFolder();
+    const std::string server = "{server}media/";
+    size_t answers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "api/2.0/lotto")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("load-lobby.", 0) != 0) continue;
+        ++answers;
+        SCOPED_TRACE(name);
+        const auto doc = Read(entry.path());
+        ASSERT_TRUE(doc.is_object());
+        const auto picture = [&](const nlohmann::json& tile, const char* key) {
+            SCOPED_TRACE(tile.value("name", "?") + " " + key);
+            const std::string url = tile.value(key, "");
+            ASSERT_EQ(url.rfind(server, 0), 0u) << "\"" << url << "\"";
+            std::ifstream in(media / url.substr(server.size()), std::ios::binary);
+            ASSERT_TRUE(in) << url;
+            const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                             std::istreambuf_iterator<char>());
+            Engine::Texture2D texture(1, 1);
+            EXPECT_TRUE(texture.LoadImage(bytes)) << url;
+        };
+        ASSERT_FALSE(doc["mainTiles"].empty());
+        for (const auto& tile : doc["mainTiles"])
+            for (const char* key : {"imagePath1x1", "imagePath2x1", "imagePath2x2", "logoImagePath"})
+                picture(tile, key);
+        for (const auto& tile : doc["sidebarTiles"])
+            for (const char* key : {"iconPath", "logoImagePath"})
+                picture(tile, key);
+    }
+    EXPECT_GE(answers, 2u);
 }
 
 }  // namespace

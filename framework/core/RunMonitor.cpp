@@ -17,6 +17,7 @@ struct MonitorState {
     Engine::Event<RunMonitor::FatalErrorArgs> onFatalError;
     Engine::Event<RunMonitor::SoundArgs> onSound;
     Engine::Event<RunMonitor::AudioGroupArgs> onAudioGroupMuted;
+    Engine::Event<RunMonitor::NotBuiltArgs> onNotBuilt;
 };
 
 MonitorState& S() {
@@ -33,6 +34,7 @@ const Engine::OnEngineReset s_Reset{[] {
     s.onFatalError.Clear();
     s.onSound.Clear();
     s.onAudioGroupMuted.Clear();
+    s.onNotBuilt.Clear();
 }};
 
 }  // namespace
@@ -73,6 +75,14 @@ void RunMonitor::ReportSound(const std::string& clipKey, int32_t groupKey, bool 
 
 void RunMonitor::ReportAudioGroupMuted(int32_t groupKey, bool muted) {
     Dispatch(S().onAudioGroupMuted, nullptr, AudioGroupArgs{groupKey, muted});
+}
+
+void RunMonitor::ReportNotBuilt(const std::string& text) {
+    Dispatch(S().onNotBuilt, nullptr, NotBuiltArgs{text});
+}
+
+Engine::Event<RunMonitor::NotBuiltArgs>& RunMonitor::OnNotBuilt() {
+    return S().onNotBuilt;
 }
 
 Engine::Event<RunMonitor::StateArgs>& RunMonitor::OnState() {

@@ -234,6 +234,10 @@ bool RESTService::IsSecretKey(std::string_view key) {
     return false;
 }
 
+std::string_view RESTService::AddressOnly(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
 std::string RESTService::RedactURL(const std::string& url) {
     const size_t q = url.find('?');
     if (q == std::string::npos) return url;
@@ -627,7 +631,8 @@ void RESTService::LogResponseReceived() {
 
 void RESTService::LogTimeout() {
     std::string text = LogPrefix();
-    text.append("TIMEOUT on ").append(ShownURL()).append(" This was attempt ");
+    // A failure's line goes to the warnings: its address without the query, which holds the player's ids.
+    text.append("TIMEOUT on ").append(AddressOnly(ShownURL())).append(" This was attempt ");
     text.append(std::to_string(m_Attempts)).append(" out of ").append(std::to_string(m_MaxAttempts));
     m_DebugLog = std::move(text);
     Engine::Log::Warning(m_DebugLog);
@@ -635,7 +640,10 @@ void RESTService::LogTimeout() {
 
 void RESTService::LogError() {
     std::string text = LogPrefix();
-    text.append("ERROR on ").append(ShownURL()).append(" Status Code: ").append(std::to_string(m_StatusCode));
+    text.append("ERROR on ")
+        .append(AddressOnly(ShownURL()))
+        .append(" Status Code: ")
+        .append(std::to_string(m_StatusCode));
     text.append(" WWW Error: ").append(m_ResponseData->error().value_or(""));
     m_DebugLog = std::move(text);
     Engine::Log::Warning(m_DebugLog);

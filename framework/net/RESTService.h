@@ -148,6 +148,8 @@ public:
     static bool IsSecretKey(std::string_view key);
     // The URL with the values of secret query parameters masked.
     static std::string RedactURL(const std::string& url);
+    // The address without its query and fragment.
+    static std::string_view AddressOnly(std::string_view url);
 
 protected:
     void DisposeSelf() override;

@@ -23,8 +23,12 @@ LocalFileCipher::KeyMissing::KeyMissing()
                          Tarsil::Core::Settings::EnvironmentName(SETTING_LOCAL_FILE_KEY) + ") must hold it") {
 }
 
+bool LocalFileCipher::HasKey() {
+    return !Tarsil::Core::Settings::Get(SETTING_LOCAL_FILE_KEY, "").empty();
+}
+
 void LocalFileCipher::RequireKey() {
-    if (Tarsil::Core::Settings::Get(SETTING_LOCAL_FILE_KEY, "").empty()) throw KeyMissing();
+    if (!HasKey()) throw KeyMissing();
 }
 
 std::vector<uint8_t> LocalFileCipher::VectorOf(const std::string& filePath) {

@@ -24,6 +24,7 @@ public:
 
     // Throws KeyMissing when the key setting is unset.
     static void RequireKey();
+    static bool HasKey();
 
     static std::vector<uint8_t> Encrypt(const std::string& text, const std::string& filePath);
     // The plain text with the zero bytes at its end removed; a length that is not a whole number

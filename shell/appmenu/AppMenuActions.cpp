@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "framework/core/RunMonitor.h"
 #include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::AppMenu {
@@ -45,6 +46,7 @@ void AppMenuActions::Run(const std::string& name) {
     auto it = Calls().actions.find(name);
     if (it == Calls().actions.end() || !it->second) {
         Engine::Log::Info("[AppMenu] - " + name + " is not part of the app yet");
+        Tarsil::Core::RunMonitor::ReportNotBuilt(name + " is not part of the app yet");
         return;
     }
     // A copy: the action may register again.

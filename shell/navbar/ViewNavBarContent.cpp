@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/data/BindingEventArgs.h"
+#include "framework/data/BindingHelper.h"
 #include "framework/system/Culture.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "rewards/vip/LevelDetailsVO.h"
@@ -103,18 +105,52 @@ void ViewNavBarContent::ShowVipStatus() {
 }
 
 void ViewNavBarContent::ShowCurrentTokenAmount() {
-    KillTokenTween();
     if (CurrentTokensLbl) CurrentTokensLbl->SetText("0");
-    const auto& user = AppContent::Instance()->UserData();
     m_TokenCount = 0;
+    const auto& user = AppContent::Instance()->UserData();
+    CountTokensTo(user ? user->TokensDisplay() : uint64_t{0});
+}
+
+void ViewNavBarContent::CountTokensTo(uint64_t target) {
+    KillTokenTween();
     auto self = std::static_pointer_cast<ViewNavBarContent>(shared_from_this());
     m_TokenTween =
-        Engine::Tweening::Tweens::To(self, &m_TokenCount, user ? user->TokensDisplay() : uint64_t{0},
-                                     TOKEN_COUNT_SECONDS)
+        Engine::Tweening::Tweens::To(self, &m_TokenCount, target, TOKEN_COUNT_SECONDS)
             ->OnUpdate(Engine::Bound(this, [this] {
                 if (CurrentTokensLbl)
                     CurrentTokensLbl->SetText(Tarsil::System::Culture::FormatNumber(m_TokenCount, "N0"));
             }));
+}
+
+void ViewNavBarContent::FollowTokens() {
+    if (m_UserChangedToken) return;
+    m_UserChangedToken = AppContent::Instance()->OnUserChanged.Add(this, [this] {
+        ListenToPlayer();
+        const auto& user = AppContent::Instance()->UserData();
+        CountTokensTo(user ? user->TokensDisplay() : uint64_t{0});
+    });
+    ListenToPlayer();
+}
+
+void ViewNavBarContent::ListenToPlayer() {
+    StopListeningToPlayer();
+    const auto& user = AppContent::Instance()->UserData();
+    if (!user) return;
+    auto bindings = user->Bindings();
+    if (!bindings) return;
+    m_TokenPlayer = user;
+    m_TokenPlayerToken = bindings->OnPropertyChanged.Add(
+        this, [this](Engine::Object*, const Tarsil::Data::BindingEventArgs& args) {
+            if (args.PropertyName() != "Tokens" && args.PropertyName() != "TokensCreditTotal") return;
+            if (auto player = m_TokenPlayer.lock()) CountTokensTo(player->TokensDisplay());
+        });
+}
+
+void ViewNavBarContent::StopListeningToPlayer() {
+    if (auto player = m_TokenPlayer.lock())
+        if (auto bindings = player->Bindings()) bindings->OnPropertyChanged.Remove(m_TokenPlayerToken);
+    m_TokenPlayer.reset();
+    m_TokenPlayerToken = 0;
 }
 
 void ViewNavBarContent::UpdateUniNav() {
@@ -143,6 +179,10 @@ void ViewNavBarContent::KillTokenTween() {
 
 void ViewNavBarContent::DisposeSelf() {
     KillTokenTween();
+    StopListeningToPlayer();
+    if (m_UserChangedToken)
+        if (AppContent::InstanceExists())
+            AppContent::Instance()->OnUserChanged.Remove(std::exchange(m_UserChangedToken, 0));
     if (m_VipBadgeController) m_VipBadgeController->OnRequestShowModal.Remove(std::exchange(m_BadgeToken, 0));
     BaseLottoUGUIContent::DisposeSelf();
 }

@@ -23,6 +23,9 @@ class RectTransform;
 namespace Tarsil::UGUI {
 class BaseLottoUGUIButton;
 }
+namespace Vexlo::Lotto::Data {
+class UserDataVO;
+}
 namespace Vexlo::Common::VIP {
 class VIPBadgeController;
 }
@@ -72,6 +75,9 @@ public:
     void ShowVipStatus();
     // The label counts up from 0 to the player's displayed tokens over 2 s.
     void ShowCurrentTokenAmount();
+    // From now on every change of the player's tokens (a credit, a new balance, another player)
+    // counts the label on from what it shows to the new displayed tokens.
+    void FollowTokens();
     // Which row, account buttons and shelf show, by the rewards flag and the player.
     void UpdateUniNav();
 
@@ -80,10 +86,17 @@ protected:
 
 private:
     void KillTokenTween();
+    void CountTokensTo(uint64_t target);
+    void ListenToPlayer();
+    void StopListeningToPlayer();
 
     std::shared_ptr<Vexlo::Common::VIP::VIPBadgeController> m_VipBadgeController;
     float m_FrameHeight = 0;
     std::shared_ptr<Engine::Tweening::Tween> m_TokenTween;
     uint64_t m_TokenCount = 0;
     Engine::ListenerToken m_BadgeToken = 0;
+    // The player record whose token changes the label follows, and the listeners.
+    std::weak_ptr<Vexlo::Lotto::Data::UserDataVO> m_TokenPlayer;
+    Engine::ListenerToken m_TokenPlayerToken = 0;
+    Engine::ListenerToken m_UserChangedToken = 0;
 };

@@ -64,6 +64,7 @@ void ViewNavBarController::InitAfterPrefabLoadComplete() {
     m_ShouldShow = true;
     m_Content->UpdateUniNav();
     m_Content->ShowCurrentTokenAmount();
+    m_Content->FollowTokens();
     if (m_Content->GemHolder) m_Content->GemHolder->SetActive(false);
     AddListeners();
 }

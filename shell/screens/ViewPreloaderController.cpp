@@ -20,6 +20,8 @@
 #include "framework/system/Culture.h"
 #include "platform/device/DeviceInfo.h"
 #include "server/data/CopyConstants.h"
+#include "server/data/GenericErrorDataVO.h"
+#include "server/data/GenericErrorDataVOExtensions.h"
 #include "server/data/UIConstants.h"
 #include "server/data/WebviewAppStatsVO.h"
 #include "server/tracking/TrackingManager.h"
@@ -35,6 +37,7 @@
 #include "shell/app/InitTrackingManagerCommand.h"
 #include "shell/app/LoadLocalUserDataCommand.h"
 #include "shell/app/LoadServerDataCommand.h"
+#include "shell/app/LocalFileCipher.h"
 #include "shell/app/WipeCachedBundlesCommand.h"
 #include "shell/context/AppContent.h"
 #include "shell/screens/PreloaderBallElement.h"
@@ -162,6 +165,18 @@ std::string ViewPreloaderController::BuildAppStatsHex(const std::string& buildNu
 void ViewPreloaderController::InitAfterPlayInComplete() {
     auto app = AppContent::Instance();
     app->AppStatsHex = BuildAppStatsHex(app->BuildNumber);
+
+    // Without the local-file key no saved player or record can be read or written: the boot
+    // ends on the fatal-error screen at once rather than stopping in its first local-file step.
+    if (!App::LocalFileCipher::HasKey()) {
+        Engine::Log::Error(App::LocalFileCipher::KeyMissing().what());
+        auto vo = Data::GenericErrorDataVO::Create();
+        Data::GenericErrorDataVOExtensions::AddHeader(vo, CopyConstants::CP_FE_HEADER, true);
+        Data::GenericErrorDataVOExtensions::AddMessage(vo, CopyConstants::CP_FE_UNABLE_TO_LOAD_USERDATA,
+                                                       true);
+        app->ShowFatalError(vo, "", "", "LocalFileKeyMissing", true, false);
+        return;
+    }
 
     m_InitCopyCommand = Make<Command::InitCopyCommand>();
     m_LoadSceneCommand = Make<Tarsil::AssetManagement::LoadSceneCommand>(

@@ -94,6 +94,19 @@ def card(name, screen):
     def ref(field, path):
         refs[field] = path
 
+    # The large power ball and the message it replaces belong to the step-two card: a plain card,
+    # and a card whose power number was chosen, never show them.
+    def power_ball():
+        at = "Card/LottoCardStep2/PowerBall/"
+        ref("PowerNumberBallBG", at + "PowerNumberBallBG")
+        ref("VevazEdedeSelectedNumber2Lbl", at + "PowerNumberBallBG/Number")
+        ref("TransitionManager.VevazEdedeBall", at + "PowerNumberBallBG")
+        ref("TransitionManager.PickNumberMessage", at + "PickNumberMessage")
+        return node("PowerBall", [300, 300], [0, 0], None, [
+            node("PowerNumberBallBG", [220, 220], None, [image("#E53E3EFF")],
+                 [node("Number", [220, 220], None, [label("")])], active=False),
+            node("PickNumberMessage", [400, 80], [0, 0], [label("PICK YOUR POWER NUMBER")])])
+
     def lotto_card(step2):
         prefix = "LottoCardStep2" if step2 else "LottoCard"
         grid = "VevazEdedeNumberContainer" if step2 else "LottoNumberContainer"
@@ -106,7 +119,7 @@ def card(name, screen):
                 {"type": "Engine.UI.GridLayoutGroup",
                  "fields": {"cellSize": [110, 80], "spacing": [8, 8], "constraint": 1, "constraintCount": 10}}],
                  [number_button(template, [110, 80], "#FFFFFFFF", "Card/" + prefix + "/" + grid + "/" + template)]),
-        ], active=not step2)
+        ] + ([power_ball()] if step2 else []), active=not step2)
 
     ref("TransitionManager.LottoCard", "Card/LottoCard")
     ref("TransitionManager.LottoCardStep2", "Card/LottoCardStep2")
@@ -177,16 +190,6 @@ def card(name, screen):
                  [node("Number", [90, 90], None, [label("")])], active=False),
             node("PowerBallUnselected", [90, 90], None, [image("#FED7D7FF")])])])
 
-    # The large power ball beside the step-two card, and the message it replaces.
-    ref("PowerNumberBallBG", "PowerBall/PowerNumberBallBG")
-    ref("VevazEdedeSelectedNumber2Lbl", "PowerBall/PowerNumberBallBG/Number")
-    ref("TransitionManager.VevazEdedeBall", "PowerBall/PowerNumberBallBG")
-    ref("TransitionManager.PickNumberMessage", "PowerBall/PickNumberMessage")
-    power_ball = node("PowerBall", [300, 300], [0, card_y], None, [
-        node("PowerNumberBallBG", [220, 220], None, [image("#E53E3EFF")],
-             [node("Number", [220, 220], None, [label("")])], active=False),
-        node("PickNumberMessage", [400, 80], [0, 0], [label("PICK YOUR POWER NUMBER")])])
-
     ref("ContestContainer", "ContestContainer")
     ref("ContestBlocker", "ContestContainer/ContestBlocker")
     ref("TransitionManager.ContestBannerContainer", "ContestContainer/Banner")
@@ -231,7 +234,7 @@ def card(name, screen):
         card_node,
         node("Banner1", [w - 100, 140], [0, h / 2 - 200], [raw_image()]),
         node("Banner2", [w - 100, 140], [0, h / 2 - 200], [raw_image()], active=False),
-        power_ball, picks, top, bottom, contest, tutorial, intro,
+        picks, top, bottom, contest, tutorial, intro,
         node("NotchBlocker", [w, 70], [0, h / 2 - 35], [image("#000000FF")], active=False)])
     write(CARD_LIBRARY, name, doc)
 

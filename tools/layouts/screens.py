@@ -184,6 +184,11 @@ def null_view():
     write("LibraryProcessedPrefabs", "PackageTInternal", "ViewNull_TProc", doc)
 
 
+# The fatal-error screen's two libraries (LibraryViewIWGameOverUIAssets, LibraryViewIWGameOverBGAssets)
+# are built in: a fatal error can come before the configuration names the bundle host.
+MAINTENANCE_ASSETS = "LibraryViewIWGameOverUIAssets/PackageCommon/"
+
+
 def maintenance():
     doc = node("ViewMaintenanceError_TProc", [1920, 1080], None, [
         CANVAS,
@@ -192,13 +197,13 @@ def maintenance():
             "m_HeaderMessage": "Visuals/HeaderMessage", "m_SubHeaderMessage": "Visuals/SubHeaderMessage",
             "m_FooterMessage": "Visuals/FooterMessage"}}], [
         node("Background", [1920, 1080], None, [image(None, "#000000C0")]),
-        node("Visuals", [1100, 760], [0, 0], [image("MaintenancePanel.png")], [
+        node("Visuals", [1100, 760], [0, 0], [image(MAINTENANCE_ASSETS + "MaintenancePanel.png")], [
             node("HeaderMessage", [1000, 100], [0, 280], [label("OOPS!")]),
             node("SubHeaderMessage", [1000, 200], [0, 100],
                  [label("We are experiencing technical difficulties. Check back soon!")]),
             node("FooterMessage", [1000, 120], [0, -100],
                  [label("Don't forget to redeem your Tokens for MORE chances to WIN!")]),
-            node("TryAgainButton", [360, 110], [0, -270], button_parts("MaintenanceButton.png"),
+            node("TryAgainButton", [360, 110], [0, -270], button_parts(MAINTENANCE_ASSETS + "MaintenanceButton.png"),
                  [node("Label", [360, 110], None, [label("TRY AGAIN")])])])])
     write("LibraryViewIWGameOverUIAssets", "PackageCommon", "ViewMaintenanceError_TProc", doc)
 

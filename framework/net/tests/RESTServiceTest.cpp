@@ -215,6 +215,33 @@ TEST_F(RESTTest, Http404FailsAtOnceWithItsStatusAndTheErrorText) {
     EXPECT_EQ(server.CountOn("missing"), 1u);
 }
 
+TEST_F(RESTTest, AFailedOrTimedOutCallsLogLineNamesItsAddressWithoutThePlayersIds) {
+    // The failed call answers 404; the timed-out one stalls past its single attempt.
+    server.ScriptNext("slow", Answer::Json("{}").Stall());
+    for (const std::string path : {"missing", "slow"}) {
+        SCOPED_TRACE(path);
+        Engine::Log::Clear();
+        auto svc = Probe(path);
+        svc->AddParam("gmt", "G-LOCAL-1001");
+        svc->AddParam("emh", "EMH-LOCAL-1001");
+        svc->AddParam("email", "local.player@example.com");
+        svc->SetTimeoutSeconds(2);
+        svc->SetMaxAttempts(1);
+        Outcome out;
+        svc->Call(out.Success(), out.Failure());
+        RunUntilNetwork([&] { return out.Ended() || server.CountOn(path) == 1; });
+        Advance(3);
+        EXPECT_EQ(out.failures, 1);
+        // The warnings are what a run shows.
+        std::string warnings;
+        for (const auto& line : Engine::Log::Lines())
+            if (line.level >= Engine::LogLevel::Warning) warnings += line.text + "\n";
+        EXPECT_NE(warnings.find(" on " + server.URL(path) + " "), std::string::npos) << warnings;
+        for (const char* personal : {"G-LOCAL-1001", "EMH-LOCAL-1001", "local.player", "example.com", "gmt="})
+            EXPECT_EQ(warnings.find(personal), std::string::npos) << personal << " in " << warnings;
+    }
+}
+
 TEST_F(RESTTest, ANetworkFailureFailsAtOnceWithoutAStatus) {
     const std::string url = server.URL("gone");
     server.Stop();

@@ -450,10 +450,11 @@ TEST_F(QuibboApplicationTest, TheFirstLibraryErrorAsksForTheFatalScreenAndLaterO
     auto app = AppContent::Instance();
     auto assets = Tarsil::AssetManagement::AssetManager::Instance();
     // Two downloads of a library the server does not have, one after the other.
-    assets->SetLibraryAssetBundlesURL("LibraryViewIWGameOverBGAssets", server->BaseURL() + "missing/");
+    assets->SetLibraryAssetBundlesURL("LibraryViewInterrupterMessageAssets", server->BaseURL() + "missing/");
     const size_t before = app->DialogRequests().size();
     for (const char* name : {"First", "Second"}) {
-        auto handle = Tarsil::AssetManagement::LibraryHandle::Create(name, {"LibraryViewIWGameOverBGAssets"});
+        auto handle =
+            Tarsil::AssetManagement::LibraryHandle::Create(name, {"LibraryViewInterrupterMessageAssets"});
         auto failed = std::make_shared<bool>(false);
         handle->OnError.Add([failed] { *failed = true; });
         handle->DownloadToDisk(Tarsil::AssetManagement::LibraryDownloadStrategyEnum::IN_PARALLEL);

@@ -150,6 +150,40 @@ TEST_F(NavBarTest, TheTokenCountRunsFromZeroToTheDisplayedTokensInTwoSeconds) {
     EXPECT_EQ(label->text(), "1,234,567");
 }
 
+TEST_F(NavBarTest, TheTokenCountFollowsEveryChangeOfThePlayersTokensAndANewPlayer) {
+    user().SetTokens(2500);
+    LoadBar();
+    const auto& label = content().CurrentTokensLbl;
+    Advance(2.1);
+    ASSERT_EQ(label->text(), "2,500");
+    // The lobby's answer brings the balance, a prompt credits tokens.
+    user().SetTokens(12500);
+    Advance(1.0);
+    EXPECT_NE(label->text(), "12,500") << "the label counts on, it does not jump";
+    EXPECT_NE(label->text(), "0") << "it counts on from what it showed";
+    Advance(1.1);
+    EXPECT_EQ(label->text(), "12,500");
+    user().AddTokens(500);
+    Advance(2.1);
+    EXPECT_EQ(label->text(), "13,000");
+    // With the all-time total shown, a change of the total moves the label too.
+    config().ShouldShowAllTimeTokenBalance = true;
+    user().SetTokensCreditTotal(40000);
+    Advance(2.1);
+    EXPECT_EQ(label->text(), "40,000");
+    config().ShouldShowAllTimeTokenBalance = false;
+
+    // Another player: the label follows the new record.
+    auto next = Make<Vexlo::Lotto::Data::UserDataVO>(false);
+    next->SetTokens(700);
+    app->SetUserData(next);
+    Advance(2.1);
+    EXPECT_EQ(label->text(), "700");
+    next->AddTokens(300);
+    Advance(2.1);
+    EXPECT_EQ(label->text(), "1,000");
+}
+
 TEST_F(NavBarTest, TheRankButtonTracksBeforeTheRewardsPageOpens) {
     Vexlo::Testing::TrackingRecorder tracking;
     std::vector<size_t> pagesOpenAtTracking;

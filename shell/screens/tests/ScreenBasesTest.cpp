@@ -273,14 +273,14 @@ template <typename Base>
 class UnloadableScreen : public Base {
 public:
     explicit UnloadableScreen(std::string group)
-        : Base(std::move(group), "ViewIWGameOverBG_TProc.prefab", {"LibraryViewIWGameOverBGAssets"}) {}
+        : Base(std::move(group), "ViewIWGameOverBG_TProc.prefab", {"LibraryViewInterrupterMessageAssets"}) {}
 };
 
 // The library's failure clears the screen before it has a layout: each base leaves its group at once
 // and nothing is slid.
 TEST_F(ScreenBasesTest, AScreenWhoseLibraryFailsLeavesItsGroupWithoutAPanelToSlide) {
     auto assets = Tarsil::AssetManagement::AssetManager::Instance();
-    assets->SetLibraryAssetBundlesURL("LibraryViewIWGameOverBGAssets", server->BaseURL() + "missing/");
+    assets->SetLibraryAssetBundlesURL("LibraryViewInterrupterMessageAssets", server->BaseURL() + "missing/");
     int libraryErrors = 0;
     assets->OnLibraryError.Add([&libraryErrors] { ++libraryErrors; });  // as the app object does
     const std::vector<std::pair<std::string, std::shared_ptr<Tarsil::Content::AbstractContentController>>>

@@ -379,6 +379,42 @@ TEST_F(LottoCardTest, StepTwoSlidesInAndThePowerBallFollowsThePick) {
     Advance(1);
 }
 
+TEST_F(LottoCardTest, OnlyTheStepTwoCardAsksForThePowerNumber) {
+    struct Case {
+        const char* name;
+        CardShape shape;
+        bool stepTwo;
+    };
+    const std::vector<Case> cases = {
+        {"plain", {5, 40, 0, 0, 0, 0}, false},
+        {"plain portrait", {5, 40, 0, 0, 0, 0, "portrait"}, false},
+        {"power number chosen", {8, 40, 1, 20, 7, 5000}, false},
+        {"power number open", {8, 40, 1, 20, 0, 5000}, true},
+        {"power number open portrait", {8, 40, 1, 20, 0, 5000, "portrait"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto card = OpenPlaying(c.shape);
+        const auto& ui = card->Content();
+        const auto shown = [](const auto& part) { return part->sceneObject()->activeInHierarchy(); };
+        EXPECT_FALSE(shown(ui->TransitionPickNumberMessage)) << "no power step is up";
+        EXPECT_FALSE(ui->PowerNumberBallBG->activeInHierarchy());
+        if (c.stepTwo) {
+            Tap(ui->QuickPlayBtn);
+            Advance(2);
+            Tap(ui->SubmitBtn);
+            Advance(0.85);
+            EXPECT_TRUE(shown(ui->TransitionPickNumberMessage)) << "the power step asks for its number";
+            TapPower(card, 3);
+            Advance(0.5);
+            EXPECT_FALSE(shown(ui->TransitionPickNumberMessage)) << "the ball replaces the message";
+            EXPECT_TRUE(ui->PowerNumberBallBG->activeInHierarchy());
+        }
+        card->Close();
+        Advance(1);
+    }
+}
+
 TEST_F(LottoCardTest, CloseAsksFirstAndHelpNamesTheSubmitButton) {
     auto card = OpenPlaying({8, 40});
     Tap(card->Content()->CloseBtn);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace Vexlo::Run {
+
+// Prints the web pages the app opens, as they open: inside the app ("page [in-app] https://host/path")
+// or in the platform's own web view outside it ("opens outside: https://host/path"), and "closed page"
+// when one goes. Addresses are printed without their query: it carries the player's ids.
+class PagePrinter {
+public:
+    // Looks at the browsers after a frame.
+    void AfterFrame();
+
+    // The address without its query and fragment.
+    static std::string WithoutQuery(const std::string& url);
+
+private:
+    struct Seen {
+        std::weak_ptr<const void> browser;
+        size_t opened = 0;
+        bool open = false;
+        std::string url;
+    };
+    Seen m_InApp;
+    Seen m_Outside;
+};
+
+}  // namespace Vexlo::Run
