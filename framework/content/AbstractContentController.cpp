@@ -121,6 +121,7 @@ void AbstractContentController::ClearSelf() {
 }
 
 void AbstractContentController::PlayInComplete() {
+    m_IsInTransition = false;
     Dispatch(OnPlayInComplete, this);
 }
 
@@ -133,6 +134,7 @@ void AbstractContentController::DispatchLoadContentSuccess() {
 }
 
 void AbstractContentController::DispatchPlayInComplete() {
+    m_IsInTransition = false;
     Dispatch(OnPlayInComplete, this);
 }
 
