@@ -61,6 +61,9 @@ public:
     static constexpr uint64_t DEFAULT_MAX_ENTRY_BYTES = uint64_t{32} << 20;
     void SetMaxEntryBytes(uint64_t bytes) { m_MaxEntryBytes = bytes; }
     uint64_t MaxEntryBytes() const { return m_MaxEntryBytes; }
+    // The archive's bytes when it was opened from bytes or read over frames; empty for one opened
+    // straight from its file.
+    const std::vector<uint8_t>& ArchiveBytes() const { return m_Data; }
 
     std::shared_ptr<Object> LoadAssetObject(const std::string& name, AssetKind kind) override {
         return LoadAsset(name, kind);
