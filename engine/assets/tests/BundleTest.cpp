@@ -201,22 +201,25 @@ TEST_F(BundleTest, AnEntryLargerThanItsDataOrTheCapIsRefusedBeforeItIsRead) {
         std::vector<uint8_t> zip;
         uint64_t cap;  // 0: the default
     };
+    // The 4 GB case comes last: a refusal missed before it stops the test rather than allocate.
     const std::vector<Case> cases = {
-        {"declares 4 GB in a small archive", DeclaringSize(plain, 0xFFFFFFF0u), 0},
         {"declares more than its deflated bytes can hold, under the cap", DeclaringSize(plain, 4u << 20), 0},
         {"a real entry over a lower cap", plain, 64},
+        {"declares 4 GB in a small archive", DeclaringSize(plain, 0xFFFFFFF0u), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto bundle = Engine::AssetBundle::LoadFromMemory(c.zip);
         ASSERT_TRUE(bundle);
         if (c.cap) bundle->SetMaxEntryBytes(c.cap);
+        bool refused = false;
         try {
             bundle->LoadAsset<Engine::Prefab>("View_TProc.prefab");
-            ADD_FAILURE() << "the prefab was not refused";
         } catch (const Engine::PrefabLoadError& e) {
+            refused = true;
             EXPECT_EQ(e.document(), "View_TProc.prefab");
         }
+        ASSERT_TRUE(refused) << "the prefab was not refused";
         if (c.cap == 0) {
             EXPECT_EQ(bundle->LoadAsset<Engine::TextAsset>("Small.txt"), nullptr);
             EXPECT_TRUE(Engine::Log::Contains("refused Small.txt"));
