@@ -425,7 +425,8 @@ void PackageHandle::HandleOpenCheck() {
             "there was "
             "an error. You might have the wrong file path or the file is not actually an asset bundle.",
             m_PackageVO->PackageLookupID, DataStateName(m_DataState), m_AssetBundleFilePath);
-    } else if (const auto& md5 = m_PackageVO->AssetBundle ? m_PackageVO->AssetBundle->MD5 : std::nullopt) {
+    } else if (const auto& md5 = m_PackageVO->AssetBundle ? m_PackageVO->AssetBundle->MD5 : std::nullopt;
+               md5 && !bundle->ArchiveBytes().empty()) {
         unusable = HashMismatch(md5, bundle->ArchiveBytes());
         if (!unusable.empty()) bundle->Unload(true);
     }
