@@ -107,10 +107,12 @@ TEST_F(PackageLifetimeTest, ASlowOpenThatEndsAfterItsExpiryClosesAtOnce) {
     package->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
     EXPECT_EQ(package->State(), PackageHandleStateEnum::IS_LOADING_INTO_MEMORY);
     package->UnloadFromMemory();
-    int unloads = 0;
-    package->OnUnloadFromMemoryComplete.Add([&] { ++unloads; });
+    // Counted through a shared count: the package outlives this test body and unloads again when
+    // the engine resets.
+    auto unloads = std::make_shared<int>(0);
+    package->OnUnloadFromMemoryComplete.Add([unloads] { ++*unloads; });
     Advance(2.5);
-    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(*unloads, 1);
     EXPECT_EQ(package->State(), PackageHandleStateEnum::IS_LOADING_INTO_MEMORY);
     Wait([&] { return package->State() == PackageHandleStateEnum::IDLE; });
     EXPECT_EQ(manager->GetAssetBundle("LibraryMore_PackageCommon"), nullptr);
