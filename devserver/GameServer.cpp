@@ -46,13 +46,26 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 // The file under the folder that a request path names below its prefix, read whole; none for a
-// path that leaves the folder or names no regular file.
+// path that leaves the folder (a "..", an absolute path after the prefix, a link out of it) or
+// names no regular file. Both are resolved and the file must lie below the folder.
 std::optional<std::vector<unsigned char>> ReadServedFile(const std::string& folder, const std::string& rest) {
-    if (rest.empty() || rest.find("..") != std::string::npos || rest.find('\\') != std::string::npos)
+    namespace fs = std::filesystem;
+    if (rest.empty() || rest.find("..") != std::string::npos || rest.find('\\') != std::string::npos ||
+        rest.find('\0') != std::string::npos)
         return std::nullopt;
-    const auto file = std::filesystem::path(folder) / rest;
+    const fs::path relative(rest);
+    if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
+        return std::nullopt;
+    std::error_code error;
+    const fs::path root = fs::canonical(folder, error);
+    if (error) return std::nullopt;
+    const fs::path file = fs::canonical(root / relative, error);
+    if (error) return std::nullopt;
+    const fs::path inside = file.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".") return std::nullopt;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    if (!in || !std::filesystem::is_regular_file(file)) return std::nullopt;
+    if (!in) return std::nullopt;
     return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 

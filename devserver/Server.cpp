@@ -233,7 +233,7 @@ void Server::ReleaseTrickle(size_t chunks) {
 
 std::vector<ReceivedRequest> Server::Received() const {
     std::lock_guard lock(m_Mutex);
-    return m_Received;
+    return {m_Received.begin(), m_Received.end()};
 }
 
 std::vector<ReceivedRequest> Server::ReceivedOn(const std::string& path) const {
@@ -267,6 +267,7 @@ Answer Server::AnswerFor(const ReceivedRequest& request, uint64_t& stallGenerati
             std::lock_guard waitLock(m_WaitMutex);
             stallGeneration = m_StallGeneration;
         }
+        if (m_Received.size() >= RECEIVED_KEPT) m_Received.pop_front();
         m_Received.push_back(request);
         filter = m_Filter;
         auto s = m_Scripts.find(request.path);

@@ -73,7 +73,9 @@ public:
     // Lets paced trickles (interval 0) send this many more chunks in all.
     void ReleaseTrickle(size_t chunks = 1);
 
-    // What arrived, in order of arrival.
+    // What arrived, in order of arrival: the last RECEIVED_KEPT requests, so that a long run keeps
+    // a bounded record.
+    static constexpr size_t RECEIVED_KEPT = 4096;
     std::vector<ReceivedRequest> Received() const;
     std::vector<ReceivedRequest> ReceivedOn(const std::string& path) const;
     size_t CountOn(const std::string& path) const;
@@ -100,7 +102,7 @@ private:
     std::map<std::string, Handler> m_PrefixRoutes;
     std::map<std::string, std::deque<Answer>> m_Scripts;
     std::map<std::string, std::string> m_Cases;
-    std::vector<ReceivedRequest> m_Received;
+    std::deque<ReceivedRequest> m_Received;  // a ring of the last RECEIVED_KEPT
     Filter m_Filter;
     std::string m_FixtureFolder;
 

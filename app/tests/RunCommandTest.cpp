@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "app/tests/RunProcess.h"
+#include "engine/io/FileSystem.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/TestAssets.h"
 
 namespace {
 
@@ -157,3 +160,54 @@ TEST(RunCommandTest, AFixtureCaseOfTheLocalServerShowsItsFlow) {
 }
 
 }  // namespace
+
+// Bundles cached by one run and damaged on the device before the next (a flipped byte each, or one cut
+// short) are fetched again by the next run as it opens them, and it reaches the lobby as the first did.
+TEST(RunCommandTest, DamagedCachedBundlesAreFetchedAgainByTheNextRun) {
+    namespace fs = std::filesystem;
+    Engine::Testing::TempDir data;
+    const std::string folder = (data.path() / "player").string();
+    {
+        RunProcess first(
+            {"--until", "lobby", "--clock", "fast", "--time-limit", "120", "--data-dir", folder});
+        first.CloseInput();
+        ASSERT_EQ(first.WaitForExit(kBound * 2), 0) << first.Output();
+    }
+    const fs::path cache = fs::path(folder) / "TarsilCache" / "CG_AssetBundles";
+    std::map<std::string, std::vector<uint8_t>> pristine, damaged;
+    size_t n = 0;
+    for (const auto& e : fs::directory_iterator(cache)) {
+        auto bytes = Engine::FileSystem::ReadAllBytes(e.path().string());
+        ASSERT_GT(bytes.size(), 100u) << e.path();
+        pristine[e.path().filename().string()] = bytes;
+        if (n++ % 4 == 0)
+            bytes.resize(bytes.size() / 2);
+        else
+            bytes[bytes.size() / 2] ^= 0x20;
+        Engine::Testing::WriteFile(e.path().string(), bytes);
+        damaged[e.path().filename().string()] = bytes;
+    }
+    ASSERT_GE(damaged.size(), 8u);
+
+    RunProcess second({"--until", "lobby", "--clock", "fast", "--time-limit", "120", "--data-dir", folder});
+    second.CloseInput();
+    EXPECT_EQ(second.WaitForExit(kBound * 2), 0) << second.Output();
+    EXPECT_EQ(second.Output().find("FATAL ERROR"), std::string::npos) << second.Output();
+    EXPECT_TRUE(InOrder(second.Output(), {"lobby: ", "reached lobby"}));
+    // Each bundle the run opened is the fresh copy again; those it did not need stay as they were.
+    size_t healed = 0;
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        const auto now = Engine::FileSystem::ReadAllBytes((cache / name).string());
+        if (now == pristine[name])
+            ++healed;
+        else
+            EXPECT_EQ(now, bytes);
+    }
+    EXPECT_GE(healed, damaged.size() / 2);
+    size_t warned = 0;
+    for (size_t at = second.Output().find("fetching it again"); at != std::string::npos;
+         at = second.Output().find("fetching it again", at + 1))
+        ++warned;
+    EXPECT_EQ(warned, healed);
+}

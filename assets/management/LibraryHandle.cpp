@@ -403,6 +403,12 @@ void LibraryHandle::HandlePackageError(const std::shared_ptr<PackageHandle>& pac
     ::Dispatch(OnError, this);
 }
 
+void LibraryHandle::ReportLayoutError(const std::string& reason) {
+    m_ErrorCode = LibraryHandleErrorEnum::LOAD_INTO_MEMORY;
+    m_ErrorReason = reason;
+    ::Dispatch(OnError, this);
+}
+
 // ---- Disposal ----
 
 void LibraryHandle::DisposeSelf() {

@@ -51,6 +51,11 @@ public:
     void UnloadFromMemory();
     void DeleteFromDisk();
 
+    // A layout of the loaded libraries could not be made (no content object, a refused document,
+    // an entry over the bundle's limit): raised as a load error, so that it takes the library
+    // error path like a bundle that would not load.
+    void ReportLayoutError(const std::string& reason);
+
     float ProgressDownloadToDisk() const { return m_DDProgress; }
     float ProgressLoadIntoMemory() const { return m_LMProgress; }
     LibraryHandleErrorEnum ErrorCode() const { return m_ErrorCode; }

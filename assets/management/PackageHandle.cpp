@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "assets/caching/CacheManager.h"
 #include "assets/caching/CachingConstants.h"
@@ -12,6 +13,7 @@
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/Settings.h"
 #include "framework/util/MD5Util.h"
 #include "framework/util/xxHashUtil.h"
 
@@ -83,6 +85,20 @@ std::string HashMismatch(const std::optional<std::string>& expected, const Engin
         return "";
     }
     return "Downloaded File Hash Mismatch: expected " + want + " but the bytes hash to " + got;
+}
+
+// The most bytes one entry of a bundle may inflate to: the setting, else the engine's default.
+uint64_t MaxEntryBytes() {
+    const std::string text = Core::Settings::Get(PackageHandle::SETTING_MAX_ENTRY_BYTES, "");
+    if (text.empty()) return Engine::AssetBundle::DEFAULT_MAX_ENTRY_BYTES;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || value == 0) {
+        Engine::Log::Warning(std::string("[PackageHandle] - ") + PackageHandle::SETTING_MAX_ENTRY_BYTES +
+                             " is not a positive whole number; the default is used");
+        return Engine::AssetBundle::DEFAULT_MAX_ENTRY_BYTES;
+    }
+    return value;
 }
 
 }  // namespace
@@ -273,9 +289,9 @@ void PackageHandle::LoadIntoMemory(GlobalAssetLookupMergeRuleEnum mergeRule) {
                 return;
             }
             m_LMProgress = 0;
+            m_IsHealing = false;
             m_AssetBundleFilePath = cache->GetAbsolutePathToFileInCache(GROUP, m_AssetBundleCachedFileName);
-            m_OpenCheckToken = handle->OnUpdate.Add(this, &PackageHandle::HandleOpenCheck);
-            m_AssetBundleCreateRequest = Engine::AssetBundle::LoadFromFileAsync(m_AssetBundleFilePath);
+            OpenCachedFile();
             return;
         }
         m_State = PackageHandleStateEnum::IDLE;
@@ -289,6 +305,94 @@ void PackageHandle::LoadIntoMemory(GlobalAssetLookupMergeRuleEnum mergeRule) {
         m_State = PackageHandleStateEnum::IDLE;
         ::Dispatch(OnLoadIntoMemoryComplete, this);
     }));
+}
+
+void PackageHandle::OpenCachedFile() {
+    auto manager = Manager();
+    auto handle = manager ? manager->UpdateHandle() : nullptr;
+    if (!Engine::IsAlive(handle)) {
+        m_State = PackageHandleStateEnum::IDLE;
+        return;
+    }
+    m_OpenCheckToken = handle->OnUpdate.Add(this, &PackageHandle::HandleOpenCheck);
+    m_AssetBundleCreateRequest = Engine::AssetBundle::LoadFromFileAsync(m_AssetBundleFilePath);
+}
+
+void PackageHandle::FailLoad(const std::string& reason) {
+    m_ErrorReason = reason;
+    m_IsHealing = false;
+    Fail(PackageHandleErrorEnum::LOAD_INTO_MEMORY);
+    ResumeDeferredDisposal();
+}
+
+bool PackageHandle::HealCachedBundle(const std::string& reason) {
+    if (m_IsHealing || m_PackageVO->Type != AssetPackageTypeEnum::EXTERNAL) return false;
+    auto manager = Manager();
+    auto cache = manager ? manager->CacheManager() : nullptr;
+    if (!cache) return false;
+    std::string url;
+    try {
+        url = manager->GetLibraryAssetBundlesURL(LibraryKey()) + m_AssetBundleServerFileName;
+    } catch (const std::exception&) {
+        return false;
+    }
+    m_IsHealing = true;
+    Engine::Log::Warning(fmt::format("[PackageHandle] - the cached {0} is unusable ({1}); fetching it again",
+                                     m_AssetBundleCachedFileName, reason));
+    m_State = PackageHandleStateEnum::IS_LOADING_INTO_MEMORY;
+    m_DataState = AssetPackageDataStateEnum::NONE;
+    m_DDProgress = 0;
+    auto fetch = [this, url] {
+        m_HealDownloadCommand = Make<DownloadFileCommand>(url);
+        m_HealDownloadCommand->SetWillDisposeOnComplete(false);
+        m_HealDownloadCommand->OnComplete().Add(this, &PackageHandle::HandleHealDownloadComplete);
+        m_HealDownloadCommand->Execute();
+    };
+    if (!cache->IsFileInCache(GROUP, m_AssetBundleCachedFileName)) {
+        NextFrame(Engine::Bound(this, fetch));
+        return true;
+    }
+    // Deleted or not, the fresh copy replaces it.
+    cache->DeleteFileFromCache(
+        GROUP, m_AssetBundleCachedFileName,
+        Engine::Bound(this, [fetch](bool, CacheErrorEnum, const std::string&) { fetch(); }));
+    return true;
+}
+
+void PackageHandle::HandleHealDownloadComplete() {
+    auto command = std::move(m_HealDownloadCommand);
+    m_HealDownloadCommand.reset();
+    if (!command) return;
+    const bool success = command->WasDownloadedSuccessfully();
+    auto bytes = command->DownloadedBytes();
+    const std::string reason = command->ErrorReason();
+    command->Dispose();
+    if (!success) {
+        FailLoad(fmt::format("Download File Command Failed: {0}", reason));
+        return;
+    }
+    const auto& md5 = m_PackageVO->AssetBundle ? m_PackageVO->AssetBundle->MD5 : std::nullopt;
+    if (std::string mismatch = HashMismatch(md5, bytes ? *bytes : Engine::Bytes{}); !mismatch.empty()) {
+        FailLoad(mismatch);
+        return;
+    }
+    auto manager = Manager();
+    auto cache = manager ? manager->CacheManager() : nullptr;
+    if (!cache) {
+        FailLoad("no cache to keep the bundle in");
+        return;
+    }
+    cache->SaveFileToCache(
+        GROUP, m_AssetBundleCachedFileName, bytes,
+        Engine::Bound(this, [this](bool saved, CacheErrorEnum code, const std::string&) {
+            if (!saved) {
+                FailLoad(fmt::format("Saving File to Cache Failed: {0}", CacheErrorName(code)));
+                return;
+            }
+            m_DDProgress = 1;
+            m_DataState = AssetPackageDataStateEnum::ON_DISK;
+            OpenCachedFile();
+        }));
 }
 
 void PackageHandle::StopOpenCheck() {
@@ -314,16 +418,29 @@ void PackageHandle::HandleOpenCheck() {
     m_AssetBundleCreateRequest.reset();
     const bool loading = m_State == PackageHandleStateEnum::IS_LOADING_INTO_MEMORY;
     m_State = PackageHandleStateEnum::IDLE;
+    std::string unusable;
     if (!bundle) {
-        m_ErrorReason = fmt::format(
+        unusable = fmt::format(
             "Package with Lookup ID {0} and State {1} tried to create an AssetBundle at file path {2} but "
             "there was "
             "an error. You might have the wrong file path or the file is not actually an asset bundle.",
             m_PackageVO->PackageLookupID, DataStateName(m_DataState), m_AssetBundleFilePath);
+    } else if (const auto& md5 = m_PackageVO->AssetBundle ? m_PackageVO->AssetBundle->MD5 : std::nullopt;
+               md5 && !bundle->ArchiveBytes().empty()) {
+        unusable = HashMismatch(md5, bundle->ArchiveBytes());
+        if (!unusable.empty()) bundle->Unload(true);
+    }
+    if (!unusable.empty()) {
+        // Holders that all let go while it opened need no fresh copy now.
+        if (loading && m_InMemoryCount > 0 && HealCachedBundle(unusable)) return;
+        m_ErrorReason = unusable;
+        m_IsHealing = false;
         if (loading) Fail(PackageHandleErrorEnum::LOAD_INTO_MEMORY);
         ResumeDeferredDisposal();
         return;
     }
+    m_IsHealing = false;
+    bundle->SetMaxEntryBytes(MaxEntryBytes());
     if (m_InMemoryCount < 1) {
         // Every holder let go while it opened: it is closed at once and never registered.
         bundle->Unload(true);
@@ -433,7 +550,8 @@ void PackageHandle::CancelReferenceExpiration() {
 
 bool PackageHandle::IsHeldInMemory() const {
     return m_InMemoryCount > 0 || m_DataState == AssetPackageDataStateEnum::IN_MEMORY ||
-           m_State == PackageHandleStateEnum::IS_LOADING_INTO_MEMORY || m_AssetBundleCreateRequest != nullptr;
+           m_State == PackageHandleStateEnum::IS_LOADING_INTO_MEMORY ||
+           m_AssetBundleCreateRequest != nullptr || m_IsHealing;
 }
 
 void PackageHandle::HandleReferenceExpiration() {
@@ -520,6 +638,11 @@ void PackageHandle::DisposeSelf() {
     }
     StopOpenCheck();
     m_AssetBundleCreateRequest.reset();
+    if (m_HealDownloadCommand) {
+        auto command = std::move(m_HealDownloadCommand);
+        m_HealDownloadCommand.reset();
+        command->Dispose();
+    }
     if (m_DownloadFileCommand) {
         auto command = std::move(m_DownloadFileCommand);
         m_DownloadFileCommand.reset();

@@ -43,13 +43,17 @@ class AsyncResourceRequestComponentLoader;
 // One package for the whole run: where its data is (not fetched, in the disk cache, open in
 // memory), what it is doing, how many library handles refer to it and how many hold it in memory.
 // It fetches an external package's bundle into the disk cache unless a cached copy with the
-// expected hash is there, opens the cached bundle when loaded, closes it two seconds after the last
-// hold goes, deletes the cached file on request, asks to be disposed two seconds after its last
+// expected hash is there, opens the cached bundle when loaded (a cached copy that does not open or
+// whose bytes no longer match the record is deleted and fetched again, once), closes it two seconds after the
+// last hold goes, deletes the cached file on request, asks to be disposed two seconds after its last
 // reference goes (never while it is held in memory), and hands out the package's assets.
 class PackageHandle : public Core::TAbstractDisposable {
 public:
     static float MEMORY_EXPIRATION_SECONDS;
     static float REFERENCE_EXPIRATION_SECONDS;
+    // The setting of the most bytes one entry of a bundle may inflate to (a whole number; unset,
+    // Engine::AssetBundle::DEFAULT_MAX_ENTRY_BYTES).
+    static constexpr const char* SETTING_MAX_ENTRY_BYTES = "AssetBundle.MAX_ENTRY_BYTES";
 
     PackageHandle(std::shared_ptr<::Tarsil::AssetManagement::PackageVO> package,
                   const std::shared_ptr<Engine::Transform>& parent);
@@ -153,6 +157,13 @@ private:
     void ResumeDeferredDisposal();
     void ClearManagedCaches();
     void StopOpenCheck();
+    // Starts opening the cached file, checked every frame.
+    void OpenCachedFile();
+    // A cached bundle that would not open or no longer matches its record is deleted and fetched
+    // once more, then opened again; false when that was already tried for this load.
+    bool HealCachedBundle(const std::string& reason);
+    void HandleHealDownloadComplete();
+    void FailLoad(const std::string& reason);
 
     std::shared_ptr<::Tarsil::AssetManagement::PackageVO> m_PackageVO;
     std::map<std::string, std::shared_ptr<Engine::Object>> m_AssetCache;
@@ -178,6 +189,8 @@ private:
     float m_DDProgress = 0;
     float m_LMProgress = 0;
     std::shared_ptr<DownloadFileCommand> m_DownloadFileCommand;
+    std::shared_ptr<DownloadFileCommand> m_HealDownloadCommand;
+    bool m_IsHealing = false;  // this load has replaced the cached file once
     std::string m_AssetBundleCachedFileName;
     std::string m_AssetBundleServerFileName;
     PackageHandleErrorEnum m_ErrorCode = PackageHandleErrorEnum::NONE;

@@ -16,6 +16,8 @@ protected:
         Engine::Testing::WriteFile(dir.str() + "/ANDROID/LibraryA_Package1X_ANDROID_3.bundle",
                                    {'P', 'K', 0, 255});
         Engine::Testing::WriteFile(dir.str() + "/secret.txt", Engine::Testing::BytesOf("no"));
+        // A link inside the folder that leads out of it.
+        std::filesystem::create_directory_symlink("/etc", dir.path() / "out");
         server.SetBundleFolder(dir.str() + "/ANDROID/..");
         ASSERT_TRUE(server.Start());
     }
@@ -40,8 +42,10 @@ TEST_F(BundleRouteTest, ServesTheFilesOfTheBundleFolderAndNothingOutside) {
     EXPECT_EQ(got->get_header_value("Content-Type"), "application/octet-stream");
     EXPECT_EQ(server.Http().CountOn("/bundles/ANDROID/LibraryA_Package1X_ANDROID_3.bundle"), 1u);
 
-    for (const char* path : {"/bundles/ANDROID/LibraryA_Package1X_ANDROID_4.bundle",
-                             "/bundles/ANDROID/../../x", "/bundles/", "/bundles/ANDROID"}) {
+    for (const char* path :
+         {"/bundles/ANDROID/LibraryA_Package1X_ANDROID_4.bundle", "/bundles/ANDROID/../../x", "/bundles/",
+          "/bundles/ANDROID", "/bundles//etc/passwd", "/bundles/%2Fetc%2Fpasswd", "/bundles///etc/passwd",
+          "/bundles/ANDROID/%2E%2E/secret.txt", "/bundles/out/passwd"}) {
         auto missing = Get(path);
         ASSERT_TRUE(missing) << path;
         EXPECT_EQ(missing->status, 404) << path;
@@ -79,7 +83,8 @@ TEST_F(BundleRouteTest, TheMediaFilesAreRealPicturesTypedByTheirExtension) {
             EXPECT_EQ(texture.height(), c.height);
         }
     }
-    for (const char* path : {"/media/tiles/none.png", "/media/../login.json", "/media/", "/media/tiles"}) {
+    for (const char* path : {"/media/tiles/none.png", "/media/../login.json", "/media/", "/media/tiles",
+                             "/media//etc/hostname", "/media/%2Fetc%2Fhostname", "/media//etc/passwd"}) {
         auto missing = Get(path);
         ASSERT_TRUE(missing) << path;
         EXPECT_EQ(missing->status, 404) << path;

@@ -77,6 +77,20 @@ TEST_F(ServerTest, RecordsWhatArrivedInOrder) {
     EXPECT_TRUE(server.Received().empty());
 }
 
+TEST_F(ServerTest, TheRecordKeepsOnlyTheLatestRequests) {
+    server.Route("r", [](const ReceivedRequest&) { return Answer::Json("{}"); });
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_keep_alive(true);
+    const size_t sent = Server::RECEIVED_KEPT + 7;
+    for (size_t i = 0; i < sent; ++i)
+        ASSERT_TRUE(client.Get(("/r?i=" + std::to_string(i)).c_str())) << i;
+    const auto all = server.Received();
+    ASSERT_EQ(all.size(), Server::RECEIVED_KEPT);
+    EXPECT_EQ(all.front().Query("i"), "7");
+    EXPECT_EQ(all.back().Query("i"), std::to_string(sent - 1));
+    EXPECT_EQ(server.CountOn("/r"), Server::RECEIVED_KEPT);
+}
+
 TEST_F(ServerTest, FixtureRoutesAnswerTheChosenCase) {
     Engine::Testing::TempDir dir;
     std::ofstream(dir.path() / "config.json") << R"({"case":"default"})";

@@ -125,15 +125,59 @@ int64_t AssetBundle::EntrySize(const std::string& name) const {
     return (st.valid & ZIP_STAT_SIZE) ? static_cast<int64_t>(st.size) : 0;
 }
 
+std::string AssetBundle::EntryRefusal(const std::string& name) const {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (!m_Archive || zip_stat(static_cast<zip_t*>(m_Archive), name.c_str(), 0, &st) != 0) return "";
+    const uint64_t size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+    const uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
+    const uint16_t method = (st.valid & ZIP_STAT_COMP_METHOD) ? st.comp_method : ZIP_CM_STORE;
+    if (size > m_MaxEntryBytes)
+        return "its entry declares " + std::to_string(size) + " bytes, more than the bundle's limit of " +
+               std::to_string(m_MaxEntryBytes);
+    if (method == ZIP_CM_STORE) {
+        if (size != packed)
+            return "its stored entry declares " + std::to_string(size) + " bytes but holds " +
+                   std::to_string(packed);
+    } else if (method == ZIP_CM_DEFLATE) {
+        if (size > packed * MAX_DEFLATE_RATIO + 64)
+            return "its entry declares " + std::to_string(size) + " bytes, more than its " +
+                   std::to_string(packed) + " compressed bytes can hold";
+    } else {
+        return "its entry is compressed with method " + std::to_string(method) + ", which bundles do not use";
+    }
+    return "";
+}
+
 bool AssetBundle::ReadEntry(const std::string& name, std::vector<uint8_t>& out) const {
     const int64_t size = EntrySize(name);
     if (size < 0) return false;
+    if (!EntryRefusal(name).empty()) return false;
     zip_file_t* file = zip_fopen(static_cast<zip_t*>(m_Archive), name.c_str(), 0);
     if (!file) return false;
-    out.resize(static_cast<size_t>(size));
-    zip_int64_t read = size > 0 ? zip_fread(file, out.data(), static_cast<zip_uint64_t>(size)) : 0;
+    // The buffer grows with what the entry inflates to, never past what it declares (within the
+    // cap): a wrong declaration costs no more memory than the data that is really there.
+    const auto want = static_cast<uint64_t>(size);
+    constexpr uint64_t CHUNK = 64 * 1024;
+    out.clear();
+    bool ok = true;
+    while (out.size() < want) {
+        const size_t at = out.size();
+        const auto n = static_cast<size_t>(std::min<uint64_t>(CHUNK, want - at));
+        out.resize(at + n);
+        const zip_int64_t read = zip_fread(file, out.data() + at, n);
+        if (read <= 0) {
+            ok = false;
+            break;
+        }
+        out.resize(at + static_cast<size_t>(read));
+    }
     zip_fclose(file);
-    return read == size;
+    if (!ok || out.size() != want) {
+        out.clear();
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<Object> AssetBundle::LoadAsset(const std::string& name, AssetKind kind) {
@@ -141,8 +185,17 @@ std::shared_ptr<Object> AssetBundle::LoadAsset(const std::string& name, AssetKin
     if (kind == AssetKind::Any) kind = AssetKindOfFile(name);
     const std::string key = CacheKey(name, kind);
     if (auto it = m_Loaded.find(key); it != m_Loaded.end()) return it->second;
+    if (const std::string refusal = EntryRefusal(name); !refusal.empty()) {
+        if (kind == AssetKind::Prefab) throw PrefabLoadError(name, "(document)", refusal);
+        Log::Error("[Engine] " + SourceName() + " refused " + name + ": " + refusal);
+        return nullptr;
+    }
     std::vector<uint8_t> bytes;
-    if (!ReadEntry(name, bytes)) return nullptr;
+    if (!ReadEntry(name, bytes)) {
+        if (kind == AssetKind::Prefab && Contains(name))
+            throw PrefabLoadError(name, "(document)", "its entry cannot be read whole");
+        return nullptr;
+    }
     if (kind == AssetKind::Prefab) {
         // A prefab holds what its references name, so one that leads back to itself cannot be.
         if (!m_Loading.insert(key).second)
@@ -168,8 +221,9 @@ std::shared_ptr<Object> AssetBundle::LoadAsset(const std::string& name, AssetKin
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& name, AssetKind kind) {
     auto request = Make<AssetBundleRequest>();
     auto self = std::static_pointer_cast<AssetBundle>(shared_from_this());
-    // The entry's size paces the load; the asset is made in its last step.
-    const int64_t size = EntrySize(name);
+    // The entry's size paces the load; the asset is made in its last step. A refused entry goes
+    // to its refusal at once.
+    const int64_t size = EntryRefusal(name).empty() ? EntrySize(name) : 0;
     auto done = std::make_shared<size_t>(0);
     AsyncLoading::Start([request, self, name, kind, size, done](size_t budget) {
         if (size > 0 && *done + budget < static_cast<size_t>(size)) {

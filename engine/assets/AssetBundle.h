@@ -55,6 +55,16 @@ public:
     // Closes the archive.
     void Unload(bool unloadAllLoadedObjects);
 
+    // The most bytes one entry may hold once inflated; a larger entry, or one that declares more
+    // than its compressed data can expand to, is refused before anything is read (a prefab with
+    // PrefabLoadError, other assets as none). Set per bundle, by whoever opens it.
+    static constexpr uint64_t DEFAULT_MAX_ENTRY_BYTES = uint64_t{32} << 20;
+    void SetMaxEntryBytes(uint64_t bytes) { m_MaxEntryBytes = bytes; }
+    uint64_t MaxEntryBytes() const { return m_MaxEntryBytes; }
+    // The archive's bytes when it was opened from bytes or read over frames; empty for one opened
+    // straight from its file.
+    const std::vector<uint8_t>& ArchiveBytes() const { return m_Data; }
+
     std::shared_ptr<Object> LoadAssetObject(const std::string& name, AssetKind kind) override {
         return LoadAsset(name, kind);
     }
@@ -67,6 +77,11 @@ public:
 private:
     static std::shared_ptr<AssetBundle> Open(std::vector<uint8_t> data);
     bool ReadEntry(const std::string& name, std::vector<uint8_t>& out) const;
+    // Why the entry must not be read (its declared size against the cap and its compressed
+    // size), or empty.
+    std::string EntryRefusal(const std::string& name) const;
+    // Deflate writes at most this many bytes for each compressed byte.
+    static constexpr uint64_t MAX_DEFLATE_RATIO = 1032;
     // The uncompressed size of an entry, or -1 when there is none.
     int64_t EntrySize(const std::string& name) const;
 
@@ -74,6 +89,7 @@ private:
     std::vector<uint8_t> m_Data;  // the archive's bytes when opened from memory
     std::vector<std::string> m_Names;
     std::string m_Name;
+    uint64_t m_MaxEntryBytes = DEFAULT_MAX_ENTRY_BYTES;
     std::map<std::string, std::shared_ptr<Object>> m_Loaded;  // by kind and entry name
     std::set<std::string> m_Loading;                          // prefabs whose documents are being read
 };

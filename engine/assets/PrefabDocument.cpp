@@ -102,6 +102,30 @@ const FieldInfo* FindIn(const std::vector<FieldInfo>& fields, const std::string&
     return nullptr;
 }
 
+// Whether the JSON text nests lists and objects deeper than the limit, by one pass over its
+// brackets outside strings: a document is refused before it is parsed or walked, so that neither
+// the walk's recursion nor the objects' paths (each as long as its depth) can grow past it.
+bool NestsDeeperThan(std::string_view text, size_t limit) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 // Reads a document in two passes: the objects and their paths first, so that references can be
@@ -325,6 +349,9 @@ std::shared_ptr<const PrefabDocument> PrefabDocument::Parse(const std::string& d
     doc->m_DocumentName = documentName;
     doc->m_Kind = kind;
     DocumentReader reader{*doc, source, {}, {}};
+    if (NestsDeeperThan(text, MAX_NESTING))
+        reader.Fail("(document)",
+                    "lists and objects nest deeper than " + std::to_string(MAX_NESTING) + " levels");
     json j = json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) reader.Fail("(document)", "not a JSON document");
     if (kind == Kind::Prefab) {

@@ -30,6 +30,8 @@ namespace Engine {
 class PrefabDocument {
 public:
     enum class Kind { Prefab, Scene };
+    // The deepest nesting of lists and objects a document may have (as the JSON records allow).
+    static constexpr size_t MAX_NESTING = 512;
 
     static std::shared_ptr<const PrefabDocument> Parse(const std::string& documentName, std::string_view text,
                                                        Kind kind, AssetSource* source);

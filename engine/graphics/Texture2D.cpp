@@ -4,13 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#include <stb/stb_image.h>
+#include "engine/graphics/ImageDecoder.h"
 
 namespace Engine {
 
@@ -20,14 +14,11 @@ Texture2D::Texture2D(int32_t width, int32_t height, TextureFormat format, bool m
 }
 
 bool Texture2D::LoadImage(const std::vector<uint8_t>& data, bool markNonReadable) {
-    if (data.empty() || data.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &channels, 4);
-    if (!pixels) return false;
-    m_Width = w;
-    m_Height = h;
-    m_Pixels.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(pixels);
+    auto image = ImageDecoder::Decode(data);
+    if (!image) return false;
+    m_Width = image->width;
+    m_Height = image->height;
+    m_Pixels = std::move(image->rgba);
     if (markNonReadable) m_IsReadable = false;
     return true;
 }

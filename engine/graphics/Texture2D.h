@@ -25,8 +25,8 @@ public:
     const std::string& name() const { return m_Name; }
     void SetName(const std::string& name) { m_Name = name; }
 
-    // Decodes a PNG or JPEG picture into this texture. False (and the texture unchanged) when the
-    // bytes are no such picture.
+    // Decodes a PNG or JPEG picture into this texture (ImageDecoder). False (and the texture
+    // unchanged) when the bytes are no such picture, a broken one or one over the decoder's limits.
     bool LoadImage(const std::vector<uint8_t>& data, bool markNonReadable = false);
 
     // The RGBA bytes; throws when the texture is not readable.

@@ -94,9 +94,13 @@ void AbstractContentController::HandlePreparationComplete() {
 
 void AbstractContentController::HandleContentCreated(const std::shared_ptr<AbstractContent>& content) {
     if (!Engine::IsAlive(content)) {
-        Engine::Log::Error("[Content] - " + ToString() + " found no content object in its layout " +
-                           m_ContentPrefabID);
+        const std::string reason =
+            "[Content] - " + ToString() + " found no content object in its layout " + m_ContentPrefabID;
+        Engine::Log::Error(reason);
         m_IsLoadFailed = true;
+        // The screen will not come: the library error path shows the failure instead of leaving
+        // the app waiting for it.
+        if (auto handle = m_LibraryHandle) handle->ReportLayoutError(reason);
         ClearSelf();
         return;
     }

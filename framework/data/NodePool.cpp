@@ -159,7 +159,9 @@ void NodeDeallocate(void* block, size_t bytes) noexcept {
     b->next = c.heads[k];
     c.heads[k] = b;
     c.keptBytes += size;
-    VEXLO_POISON(b, size);
+    // The link word stays readable: a leak check that scans only unpoisoned memory must still find
+    // every pooled block through the chain from its head.
+    VEXLO_POISON(reinterpret_cast<char*>(b) + sizeof(FreeBlock), size - sizeof(FreeBlock));
 }
 
 }  // namespace Tarsil::Data::Detail

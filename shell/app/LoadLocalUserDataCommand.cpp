@@ -39,26 +39,31 @@ void LoadLocalUserDataCommand::HandleLoadComplete() {
     } catch (const std::exception& e) {
         unreadable = true;
         record = Make<Data::LocalUserVO>();
-        Engine::Log::Error("[LoadLocalUserDataCommand] - " + LocalFileRecords::FileName(m_Path) +
-                           " could not be read (" + LocalFileRecords::RedactedReason(e) +
-                           "); kept aside as " + LocalFileRecords::FileName(m_Path) + UNREADABLE_SUFFIX);
-        AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
+        m_Reason = e.what();
     }
     AppContent::Instance()->PendingLocalLoadUserData = record;
     if (!unreadable) {
         CompleteCommand();
         return;
     }
-    // Completing only once the copy is written keeps the next save of the player file behind it.
+    // The copy is started before anything else is done with the failure, so that a fault in
+    // reporting it cannot lose the file; completing only once it is written keeps the next save of
+    // the player file behind it.
     m_KeepAside = Make<Tarsil::AssetManagement::SaveToDiskCommand>(m_Path + UNREADABLE_SUFFIX, data);
     m_KeepAside->OnComplete().Add(this, &LoadLocalUserDataCommand::HandleKeptAside);
     m_KeepAside->Execute();
 }
 
 void LoadLocalUserDataCommand::HandleKeptAside() {
-    if (!m_KeepAside->WasSuccessful)
-        Engine::Log::Error("[LoadLocalUserDataCommand] - the unreadable player file could not be kept aside");
+    const bool kept = m_KeepAside->WasSuccessful;
     m_KeepAside.reset();
+    const std::string name = LocalFileRecords::FileName(m_Path);
+    Engine::Log::Error(
+        "[LoadLocalUserDataCommand] - " + name + " could not be read (" +
+        LocalFileRecords::RedactedReason(m_Reason) + "); " +
+        (kept ? "kept aside as " + name + UNREADABLE_SUFFIX : std::string("it could not be kept aside")));
+    m_Reason.clear();
+    AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
     CompleteCommand();
 }
 

@@ -29,6 +29,7 @@ private:
     void HandleKeptAside();
 
     std::string m_Path;
+    std::string m_Reason;  // why the file could not be read, reported once it is kept aside
     std::shared_ptr<Tarsil::AssetManagement::AbstractFileSystemInteractionCommand> m_Load;
     std::shared_ptr<Tarsil::AssetManagement::AbstractFileSystemInteractionCommand> m_KeepAside;
 };

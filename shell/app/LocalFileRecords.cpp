@@ -1,6 +1,6 @@
 #include "shell/app/LocalFileRecords.h"
 
-#include <regex>
+#include <algorithm>
 
 #include "assets/caching/LoadFromDiskCommand.h"
 #include "assets/caching/SaveToDiskCommand.h"
@@ -30,9 +30,25 @@ std::string LocalFileRecords::TextOf(const SharedBytes& bytes, const std::string
     return LocalFileCipher::Decrypt(*bytes, path);
 }
 
-std::string LocalFileRecords::RedactedReason(const std::exception& e) {
-    static const std::regex quoted("\"[^\"]*\"|'[^']*'");
-    return std::regex_replace(e.what(), quoted, "\"...\"");
+std::string LocalFileRecords::RedactedReason(const std::string& reason) {
+    // One pass, no backtracking: the text may hold a field's whole value, of any length.
+    std::string out;
+    out.reserve(std::min<size_t>(reason.size(), 256));
+    size_t i = 0;
+    while (i < reason.size()) {
+        const char c = reason[i];
+        if (c == '"' || c == '\'') {
+            const size_t close = reason.find(c, i + 1);
+            if (close != std::string::npos) {
+                out += "\"...\"";
+                i = close + 1;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
 }
 
 std::string LocalFileRecords::FileName(const std::string& path) {

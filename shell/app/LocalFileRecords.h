@@ -25,7 +25,7 @@ public:
     static std::string TextOf(const Tarsil::AssetManagement::SharedBytes& bytes, const std::string& path);
 
     // A failure's text with the quoted values taken out, so that a log line carries no player data.
-    static std::string RedactedReason(const std::exception& e);
+    static std::string RedactedReason(const std::string& reason);
     // The name of the file's path without its folder.
     static std::string FileName(const std::string& path);
 };

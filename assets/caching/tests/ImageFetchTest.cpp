@@ -95,7 +95,8 @@ TEST_F(ImageFetchTest, WhatBringsNoPictureCompletesOnThePlaceholderAndIsNotCache
     EXPECT_TRUE(empty->IsDefaultImage());
 
     server.Http().ScriptNext("/media/tiles/tile.png", Answer::Status(500, "down"));
-    for (const char* path : {"tiles/missing.png", "broken/notimage.png", "tiles/tile.png"}) {
+    for (const char* path : {"tiles/missing.png", "broken/notimage.png", "broken/huge-size.png",
+                             "broken/huffman-counts.jpg", "tiles/tile.png"}) {
         SCOPED_TRACE(path);
         bindings.clear();
         auto record = Record(path);

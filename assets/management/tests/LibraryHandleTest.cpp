@@ -225,6 +225,81 @@ TEST_F(LibraryHandleTest, ACachedCopyWithAnotherHashIsFetchedAgainAndReplaced) {
     ASSERT_TRUE(Load(handle));
 }
 
+// A cached bundle damaged on the device between two runs (a flipped byte: it still opens but no
+// longer matches its record; cut short: it no longer opens) is deleted and fetched once more, and
+// the load goes on; only when the fresh copy is no good either does the load fail.
+TEST_F(LibraryHandleTest, ADamagedCachedBundleIsFetchedAgainOnceAndTheLoadGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(Engine::Bytes&)> damage;
+        bool freshCopyFails;
+    };
+    const std::vector<Case> cases = {
+        {"a flipped byte", [](Engine::Bytes& b) { b[b.size() / 2] ^= 0x01; }, false},
+        {"cut short", [](Engine::Bytes& b) { b.resize(b.size() / 3); }, false},
+        {"a flipped byte, and the fresh copy is damaged too",
+         [](Engine::Bytes& b) { b[b.size() / 2] ^= 0x01; }, true},
+    };
+    const std::string cached = "LibraryDemo_Package2X_ANDROID.bundle";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path;
+        {
+            auto manager = Manager(2.0f);
+            auto handle = Handle("Screen");
+            ASSERT_TRUE(Download(handle));
+            ASSERT_TRUE(Load(handle));
+            path = manager->CacheManager()->GetAbsolutePathToFileInCache(GROUP, cached);
+            SettleDisk();
+        }
+        // Between the runs, on the device.
+        Engine::Runtime::Reset();
+        auto bytes = Engine::FileSystem::ReadAllBytes(path);
+        ASSERT_GT(bytes.size(), 100u);
+        c.damage(bytes);
+        Engine::Testing::WriteFile(path, bytes);
+        server.Http().ClearReceived();
+        if (c.freshCopyFails) {
+            auto fresh = Engine::FileSystem::ReadAllBytes(BundleFile("LibraryDemo_Package2X", 3));
+            c.damage(fresh);
+            server.Http().ScriptNext(
+                BundlePath("LibraryDemo_Package2X", 3),
+                Answer::Bytes(std::vector<unsigned char>(fresh.begin(), fresh.end()), "x"));
+        }
+
+        Engine::FileSystem::SetPersistentDataPath(dir.str() + "/data");
+        Engine::Resources::SetRootPath(dir.str() + "/out/Resources");
+        auto manager = Manager(2.0f);
+        manager->OnLibraryError.Add([] {});
+        auto handle = Handle("Screen");
+        ASSERT_TRUE(Download(handle));
+        EXPECT_EQ(Fetches("LibraryDemo_Package2X", 3), 0u);  // the index still names it
+        if (c.freshCopyFails) {
+            EXPECT_FALSE(Load(handle));
+            EXPECT_EQ(handle->ErrorCode(), LibraryHandleErrorEnum::LOAD_INTO_MEMORY);
+            EXPECT_NE(handle->ErrorReason().find("Hash Mismatch"), std::string::npos)
+                << handle->ErrorReason();
+            EXPECT_EQ(Fetches("LibraryDemo_Package2X", 3), 1u);
+        } else {
+            ASSERT_TRUE(Load(handle));
+            EXPECT_EQ(Fetches("LibraryDemo_Package2X", 3), 1u);
+            auto image = manager->CreateUnmanagedComponent<Engine::UI::Image>("View_TProc.prefab");
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->sprite()->rect().width, 4);
+            SettleDisk();
+            EXPECT_EQ(Engine::FileSystem::ReadAllBytes(path),
+                      Engine::FileSystem::ReadAllBytes(BundleFile("LibraryDemo_Package2X", 3)));
+        }
+        EXPECT_EQ(Fetches("LibraryDemo_PackageCommon", 1), 0u);
+        SettleDisk();
+        Engine::Runtime::Reset();
+        std::filesystem::remove_all(dir.path() / "data");
+        Engine::FileSystem::SetPersistentDataPath(dir.str() + "/data");
+        Engine::Resources::SetRootPath(dir.str() + "/out/Resources");
+        server.Http().ClearReceived();
+    }
+}
+
 TEST_F(LibraryHandleTest, DeletingFromDiskOnlyTouchesCachedBundles) {
     auto manager = Manager();
     auto handle = Handle("Screen");

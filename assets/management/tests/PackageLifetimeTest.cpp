@@ -107,10 +107,12 @@ TEST_F(PackageLifetimeTest, ASlowOpenThatEndsAfterItsExpiryClosesAtOnce) {
     package->LoadIntoMemory(GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
     EXPECT_EQ(package->State(), PackageHandleStateEnum::IS_LOADING_INTO_MEMORY);
     package->UnloadFromMemory();
-    int unloads = 0;
-    package->OnUnloadFromMemoryComplete.Add([&] { ++unloads; });
+    // Counted through a shared count: the package outlives this test body and unloads again when
+    // the engine resets.
+    auto unloads = std::make_shared<int>(0);
+    package->OnUnloadFromMemoryComplete.Add([unloads] { ++*unloads; });
     Advance(2.5);
-    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(*unloads, 1);
     EXPECT_EQ(package->State(), PackageHandleStateEnum::IS_LOADING_INTO_MEMORY);
     Wait([&] { return package->State() == PackageHandleStateEnum::IDLE; });
     EXPECT_EQ(manager->GetAssetBundle("LibraryMore_PackageCommon"), nullptr);
@@ -197,14 +199,17 @@ TEST_F(PackageLifetimeTest, LoadFailuresCarryTheirTexts) {
     EXPECT_EQ(package->State(), PackageHandleStateEnum::IDLE);
     package->UnloadFromMemory();
 
-    // Bytes that pass the hash check but are no bundle fail when opened.
+    // Bytes that pass the hash check but are no bundle fail when opened, the fresh copy fetched in
+    // their place too.
     const Engine::Bytes junk = BytesOf("not a zip archive");
     record->AssetBundle->MD5 = Tarsil::Caching::CacheManager::ContentHash(junk);
-    server.Http().ScriptNext(BundlePath("LibraryMore_PackageCommon", 5),
-                             Answer::Bytes(std::vector<unsigned char>(junk.begin(), junk.end()), "x"));
+    for (int copy = 0; copy < 2; ++copy)
+        server.Http().ScriptNext(BundlePath("LibraryMore_PackageCommon", 5),
+                                 Answer::Bytes(std::vector<unsigned char>(junk.begin(), junk.end()), "x"));
     auto handle = Handle("More", {"LibraryMore"});
     ASSERT_TRUE(Download(handle));
     EXPECT_FALSE(Load(handle));
+    EXPECT_EQ(server.Http().CountOn(BundlePath("LibraryMore_PackageCommon", 5)), 2u);
     EXPECT_EQ(handle->ErrorCode(), LibraryHandleErrorEnum::LOAD_INTO_MEMORY);
     const std::string path = manager->CacheManager()->GetAbsolutePathToFileInCache(
         GROUP, "LibraryMore_PackageCommon_ANDROID.bundle");

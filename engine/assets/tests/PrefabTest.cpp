@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/PrefabDocument.h"
 #include "engine/assets/PrefabLoadError.h"
 #include "engine/assets/tests/TestComponents.h"
 #include "engine/core/Runtime.h"
@@ -241,4 +242,43 @@ TEST_F(PrefabTest, AmbiguousPathsAndSelfReferencesAreRefused) {
     std::string self =
         R"({"name": "Every_TProc", "components": [{"type": "Tests.Everything", "fields": {"Spawn": "Every_TProc.prefab"}}]})";
     EXPECT_NE(LoadError(self).find("lead back to itself"), std::string::npos) << LoadError(self);
+}
+
+// Objects nested far deeper than any layout are refused with the document's load error, for prefabs
+// and scenes alike, before the document is walked; a deep but bounded layout still loads.
+TEST_F(PrefabTest, ADocumentNestedTooDeepIsRefusedNamingIt) {
+    auto nested = [](size_t levels) {
+        std::string text;
+        for (size_t i = 0; i < levels; ++i)
+            text += R"({"name": "a", "children": [)";
+        text += R"({"name": "leaf"})";
+        for (size_t i = 0; i < levels; ++i)
+            text += "]}";
+        return text;
+    };
+    const std::string deep = nested(20000);
+    auto bundle = Bundle({{"Deep.prefab", BytesOf(deep)}, {"Fine.prefab", BytesOf(nested(200))}});
+    try {
+        bundle->LoadAsset<Engine::Prefab>("Deep.prefab");
+        ADD_FAILURE() << "a 20,000-level prefab was read";
+    } catch (const Engine::PrefabLoadError& e) {
+        EXPECT_EQ(e.document(), "Deep.prefab");
+        EXPECT_NE(std::string(e.what()).find("nest deeper than 512"), std::string::npos) << e.what();
+    }
+    // Brackets inside texts are not nesting.
+    const std::string bracketsInName = R"({"name": "[[[[{{{{)" + std::string(1000, '[') + R"("})";
+    try {
+        Engine::PrefabDocument::Parse("Scene.scene", R"({"roots": [)" + deep + "]}",
+                                      Engine::PrefabDocument::Kind::Scene, nullptr);
+        ADD_FAILURE() << "a 20,000-level scene was read";
+    } catch (const Engine::PrefabLoadError& e) {
+        EXPECT_EQ(e.document(), "Scene.scene");
+    }
+    EXPECT_EQ(Engine::PrefabDocument::Parse("Brackets.prefab", bracketsInName,
+                                            Engine::PrefabDocument::Kind::Prefab, nullptr)
+                  ->rootName(),
+              "[[[[{{{{" + std::string(1000, '['));
+    auto fine = bundle->LoadAsset<Engine::Prefab>("Fine.prefab");
+    ASSERT_TRUE(fine);
+    EXPECT_TRUE(fine->Instantiate());
 }

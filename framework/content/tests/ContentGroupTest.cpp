@@ -4,11 +4,15 @@
 #include <stdexcept>
 
 #include "assets/management/AssetManager.h"
+#include "assets/management/LibraryHandle.h"
+#include "assets/management/LibraryHandleErrorEventArgs.h"
+#include "assets/management/PackageHandle.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "framework/content/ScreenDump.h"
 #include "framework/content/tests/ContentTestSupport.h"
+#include "framework/core/Settings.h"
 #include "tools/packer/BundlePacker.h"
 
 using namespace ContentTesting;
@@ -335,13 +339,48 @@ TEST_F(ContentTest, ALayoutDeliveredAfterItsControllerWentIsDestroyed) {
     EXPECT_EQ(Steps("A"), (Lines{"Preload", "PlayOut", "OnPlayOutComplete", "Dispose"}));
 }
 
-TEST_F(ContentTest, ALayoutWithoutContentComponentClosesTheScreen) {
-    auto screen = Make<JournalController>("A", journal, "UGUI VIEW", "Bare_TProc.prefab");
-    manager->Show(screen);
-    Wait([&] { return screen->IsDisposed(); });
-    EXPECT_EQ(Active(), nullptr);
-    EXPECT_TRUE(Engine::Log::Contains("found no content object in its layout Bare_TProc.prefab"));
-    Engine::Runtime::RunFrames(1);
+// Mended: a layout that gives no content object (none in it, a refused document, an entry over the
+// bundle's limit) closes the screen and takes the library error path, so that the app shows the
+// failure instead of waiting for a screen that will not come.
+TEST_F(ContentTest, ALayoutWithoutContentClosesTheScreenAndRaisesALibraryError) {
+    struct Case {
+        const char* layout;
+        const char* entryLimit;  // the bundle's entry limit setting, or none
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Bare_TProc.prefab", nullptr, "found no content object in its layout Bare_TProc.prefab"},
+        {"Refused_TProc.prefab", nullptr, "Couldn't load Refused_TProc.prefab at Refused_TProc: unknown key"},
+        {"Demo_TProc.prefab", "64", "Couldn't load Demo_TProc.prefab at (document): its entry declares"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        if (c.entryLimit)
+            Tarsil::Core::Settings::Set(Tarsil::AssetManagement::PackageHandle::SETTING_MAX_ENTRY_BYTES,
+                                        c.entryLimit);
+        std::vector<std::string> reasons;
+        auto assets = Tarsil::AssetManagement::AssetManager::Instance();
+        auto token = assets->OnLibraryError.Add(
+            [&](Engine::Object*, const Tarsil::AssetManagement::LibraryHandleErrorEventArgs& args) {
+                reasons.push_back(args.LibraryHandle ? args.LibraryHandle->ErrorReason() : "");
+            });
+        auto screen = Make<JournalController>("A", journal, "UGUI VIEW", c.layout);
+        manager->Show(screen);
+        Wait([&] { return screen->IsDisposed(); });
+        EXPECT_EQ(Active(), nullptr);
+        EXPECT_TRUE(screen->IsLoadFailed());
+        EXPECT_TRUE(Engine::Log::Contains(c.logged));
+        ASSERT_EQ(reasons.size(), 1u);
+        EXPECT_NE(reasons[0].find("found no content object in its layout " + std::string(c.layout)),
+                  std::string::npos);
+        assets->OnLibraryError.Remove(token);
+        Tarsil::Core::Settings::Unset(Tarsil::AssetManagement::PackageHandle::SETTING_MAX_ENTRY_BYTES);
+        Engine::Runtime::RunFrames(1);
+        // The bundle closes two seconds after the screen let go; the next case opens it again.
+        Advance(3);
+        Engine::Log::Clear();
+        journal.clear();
+    }
 }
 
 TEST_F(ContentTest, TheScreenDumpListsShownScreensBottomFirstWithTheirLabels) {

@@ -108,7 +108,8 @@ public:
 
 // Screen libraries packed in a fresh folder and served by the local game server:
 //   LibraryScreens  PackageCommon (bundle): Demo_TProc.prefab, a DemoContent root placed off zero
-//                   with a title label; Bare_TProc.prefab, a layout without a content component
+//                   with a title label; Bare_TProc.prefab, a layout without a content component;
+//                   Refused_TProc.prefab, a document with a key no layout has
 //   LibraryBroken   PackageCommon (bundle), whose bundle the server does not have
 class ContentTest : public Engine::Testing::EngineTest {
 protected:
@@ -125,6 +126,8 @@ protected:
                          {"name": "Body", "children": [{"name": "Line", "components": [
                              {"type": "Engine.UI.Label", "fields": {"text": "Second"}}]}]}]})");
         Write(root + "/LibraryScreens/PackageCommon/Bare_TProc.prefab", R"({"name": "Bare_TProc"})");
+        Write(root + "/LibraryScreens/PackageCommon/Refused_TProc.prefab",
+              R"({"name": "Refused_TProc", "colour": 1})");
         Write(root + "/LibraryBroken/library.json",
               R"({"Packages": {"PackageCommon": {"Type": 1, "Version": 1}}})");
         Write(root + "/LibraryBroken/PackageCommon/Broken_TProc.prefab", R"({"name": "Broken_TProc"})");

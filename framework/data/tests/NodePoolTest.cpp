@@ -8,6 +8,17 @@
 
 #include "framework/data/NodePool.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VEXLO_TEST_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEXLO_TEST_LSAN 1
+#endif
+#endif
+#ifdef VEXLO_TEST_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace Tarsil::Data::Detail;
 
 namespace {
@@ -83,3 +94,28 @@ TEST(NodePoolTest, BlocksFreedOnAnotherThreadStayUsable) {
 }
 
 }  // namespace
+
+// Blocks kept for reuse are not leaks: a leak check in the middle of a run (a fuzzer checks after
+// every input) finds every one of them from the thread's free lists.
+TEST(NodePoolTest, PooledBlocksAreNotReportedAsLeaks) {
+#ifndef VEXLO_TEST_LSAN
+    GTEST_SKIP() << "needs the leak sanitizer";
+#else
+    std::vector<void*> blocks;
+    for (size_t i = 0; i < 200; ++i)
+        blocks.push_back(NodeAllocate(16 + (i % 4) * 16));
+    for (size_t i = 0; i < blocks.size(); ++i)
+        NodeDeallocate(blocks[i], 16 + (i % 4) * 16);
+    blocks.clear();
+    blocks.shrink_to_fit();
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+    // Taken again, they are whole and usable.
+    for (size_t i = 0; i < 200; ++i) {
+        auto* b = static_cast<unsigned char*>(NodeAllocate(16 + (i % 4) * 16));
+        std::memset(b, 0x5a, 16 + (i % 4) * 16);
+        blocks.push_back(b);
+    }
+    for (size_t i = 0; i < blocks.size(); ++i)
+        NodeDeallocate(blocks[i], 16 + (i % 4) * 16);
+#endif
+}

@@ -192,12 +192,16 @@ TEST_F(LocalFilesTest, AnUnreadablePlayerFileGivesAnEmptyRecordAndIsKeptAsideOnc
     };
     const std::string halfGood =
         R"({"EmailAddress":"half@example.com","UUID":"G-9","FacebookFriendCount":"many"})";
+    const std::string longField =
+        R"({"UUID":"G-9","FacebookFriendCount":")" + std::string(60000, '7') + "x\"}";
     const std::vector<Case> cases = {
         {"missing file", {}, false},
         {"another key", ReferenceFile(R"({"UUID":"G-1"})", path, "another-key-123"), true},
         {"another data folder", ReferenceFile(R"({"UUID":"G-1"})", "/elsewhere/" + path), true},
         {"not whole blocks", std::vector<uint8_t>(13, 0x41), true},
         {"fails part way", ReferenceFile(halfGood, path), true},
+        // A failure whose text quotes a value of any length is still reported, and the file kept.
+        {"a very long field", ReferenceFile(longField, path), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,6 +224,7 @@ TEST_F(LocalFilesTest, AnUnreadablePlayerFileGivesAnEmptyRecordAndIsKeptAsideOnc
         EXPECT_EQ(unreadable, c.keptAside);
         EXPECT_EQ(fs::exists(dir.path() / "data" / aside), c.keptAside);
         EXPECT_FALSE(Engine::Log::Contains("half@example.com"));
+        EXPECT_FALSE(Engine::Log::Contains(std::string(100, '7')));
         if (!c.keptAside) continue;
         EXPECT_EQ(ReadFile(dir.str() + "/data/" + aside), c.file);
 

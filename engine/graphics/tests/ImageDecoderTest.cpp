@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/ImageDecoder.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/io/FileSystem.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TestAssets.h"
+
+using Engine::ImageDecoder;
+
+namespace {
+
+std::vector<uint8_t> Media(const std::string& path) {
+    return Engine::FileSystem::ReadAllBytes(std::string(VEXLO_SOURCE_DIR) + "/devserver/fixtures/media/" +
+                                            path);
+}
+
+std::vector<uint8_t> Truncated(std::vector<uint8_t> bytes) {
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+}  // namespace
+
+// Real pictures decode to their size; broken and hostile ones (each of which took the previous
+// decoder into undefined behaviour or a gigabyte allocation) give none.
+TEST(ImageDecoderTest, DecodesRealPicturesAndRefusesBrokenOrHostileOnes) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int width, height;  // 0: refused
+    };
+    const std::vector<Case> cases = {
+        {"a PNG", Media("tiles/tile.png"), 12, 8},
+        {"a JPEG", Media("banners/banner.jpg"), 20, 10},
+        {"a PNG whose first IDAT chunk is empty", Media("broken/empty-first-idat.png"), 4, 2},
+        {"a JPEG whose Huffman counts add up to more than 256", Media("broken/huffman-counts.jpg"), 0, 0},
+        {"a 190-byte PNG declaring 16000 x 16000", Media("broken/huge-size.png"), 0, 0},
+        {"a JPEG declaring 60000 x 60000", Media("broken/huge-size.jpg"), 0, 0},
+        {"text", Media("broken/notimage.png"), 0, 0},
+        {"half a PNG", Truncated(Media("tiles/tile.png")), 0, 0},
+        {"half a JPEG", Truncated(Media("banners/banner.jpg")), 0, 0},
+        {"nothing", {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.what == std::string("nothing") || !c.bytes.empty());
+        auto image = ImageDecoder::Decode(c.bytes);
+        ASSERT_EQ(image.has_value(), c.width > 0);
+        if (!image) continue;
+        EXPECT_EQ(image->width, c.width);
+        EXPECT_EQ(image->height, c.height);
+        EXPECT_EQ(image->rgba.size(), static_cast<size_t>(c.width * c.height * 4));
+    }
+    // The empty chunk is skipped and the pixels are those of the data that follows.
+    auto split = ImageDecoder::Decode(Media("broken/empty-first-idat.png"));
+    ASSERT_TRUE(split);
+    const std::vector<uint8_t> firstRow = {255, 0, 0,   255, 0,   255, 0,   255,
+                                           0,   0, 255, 255, 255, 255, 255, 255};
+    EXPECT_EQ(std::vector<uint8_t>(split->rgba.begin(), split->rgba.begin() + 16), firstRow);
+    EXPECT_EQ(std::vector<uint8_t>(split->rgba.begin() + 16, split->rgba.end()), std::vector<uint8_t>(16, 0));
+}
+
+TEST(ImageDecoderTest, WidthHeightAndPixelCountAreEachBounded) {
+    const auto wide = Engine::Testing::SolidPng(300, 2, 0x10203040);
+    struct Case {
+        const char* what;
+        ImageDecoder::Limits limits;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"the defaults", ImageDecoder::Limits{}, true},
+        {"a lower width", ImageDecoder::Limits{256, 16384, 1u << 20}, false},
+        {"a lower height", ImageDecoder::Limits{16384, 1, 1u << 20}, false},
+        {"fewer pixels", ImageDecoder::Limits{16384, 16384, 599}, false},
+        {"exactly its pixels", ImageDecoder::Limits{300, 2, 600}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto image = ImageDecoder::Decode(wide.data(), wide.size(), c.limits);
+        EXPECT_EQ(image.has_value(), c.decodes);
+        if (image) {
+            EXPECT_EQ(image->rgba[0], 0x10);
+            EXPECT_EQ(image->rgba[3], 0x40);
+        }
+    }
+}
+
+class TextureLoadTest : public Engine::Testing::EngineTest {};
+
+TEST_F(TextureLoadTest, APictureThatDoesNotDecodeLeavesTheTextureAsItWas) {
+    Engine::Texture2D texture(3, 5);
+    EXPECT_FALSE(texture.LoadImage(Media("broken/huge-size.png")));
+    EXPECT_FALSE(texture.LoadImage(Media("broken/huffman-counts.jpg")));
+    EXPECT_EQ(texture.width(), 3);
+    EXPECT_EQ(texture.height(), 5);
+    EXPECT_EQ(texture.GetRawTextureData().size(), 3u * 5 * 4);
+    EXPECT_TRUE(texture.LoadImage(Media("broken/empty-first-idat.png")));
+    EXPECT_EQ(texture.GetPixel32(1, 0), 0x00FF00FFu);
+}
