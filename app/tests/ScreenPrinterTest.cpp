@@ -154,7 +154,7 @@ TEST_F(ScreenPrinterTest, AControlOfAScreenPlayingInOrOutTakesNoTap) {
 
     dialog->FinishPlayIn();
     EXPECT_FALSE(dialog->IsInTransition());
-    EXPECT_EQ(tap(1), "tap [CG] - UGUI MODAL/Dialog/Ok\n");
+    EXPECT_EQ(tap(1), "tap Dialog/Ok/Text\n");
     console->BeforeFrame(1);  // the finger goes up
 
     manager->Clear("UGUI MODAL");
