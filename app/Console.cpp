@@ -53,12 +53,6 @@ bool IsWithin(const Engine::SceneObject& inner, const Engine::SceneObject& outer
 // Whether a finger at the point would reach the control now; when not, why.
 bool TakesTaps(const Engine::SceneObject& object, Engine::Vector2 point, std::string& why) {
     if (!ScreenDump::Visible(object, &why)) return false;
-    for (const auto& [id, shown] : ScreenPrinter::Current()) {
-        auto root = shown.root.lock();
-        if (!shown.inTransition || !root || !IsWithin(object, *root)) continue;
-        why = "mid-animation: " + shown.title + " is playing in or out";
-        return false;
-    }
     if (auto selectable = object.GetComponentInParent<Engine::UI::Selectable>();
         selectable && !selectable->IsInteractable()) {
         why = "not interactive";

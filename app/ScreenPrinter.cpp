@@ -24,8 +24,7 @@ std::map<std::string, ScreenPrinter::Shown> ScreenPrinter::Current() {
         auto object = content->SceneObject();
         if (!object || !object->activeInHierarchy()) continue;
         const std::string& id = group->GroupDataVO()->ID;
-        shown[id] = Shown{"[" + id + "] " + controller->ClassName(), object, controller.get(),
-                          controller->IsInTransition()};
+        shown[id] = Shown{"[" + id + "] " + controller->ClassName(), object, controller.get()};
     }
     return shown;
 }

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include <unistd.h>
-
-#include "app/Console.h"
 #include "app/ScreenPrinter.h"
 #include "devserver/GameServer.h"
 #include "framework/content/tests/ContentTestSupport.h"
@@ -126,43 +123,6 @@ TEST_F(ScreenPrinterTest, TextsPrintAsReadAndAFoldedPartIsLeftOutUnlessRawIsAske
               std::string::npos)
         << raw;
     EXPECT_EQ(raw.find("MUSIC"), std::string::npos) << "folded away, raw or not";
-}
-
-// A screen still playing in, or already playing out, has controls on the move: the console refuses a tap
-// on them and says why, and takes it once the screen stands.
-TEST_F(ScreenPrinterTest, AControlOfAScreenPlayingInOrOutTakesNoTap) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    auto console = Make<Vexlo::Run::Console>(fds[0], printer);
-    auto tap = [&](double time) {
-        const std::string line = "tap OK\n";
-        EXPECT_EQ(write(fds[1], line.data(), line.size()), ssize_t(line.size()));
-        testing::internal::CaptureStdout();
-        console->BeforeFrame(time);
-        return testing::internal::GetCapturedStdout();
-    };
-    const std::string refused =
-        "tap: \"OK\" does not take taps now (mid-animation: [UGUI MODAL] JournalController is playing in or "
-        "out)\n";
-
-    auto dialog = Dialog();
-    dialog->holdPlayIn = true;
-    dialog->holdPlayOut = true;
-    manager->Show(dialog);
-    Wait([&] { return dialog->IsInTransition(); });
-    EXPECT_EQ(tap(0), refused);
-
-    dialog->FinishPlayIn();
-    EXPECT_FALSE(dialog->IsInTransition());
-    EXPECT_EQ(tap(1), "tap Dialog/Ok/Text\n");
-    console->BeforeFrame(1);  // the finger goes up
-
-    manager->Clear("UGUI MODAL");
-    Wait([&] { return dialog->IsInTransition(); });
-    EXPECT_EQ(tap(2), refused);
-    dialog->FinishPlayOut();
-    close(fds[0]);
-    close(fds[1]);
 }
 
 }  // namespace

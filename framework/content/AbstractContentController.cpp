@@ -125,7 +125,6 @@ void AbstractContentController::ClearSelf() {
 }
 
 void AbstractContentController::PlayInComplete() {
-    m_IsInTransition = false;
     Dispatch(OnPlayInComplete, this);
 }
 
@@ -138,7 +137,6 @@ void AbstractContentController::DispatchLoadContentSuccess() {
 }
 
 void AbstractContentController::DispatchPlayInComplete() {
-    m_IsInTransition = false;
     Dispatch(OnPlayInComplete, this);
 }
 
