@@ -304,7 +304,11 @@ void CacheManager::LoadFileFromCache(const std::string& groupID, const std::stri
         });
         return;
     }
+    // The index follows a load only when the load changed the record: a group whose items never
+    // expire keeps its index as it is, and the load batch writes none.
+    const System::DateTime expiry = item->UTCExpiryDate;
     UpdateItemExpiry(*group, *item);
+    if (!(item->UTCExpiryDate == expiry)) MarkDirty(item);
     CacheRequest r;
     r.kind = Kind::Load;
     r.onLoaded = std::move(onLoadedFromCache);
@@ -550,6 +554,8 @@ void CacheManager::HandleLoadFilesFromDiskCommandComplete() {
                 cleanup.kind = Kind::Delete;
                 Enqueue(item, std::move(cleanup), true);
             }
+            Settle(item);
+            continue;  // served as recorded: the record is unchanged
         } else if (success && bytes) {
             // The file was cut short or changed behind the cache: it is not served, and it goes.
             FailAll(entry.requests, CacheErrorEnum::EXCEPTION_RAISED,

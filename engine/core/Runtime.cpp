@@ -236,13 +236,32 @@ void Runtime::Walk(int phase, const char* hook, void (*call)(Component&)) {
         ~Done() { p.walks.pop_back(); }
     } done{p};
     constexpr size_t kAhead = 16;  // the components are scattered in memory: fetch them early
-    for (; i < p.list.size(); ++i) {
-        if (i + kAhead < p.list.size()) __builtin_prefetch(p.list[i + kAhead].get());
-        Component* c = p.list[i].get();
-        // The object's state as the component keeps it: the object is destroyed only after its
-        // components, and reads inactive from the destruction of its transform on.
-        if (!(c->m_Wanted & p.bit) || !c->m_Enabled || c->m_Destroyed || !c->m_ObjectActive) continue;
-        CallHook(*c, hook, [&] { call(*c); });
+    Component* current = nullptr;
+    // One handler around the whole walk keeps the loop free of a call per component; a hook that
+    // throws is logged and the walk goes on with the next.
+    for (;;) {
+        try {
+            for (; i < p.list.size(); ++i) {
+                if (i + kAhead < p.list.size()) {
+                    // Its first lines: the virtual table, the state read below (which the
+                    // allocation's placement may put on the second line) and what a small
+                    // component's hook reads.
+                    const char* at = reinterpret_cast<const char*>(p.list[i + kAhead].get());
+                    for (int line = 0; line < 6; ++line)
+                        __builtin_prefetch(at + line * 64);
+                }
+                Component* c = p.list[i].get();
+                // The object's state as the component keeps it: the object is destroyed only after
+                // its components, and reads inactive from the destruction of its transform on.
+                if (!(c->m_Wanted & p.bit) || !c->m_Enabled || c->m_Destroyed || !c->m_ObjectActive) continue;
+                current = c;
+                call(*c);
+            }
+            return;
+        } catch (...) {
+            CallHook(*current, hook, [] { throw; });
+            ++i;
+        }
     }
 }
 

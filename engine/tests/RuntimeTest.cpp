@@ -98,14 +98,24 @@ TEST_F(RuntimeTest, DestroyingParentDestroysChildren) {
     EXPECT_EQ(Runtime::ObjectCount(), 0u);
 }
 
+struct ThrowerOfAnInt : Component {
+    void OnFrame() override { throw 7; }
+};
+
+// A hook that throws is logged, and every other component of the phase still gets its hook.
 TEST_F(RuntimeTest, ExceptionInFrameCallbackIsLoggedAndContained) {
     auto o = SceneObject::Create("o");
+    auto first = o->AddComponent<Probe>();
+    first->tag = "first";
     auto t = o->AddComponent<Thrower>();
+    o->AddComponent<ThrowerOfAnInt>();
     auto p = o->AddComponent<Probe>();
     p->tag = "p";
     Frames(2);
     EXPECT_EQ(t->frames, 2);
     EXPECT_TRUE(Log::Contains("boom"));
+    EXPECT_TRUE(Log::Contains("threw an unknown exception"));
+    EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "first.frame"), 2);
     EXPECT_EQ(std::count(g_Log.begin(), g_Log.end(), "p.frame"), 2);
 }
 

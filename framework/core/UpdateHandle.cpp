@@ -10,7 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "framework/core/DelayedCall.h"
-#include "framework/core/EventHandlerExtensions.h"
 
 namespace Tarsil::DelayedExecution {
 
@@ -131,9 +130,9 @@ void UpdateHandle::Wake() {
 
 // The calls' tick handlers run among the listeners as if they were listeners themselves: in the
 // order added, on a snapshot taken when the raise starts.
-void UpdateHandle::RaiseUpdate() {
+[[gnu::noinline]] void UpdateHandle::RaiseUpdate() {
     if (m_Ticks.empty()) {
-        ::Dispatch(OnUpdate, this);
+        if (OnUpdate.HasListeners()) OnUpdate.Invoke(this);
         return;
     }
     ++m_Raising;
@@ -151,7 +150,7 @@ void UpdateHandle::RaiseUpdate() {
             call->Tick();
         }
     };
-    if (OnUpdate.HasListeners()) OnUpdate.InvokeInterleaved(this, Engine::EventArgs::Empty, tickUpTo);
+    if (OnUpdate.HasListeners()) OnUpdate.InvokeInterleaved(this, tickUpTo);
     tickUpTo(std::numeric_limits<Engine::ListenerToken>::max());
 }
 
@@ -179,20 +178,34 @@ void UpdateHandle::Settle() {
     SleepUntil(static_cast<int64_t>(std::floor(wake * 1e9)));
 }
 
+// A handle's one plain listener, with no other listener or call, is called straight (the common
+// case), outside the general raise and its frame.
 void UpdateHandle::OnFrame() {
-    ::Dispatch(OnPreUpdate, this);
-    RaiseUpdate();
+    if (OnPreUpdate.HasListeners()) OnPreUpdate.Invoke(this);
+    HandleEvent& e = OnUpdate;
+    if (m_Ticks.empty() && e.SlotLive() && !e.Base::HasListeners()) {
+        ++e.m_SlotRaises;
+        struct Done {
+            HandleEvent& event;
+            ~Done() {
+                if (--event.m_SlotRaises == 0 && event.m_SlotRemoved) event.DropSlot();
+            }
+        } done{e};
+        e.m_Slot(this, Engine::EventArgs::Empty);
+    } else {
+        RaiseUpdate();
+    }
     Settle();
 }
 
 void UpdateHandle::OnLateFrame() {
-    ::Dispatch(OnAfterUpdate, this);
+    if (OnAfterUpdate.HasListeners()) OnAfterUpdate.Invoke(this);
     if (!OnAfterUpdate.HasListeners())
         UseFrameHooks(usedFrameHooks() & static_cast<uint8_t>(~Engine::FrameHook::LateFrame));
 }
 
 void UpdateHandle::OnFixedStep() {
-    ::Dispatch(OnFixedStepUpdate, this);
+    if (OnFixedStepUpdate.HasListeners()) OnFixedStepUpdate.Invoke(this);
     if (!OnFixedStepUpdate.HasListeners())
         UseFrameHooks(usedFrameHooks() & static_cast<uint8_t>(~Engine::FrameHook::FixedStep));
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,19 +39,124 @@ class UpdateHandle : public Core::TBehaviour {
 
 public:
     // An event of the handle: adding a listener puts the handle back to work.
-    class HandleEvent : public Engine::Event<> {
+    //
+    // Most handles have one plain listener, which is raised every frame: it is kept in the event
+    // itself, beside the handle's other frame state, so that a raise reaches it without the shared
+    // list and its allocations. It is the earliest listener whenever the list holds others too
+    // (it is used only while the list is empty), and it follows the list's rules: a raise calls it
+    // when it was there at the raise's start, and a removal during a raise takes effect next time.
+    // A handle's events are main-thread only (adding wakes the handle in the engine's frame phases).
+    class HandleEvent : private Engine::Event<> {
+        using Base = Engine::Event<>;
+
     public:
         template <typename... A>
         Engine::ListenerToken Add(A&&... args) {
-            const Engine::ListenerToken token = Engine::Event<>::Add(std::forward<A>(args)...);
+            Engine::ListenerToken token;
+            if constexpr (sizeof...(A) == 1) {
+                if (!m_HasSlot && !Base::HasListeners())
+                    token = Hold(std::forward<A>(args)...);
+                else
+                    token = Base::Add(std::forward<A>(args)...);
+            } else {
+                token = Base::Add(std::forward<A>(args)...);
+            }
             m_Handle.Wake();
             return token;
+        }
+
+        using Base::Remove;
+        bool Remove(Engine::ListenerToken token) {
+            if (SlotLive() && m_SlotToken == token) {
+                DropSlot();
+                return true;
+            }
+            return Base::Remove(token);
+        }
+
+        bool HasListeners() const { return SlotLive() || Base::HasListeners(); }
+        size_t Count() const { return (SlotLive() ? 1 : 0) + Base::Count(); }
+        void Clear() {
+            if (SlotLive()) DropSlot();
+            Base::Clear();
+        }
+
+        void Invoke(Engine::Object* sender) {
+            InvokeInterleaved(sender, [](Engine::ListenerToken) {});
+        }
+
+        // As Event::InvokeInterleaved, with the held listener first.
+        template <typename B>
+        void InvokeInterleaved(Engine::Object* sender, B&& before) {
+            if (!SlotLive()) {
+                Base::InvokeInterleaved(sender, Engine::EventArgs::Empty, before);
+                return;
+            }
+            ++m_SlotRaises;
+            struct Done {
+                HandleEvent& event;
+                ~Done() {
+                    if (--event.m_SlotRaises == 0 && event.m_SlotRemoved) event.DropSlot();
+                }
+            } done{*this};
+            if (!Base::HasListeners()) {
+                before(m_SlotToken);
+                m_Slot(sender, Engine::EventArgs::Empty);
+                return;
+            }
+            // The list's snapshot is taken before the held listener runs.
+            bool called = false;
+            Base::InvokeInterleaved(sender, Engine::EventArgs::Empty, [&](Engine::ListenerToken token) {
+                if (!called) {
+                    called = true;
+                    before(m_SlotToken);
+                    m_Slot(sender, Engine::EventArgs::Empty);
+                }
+                before(token);
+            });
         }
 
     private:
         friend class UpdateHandle;
         explicit HandleEvent(UpdateHandle& handle) : m_Handle(handle) {}
-        UpdateHandle& m_Handle;  // the handle this event is a member of
+
+        bool SlotLive() const { return m_HasSlot && !m_SlotRemoved; }
+
+        template <typename F>
+        Engine::ListenerToken Hold(F&& f) {
+            using D = std::decay_t<F>;
+            if constexpr (std::is_invocable_v<D&, Engine::Object*, const Engine::EventArgs&>) {
+                m_Slot = Handler(std::forward<F>(f));
+            } else {
+                static_assert(std::is_invocable_v<D&>, "a listener takes (sender, args) or nothing");
+                m_Slot = [fn = D(std::forward<F>(f))](Engine::Object*, const Engine::EventArgs&) mutable {
+                    fn();
+                };
+            }
+            m_SlotToken = Engine::Detail::NextListenerToken();
+            m_HasSlot = true;
+            return m_SlotToken;
+        }
+
+        // During a raise the listener stays until the raise ends; what it holds goes only once
+        // the event is whole again, as letting it go may run code that changes this event.
+        void DropSlot() {
+            if (m_SlotRaises > 0) {
+                m_SlotRemoved = true;
+                return;
+            }
+            Handler gone = std::move(m_Slot);
+            m_Slot = nullptr;
+            m_HasSlot = false;
+            m_SlotRemoved = false;
+        }
+
+        Handler m_Slot;
+        Engine::ListenerToken m_SlotToken = 0;
+        int m_SlotRaises = 0;
+        bool m_HasSlot = false;
+        bool m_SlotRemoved = false;  // removed during a raise: goes when the raises end
+        UpdateHandle& m_Handle;      // the handle this event is a member of
     };
 
     UpdateHandle();

@@ -188,6 +188,13 @@ TEST_F(CacheManagerTest, LoadingSlidesTheExpiryAndNeverExpiringGroupsUseTheLarge
     cache->InitCacheGroup("Forever", kUnlimited, CachingConstants::EXPIRY_NONE(), false);
     Await(Save("Forever", "b", BytesOf("b")));
     EXPECT_EQ(ReadIndex("Forever")["Items"]["b"]["UTCExpiryDate"], kMaxTicks);
+
+    // A load that changes no record leaves the index alone: with the index gone, none is written.
+    FileSystem::DeleteFile(Index("Forever"));
+    auto r = Load("Forever", "b");
+    Await(r);
+    ASSERT_TRUE(r->ok) << r->text;
+    EXPECT_FALSE(FileSystem::FileExists(Index("Forever")));
 }
 
 TEST_F(CacheManagerTest, ItemIdsNeverBecomePathsOfTheirOwn) {

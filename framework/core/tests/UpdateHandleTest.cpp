@@ -353,3 +353,110 @@ TEST_F(UpdateHandleTest, UpdateListenersAndCallsRunInTheOrderAdded) {
     EXPECT_EQ(order,
               (std::vector<std::string>{"pre", "listener 1", "repeating call", "listener 3", "call 3"}));
 }
+
+// A handle's first plain listener follows every rule of the event's listeners: a raise runs the
+// listeners there at its start, and what is added or removed meanwhile counts from the next raise.
+TEST_F(UpdateHandleTest, TheFirstUpdateListenerKeepsTheEventsRules) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<void(UpdateHandle&, Log&)> setup;
+        Log first, second;
+    };
+    const Case cases[] = {
+        {"removed by a call that runs before it",
+         [](UpdateHandle& u, Log& log) {
+             auto token = std::make_shared<Engine::ListenerToken>();
+             u.CallLaterFrames(1, [&u, token] { u.OnUpdate.Remove(*token); });
+             *token = u.OnUpdate.Add([&log] { log.push_back("a"); });
+         },
+         {"a"},
+         {}},
+        {"removes itself",
+         [](UpdateHandle& u, Log& log) {
+             auto token = std::make_shared<Engine::ListenerToken>();
+             *token = u.OnUpdate.Add([&u, &log, token] {
+                 log.push_back("a");
+                 u.OnUpdate.Remove(*token);
+             });
+         },
+         {"a"},
+         {}},
+        {"adds a listener to an event it alone listens to",
+         [](UpdateHandle& u, Log& log) {
+             u.OnUpdate.Add([&u, &log, added = false]() mutable {
+                 log.push_back("a");
+                 if (!added) u.OnUpdate.Add([&log] { log.push_back("b"); });
+                 added = true;
+             });
+         },
+         {"a"},
+         {"a", "b"}},
+        {"adds a listener beside others",
+         [](UpdateHandle& u, Log& log) {
+             u.OnUpdate.Add([&u, &log, added = false]() mutable {
+                 log.push_back("a");
+                 if (!added) u.OnUpdate.Add([&log] { log.push_back("c"); });
+                 added = true;
+             });
+             u.OnUpdate.Add([&log] { log.push_back("b"); });
+         },
+         {"a", "b"},
+         {"a", "b", "c"}},
+        {"removes a later listener",
+         [](UpdateHandle& u, Log& log) {
+             auto token = std::make_shared<Engine::ListenerToken>();
+             u.OnUpdate.Add([&u, &log, token] {
+                 log.push_back("a");
+                 u.OnUpdate.Remove(*token);
+             });
+             *token = u.OnUpdate.Add([&log] { log.push_back("b"); });
+         },
+         {"a", "b"},
+         {"a"}},
+        {"removed by a later listener, whose own next listener comes after it",
+         [](UpdateHandle& u, Log& log) {
+             auto token = std::make_shared<Engine::ListenerToken>();
+             *token = u.OnUpdate.Add([&log] { log.push_back("a"); });
+             u.OnUpdate.Add([&u, &log, token] {
+                 log.push_back("b");
+                 if (*token == 0) return;
+                 u.OnUpdate.Remove(*token);
+                 *token = 0;
+                 u.OnUpdate.Add([&log] { log.push_back("c"); });
+             });
+         },
+         {"a", "b"},
+         {"b", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto u = UpdateHandle::Create("rules");
+        Log log;
+        c.setup(*u, log);
+        Frames(1);
+        EXPECT_EQ(log, c.first);
+        log.clear();
+        Frames(1);
+        EXPECT_EQ(log, c.second);
+        u->Dispose();
+        EXPECT_FALSE(u->OnUpdate.HasListeners());
+    }
+}
+
+// Removal goes by the token Add gave, and counts what is left, whether the first listener or another.
+TEST_F(UpdateHandleTest, UpdateListenersAreRemovedByTheirToken) {
+    std::vector<std::string> ran;
+    const auto a = h->OnUpdate.Add([&] { ran.push_back("a"); });
+    const auto b = h->OnUpdate.Add([&] { ran.push_back("b"); });
+    EXPECT_EQ(h->OnUpdate.Count(), 2u);
+    EXPECT_TRUE(h->OnUpdate.Remove(a));
+    EXPECT_FALSE(h->OnUpdate.Remove(a));
+    EXPECT_EQ(h->OnUpdate.Count(), 1u);
+    const auto c = h->OnUpdate.Add([&] { ran.push_back("c"); });
+    Frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"b", "c"}));
+    EXPECT_TRUE(h->OnUpdate.Remove(b));
+    EXPECT_TRUE(h->OnUpdate.Remove(c));
+    EXPECT_FALSE(h->OnUpdate.HasListeners());
+}
