@@ -12,7 +12,6 @@
 #include "app/ScreenPrinter.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -52,27 +51,8 @@ bool IsWithin(const Engine::SceneObject& inner, const Engine::SceneObject& outer
 }
 
 // Whether a finger at the point would reach the control now; when not, why.
-// A control on its way somewhere (a panel sliding in, a prompt growing) is no place to tap yet: the
-// finger would land where it was a moment ago. What loops for ever (a glow, a pulse) does not count.
-bool IsMoving(const Engine::SceneObject& object, std::string& why) {
-    for (auto t = object.transform(); t; t = t->parent()) {
-        auto o = t->sceneObject();
-        if (!o) break;
-        bool moving =
-            Engine::Tweening::Tweens::Animates(o.get()) || Engine::Tweening::Tweens::Animates(t.get());
-        for (const auto& c : o->components())
-            moving = moving || Engine::Tweening::Tweens::Animates(c.get());
-        if (moving) {
-            why = "mid-animation: " + Engine::UI::UIQuery::PathOf(*o) + " is moving";
-            return true;
-        }
-    }
-    return false;
-}
-
 bool TakesTaps(const Engine::SceneObject& object, Engine::Vector2 point, std::string& why) {
     if (!ScreenDump::Visible(object, &why)) return false;
-    if (IsMoving(object, why)) return false;
     if (auto selectable = object.GetComponentInParent<Engine::UI::Selectable>();
         selectable && !selectable->IsInteractable()) {
         why = "not interactive";

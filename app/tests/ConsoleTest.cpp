@@ -12,8 +12,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -135,26 +133,6 @@ TEST_F(ConsoleTest, ADisabledOrHiddenControlIsNoTargetAndTheRunGoesOn) {
     Type("tap PLAY\n");
     EXPECT_EQ(Frame(3), "tap: nothing on screen is named or labelled \"PLAY\"\n");
     EXPECT_EQ(clicks, 0);
-}
-
-// A panel sliding in carries its controls along: a tap on them waits until it stands; an endless pulse
-// is no reason to refuse one.
-TEST_F(ConsoleTest, AControlOnItsWayInTakesNoTapUntilItStands) {
-    auto panel = std::dynamic_pointer_cast<RectTransform>(canvas->transform()->Find("Panel"));
-    ASSERT_TRUE(panel);
-    Tweening::MoveAnchored(panel, {0, 0}, 1);
-    panel->SetAnchoredPosition({0, -50});
-    Frame(2);
-    Type("tap PLAY\n");
-    EXPECT_EQ(Frame(2), "tap: \"PLAY\" does not take taps now (mid-animation: Canvas/Panel is moving)\n");
-    EXPECT_EQ(clicks, 0);
-
-    Frame(60);
-    Tweening::Scale(button->sceneObject()->transform(), 1.1f, 0.5f)->SetLoops(-1, Tweening::LoopType::Yoyo);
-    Frame(2);
-    Type("tap PLAY\n");
-    EXPECT_EQ(Frame(2), "tap Canvas/Panel/Play\n");
-    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ConsoleTest, TypeFocusesTheFieldByItsPlaceholderAndEntersTheText) {

@@ -462,23 +462,6 @@ int Tweens::KillMatching(const std::function<bool(const Tween&)>& match, bool co
     return killed;
 }
 
-bool Tweens::Animates(const Object* target) {
-    if (!target) return false;
-    std::function<bool(const Tween&)> visit = [&](const Tween& t) {
-        if (!t.IsPlaying()) return false;
-        if (t.HasTarget(target)) return true;
-        if (const auto* seq = dynamic_cast<const Sequence*>(&t))
-            for (const auto& item : seq->m_Items)
-                if (item.tween && visit(*item.tween)) return true;
-        return false;
-    };
-    for (const auto& t : S().active) {
-        if (t->IsNested() || t->loops() < 0 || t->elapsed() < t->delay()) continue;
-        if (visit(*t)) return true;
-    }
-    return false;
-}
-
 int Tweens::Kill(const std::shared_ptr<Object>& target, bool complete) {
     return Kill(target.get(), complete);
 }

@@ -73,10 +73,6 @@ public:
     // Tweens that run on their own and have not ended (those inside sequences not counted).
     static size_t ActiveCount();
 
-    // Whether a playing tween that ends by itself, on its own or inside such a sequence, is past its
-    // delay and has the target: the target is on its way somewhere, unlike one in an endless loop.
-    static bool Animates(const Object* target);
-
     // The clock tweens follow, in nanoseconds: scaled time, or unscaled.
     static int64_t ClockNs(bool unscaled);
 

@@ -306,30 +306,3 @@ TEST_F(ShortcutTest, NoTargetIsAClearError) {
 }
 
 }  // namespace
-
-namespace {
-
-// A target is animated while a tween that ends by itself moves it, past its delay, on its own or inside a
-// sequence that ends; an endless tween, one still in its delay and one that ended do not count.
-TEST_F(ShortcutTest, ATargetAnimatesOnlyWhileATweenThatEndsMovesIt) {
-    EXPECT_FALSE(Tweens::Animates(rect.get()));
-    MoveAnchored(rect, {30, 40}, 1)->SetDelay(0.5f);
-    Advance(0.25);
-    EXPECT_FALSE(Tweens::Animates(rect.get())) << "in its delay";
-    Advance(0.5);
-    EXPECT_TRUE(Tweens::Animates(rect.get()));
-    EXPECT_FALSE(Tweens::Animates(parent.get())) << "another object";
-    Advance(1);
-    EXPECT_FALSE(Tweens::Animates(rect.get())) << "ended";
-
-    MoveAnchored(rect, {0, 0}, 1)->SetLoops(-1, LoopType::Yoyo);
-    Advance(0.5);
-    EXPECT_FALSE(Tweens::Animates(rect.get())) << "an endless loop goes nowhere";
-    Tweens::Kill(rect);
-
-    Tweens::NewSequence()->Append(MoveAnchored(rect, {5, 5}, 1));
-    Advance(0.5);
-    EXPECT_TRUE(Tweens::Animates(rect.get())) << "inside a sequence";
-}
-
-}  // namespace
