@@ -1,0 +1,25 @@
+#include "games/instantwin/scratch/ViewScratchCardKinds.h"
+
+#include "games/instantwin/scratch/ViewScratchCard7of15ControllerNew.h"
+
+namespace Vexlo::Lotto::Scratch {
+
+std::shared_ptr<ViewScratchCardControllerNew> ViewScratchCardKinds::Create(
+    int32_t type, const std::shared_ptr<ViewScratchCardInitData>& data) {
+    switch (type) {
+        case 1:
+            return Make<ViewScratchCard7of15ControllerNew>(data);
+        default:
+            return nullptr;
+    }
+}
+
+std::shared_ptr<ViewScratchCardControllerNew> ViewScratchCardKinds::ForTemplate(
+    const std::string& templateName, const std::shared_ptr<ViewScratchCardInitData>& data) {
+    if (templateName == "match7of15") return Create(1, data);
+    if (templateName == "match7of25") return Create(2, data);
+    if (templateName == "match3of6") return Create(0, data);
+    return nullptr;
+}
+
+}  // namespace Vexlo::Lotto::Scratch
