@@ -19,7 +19,13 @@ std::shared_ptr<ViewScratchCardControllerNew> ViewScratchCardKinds::ForTemplate(
     if (templateName == "match7of15") return Create(1, data);
     if (templateName == "match7of25") return Create(2, data);
     if (templateName == "match3of6") return Create(0, data);
+    if (templateName == DUZ_UDU_DIRA) return Create(3, data);
     return nullptr;
+}
+
+bool ViewScratchCardKinds::HasCard(const std::string& templateName) {
+    // The cards this build has.
+    return templateName == "match7of15";
 }
 
 }  // namespace Vexlo::Lotto::Scratch
