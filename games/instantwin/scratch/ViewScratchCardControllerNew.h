@@ -74,6 +74,8 @@ public:
     const std::vector<uint64_t>& FakeCash() const { return m_FakeCash; }
     const std::vector<int32_t>& FakeNumbers() const { return m_FakeNumbers; }
     bool IsRevealed() const { return m_IsRevealed; }
+    // Drags reach the card (from its play-in on, unless switched off).
+    bool AcceptsScratches() const { return m_ScratchToken != 0; }
     bool WasSubmitted() const { return m_WasSubmitted; }
     const std::shared_ptr<UI::GenericErrorController>& PreLiveNotification() const {
         return m_PreLiveNotificaiton;
