@@ -44,6 +44,7 @@ commands on standard input, one per line, read between frames:
   tap TARGET            tap a control by object path ("Canvas/Panel/OkButton"), by its text, or a
                         lobby tile by its name
   type TARGET TEXT      tap an input field (by path or by its text) and type TEXT into it
+  drag X1,Y1 X2,Y2 ...  a finger along screen points (a scratch card prints its cells' points)
   back                  press the back key
   wait SECONDS          run that long before the next command
   print                 print everything on screen now

@@ -35,6 +35,7 @@ RunSession::RunSession(RunOptions options) : m_Options(std::move(options)) {}
 void RunSession::Init(int inputFd) {
     m_Printer = Make<ScreenPrinter>();
     m_Console = Make<Console>(inputFd, m_Printer);
+    m_ScratchLine = Make<ScratchCardLine>();
     AddAccountCommands(*m_Console);
     AddMenuCommands(*m_Console);
     m_Console->AddTargetFinder(&LobbyLine::FindTile);
@@ -72,6 +73,7 @@ int RunSession::Run() {
         m_RunTime = static_cast<double>(frame + 1) * FRAME_SECONDS;
         m_Printer->AfterFrame();
         m_KenoLine.AfterFrame();
+        m_ScratchLine->AfterFrame();
 
         if (m_Options.until != "never" && RunMonitor::Reached(m_Options.until)) {
             Say("reached " + m_Options.until + fmt::format(" after {:.1f} s", m_RunTime));

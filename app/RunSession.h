@@ -5,6 +5,7 @@
 
 #include "app/KenoLine.h"
 #include "app/RunOptions.h"
+#include "app/ScratchCardLine.h"
 #include "engine/core/Object.h"
 
 namespace Vexlo::Run {
@@ -39,6 +40,7 @@ private:
     std::shared_ptr<ScreenPrinter> m_Printer;
     std::shared_ptr<Console> m_Console;
     KenoLine m_KenoLine;
+    std::shared_ptr<ScratchCardLine> m_ScratchLine;
     double m_RunTime = 0;
     int m_LastLoading = -1;
     double m_FatalAt = -1;

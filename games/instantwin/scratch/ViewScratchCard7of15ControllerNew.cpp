@@ -196,9 +196,14 @@ void ViewScratchCard7of15ControllerNew::HandleOnScratchUpdate() {
     CheckForScratches();
 }
 
-void ViewScratchCard7of15ControllerNew::MarkScratched(const std::shared_ptr<ScratchCardNumber>& cell) {
-    cell->Info()->IsScratched = true;
-    if (OnCellScratched.HasListeners()) OnCellScratched.Invoke(this, cell);
+std::vector<std::pair<std::string, std::shared_ptr<ScratchCardNumber>>>
+ViewScratchCard7of15ControllerNew::LaidOutCells() const {
+    std::vector<std::pair<std::string, std::shared_ptr<ScratchCardNumber>>> cells;
+    for (const auto& [record, cell] : m_MatchNumbersLookup)
+        cells.emplace_back("match", cell);
+    for (const auto& [record, cell] : m_YourNumbersLookup)
+        cells.emplace_back("your", cell);
+    return cells;
 }
 
 void ViewScratchCard7of15ControllerNew::CheckForScratches() {
@@ -253,7 +258,6 @@ std::shared_ptr<Sequence> ViewScratchCard7of15ControllerNew::RevealAll() {
 }
 
 void ViewScratchCard7of15ControllerNew::DisposeSelf() {
-    OnCellScratched.Clear();
     m_MatchNumbersLookup.clear();
     m_YourNumbersLookup.clear();
     m_MatchNumbers.clear();

@@ -52,8 +52,7 @@ public:
     // for prize-type names.
     static int32_t ConvertStringToPrizeType(const std::string& text);
 
-    // Raised each time a cell is uncovered (the cell), for whoever shows the play.
-    Engine::Event<std::shared_ptr<ScratchCardNumber>> OnCellScratched;
+    std::vector<std::pair<std::string, std::shared_ptr<ScratchCardNumber>>> LaidOutCells() const override;
 
 protected:
     void InitAfterPrefabLoadComplete() override;
@@ -88,7 +87,6 @@ protected:
 private:
     std::shared_ptr<ScratchCardNumber> Clone(const std::shared_ptr<ScratchCardNumber>& templateCell,
                                              const std::shared_ptr<Engine::UI::RectTransform>& parent);
-    void MarkScratched(const std::shared_ptr<ScratchCardNumber>& cell);
 };
 
 }  // namespace Vexlo::Lotto::Scratch

@@ -369,6 +369,11 @@ void ViewScratchCardControllerNew::PlaySound(const char* clip) {
     if (audio && !audio->IsDisposed()) audio->Play(clip, -1, 0, 0);
 }
 
+void ViewScratchCardControllerNew::MarkScratched(const std::shared_ptr<ScratchCardNumber>& cell) {
+    cell->Info()->IsScratched = true;
+    Dispatch(OnCellScratched, this, cell);
+}
+
 void ViewScratchCardControllerNew::SetEnabled(bool enabled) {
     RemoveListeners();
     if (enabled) AddListeners();
@@ -717,6 +722,7 @@ void ViewScratchCardControllerNew::HandlePostRegistrationFailure() {
 
 void ViewScratchCardControllerNew::DisposeSelf() {
     RemoveListeners();
+    OnCellScratched.Clear();
     Tw::Tweens::Kill(this);
     if (m_IsRegistered)
         if (const auto& hud = AppContent::Instance()->HUDMediator()) hud->Unregister(this);

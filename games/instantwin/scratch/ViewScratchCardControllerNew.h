@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -74,6 +75,13 @@ public:
     const std::vector<uint64_t>& FakeCash() const { return m_FakeCash; }
     const std::vector<int32_t>& FakeNumbers() const { return m_FakeNumbers; }
     bool IsRevealed() const { return m_IsRevealed; }
+    // Raised each time a cell is uncovered (the cell), for whoever shows the play.
+    Engine::Event<std::shared_ptr<ScratchCardNumber>> OnCellScratched;
+    // The laid-out cells with their group ("match", "your"), in the order a drag tests them.
+    virtual std::vector<std::pair<std::string, std::shared_ptr<ScratchCardNumber>>> LaidOutCells() const {
+        return {};
+    }
+
     // Drags reach the card (from its play-in on, unless switched off).
     bool AcceptsScratches() const { return m_ScratchToken != 0; }
     bool WasSubmitted() const { return m_WasSubmitted; }
@@ -125,6 +133,8 @@ protected:
     // The help shown on a new player's first card of this kind.
     virtual void HandleFirstPlayHelp();
     void RemoveRevealAllListener();
+    // Marks the cell's record uncovered and raises OnCellScratched.
+    void MarkScratched(const std::shared_ptr<ScratchCardNumber>& cell);
     static void PlaySound(const char* clip);
     void AddListeners();
     void RemoveListeners();
