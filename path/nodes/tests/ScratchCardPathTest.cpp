@@ -21,6 +21,7 @@
 #include "games/instantwin/scratch/ViewScratchCard7of15ControllerNew.h"
 #include "games/instantwin/scratch/ViewScratchCardContentNew.h"
 #include "games/instantwin/scratch/ViewScratchCardInitData.h"
+#include "path/engine/IPathScreen.h"
 #include "path/engine/PathController.h"
 #include "path/engine/PathDataVO.h"
 #include "path/engine/PathGameScreens.h"
@@ -178,6 +179,81 @@ TEST_F(ScratchCardPathTest, ATemplateWithoutACardEndsThroughTheErrorExitWithItsR
     EXPECT_TRUE(Engine::Log::Contains("The template 'match9of99' names no scratch card"));
     EXPECT_EQ(Active("UGUI VIEW"), nullptr);
     node->Dispose();
+}
+
+std::string ScratchAnswer(const std::string& prizes, const std::string& upgrade) {
+    return R"({"errorCode": 0, "status": "active", "type": "scratchCard", "lpTrackingName": "Scratch",
+        "gameplayCount": 1, "totalGameplayCount": 1, "loadDate": "06/15/2020 13:00:00",
+        "userUpgradeData": {"upgradeType": ")" +
+           upgrade + R"(", "tokens": 0}, "gameData": {"gameId": 41, "template": "match7of15",
+        "logoImagePath": "{server}media/scratch/card-logo.png", "prizes": [)" +
+           prizes + R"(], "board": {"winningNumbers": [1, 2, 3, 4, 5, 6, 7], "squares": []}}})";
+}
+
+// The game-over screen comes only with a password or a cash win, with the sums unrounded; the
+// flow's labels and the exit by the recorded choice follow the reply's status.
+TEST_F(ScratchCardPathTest, TheGameOverScreenComesWithAPasswordOrACashWinAndGetsTheWholeSums) {
+    struct Case {
+        const char* name;
+        std::string prizes;
+        const char* upgrade;
+        const char* status;
+        bool gameOver;
+        const char* back;
+        const char* proceed;
+    };
+    const std::string big = R"({"prizeValue": 16777217, "prizeType": {"name": "tokens"}})";
+    const std::string cash =
+        R"({"prizeValue": 20, "prizeType": {"name": "cash"}, "claimInformation": {"claimCode": "C-9"}})";
+    const Case cases[] = {
+        {"password, tokens, game complete", big, "", "played", true, "", "CONTINUE"},
+        {"password, loop complete", big, "", "loopFinished", true, "BACK HOME", "PLAY AGAIN"},
+        {"no password, tokens only", big, "noPassword", "played", false, "", ""},
+        {"no password, cash", big + "," + cash, "noPassword", "played", true, "", "CONTINUE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        timeline->entries.clear();
+        auto shown = std::make_shared<std::vector<std::string>>();
+        PathGameScreens::InstantWinGameOverScreen =
+            [shown](const auto& selection, uint64_t tokens, uint64_t cashWon, const std::string& claims,
+                    const std::string& logo, const std::string& group) {
+                shown->push_back(std::to_string(tokens) + "|" + std::to_string(cashWon) + "|" + claims + "|" +
+                                 selection->BackOptionLabel.value_or("") + "|" +
+                                 selection->ContinueOptionLabel.value_or("") + "|" + group + "|" +
+                                 std::to_string(!logo.empty()));
+                return std::shared_ptr<Vexlo::Lotto::Path::IPathScreen>();
+            };
+        server->Http().ScriptNext(LOAD_TILE, Answer::Json(ScratchAnswer(c.prizes, c.upgrade)));
+        // Only a Continue loads the next step.
+        if (!c.gameOver)
+            server->Http().ScriptNext(LOAD_TILE, Answer::Json(R"({"errorCode": 0, "status": "completed"})"));
+        server->Http().ScriptNext(
+            PLAY_TILE, Answer::Json(std::string(R"({"errorCode": 0, "status": ")") + c.status + "\"}"));
+        Start("");
+        auto card = WaitForCard();
+        ASSERT_TRUE(card);
+        card->Reveal();
+        Drive([&] { return Ended(); }, 20.0);
+        if (!c.gameOver) {
+            EXPECT_TRUE(shown->empty());
+            // Without a screen the choice is Continue: the path goes on to its next load.
+            EXPECT_TRUE(timeline->Has("exit:" + std::to_string(static_cast<int>(ExitReason::PathComplete))))
+                << ::testing::PrintToString(timeline->entries);
+            continue;
+        }
+        ASSERT_EQ(shown->size(), 1u);
+        const bool hasPassword = std::string(c.upgrade).empty();
+        const std::string tokens = hasPassword ? "16777217" : "0";
+        const std::string cashWon = c.prizes.find("cash") != std::string::npos ? "20" : "0";
+        const std::string claims = cashWon == "20" ? "C-9\n" : "";
+        EXPECT_EQ(shown->front(), tokens + "|" + cashWon + "|" + claims + "|" + c.back + "|" + c.proceed +
+                                      "|CG_ScratchCards|1");
+        // The factory gave no screen: the choice stays Unspecified and the node leaves.
+        EXPECT_TRUE(Engine::Log::Contains("UserSelection.Unspecified"));
+        EXPECT_TRUE(timeline->Has("exit:" + std::to_string(static_cast<int>(ExitReason::NodeRequestedExit))))
+            << ::testing::PrintToString(timeline->entries);
+    }
 }
 
 }  // namespace
