@@ -296,9 +296,9 @@ def seven_of_twenty_five():
     }
     cell = [190, 100]
     match = ("MatchNumbersContainer", "MatchNumberTemplate",
-             {"type": "Engine.UI.GridLayoutGroup",
-              "fields": {"cellSize": [150, 100], "spacing": [12, 10], "constraint": 1, "constraintCount": 7,
-                         "childAlignment": 4}},
+             {"type": "Engine.UI.HorizontalLayoutGroup",
+              "fields": {"spacing": 12, "childAlignment": 4, "childControlWidth": False, "childControlHeight": False,
+                         "childForceExpandWidth": False, "childForceExpandHeight": False}},
              [1300, 110], [0, 310], lambda n, at: match_cell(n, [150, 100], at, active=False))
     yours = ("YourNumbersContainer", "YourNumberTemplate",
              {"type": "Engine.UI.GridLayoutGroup",
@@ -349,3 +349,6 @@ if __name__ == "__main__":
     })
     cells()
     seven_of_fifteen()
+    seven_of_twenty_five()
+    library(HOW_TO_PLAY, {})
+    how_to_play()

@@ -130,7 +130,19 @@ void ViewScratchCard7of15ControllerNew::GenerateServerCard() {
     for (const auto& square : board->Squares) {
         if (!square) continue;
         const int32_t type = ConvertStringToPrizeType(square->PrizeValueType);
-        if (square->Matched) {
+        if (square->Matched && square->Multiplier && HasMultiplierCells()) {
+            if (freeYour.empty()) {
+                ++skipped;
+                continue;
+            }
+            std::optional<std::string> icon;
+            if (square->Value == 10) icon = m_ConfigVO->Multiplier10xIcon;
+            if (square->Value == 5) icon = m_ConfigVO->Multiplier5xIcon;
+            auto record = GetMultiplierVO(icon);
+            auto cell = CollectionExtensions::RemoveAtRandom(freeYour);
+            cell->UpdateData(record);
+            m_YourNumbersLookup.emplace_back(record, cell);
+        } else if (square->Matched) {
             // A board that does not fit the card is laid out as far as it fits.
             if (freeYour.empty() || freeMatch.empty()) {
                 ++skipped;
@@ -228,6 +240,10 @@ void ViewScratchCard7of15ControllerNew::CheckForScratches() {
 void ViewScratchCard7of15ControllerNew::CheckFinished() {
     ++m_ScratchedTotal;
     if (m_ScratchedTotal != m_ScratchableTotal || m_IsRevealed) return;
+    Finish();
+}
+
+void ViewScratchCard7of15ControllerNew::Finish() {
     auto sequence = Tw::Tweens::NewSequence();
     sequence->SetTarget(shared_from_this());
     sequence->Append(RevealScratchableSurface());

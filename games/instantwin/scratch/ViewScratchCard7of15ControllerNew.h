@@ -66,8 +66,12 @@ protected:
 
     void CalculateCellSizes();
     void GenerateServerCard();
-    void CheckForScratches();
-    void CheckFinished();
+    virtual void CheckForScratches();
+    virtual void CheckFinished();
+    // Whether a matched multiplier square becomes a multiplier cell (the 7-of-25 card's).
+    virtual bool HasMultiplierCells() const { return false; }
+    // The finishing sequence: fade, all pairs, 2 s, hand-over.
+    void Finish();
     std::shared_ptr<ScratchCardNumber> YourCellOf(const std::shared_ptr<ScratchCardNumberVO>& record) const;
     std::shared_ptr<ScratchCardNumber> MatchCellOf(const std::shared_ptr<ScratchCardNumberVO>& record) const;
 

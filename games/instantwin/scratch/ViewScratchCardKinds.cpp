@@ -1,6 +1,7 @@
 #include "games/instantwin/scratch/ViewScratchCardKinds.h"
 
 #include "games/instantwin/scratch/ViewScratchCard7of15ControllerNew.h"
+#include "games/instantwin/scratch/ViewScratchCard7of25Controller.h"
 
 namespace Vexlo::Lotto::Scratch {
 
@@ -9,6 +10,8 @@ std::shared_ptr<ViewScratchCardControllerNew> ViewScratchCardKinds::Create(
     switch (type) {
         case 1:
             return Make<ViewScratchCard7of15ControllerNew>(data);
+        case 2:
+            return Make<ViewScratchCard7of25Controller>(data);
         default:
             return nullptr;
     }
@@ -25,7 +28,7 @@ std::shared_ptr<ViewScratchCardControllerNew> ViewScratchCardKinds::ForTemplate(
 
 bool ViewScratchCardKinds::HasCard(const std::string& templateName) {
     // The cards this build has.
-    return templateName == "match7of15";
+    return templateName == "match7of15" || templateName == "match7of25";
 }
 
 }  // namespace Vexlo::Lotto::Scratch

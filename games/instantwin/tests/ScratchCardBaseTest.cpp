@@ -15,6 +15,7 @@
 #include "games/instantwin/scratch/ScratchCardNumberVO.h"
 #include "games/instantwin/scratch/ViewScratchCard7of15ContentNew.h"
 #include "games/instantwin/scratch/ViewScratchCard7of15ControllerNew.h"
+#include "games/instantwin/scratch/ViewScratchCard7of25Controller.h"
 #include "games/instantwin/scratch/ViewScratchCardTransitionManagerNew.h"
 #include "games/instantwin/tests/ScratchCardTestSupport.h"
 #include "path/data/ClaimInfoVO.h"
@@ -156,7 +157,12 @@ TEST_F(ScratchCardBaseTest, GetGameMapsTheCardTypesAndShowGameShowsForced) {
     init->ConfigVO->Type = Type::MATCH_7_OF_15;
     auto card = ViewScratchCardControllerNew::GetGame(init);
     EXPECT_TRUE(std::dynamic_pointer_cast<ViewScratchCard7of15ControllerNew>(card));
+    EXPECT_FALSE(std::dynamic_pointer_cast<Vexlo::Lotto::Scratch::ViewScratchCard7of25Controller>(card));
     card->Dispose();
+    init->ConfigVO->Type = Type::MATCH_7_OF_25;
+    auto multiplier = ViewScratchCardControllerNew::GetGame(init);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Vexlo::Lotto::Scratch::ViewScratchCard7of25Controller>(multiplier));
+    multiplier->Dispose();
     init->ConfigVO->Type = static_cast<Type>(7);
     EXPECT_EQ(ViewScratchCardControllerNew::GetGame(init), nullptr);
     EXPECT_EQ(ViewScratchCardControllerNew::ShowGame(init), nullptr);

@@ -19,6 +19,7 @@
 #include "games/instantwin/scratch/ScratchCardNumber.h"
 #include "games/instantwin/scratch/ScratchCardNumberVO.h"
 #include "games/instantwin/scratch/ViewScratchCard7of15ControllerNew.h"
+#include "games/instantwin/scratch/ViewScratchCard7of25Controller.h"
 #include "games/instantwin/scratch/ViewScratchCardContentNew.h"
 #include "games/instantwin/scratch/ViewScratchCardInitData.h"
 #include "path/engine/IPathScreen.h"
@@ -52,7 +53,8 @@ protected:
         Engine::Screen::SetResolution(1920, 1080);
         auto app = AppContent::Instance();
         app->Init();
-        for (const char* group : {"CG_Contests", "CG_ScratchCards", "CG_ScratchCardsDuzUduDira"})
+        for (const char* group :
+             {"CG_Contests", "CG_ScratchCards", "CG_ScratchCardsDuzUduDira", "CG_UIImages"})
             Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
                 group, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
                 Tarsil::Caching::CachingConstants::EXPIRY_THIRTY_DAYS(), false);
@@ -92,10 +94,11 @@ protected:
         controller->OnCompletePath().Add(
             [tl](Engine::Object*, const PathControllerEventArgs&) { tl->Add("complete"); });
     }
-    std::shared_ptr<ViewScratchCard7of15ControllerNew> WaitForCard() {
-        std::shared_ptr<ViewScratchCard7of15ControllerNew> card;
+    template <typename Card = ViewScratchCard7of15ControllerNew>
+    std::shared_ptr<Card> WaitForCard() {
+        std::shared_ptr<Card> card;
         Drive([&] {
-            card = std::dynamic_pointer_cast<ViewScratchCard7of15ControllerNew>(Active("UGUI VIEW"));
+            card = std::dynamic_pointer_cast<Card>(Active("UGUI VIEW"));
             if (!card || !card->Content() || !card->AcceptsScratches() || card->MatchCells().empty())
                 return false;
             // Nothing over the card any more (the loader fades out).
@@ -144,6 +147,18 @@ TEST_F(ScratchCardPathTest, ScratchingTheSevenOfFifteenCardSubmitsOnceAndTheFini
     EXPECT_TRUE(timeline->Has("track:mkt:CATCHALL_SCRATCHCARDCOMPLETE"));
     EXPECT_LT(timeline->IndexOf("track:mkt:Gameplay_Scratch7of15_Submit_success"),
               timeline->IndexOf("track:mkt:CATCHALL_SCRATCHCARDCOMPLETE"));
+    EXPECT_TRUE(timeline->Has("complete")) << ::testing::PrintToString(timeline->entries);
+}
+
+TEST_F(ScratchCardPathTest, TheSevenOfTwentyFiveTilePlaysByRevealAll) {
+    Start("scratch-7of25");
+    auto card = WaitForCard<Vexlo::Lotto::Scratch::ViewScratchCard7of25Controller>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->YourCells().size(), 25u);
+    Engine::Testing::UIDriver::Tap(*card->BaseContent()->RevealAllBtn->SceneObject());
+    Drive([&] { return Ended(); }, 20.0);
+    ASSERT_EQ(server->Http().ReceivedOn(PLAY_TILE).size(), 1u);
+    EXPECT_TRUE(timeline->Has("track:mkt:Gameplay_Scratch7of25_Submit_success Sequence=1"));
     EXPECT_TRUE(timeline->Has("complete")) << ::testing::PrintToString(timeline->entries);
 }
 
