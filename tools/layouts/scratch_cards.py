@@ -350,5 +350,6 @@ if __name__ == "__main__":
     cells()
     seven_of_fifteen()
     seven_of_twenty_five()
+    three_of_six()
     library(HOW_TO_PLAY, {})
     how_to_play()

@@ -1,5 +1,6 @@
 #include "games/instantwin/scratch/ViewScratchCardKinds.h"
 
+#include "games/instantwin/scratch/ViewScratchCard3of6ControllerNew.h"
 #include "games/instantwin/scratch/ViewScratchCard7of15ControllerNew.h"
 #include "games/instantwin/scratch/ViewScratchCard7of25Controller.h"
 
@@ -8,6 +9,8 @@ namespace Vexlo::Lotto::Scratch {
 std::shared_ptr<ViewScratchCardControllerNew> ViewScratchCardKinds::Create(
     int32_t type, const std::shared_ptr<ViewScratchCardInitData>& data) {
     switch (type) {
+        case 0:
+            return Make<ViewScratchCard3of6ControllerNew>(data);
         case 1:
             return Make<ViewScratchCard7of15ControllerNew>(data);
         case 2:
@@ -28,7 +31,7 @@ std::shared_ptr<ViewScratchCardControllerNew> ViewScratchCardKinds::ForTemplate(
 
 bool ViewScratchCardKinds::HasCard(const std::string& templateName) {
     // The cards this build has.
-    return templateName == "match7of15" || templateName == "match7of25";
+    return templateName == "match7of15" || templateName == "match7of25" || templateName == "match3of6";
 }
 
 }  // namespace Vexlo::Lotto::Scratch
