@@ -264,7 +264,7 @@ def duz_udu_dira():
     extra = [
         node("ProgressIdentifier", [400, 60], [-690, 300], [label("Game 1 of 1")]),
         node("ContestContainer", SCREEN, None, None, [
-            node("ContestBlocker", SCREEN, None, [image("#00000099", True), {"type": "Tarsil.UGUI.InvisibleButton"}]),
+            node("ContestBlocker", SCREEN, None, [image("#00000099", True)]),
             node("ContestBanner", [850, 425], None, [raw_image()]),
             node("ContestBannerCloseBtn", [80, 80], [450, 237], [image("#E53E3EFF", True), {"type": "Engine.UI.Button"},
                                                                  {"type": "Tarsil.UGUI.BaseLottoUGUIButton"}]),
@@ -351,5 +351,12 @@ if __name__ == "__main__":
     seven_of_fifteen()
     seven_of_twenty_five()
     three_of_six()
+    library(DUZ_UDU_DIRA, {
+        "DuzUduDiraScratchBrush.png": brush(48),
+        "DuzUduDiraScratchForeground.png": (256, 160, lambda x, y: (200, 170, 60, 255)),
+        "DuzUduDiraCardLogo.png": plain((250, 200, 40, 255)),
+        "DuzUduDiraCardBackground.png": plain((20, 90, 60, 255)),
+    })
+    duz_udu_dira()
     library(HOW_TO_PLAY, {})
     how_to_play()

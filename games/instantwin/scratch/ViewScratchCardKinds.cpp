@@ -3,6 +3,7 @@
 #include "games/instantwin/scratch/ViewScratchCard3of6ControllerNew.h"
 #include "games/instantwin/scratch/ViewScratchCard7of15ControllerNew.h"
 #include "games/instantwin/scratch/ViewScratchCard7of25Controller.h"
+#include "games/instantwin/scratch/ViewScratchDuzUduDiraController.h"
 
 namespace Vexlo::Lotto::Scratch {
 
@@ -15,6 +16,8 @@ std::shared_ptr<ViewScratchCardControllerNew> ViewScratchCardKinds::Create(
             return Make<ViewScratchCard7of15ControllerNew>(data);
         case 2:
             return Make<ViewScratchCard7of25Controller>(data);
+        case 3:
+            return Make<ViewScratchDuzUduDiraController>(data);
         default:
             return nullptr;
     }
@@ -31,7 +34,8 @@ std::shared_ptr<ViewScratchCardControllerNew> ViewScratchCardKinds::ForTemplate(
 
 bool ViewScratchCardKinds::HasCard(const std::string& templateName) {
     // The cards this build has.
-    return templateName == "match7of15" || templateName == "match7of25" || templateName == "match3of6";
+    return templateName == "match7of15" || templateName == "match7of25" || templateName == "match3of6" ||
+           templateName == DUZ_UDU_DIRA;
 }
 
 }  // namespace Vexlo::Lotto::Scratch

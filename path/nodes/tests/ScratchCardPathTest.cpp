@@ -6,14 +6,17 @@
 
 #include "assets/caching/CacheManager.h"
 #include "assets/caching/CachingConstants.h"
+#include "assets/caching/MemoryCacheManager.h"
 #include "assets/caching/TextureManager.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/net/WebRequest.h"
 #include "engine/testing/UIDriver.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "games/instantwin/scratch/ScratchCardNumber.h"
@@ -22,6 +25,7 @@
 #include "games/instantwin/scratch/ViewScratchCard7of25Controller.h"
 #include "games/instantwin/scratch/ViewScratchCardContentNew.h"
 #include "games/instantwin/scratch/ViewScratchCardInitData.h"
+#include "games/instantwin/scratch/ViewScratchDuzUduDiraController.h"
 #include "path/engine/IPathScreen.h"
 #include "path/engine/PathController.h"
 #include "path/engine/PathDataVO.h"
@@ -160,6 +164,26 @@ TEST_F(ScratchCardPathTest, TheSevenOfTwentyFiveTilePlaysByRevealAll) {
     ASSERT_EQ(server->Http().ReceivedOn(PLAY_TILE).size(), 1u);
     EXPECT_TRUE(timeline->Has("track:mkt:Gameplay_Scratch7of25_Submit_success Sequence=1"));
     EXPECT_TRUE(timeline->Has("complete")) << ::testing::PrintToString(timeline->entries);
+}
+
+TEST_F(ScratchCardPathTest, TheSetForLifeTilePlaysByDragsAndWipesTheImageCache) {
+    Start("scratch-7of20");
+    auto card = WaitForCard<Vexlo::Lotto::Scratch::ViewScratchDuzUduDiraController>();
+    ASSERT_TRUE(card);
+    AppContent::Instance()->MemoryCacheManager()->AddTextureToMemory("CG_ScratchCardsDuzUduDira", "old",
+                                                                     Make<Engine::Texture2D>(1, 1));
+    for (const auto& cell : card->MatchCells())
+        Uncover(*cell);
+    for (const auto& cell : card->YourCells())
+        Uncover(*cell);
+    EXPECT_EQ(card->ScratchedTotal(), 27);
+    Drive([&] { return Ended(); }, 20.0);
+    ASSERT_EQ(server->Http().ReceivedOn(PLAY_TILE).size(), 1u);
+    EXPECT_TRUE(timeline->Has("track:mkt:Gameplay_DuzUduDira_Submit_success Sequence=1"));
+    EXPECT_TRUE(timeline->Has("track:mkt:CATCHALL_SCRATCHCARDCOMPLETE"));
+    EXPECT_TRUE(timeline->Has("complete")) << ::testing::PrintToString(timeline->entries);
+    EXPECT_FALSE(
+        AppContent::Instance()->MemoryCacheManager()->IsTextureInMemory("CG_ScratchCardsDuzUduDira", "old"));
 }
 
 TEST_F(ScratchCardPathTest, AFailedPlayTracksTheFailureAndLeavesThroughTheErrorExit) {
