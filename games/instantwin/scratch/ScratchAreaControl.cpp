@@ -40,10 +40,21 @@ ScratchAreaControl::ScratchAreaControl(std::shared_ptr<Engine::Material> scratch
 }
 
 void ScratchAreaControl::Scratch(Engine::Vector2 position) {
+    Stamp(position);
+    Upload();
+}
+
+void ScratchAreaControl::Stamp(Engine::Vector2 position) {
     if (m_ScratchAreaWidth <= 0 || m_ScratchAreaHeight <= 0) return;
     m_BrushVector = {(position.x + m_BrushVectorOffset.x) / m_ScratchAreaWidth * m_ScratchTextureSize.x,
                      (position.y + m_BrushVectorOffset.y) / m_ScratchAreaHeight * m_ScratchTextureSize.y};
     DrawBrush();
+}
+
+void ScratchAreaControl::Upload() {
+    m_BaseScratchTexture->SetPixels32(m_BaseScratchTextureColors);
+    m_BaseScratchTexture->Apply();
+    m_ScratchAreaMaterial->SetTexture("_RenderTex", m_BaseScratchTexture);
 }
 
 void ScratchAreaControl::DrawBrush() {
@@ -70,9 +81,6 @@ void ScratchAreaControl::DrawBrush() {
             pixel.a = static_cast<uint8_t>(std::max(0, static_cast<int>(pixel.a) - brushAlpha));
         }
     }
-    m_BaseScratchTexture->SetPixels32(m_BaseScratchTextureColors);
-    m_BaseScratchTexture->Apply();
-    m_ScratchAreaMaterial->SetTexture("_RenderTex", m_BaseScratchTexture);
 }
 
 }  // namespace Vexlo::Lotto::Scratch

@@ -24,8 +24,11 @@ public:
                        std::shared_ptr<Engine::Texture2D> brushTexture,
                        std::shared_ptr<Engine::Texture2D> scratchAreaTexture, Engine::Rect scratchArea);
 
-    // One brush stamp at a point local to the scratch area, measured from its centre.
+    // One brush stamp at a point local to the scratch area, measured from its centre, then the
+    // whole mask written and uploaded.
     void Scratch(Engine::Vector2 position);
+    // The stamp alone, into the mask's colours in memory (no upload).
+    void Stamp(Engine::Vector2 position);
 
     const std::shared_ptr<Engine::Texture2D>& Mask() const { return m_BaseScratchTexture; }
     const std::vector<Engine::Color32>& MaskColors() const { return m_BaseScratchTextureColors; }
@@ -33,6 +36,7 @@ public:
 
 private:
     void DrawBrush();
+    void Upload();
 
     std::shared_ptr<Engine::Texture2D> m_BaseScratchTexture;
     std::vector<Engine::Color32> m_BaseScratchTextureColors;

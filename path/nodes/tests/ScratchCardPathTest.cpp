@@ -14,11 +14,14 @@
 #include "engine/core/Screen.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Material.h"
 #include "engine/testing/UIDriver.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
+#include "games/instantwin/scratch/ScratchAreaControl.h"
 #include "games/instantwin/scratch/ScratchCardNumber.h"
 #include "games/instantwin/scratch/ScratchCardNumberVO.h"
 #include "games/instantwin/scratch/ViewScratchCard7of15ControllerNew.h"
@@ -126,6 +129,16 @@ TEST_F(ScratchCardPathTest, ScratchingTheSevenOfFifteenCardSubmitsOnceAndTheFini
     auto card = WaitForCard();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->MatchCells().size(), 7u);
+    // The theme's images from the tile's game data, the mask as large as the foreground.
+    const auto& content = *card->BaseContent();
+    EXPECT_TRUE(content.Background->enabled());
+    ASSERT_TRUE(content.Background->texture());
+    EXPECT_EQ(content.Background->texture()->width(), 16);
+    EXPECT_TRUE(content.ScratchArea->enabled());
+    ASSERT_TRUE(content.ScratchArea->material()->mainTexture());
+    EXPECT_EQ(content.ScratchArea->material()->mainTexture()->width(), 268);
+    EXPECT_EQ(card->ScratchArea()->Mask()->width(), 268);
+    EXPECT_EQ(card->ScratchArea()->Mask()->height(), 164);
     int submits = 0;
     card->OnSubmitReady.Add([&] { ++submits; });
     for (const auto& cell : card->MatchCells())
