@@ -8,7 +8,9 @@
 #include "assets/services/TutorialManager.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/locale/LocaleManager.h"
@@ -264,6 +266,25 @@ TEST_F(ScratchCardBaseTest, NoticesDuringTheSetUpAreHeldAndReplayedOnceLiveDrawF
     EXPECT_EQ(Dialogs().size(), dialogsBefore) << "the pre-draw notice lost to the live draw";
     Frames(3);
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(ScratchCardBaseTest, AWinningCashCellShowsTheInstantWinCashImageAndALosingOneKeepsItsIcon) {
+    auto app = AppContent::Instance();
+    bool loaded = false;
+    app->LoadIWECashImage(server->BaseURL() + "media/scratch/card-logo.png", [&] { loaded = true; });
+    RunUntilNetwork([&] { return loaded; });
+    ASSERT_TRUE(app->IWECashImage());
+    auto card = Open<OpenCard>(Data());
+    auto cell = card->YourCells().front();
+    const auto own = cell->ImageCash->sprite();
+    auto record = card->CreateScratchCardVO(7, 1500, static_cast<int32_t>(PrizeType::Cash));
+    cell->UpdateData(record);
+    EXPECT_EQ(cell->ImageCash->sprite(), own);
+    auto winner = card->GetWinnerVO(7, 1500, static_cast<int32_t>(PrizeType::Cash));
+    cell->UpdateData(winner);
+    ASSERT_TRUE(cell->ImageCash->sprite());
+    EXPECT_EQ(cell->ImageCash->sprite()->texture(), app->IWECashImage());
+    EXPECT_EQ(cell->PrizeValueTxt->text(), "$1,500");
 }
 
 TEST_F(ScratchCardBaseTest, TheFirstPlayHelpShowsOncePerFlag) {
