@@ -6,6 +6,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/io/FileSystem.h"
 #include "engine/render/MaskedForeground.h"
 #include "engine/render/Material.h"
 #include "engine/testing/EngineTest.h"
@@ -15,8 +16,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/data/SerializationUtil.h"
 #include "games/instantwin/scratch/ScratchAreaControl.h"
 #include "games/instantwin/scratch/ScratchCardNumber.h"
+#include "games/instantwin/scratch/ScratchCardThemeVO.h"
 #include "games/instantwin/scratch/ScratchSurface.h"
 
 using Engine::Color32;
@@ -212,6 +215,26 @@ TEST_F(ScratchCardNumberTest, ShowsTokensCashAndMultipliersAndRefusesOtherTypes)
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Prize Type unsupported.");
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ScratchCardThemeTest : public Engine::Testing::EngineTest {};
+
+TEST_F(ScratchCardThemeTest, ReadsItsFourPathsAndMissingOnesReadEmpty) {
+    using Vexlo::Lotto::Data::ScratchCardThemeVO;
+    auto theme = Tarsil::Data::SerializationUtil::DeserializeFromJSONString<ScratchCardThemeVO>(
+        R"({"logoPath": "l.png", "backgroundPath": "b.png", "scratchForegroundPath": "f.png"})");
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->CardLogoPath, "l.png");
+    EXPECT_EQ(theme->CardBackgroundPath, "b.png");
+    EXPECT_EQ(theme->ScratchBackgroundPath, "");
+    EXPECT_EQ(theme->ScratchForegroundPath, "f.png");
+    EXPECT_STREQ(ScratchCardThemeVO::FILE_NAME_TOKEN, "[FILE_NAME]");
+    const auto debug = ScratchCardThemeVO::CreateDebug();
+    EXPECT_EQ(debug->CardLogoPath.rfind(Engine::FileSystem::PersistentDataPath(), 0), 0u);
 }
 
 }  // namespace
