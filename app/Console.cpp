@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/Output.h"
 #include "app/ScreenDump.h"
 #include "app/ScreenPrinter.h"
@@ -91,6 +93,7 @@ std::string Console::CommandList() {
     return R"(  tap TARGET            tap a control by object path ("Canvas/Panel/OkButton"), by its text, or a
                         lobby tile by its name
   type TARGET TEXT      tap an input field (by path or by its text) and type TEXT into it
+  drag X1,Y1 X2,Y2 ...  a finger along screen points (a scratch card prints its cells' points)
   back                  press the back key
   wait SECONDS          run that long before the next command
   print [--raw]         print everything a player can see now (--raw: texts with their markup)
@@ -197,6 +200,39 @@ bool Console::QueueTap(const std::string& target, const std::string& command) {
     return true;
 }
 
+void Console::QueueDrag(const std::string& points) {
+    std::vector<Engine::Vector2> path;
+    std::string rest = Trim(points);
+    while (!rest.empty()) {
+        const auto [word, after] = SplitWord(rest);
+        const auto comma = word.find(',');
+        float x = 0, y = 0;
+        const char* end = word.data() + word.size();
+        bool ok = comma != std::string::npos;
+        if (ok) {
+            const auto [px, ex] = std::from_chars(word.data(), word.data() + comma, x);
+            const auto [py, ey] = std::from_chars(word.data() + comma + 1, end, y);
+            ok = ex == std::errc() && ey == std::errc() && px == word.data() + comma && py == end &&
+                 std::isfinite(x) && std::isfinite(y);
+        }
+        if (!ok) {
+            Say("drag: \"" + word + "\" is no screen point; usage: drag X1,Y1 X2,Y2 ...");
+            return;
+        }
+        path.push_back({x, y});
+        rest = after;
+    }
+    if (path.size() < 2) {
+        Say("drag: usage: drag X1,Y1 X2,Y2 ... (two points or more)");
+        return;
+    }
+    Say(fmt::format("drag along {} points", path.size()));
+    m_Steps.push_back({Step::Kind::PointerDown, path.front(), {}, {}, {}});
+    for (size_t i = 1; i < path.size(); ++i)
+        m_Steps.push_back({Step::Kind::PointerMove, path[i], {}, {}, {}});
+    m_Steps.push_back({Step::Kind::PointerUp, path.back(), {}, {}, {}});
+}
+
 void Console::Start(const std::string& line, double runTime) {
     const auto [command, rest] = SplitWord(line);
     if (command == "tap") {
@@ -211,6 +247,8 @@ void Console::Start(const std::string& line, double runTime) {
         }
         if (!QueueTap(target, "type")) return;
         m_Steps.push_back({Step::Kind::TypeText, {}, Resolve(target), text, {}});
+    } else if (command == "drag") {
+        QueueDrag(rest);
     } else if (command == "back") {
         Say("back");
         m_Steps.push_back({Step::Kind::KeyDown, {}, {}, {}, Engine::KeyCode::Escape});
@@ -250,6 +288,9 @@ void Console::Run(const Step& step) {
             break;
         case Step::Kind::PointerUp:
             Engine::UI::EventSystem::FeedPointerUp(step.point);
+            break;
+        case Step::Kind::PointerMove:
+            Engine::UI::EventSystem::FeedPointerMove(step.point);
             break;
         case Step::Kind::TypeText: {
             auto field = step.target.lock();

@@ -48,7 +48,7 @@ public:
 
 private:
     struct Step {
-        enum class Kind { PointerDown, PointerUp, TypeText, KeyDown, KeyUp };
+        enum class Kind { PointerDown, PointerUp, PointerMove, TypeText, KeyDown, KeyUp };
         Kind kind;
         Engine::Vector2 point;
         std::weak_ptr<Engine::SceneObject> target;
@@ -58,6 +58,8 @@ private:
 
     void Start(const std::string& line, double runTime);
     bool QueueTap(const std::string& target, const std::string& command);
+    // "drag X1,Y1 X2,Y2 ...": a finger down at the first screen point, along the others, up at the last.
+    void QueueDrag(const std::string& points);
     std::shared_ptr<Engine::SceneObject> Resolve(const std::string& target) const;
     void Run(const Step& step);
 

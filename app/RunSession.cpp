@@ -51,6 +51,7 @@ RunSession::RunSession(RunOptions options) : m_Options(std::move(options)) {}
 void RunSession::Init(int inputFd) {
     m_Printer = Make<ScreenPrinter>();
     m_Console = Make<Console>(inputFd, m_Printer);
+    m_ScratchLine = Make<ScratchCardLine>();
     AddAccountCommands(*m_Console);
     AddMenuCommands(*m_Console);
     m_Console->AddTargetFinder(&LobbyLine::FindTile);
@@ -114,6 +115,7 @@ int RunSession::Run() {
         m_Printer->AfterFrame();
         m_PagePrinter.AfterFrame();
         m_KenoLine.AfterFrame();
+        m_ScratchLine->AfterFrame();
 
         const bool stays = m_Options.until.empty();
         if (stays && RunMonitor::Reached("lobby") && m_Console->InputDone(m_RunTime)) {

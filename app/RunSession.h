@@ -7,6 +7,7 @@
 #include "app/KenoLine.h"
 #include "app/PagePrinter.h"
 #include "app/RunOptions.h"
+#include "app/ScratchCardLine.h"
 #include "engine/core/Object.h"
 
 namespace Vexlo::Run {
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<Console> m_Console;
     KenoLine m_KenoLine;
     PagePrinter m_PagePrinter;
+    std::shared_ptr<ScratchCardLine> m_ScratchLine;
     double m_RunTime = 0;
     int m_LastLoading = -1;
     double m_FatalAt = -1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color32.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/TextureFormat.h"
 
@@ -34,6 +35,15 @@ public:
     // One pixel as 0xRRGGBBAA; throws when the texture is not readable or the point is outside.
     uint32_t GetPixel32(int32_t x, int32_t y) const;
 
+    // Pixel writes and reads in the engine's pixel order: rows from the bottom row up
+    // (Texture2DPixels.cpp). SetPixels32 takes exactly width × height colours (else throws
+    // std::invalid_argument) and changes the texture's pixels in memory; Apply uploads them to the
+    // graphics side, which here counts the upload. GetPixels32 throws when the texture is not readable.
+    void SetPixels32(const std::vector<Color32>& colors);
+    std::vector<Color32> GetPixels32() const;
+    void Apply();
+    uint64_t uploadCount() const { return m_UploadCount; }
+
 private:
     int32_t m_Width;
     int32_t m_Height;
@@ -42,6 +52,7 @@ private:
     bool m_IsReadable = true;
     std::string m_Name;
     std::vector<uint8_t> m_Pixels;
+    uint64_t m_UploadCount = 0;
 };
 
 }  // namespace Engine

@@ -49,6 +49,10 @@ public:
     }
     bool HasTexture(const std::string& name) const { return m_Textures.count(name) != 0; }
 
+    // The texture the shader draws ("_MainTex").
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<Texture> value) { SetTexture("_MainTex", std::move(value)); }
+
     // Whether any property of that name was set.
     bool HasProperty(const std::string& name) const {
         return HasFloat(name) || HasColor(name) || HasVector(name) || HasTexture(name);

@@ -75,6 +75,16 @@ void UIDriver::DragAt(Vector2 from, Vector2 offset, int steps) {
     ReleaseAt(from + offset);
 }
 
+void UIDriver::DragAlong(const std::vector<Vector2>& points, int32_t pointerId) {
+    if (points.empty()) return;
+    PressAt(points.front(), pointerId);
+    for (size_t i = 1; i < points.size(); ++i) {
+        UI::EventSystem::FeedPointerMove(points[i], pointerId);
+        Runtime::Step(1.0 / 60);
+    }
+    ReleaseAt(points.back(), pointerId);
+}
+
 void UIDriver::Drag(const SceneObject& control, Vector2 offset, int steps) {
     DragAt(PointOf(control), offset, steps);
 }

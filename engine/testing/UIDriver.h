@@ -33,6 +33,9 @@ public:
     static void Drag(const std::string& path, Vector2 offset, int steps = 4);
     static void Drag(const SceneObject& control, Vector2 offset, int steps = 4);
     static void DragAt(Vector2 from, Vector2 offset, int steps = 4);
+    // A finger along screen points: down at the first, one frame at each next point, up at the
+    // last. Fewer than two points press and release in place.
+    static void DragAlong(const std::vector<Vector2>& points, int32_t pointerId = 0);
 
     // Taps the input field's control and types the text into it.
     static void Type(const std::string& path, const std::string& text);

@@ -22,11 +22,16 @@ std::function<std::shared_ptr<IPathScreen>(const std::string&, const std::shared
                                            bool, const std::string&)>
     PathGameScreens::LottoGameOverScreen = &LottoCardScreenLink::CreateGameOverScreen;
 
+decltype(PathGameScreens::InstantWinGameOverScreen) PathGameScreens::InstantWinGameOverScreen;
+decltype(PathGameScreens::GiftPackGameOverScreen) PathGameScreens::GiftPackGameOverScreen;
+
 namespace {
-const Engine::RestoredOnReset s_Restored{
+const Engine::RestoredOnReset s_Restored{PathGameScreens::InstantWinGameOverScreen,
+                                         PathGameScreens::GiftPackGameOverScreen};
+const Engine::RestoredOnReset s_RestoredScreens{
     PathGameScreens::SubmissionNotification,  PathGameScreens::ContestBonusCommand,
     PathGameScreens::TokenBonusCommand,       PathGameScreens::InterrupterMessageCommand,
     PathGameScreens::GiftPackReceivedCommand, PathGameScreens::LottoGameOverScreen};
-}
+}  // namespace
 
 }  // namespace Vexlo::Lotto::Path

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,20 @@ public:
                                                       const std::shared_ptr<Data::UserSelectionVO>& selection,
                                                       bool showContinue, const std::string& layout)>
         LottoGameOverScreen;
+    // The instant-win game-over screen (selection, token sum, cash sum, claim codes one a line, logo,
+    // cache group): its continue button records Continue, back and close record Back. None until
+    // that screen is built: the step is left out and the selection stays Unspecified.
+    static std::function<std::shared_ptr<IPathScreen>(
+        const std::shared_ptr<Data::UserSelectionVO>& selection, uint64_t tokens, uint64_t cash,
+        const std::string& claimCodes, const std::string& logoImagePath, const std::string& cacheGroup)>
+        InstantWinGameOverScreen;
+    // The gift-pack game-over screen (the same, and whether the player may continue): its close
+    // button records Continue. None until that screen is built.
+    static std::function<std::shared_ptr<IPathScreen>(
+        const std::shared_ptr<Data::UserSelectionVO>& selection, uint64_t tokens, uint64_t cash,
+        const std::string& logoImagePath, const std::string& claimCodes, const std::string& cacheGroup,
+        bool canContinue)>
+        GiftPackGameOverScreen;
 };
 
 }  // namespace Vexlo::Lotto::Path

@@ -1,7 +1,9 @@
 #include "path/load/ViewPathGameController.h"
 
 #include "assets/caching/GetCachedImageCommand.h"
+#include "assets/caching/TextureManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RawImage.h"
 #include "framework/command/SequentialCommand.h"
 #include "path/data/CachedImageVO.h"
 #include "path/load/ViewPathGameInitData.h"
@@ -77,6 +79,20 @@ bool ViewPathGameController::AllowMessagesAndHandleMissed() {
     // A held notice that lost to the other is not replayed later either.
     m_MissedMessages.clear();
     return handled;
+}
+
+void ViewPathGameController::SwapSprite(const std::optional<std::string>& url,
+                                        const std::shared_ptr<Engine::UI::RawImage>& destination) {
+    if (!destination) return;
+    const auto& textures = AppContent::Instance()->TextureManager();
+    std::shared_ptr<Data::CachedImageVO> cached;
+    if (url && !url->empty() && textures) cached = textures->GetTexture(*url);
+    if (!cached || cached->IsDefaultImage() || !cached->Image()) {
+        destination->SetEnabled(false);
+        return;
+    }
+    destination->SetTexture2D(cached->Image());
+    destination->SetEnabled(true);
 }
 
 bool ViewPathGameController::IsWebPage(const std::string& url) {

@@ -21,6 +21,9 @@ class SequentialCommand;
 namespace Vexlo::Lotto::Data {
 class CachedImageVO;
 }
+namespace Engine::UI {
+class RawImage;
+}
 
 namespace Vexlo::Lotto::Path {
 
@@ -84,6 +87,10 @@ public:
     void FetchCachedImage(const std::shared_ptr<Tarsil::Command::SequentialCommand>& preloadContentCommand,
                           const std::string& key, const std::optional<std::string>& imagePath);
     bool HasCachedImage(const std::string& key) const;
+    // The texture manager's image of the URL on the raw image, enabled; a URL that is empty, not
+    // held or still only its placeholder disables the raw image instead.
+    static void SwapSprite(const std::optional<std::string>& url,
+                           const std::shared_ptr<Engine::UI::RawImage>& destination);
     std::shared_ptr<Data::CachedImageVO> RetrieveCachedImage(const std::string& key) const;
 
     // Message holding. AllowMessages hands what was held to the missed set and forgets it there, so

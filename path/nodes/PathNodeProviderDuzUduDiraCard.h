@@ -1,18 +1,18 @@
 #pragma once
 
-#include "path/data/ScratchCardGameDataVO.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/engine/IPathNodeProvider.h"
 
 namespace Vexlo::Lotto::Path {
 
-// Provides PathNodeDuzUduDiraCard; until that game is part of the build its node leaves through the error
-// exit.
-class PathNodeProviderDuzUduDiraCard : public PathNodeProviderGameWaits {
+// Makes the set-for-life card's node from scratch-card game data; other node data gives a node that
+// leaves through the error exit.
+class PathNodeProviderDuzUduDiraCard : public IPathNodeProvider {
 public:
-    PathNodeProviderDuzUduDiraCard()
-        : PathNodeProviderGameWaits("PathNodeDuzUduDiraCard", "ScratchCardGameDataVO",
-                                    "CG_ScratchCardsDuzUduDira", false,
-                                    RequiresData<AppLobby::ScratchCardGameDataVO>()) {}
+    static constexpr char CACHE_GROUP[] = "CG_ScratchCardsDuzUduDira";
+
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>& controller,
+                                      const std::shared_ptr<Data::PathDataVO>& pathData,
+                                      const std::shared_ptr<Data::INodeData>& nodeData) override;
 };
 
 }  // namespace Vexlo::Lotto::Path

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "path/data/ScratchCardGameDataVO.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/engine/IPathNodeProvider.h"
 
 namespace Vexlo::Lotto::Path {
 
-// Provides PathNodeScratchCard; until that game is part of the build its node leaves through the error exit.
-class PathNodeProviderScratchCard : public PathNodeProviderGameWaits {
+// Makes the match-number scratch-card node from scratch-card game data; other node data gives a
+// node that leaves through the error exit.
+class PathNodeProviderScratchCard : public IPathNodeProvider {
 public:
-    PathNodeProviderScratchCard()
-        : PathNodeProviderGameWaits("PathNodeScratchCard", "ScratchCardGameDataVO", "CG_ScratchCards", false,
-                                    RequiresData<AppLobby::ScratchCardGameDataVO>()) {}
+    static constexpr char CACHE_GROUP[] = "CG_ScratchCards";
+
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>& controller,
+                                      const std::shared_ptr<Data::PathDataVO>& pathData,
+                                      const std::shared_ptr<Data::INodeData>& nodeData) override;
 };
 
 }  // namespace Vexlo::Lotto::Path

@@ -26,6 +26,7 @@
 #include "path/load/ViewPathGameInitData.h"
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodeLottoCard.h"
+#include "path/nodes/PathNodeScratchCard.h"
 #include "path/nodes/tests/TilePathTestSupport.h"
 #include "server/net/tests/GameServerFixture.h"
 
@@ -124,6 +125,13 @@ TEST_F(NodeProvidersTest, EachOfTheSeventeenKeysGivesItsNodeCacheRecordAndTracki
             ASSERT_NE(card->PathGameInitData(), nullptr);
             EXPECT_EQ(card->PathGameInitData()->ThemeCacheGroup, "CG_LottoCards");
             EXPECT_TRUE(card->PathGameInitData()->IsFromPathController);
+        } else if (auto scratch = std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeScratchCard>(node)) {
+            EXPECT_EQ(scratch->ToString(), c.node);
+            cache = scratch->PathNodeCache();
+            tracking = scratch->PathGameTrackingEvent();
+            ASSERT_NE(scratch->PathGameInitData(), nullptr);
+            EXPECT_EQ(scratch->PathGameInitData()->ThemeCacheGroup, c.group);
+            EXPECT_TRUE(scratch->PathGameInitData()->IsFromPathController);
         } else if (auto waits = std::dynamic_pointer_cast<PathNodeGameWaits>(node)) {
             EXPECT_EQ(waits->GameNodeName(), c.node);
             EXPECT_EQ(waits->Reason(), "its game is not part of this build yet");

@@ -118,7 +118,7 @@ TEST_F(KenoPathAndCardRecordsTest, DrawRecordsAndTheStandardNotices) {
     EXPECT_TRUE(played->Redirect);
     EXPECT_FALSE(played->Dismiss);
     EXPECT_EQ(played->NotificationHeaderCopy, "Keno Live Drawing");
-    EXPECT_EQ(played->NotificationMessageCopy, "The Live Drawing starts soon!");
+    EXPECT_EQ(played->NotificationMessageCopy, "The Keno Live Draw will begin shortly!");
     EXPECT_EQ(played->NotificationRedirectButtonCopy, "Let's Go!");
     EXPECT_EQ(played->AutoRedirectAfterSeconds, 0);
     EXPECT_EQ(played->ToString(), "[KenoLiveDrawNotificationVO: Redirect=True, Dismiss=False]");

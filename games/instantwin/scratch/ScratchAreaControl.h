@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color32.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+
+namespace Engine {
+class Material;
+class Texture2D;
+}  // namespace Engine
+
+namespace Vexlo::Lotto::Scratch {
+
+// The scratch mask of a scratch foreground: an alpha texture as large as the foreground image,
+// fully covering at first, from which every stamp of the brush subtracts the brush's alpha. The
+// foreground's material draws the image through it ("_RenderTex") times its "_Alpha".
+class ScratchAreaControl {
+public:
+    // The brush must be readable. scratchArea is the scratch area's local rectangle.
+    ScratchAreaControl(std::shared_ptr<Engine::Material> scratchAreaMaterial,
+                       std::shared_ptr<Engine::Texture2D> brushTexture,
+                       std::shared_ptr<Engine::Texture2D> scratchAreaTexture, Engine::Rect scratchArea);
+
+    // One brush stamp at a point local to the scratch area, measured from its centre, then the
+    // whole mask written and uploaded.
+    void Scratch(Engine::Vector2 position);
+    // The stamp alone, into the mask's colours in memory (no upload).
+    void Stamp(Engine::Vector2 position);
+
+    const std::shared_ptr<Engine::Texture2D>& Mask() const { return m_BaseScratchTexture; }
+    const std::vector<Engine::Color32>& MaskColors() const { return m_BaseScratchTextureColors; }
+    Engine::Vector2 BrushVector() const { return m_BrushVector; }
+
+private:
+    void DrawBrush();
+    void Upload();
+
+    std::shared_ptr<Engine::Texture2D> m_BaseScratchTexture;
+    std::vector<Engine::Color32> m_BaseScratchTextureColors;
+    Engine::Vector2 m_BrushVector;
+    std::vector<Engine::Color32> m_BrushTextureColors;
+    float m_ScratchAreaWidth = 0;
+    float m_ScratchAreaHeight = 0;
+    Engine::Vector2 m_BrushSize;
+    float m_BrushHalfWidth = 0;
+    float m_BrushHalfHeight = 0;
+    std::shared_ptr<Engine::Material> m_ScratchAreaMaterial;
+    std::shared_ptr<Engine::Texture2D> m_BrushTexture;
+    Engine::Vector2 m_BrushVectorOffset;
+    Engine::Vector2 m_ScratchTextureSize;
+};
+
+}  // namespace Vexlo::Lotto::Scratch
