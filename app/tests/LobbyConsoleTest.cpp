@@ -144,8 +144,10 @@ TEST_F(LobbyConsoleTest, AnEmailPlayerPlaysALottoTileFromTheLobbyAndComesBack) {
 }
 
 // The keno run lets only a fully registered player in: the guest's tap on the keno tile gets the
-// keno registration modal and no path; once signed in with the e-mail account, the same tap loads
-// the keno path from the server.
+// keno registration modal and no path; once signed in with the e-mail account, the same tap shows
+// the keno card of the server's main path. The player picks ten numbers and submits: the keno HUD
+// counts the card's weekly entry, the card closes stamped complete, the next load finds the path
+// complete and the run ends in the lobby.
 TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun) {
     Start(true);
     Lobby();
@@ -156,10 +158,29 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
 
     SignInWithEmail();
     run->Write("wait 1\ntap Keno Rush\n");
-    Next("tap QuibboApplication/");
+    Next("screen [UGUI VIEW] ViewKenoCardsController");
+    run->Write("wait 5\nprint\n");
+    const std::string card = Next("print\n") + Next("SUBMIT");
+    for (const std::string text : {"\"01\"", "\"80\"", "\"QUICK PICK\"", "\"SUBMIT\""})
+        EXPECT_NE(card.find(text), std::string::npos) << text << " in:\n" << card;
+    EXPECT_NE(run->Output().find("You Could Win\\n<b>2,000,000 Tokens!</b>"), std::string::npos)
+        << run->Output().substr(run->Output().size() > 4000 ? run->Output().size() - 4000 : 0);
+    run->Write(
+        "tap 44\ntap 07\ntap 19\ntap 80\ntap 01\ntap 63\ntap 12\ntap 30\ntap 55\ntap 09\ntap SUBMIT\n");
+    Next("screen [UGUI KENO HUD] KenoProgressBarHUDController");
+    run->Write("wait 5\nprint\n");
+    const std::string after = Next("print\n") + Next("\"08\"");
+    EXPECT_NE(after.find("\"08\""), std::string::npos) << after;
+    Next("closed [UGUI VIEW] ViewKenoCardsController");
     const std::string back = Lobby();
+    const auto plays = server->Http().ReceivedOn("/api/1.0/keno/play-card");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_NE(plays[0].queryString.find("kenoCardPicks=1%2C7%2C9%2C12%2C19%2C30%2C44%2C55%2C63%2C80"),
+              std::string::npos)
+        << plays[0].queryString;
+    EXPECT_NE(plays[0].queryString.find("pathGameSetItemId=70"), std::string::npos);
     const auto loads = server->Http().ReceivedOn("/api/1.0/keno/load-path");
-    ASSERT_EQ(loads.size(), 1u) << "the run loads its path";
+    ASSERT_EQ(loads.size(), 2u) << "the card, then the path complete";
     EXPECT_NE(loads[0].queryString.find("gmt=G-LOCAL-1001"), std::string::npos) << loads[0].queryString;
     EXPECT_EQ(back.find("KenoPathRegistrationModalController"), std::string::npos);
 }

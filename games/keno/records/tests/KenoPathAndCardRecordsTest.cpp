@@ -117,14 +117,14 @@ TEST_F(KenoPathAndCardRecordsTest, DrawRecordsAndTheStandardNotices) {
     auto played = KenoLiveDrawNotificationVO::CreateKenoPathOneOrMoreCardsPlayed([&] { ++redirected; });
     EXPECT_TRUE(played->Redirect);
     EXPECT_FALSE(played->Dismiss);
-    EXPECT_EQ(played->NotificationHeaderCopy, "KENO ALERT");
-    EXPECT_EQ(played->NotificationMessageCopy, "The Live Drawing starts soon!");
-    EXPECT_EQ(played->NotificationRedirectButtonCopy, "LET'S GO!");
+    EXPECT_EQ(played->NotificationHeaderCopy, "Keno Live Drawing");
+    EXPECT_EQ(played->NotificationMessageCopy, "The Keno Live Draw will begin shortly!");
+    EXPECT_EQ(played->NotificationRedirectButtonCopy, "Let's Go!");
     EXPECT_EQ(played->AutoRedirectAfterSeconds, 0);
     EXPECT_EQ(played->ToString(), "[KenoLiveDrawNotificationVO: Redirect=True, Dismiss=False]");
 
     auto none = KenoLiveDrawNotificationVO::CreateKenoPathNoCardsPlayed([&] { redirected += 10; });
-    EXPECT_EQ(none->NotificationHeaderCopy, "KENO ALERT");
+    EXPECT_EQ(none->NotificationHeaderCopy, "Keno Live Drawing");
     EXPECT_EQ(none->NotificationMessageCopy,
               "Looks like you didn't play, Ann!\nThat's okay \xE2\x80\x93 The next round begins shortly!");
     EXPECT_EQ(none->NotificationRedirectButtonCopy, "Back to Lobby");
