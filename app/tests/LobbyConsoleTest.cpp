@@ -155,23 +155,35 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
     Next("screen [UGUI PROMPT] KenoPathRegistrationModalController");
     Lobby();
     EXPECT_TRUE(server->Http().ReceivedOn("/api/1.0/keno/load-path").empty()) << "no run for a guest";
+    run->Write(
+        "wait 1\ntap \"QuibboApplication/FWContentRootUGUI/[CG] - UGUI "
+        "PROMPT/KenoPathRegistrationModal/Visuals/CloseBtnContainer/CloseBtn\"\n");
+    Next("closed [UGUI PROMPT] KenoPathRegistrationModalController");
 
     SignInWithEmail();
     run->Write("wait 1\ntap Keno Rush\n");
     Next("screen [UGUI VIEW] ViewKenoCardsController");
-    run->Write("wait 5\nprint\n");
-    const std::string card = Next("print\n") + Next("SUBMIT");
-    for (const std::string text : {"\"01\"", "\"80\"", "\"QUICK PICK\"", "\"SUBMIT\""})
-        EXPECT_NE(card.find(text), std::string::npos) << text << " in:\n" << card;
-    EXPECT_NE(run->Output().find("You Could Win\\n<b>2,000,000 Tokens!</b>"), std::string::npos)
-        << run->Output().substr(run->Output().size() > 4000 ? run->Output().size() - 4000 : 0);
-    run->Write(
-        "tap 44\ntap 07\ntap 19\ntap 80\ntap 01\ntap 63\ntap 12\ntap 30\ntap 55\ntap 09\ntap SUBMIT\n");
     Next("screen [UGUI KENO HUD] KenoProgressBarHUDController");
     run->Write("wait 5\nprint\n");
-    const std::string after = Next("print\n") + Next("\"08\"");
-    EXPECT_NE(after.find("\"08\""), std::string::npos) << after;
+    Next("on screen:");
+    const std::string card = Next("\"SUBMIT\"");
+    for (const std::string text : {"\"01\"", "\"80\"", "\"QUICK PICK\"", "\"SUBMIT\""})
+        EXPECT_NE(card.find(text), std::string::npos) << text << " in:\n" << card;
+    EXPECT_NE(card.find("HeaderLbl \"You Could Win\n<b>2,000,000 Tokens!</b>\""), std::string::npos) << card;
+    const size_t submitted = seen;
+    run->Write(
+        "tap 44\ntap 07\ntap 19\ntap 80\ntap 01\ntap 63\ntap 12\ntap 30\ntap 55\ntap 09\ntap SUBMIT\n");
+    run->Write("wait 5\nprint\n");
+    Next("on screen:");
+    Next("EntriesNumberLbl \"08\"");
     Next("closed [UGUI VIEW] ViewKenoCardsController");
+    const std::string closing = run->Output().substr(submitted);
+    const size_t hudAt = closing.find("screen [UGUI HUD] LottoHUDController");
+    ASSERT_NE(hudAt, std::string::npos) << "the token HUD";
+    const std::string hud = closing.substr(hudAt, closing.find("\nscreen", hudAt + 1) - hudAt);
+    EXPECT_NE(hud.find("KenoLogo"), std::string::npos) << hud;
+    EXPECT_EQ(hud.find("AllGems"), std::string::npos) << "only the keno logo:\n" << hud;
+    EXPECT_NE(closing.find("closed [UGUI HUD] LottoHUDController"), std::string::npos);
     const std::string back = Lobby();
     const auto plays = server->Http().ReceivedOn("/api/1.0/keno/play-card");
     ASSERT_EQ(plays.size(), 1u);
