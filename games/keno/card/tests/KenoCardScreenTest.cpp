@@ -177,26 +177,24 @@ TEST_F(KenoCardTest, QuickPickFillsTheCardInAscendingOrderWhileClearAndQuickPick
     // They light up one by one, 0.1 s apart, and the clear and quick-pick buttons wait meanwhile.
     Engine::Testing::UIDriver::Tap(*card->Content()->ClearBtn->SceneObject());
     EXPECT_EQ(card->SelectedKenoNumbers().size(), 10u) << "clear waits for the quick pick";
-    size_t lit = 0;
+    // Every 0.1 s one more lights up, lowest first: what is lit is always the lowest ones drawn.
     std::vector<size_t> litOverTime;
+    Advance(0.05);
     for (int step = 0; step < 8; ++step) {
-        lit = 0;
-        for (int32_t n : added)
-            lit += card->KenoNumberButtons()[static_cast<size_t>(n - 1)]->IsSelected();
+        size_t lit = 0;
+        bool prefix = true;
+        for (size_t k = 0; k < added.size(); ++k) {
+            const bool on = card->KenoNumberButtons()[static_cast<size_t>(added[k] - 1)]->IsSelected();
+            if (on && lit != k) prefix = false;
+            lit += on;
+        }
+        EXPECT_TRUE(prefix) << "step " << step;
         litOverTime.push_back(lit);
         Advance(0.1);
     }
+    EXPECT_EQ(litOverTime.front(), 1u) << "the first at once";
+    EXPECT_EQ(litOverTime[3], 4u);
     EXPECT_EQ(litOverTime.back(), 7u);
-    EXPECT_TRUE(std::is_sorted(litOverTime.begin(), litOverTime.end()));
-    EXPECT_LT(litOverTime[1], 7u) << "not all at once";
-    for (size_t i = 1; i < 7; ++i)
-        if (litOverTime[i] > 0 && litOverTime[i] < 7) {
-            // The ones lit are the lowest numbers drawn.
-            for (size_t k = 0; k < added.size(); ++k)
-                EXPECT_EQ(card->KenoNumberButtons()[static_cast<size_t>(added[k] - 1)]->IsSelected() ||
-                              k >= litOverTime.back(),
-                          true);
-        }
     Advance(0.2);
     EXPECT_TRUE(SubmitEnabled(card));
     Engine::Testing::UIDriver::Tap(*card->Content()->ClearBtn->SceneObject());
