@@ -69,6 +69,10 @@ bool Pump(P done, double wallSeconds, double step = 1.0 / 60.0) {
 bool LoadLibrary(std::shared_ptr<Tarsil::AssetManagement::LibraryHandle>& handle, const std::string& name,
                  const std::vector<std::string>& libraries) {
     handle = Tarsil::AssetManagement::LibraryHandle::Create(name, libraries);
+    auto downloaded = std::make_shared<bool>(false);
+    handle->OnDownloadToDiskComplete.Add([downloaded] { *downloaded = true; });
+    handle->DownloadToDisk();
+    if (!Pump([downloaded] { return *downloaded; }, 20.0)) return false;
     auto loaded = std::make_shared<bool>(false);
     handle->OnLoadIntoMemoryComplete.Add([loaded] { *loaded = true; });
     handle->LoadIntoMemory(Tarsil::AssetManagement::GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
