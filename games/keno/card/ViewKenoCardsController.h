@@ -22,7 +22,7 @@ namespace Tarsil::DelayedExecution {
 class UpdateHandle;
 }
 namespace Tarsil::UGUI {
-class UGUIInteractionEventArgs;
+struct UGUIInteractionEventArgs;
 }
 namespace Vexlo::Lotto::Data {
 class GenericErrorDataVO;

@@ -96,7 +96,6 @@ std::shared_ptr<Sequence> KenoProgressBarProgressElement::UpdateCard(bool animat
     auto s = Tweens::NewSequence();
     s->SetId("KenoProgressBarProgressElement");
     const auto state = StateOf();
-    std::weak_ptr<Engine::SceneObject> locked = LockedContainer;
     if (state == CardElementState::Complete) {
         Engine::Log::Info(fmt::format("Card {}: Complete", m_CardNumber));
         if (m_CurrentCardElementState == CardElementState::Complete) return s;
