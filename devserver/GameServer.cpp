@@ -151,6 +151,10 @@ GameServer::GameServer()
                               return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
                           });
     m_Server.Route(LOAD_TILE_PATH, [this](const ReceivedRequest& request) { return LoadTile(request); });
+    // The main keno path (no schedule id) is path 0.
+    m_Server.Route(ServerConstants::URL_LOAD_KENO_PATH, [this](const ReceivedRequest& request) {
+        return WalkPath(request, ServerConstants::URL_LOAD_KENO_PATH, "pathGameScheduleId", "0");
+    });
     m_Server.RouteFixture(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
                           ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
                           [this](const ReceivedRequest& request) { return CheckMyNumbersTile(request); });
@@ -271,15 +275,23 @@ Answer GameServer::CheckMyNumbersTile(const ReceivedRequest& request) {
 }
 
 Answer GameServer::LoadTile(const ReceivedRequest& request) {
+    return WalkPath(request, LOAD_TILE_PATH, "id", "");
+}
+
+Answer GameServer::WalkPath(const ReceivedRequest& request, const std::string& endpoint,
+                            const std::string& idKey, const std::string& noId) {
     const std::filesystem::path folder = m_Server.FixtureFolder();
-    const std::string caseName = m_Server.Case(LOAD_TILE_PATH);
+    const std::string caseName = m_Server.Case(endpoint);
     const auto query = DecodedQuery(request);
-    const auto id = query.find("id");
-    std::filesystem::path file = folder / (std::string(LOAD_TILE_PATH) + ".json");
+    const auto found = query.find(idKey);
+    const std::string id = found != query.end() ? found->second : noId;
+    std::filesystem::path file = folder / (endpoint + ".json");
+    // Only digits name a path's fixture.
+    const bool digits = !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
     if (!caseName.empty()) {
-        file = folder / (std::string(LOAD_TILE_PATH) + "." + caseName + ".json");
-    } else if (id != query.end()) {
-        const auto walk = folder / (std::string(LOAD_TILE_PATH) + ".path-" + id->second + ".json");
+        file = folder / (endpoint + "." + caseName + ".json");
+    } else if (digits) {
+        const auto walk = folder / (endpoint + ".path-" + id + ".json");
         if (std::filesystem::is_regular_file(walk)) {
             std::ifstream in(walk);
             const auto doc = nlohmann::json::parse(in, nullptr, false);
@@ -287,7 +299,8 @@ Answer GameServer::LoadTile(const ReceivedRequest& request) {
                 doc["steps"].empty())
                 return Answer::Status(500, "no steps in " + walk.filename().string());
             const auto gmt = query.find("gmt");
-            const std::string player = (gmt == query.end() ? std::string() : gmt->second) + "/" + id->second;
+            const std::string player =
+                endpoint + "/" + (gmt == query.end() ? std::string() : gmt->second) + "/" + id;
             size_t step = 0;
             {
                 std::lock_guard lock(m_Mutex);

@@ -27,7 +27,9 @@ namespace Vexlo::DevServer {
 // The load-tile call walks a tile's path when the fixtures hold one for its "id",
 // api/2.0/lotto/load-tile.path-<id>.json ({"errorCode": 0, "steps": [answer, ...]}): each player
 // gets the steps in order, one per request, and starts over after the last. Other ids, and every
-// id once a fixture case is chosen for the call, get the call's fixture as usual.
+// id once a fixture case is chosen for the call, get the call's fixture as usual. The keno
+// load-path call walks api/1.0/keno/load-path.path-<pathGameScheduleId>.json the same way, the
+// main path (no schedule id) being path 0.
 class GameServer {
 public:
     struct Options {
@@ -86,6 +88,10 @@ public:
 private:
     void Filter(const ReceivedRequest& request, Answer& answer);
     Answer LoadTile(const ReceivedRequest& request);
+    // A path's answers step by step, per player (gmt) and path id, when the fixtures hold
+    // <endpoint>.path-<id>.json; the endpoint's fixture (or chosen case) otherwise.
+    Answer WalkPath(const ReceivedRequest& request, const std::string& endpoint, const std::string& idKey,
+                    const std::string& noId);
     // The drawing of the tile asked for: its own fixture when there is one, else the plain one.
     Answer CheckMyNumbersTile(const ReceivedRequest& request);
 

@@ -144,8 +144,10 @@ TEST_F(LobbyConsoleTest, AnEmailPlayerPlaysALottoTileFromTheLobbyAndComesBack) {
 }
 
 // The keno run lets only a fully registered player in: the guest's tap on the keno tile gets the
-// keno registration modal and no path; once signed in with the e-mail account, the same tap loads
-// the keno path from the server.
+// keno registration modal and no path; once signed in with the e-mail account, the same tap shows
+// the keno card of the server's main path. The player picks ten numbers and submits: the keno HUD
+// counts the card's weekly entry, the card closes stamped complete, the next load finds the path
+// complete and the run ends in the lobby.
 TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun) {
     Start(true);
     Lobby();
@@ -153,13 +155,44 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
     Next("screen [UGUI PROMPT] KenoPathRegistrationModalController");
     Lobby();
     EXPECT_TRUE(server->Http().ReceivedOn("/api/1.0/keno/load-path").empty()) << "no run for a guest";
+    run->Write(
+        "wait 1\ntap \"QuibboApplication/FWContentRootUGUI/[CG] - UGUI "
+        "PROMPT/KenoPathRegistrationModal/Visuals/CloseBtnContainer/CloseBtn\"\n");
+    Next("closed [UGUI PROMPT] KenoPathRegistrationModalController");
 
     SignInWithEmail();
     run->Write("wait 1\ntap Keno Rush\n");
-    Next("tap QuibboApplication/");
+    Next("screen [UGUI VIEW] ViewKenoCardsController");
+    Next("screen [UGUI KENO HUD] KenoProgressBarHUDController");
+    run->Write("wait 5\nprint\n");
+    Next("on screen:");
+    const std::string card = Next("\"SUBMIT\"");
+    for (const std::string text : {"\"01\"", "\"80\"", "\"QUICK PICK\"", "\"SUBMIT\""})
+        EXPECT_NE(card.find(text), std::string::npos) << text << " in:\n" << card;
+    EXPECT_NE(card.find("HeaderLbl \"You Could Win\n<b>2,000,000 Tokens!</b>\""), std::string::npos) << card;
+    const size_t submitted = seen;
+    run->Write(
+        "tap 44\ntap 07\ntap 19\ntap 80\ntap 01\ntap 63\ntap 12\ntap 30\ntap 55\ntap 09\ntap SUBMIT\n");
+    run->Write("wait 5\nprint\n");
+    Next("on screen:");
+    Next("EntriesNumberLbl \"08\"");
+    Next("closed [UGUI VIEW] ViewKenoCardsController");
+    const std::string closing = run->Output().substr(submitted);
+    const size_t hudAt = closing.find("screen [UGUI HUD] LottoHUDController");
+    ASSERT_NE(hudAt, std::string::npos) << "the token HUD";
+    const std::string hud = closing.substr(hudAt, closing.find("\nscreen", hudAt + 1) - hudAt);
+    EXPECT_NE(hud.find("KenoLogo"), std::string::npos) << hud;
+    EXPECT_EQ(hud.find("AllGems"), std::string::npos) << "only the keno logo:\n" << hud;
+    EXPECT_NE(closing.find("closed [UGUI HUD] LottoHUDController"), std::string::npos);
     const std::string back = Lobby();
+    const auto plays = server->Http().ReceivedOn("/api/1.0/keno/play-card");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_NE(plays[0].queryString.find("kenoCardPicks=1%2C7%2C9%2C12%2C19%2C30%2C44%2C55%2C63%2C80"),
+              std::string::npos)
+        << plays[0].queryString;
+    EXPECT_NE(plays[0].queryString.find("pathGameSetItemId=70"), std::string::npos);
     const auto loads = server->Http().ReceivedOn("/api/1.0/keno/load-path");
-    ASSERT_EQ(loads.size(), 1u) << "the run loads its path";
+    ASSERT_EQ(loads.size(), 2u) << "the card, then the path complete";
     EXPECT_NE(loads[0].queryString.find("gmt=G-LOCAL-1001"), std::string::npos) << loads[0].queryString;
     EXPECT_EQ(back.find("KenoPathRegistrationModalController"), std::string::npos);
 }

@@ -48,3 +48,31 @@ TEST_F(LoadTileRouteTest, EachPlayerWalksATilesStepsInOrderAndStartsOverAfterThe
     server.SetCase("/api/2.0/lotto/load-tile", "no-such-case");
     EXPECT_EQ(Load("G-1", 1001), "no answer");
 }
+
+namespace {
+
+// The game type of one keno load-path answer for the player ("" for none), with the first card's
+// completed flag; the schedule id only when given.
+std::string LoadKeno(GameServer& server, const std::string& gmt, const std::string& scheduleId = "") {
+    httplib::Client client("127.0.0.1", server.Http().Port());
+    std::string path = "/api/1.0/keno/load-path?cb=1&gmt=" + gmt + "&device=android&requestId=1";
+    if (!scheduleId.empty()) path += "&pathGameScheduleId=" + scheduleId;
+    auto got = client.Get(path.c_str());
+    if (!got || got->status != 200) return "no answer";
+    const auto doc = nlohmann::json::parse(got->body, nullptr, false);
+    std::string type = doc.contains("game") ? doc["game"].value("type", std::string()) : std::string();
+    const bool first = doc["progressBar"]["items"][0].value("completed", false);
+    return type + (first ? "/first card complete" : "/unplayed");
+}
+
+}  // namespace
+
+TEST_F(LoadTileRouteTest, TheMainKenoPathIsWalkedPerPlayer) {
+    EXPECT_EQ(LoadKeno(server, "G-1"), "kenoCard/unplayed");
+    EXPECT_EQ(LoadKeno(server, "G-1"), "/first card complete");
+    EXPECT_EQ(LoadKeno(server, "G-2"), "kenoCard/unplayed") << "another player starts at the first step";
+    EXPECT_EQ(LoadKeno(server, "G-1"), "kenoCard/unplayed") << "and after the last it starts over";
+    EXPECT_EQ(LoadKeno(server, "G-1", "4"), "/unplayed") << "a path without a walk gets the plain fixture";
+    server.SetCase("/api/1.0/keno/load-path", "keno-card");
+    EXPECT_EQ(LoadKeno(server, "G-1"), "kenoCard/first card complete") << "a chosen case answers every path";
+}

@@ -59,7 +59,10 @@ bool ViewPathGameController::LogMessage(const std::string& message, const Mediat
 
 bool ViewPathGameController::AllowMessages() {
     m_MessageLogger.IsEnabled = false;
-    m_MissedMessages = m_MessageLogger.Take();
+    // Added to what an earlier allow handed over and nothing has replayed yet: a notice held
+    // during a screen's entrance still waits for the replay after its submission.
+    for (auto& [message, data] : m_MessageLogger.Take())
+        m_MissedMessages[message] = std::move(data);
     return !m_MissedMessages.empty();
 }
 

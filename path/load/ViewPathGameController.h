@@ -93,8 +93,8 @@ public:
                            const std::shared_ptr<Engine::UI::RawImage>& destination);
     std::shared_ptr<Data::CachedImageVO> RetrieveCachedImage(const std::string& key) const;
 
-    // Message holding. AllowMessages hands what was held to the missed set and forgets it there, so
-    // each held notice is replayed at most once.
+    // Message holding. AllowMessages adds what was held to the missed set, which keeps it until the
+    // next AllowMessagesAndHandleMissed replays it (at most once) and empties the set.
     void SuppressAndLogMessages() { m_MessageLogger.IsEnabled = true; }
     bool LogMessage(const std::string& message, const Mediator::MessageData& data);
     bool AllowMessages();

@@ -107,6 +107,10 @@ AppContent::KenoHudShower& TheKenoHudShower() {
     static AppContent::KenoHudShower shower;
     return shower;
 }
+AppContent::KenoHudShower& TheDefaultKenoHudShower() {
+    static AppContent::KenoHudShower shower;
+    return shower;
+}
 std::function<void()>& TheKenoPathStarter() {
     static std::function<void()> starter;
     return starter;
@@ -120,7 +124,7 @@ const Engine::RestoredOnReset s_RestoredStart{s_StartEnvironment};
 
 const Engine::OnEngineReset s_Reset{[] {
     if (AppContent::InstanceExists()) AppContent::Instance()->Dispose();
-    TheKenoHudShower() = nullptr;
+    TheKenoHudShower() = TheDefaultKenoHudShower();
     TheKenoPathStarter() = nullptr;
     TheTilePathStarter() = nullptr;
 }};
@@ -949,6 +953,11 @@ std::vector<std::shared_ptr<Path::PathCompletionBonusVO>> AppContent::DumpTilePa
 // --- The keno HUD on the HUD bus -------------------------------------------------------------------
 
 void AppContent::SetKenoHudShower(KenoHudShower shower) {
+    TheKenoHudShower() = std::move(shower);
+}
+
+void AppContent::SetDefaultKenoHudShower(KenoHudShower shower) {
+    TheDefaultKenoHudShower() = shower;
     TheKenoHudShower() = std::move(shower);
 }
 

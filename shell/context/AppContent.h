@@ -565,6 +565,8 @@ public:
         const std::vector<std::shared_ptr<Data::ProgressBarElementVO>>& initialProgress,
         std::function<void()> onPlayedIn)>;
     static void SetKenoHudShower(KenoHudShower shower);
+    // The shower the engine reset puts back: the keno HUD's own, which registers itself.
+    static void SetDefaultKenoHudShower(KenoHudShower shower);
     Mediator::MediatorPriority Priority() const override { return Mediator::MediatorPriority::AppContent; }
     bool SendMessage(Mediator::IMediator& mediator, const std::string& message,
                      const Mediator::MessageData& data) override;

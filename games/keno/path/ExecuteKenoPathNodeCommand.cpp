@@ -3,6 +3,7 @@
 #include "framework/command/SequentialCommand.h"
 #include "games/keno/clock/IKenoController.h"
 #include "games/keno/path/KenoPathNodeAdvertisementCommand.h"
+#include "games/keno/path/KenoPathNodeKenoCardCommand.h"
 #include "games/keno/path/KenoPathNodePathCompleteCommand.h"
 #include "games/keno/path/KenoPathNodeUnavailableCommand.h"
 #include "games/keno/path/KenoPathNodeVO.h"
@@ -18,9 +19,10 @@ std::shared_ptr<Tarsil::Command::ICommand> ExecuteKenoPathNodeCommand::CreateNod
     const std::shared_ptr<KenoPathNodeVO>& node, const std::shared_ptr<IKenoController>& clock) {
     const std::string& type = node->Type;
     // The games of these nodes are not part of this build yet: each ends the path with a reason.
-    for (const char* unavailable : {KenoPathTypeConstants::KENO_CARD, KenoPathTypeConstants::MINI_PATH,
-                                    KenoPathTypeConstants::SLOT_MACHINE, KenoPathTypeConstants::SCRATCH_CARD})
+    for (const char* unavailable : {KenoPathTypeConstants::MINI_PATH, KenoPathTypeConstants::SLOT_MACHINE,
+                                    KenoPathTypeConstants::SCRATCH_CARD})
         if (type == unavailable) return Make<KenoPathNodeUnavailableCommand>(node, clock);
+    if (type == KenoPathTypeConstants::KENO_CARD) return Make<KenoPathNodeKenoCardCommand>(node, clock);
     if (type == KenoPathTypeConstants::ADVERTISEMENT)
         return Make<KenoPathNodeAdvertisementCommand>(node, clock);
     return Make<KenoPathNodePathCompleteCommand>(node, clock);

@@ -1,6 +1,7 @@
 #include "games/keno/path/KenoPathAlerts.h"
 
 #include "framework/locale/StringContextualizer.h"
+#include "lobby/RichTextEscape.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/GenericErrorDataVOExtensions.h"
 #include "server/data/TrackingConstants.h"
@@ -18,7 +19,9 @@ std::shared_ptr<GenericErrorDataVO> KenoPathAlerts::CreateNoCardsPlayed(std::fun
         app->LocaleManager ? app->LocaleManager->GetCopy("CP_KENO_LIVE_DRAW_ERROR_MESSAGE_NO_CARDS_PLAYED")
                            : std::string("CP_KENO_LIVE_DRAW_ERROR_MESSAGE_NO_CARDS_PLAYED");
     const std::string message =
-        Tarsil::Util::StringContextualizer::ParseVars(copy, {{"cv_name", app->UserFirstName()}});
+        // The name comes from outside: no part of it may open a tag in the rich-text dialog.
+        Tarsil::Util::StringContextualizer::ParseVars(
+            copy, {{"cv_name", Lotto::AppLobby::EscapeRichText(app->UserFirstName())}});
     auto vo = Ext::AddHeader(GenericErrorDataVO::Create(), "CP_LIVE_DRAWING_REWARD_HEADER", true);
     vo = Ext::AddMessage(vo, message, false);
     return Ext::AddButton(vo, "CP_KENO_LIVE_DRAW_ERROR_BUTTON_LOBBY", std::move(lobbyAction), true, true);

@@ -160,7 +160,7 @@ TEST_F(KenoPathNodeTest, ALoadAppliesTheAnswerToTheNodeAndItsParents) {
         bool liveDraw, maintenance, cheating;
         size_t progressItems;
     } cases[] = {
-        {"", "", false, false, false, 9},         {"keno-card", "kenoCard", false, false, false, 9},
+        {"no-game", "", false, false, false, 9},  {"keno-card", "kenoCard", false, false, false, 9},
         {"live-draw", "", true, false, false, 0}, {"maintenance", "", false, true, false, 0},
         {"cheating", "", false, false, true, 0},
     };
@@ -227,13 +227,17 @@ TEST_F(KenoPathNodeTest, EachNodeTypeEndsAsItsTableSays) {
 
     // A game this build does not have ends the path up the chain, saying why; its progress reached
     // the clock first.
-    server->SetCase(LOAD_PATH, "keno-card");
+    server->SetCase(LOAD_PATH, "no-game");
     server->Http().ClearReceived();
+    std::string miniPath = R"({"errorCode":0,"game":{"type":"miniPath"},"progressBar":{"items":[)";
+    for (int i = 0; i < 9; ++i)
+        miniPath += std::string(i ? "," : "") + R"({"type":"Card","completed":false})";
+    server->Http().ScriptNext(LOAD_PATH, Answer::Json(miniPath + "]}}"));
     Chain chain;
     ASSERT_TRUE(PlayNode(chain.inner));
     EXPECT_TRUE(chain.top->ExitPath());
     EXPECT_FALSE(chain.inner->IsPathComplete);
-    EXPECT_TRUE(Engine::Log::Contains("of type 'kenoCard' has no game in this build"));
+    EXPECT_TRUE(Engine::Log::Contains("of type 'miniPath' has no game in this build"));
     ASSERT_FALSE(clock->progressUpdates.empty());
     EXPECT_EQ(clock->progressUpdates.back(), chain.inner->Progress);
     EXPECT_EQ(chain.inner->Progress->Items.size(), 9u);

@@ -116,6 +116,7 @@ TEST_F(KenoPathRunTest, AnUnregisteredPlayerIsTurnedAwayWithoutAskingTheServer) 
 
 TEST_F(KenoPathRunTest, ACompletedPathGoesToTheWaitingTimeGameAndEndsInTheLobby) {
     StartClockAt(DRAW - 300'000);
+    server->SetCase(LOAD_PATH, "no-game");
     auto app = AppContent::Instance();
     ASSERT_TRUE(Run());
     // The run asked the clock for a fresh answer under the loader, then loaded one node.
@@ -135,7 +136,6 @@ TEST_F(KenoPathRunTest, TheNodesFlagsChooseTheWayOut) {
     } cases[] = {
         {"live-draw", {"Keno Path Live Draw", "HandleExitToKenoDraw", "the live drawing is not part"}},
         {"cheating", {"Keno Path Cheating Detected", "HandleExitPath"}},
-        {"keno-card", {"of type 'kenoCard' has no game", "Keno Path Live Draw", "HandleExitPath"}},
     };
     StartClockAt(DRAW - 300'000);
     for (const auto& c : cases) {
@@ -174,7 +174,7 @@ TEST_F(KenoPathRunTest, NodesFollowOneAnotherWhileThereIsTime) {
     Publish();
     server->Http().ClearReceived();
     server->Http().ScriptNext(LOAD_PATH, Answer::Json(R"({"errorCode":0,"game":{"type":"advertisement"}})"));
-    server->SetCase(LOAD_PATH, "");
+    server->SetCase(LOAD_PATH, "no-game");
     run = KenoPathStarter::StartKenoPath(clock);
     RunUntilNetwork([&] {
         return server->Http().CountOn(LOAD_PATH) >= 2 && run->CurrentNode() &&
