@@ -169,7 +169,8 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
     const std::string card = Next("\"SUBMIT\"");
     for (const std::string text : {"\"01\"", "\"80\"", "\"QUICK PICK\"", "\"SUBMIT\""})
         EXPECT_NE(card.find(text), std::string::npos) << text << " in:\n" << card;
-    EXPECT_NE(card.find("HeaderLbl \"You Could Win\n<b>2,000,000 Tokens!</b>\""), std::string::npos) << card;
+    // The header's markup ("<b>...</b>") is rendered away, as a player reads it.
+    EXPECT_NE(card.find("HeaderLbl \"You Could Win\n2,000,000 Tokens!\""), std::string::npos) << card;
     const size_t submitted = seen;
     run->Write(
         "tap 44\ntap 07\ntap 19\ntap 80\ntap 01\ntap 63\ntap 12\ntap 30\ntap 55\ntap 09\ntap SUBMIT\n");
