@@ -14,10 +14,12 @@
 #include "app/ScreenPrinter.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIQuery.h"
+#include "framework/ui/UGUIInteractiveObject.h"
 
 namespace Vexlo::Run {
 namespace {
@@ -52,9 +54,39 @@ bool IsWithin(const Engine::SceneObject& inner, const Engine::SceneObject& outer
     return false;
 }
 
+// Whether a press on the control reaches anyone: a button with a listener, or a pointer handler of
+// another kind (a tile, a field), which answers by itself. Buttons that nobody listens to yet do not.
+bool IsAnswered(const Engine::SceneObject& object, const Engine::SceneObject& root) {
+    for (auto t = object.transform(); t; t = t->parent()) {
+        auto o = t->sceneObject();
+        if (!o) break;
+        for (const auto& c : o->components()) {
+            if (auto button = std::dynamic_pointer_cast<Engine::UI::Button>(c)) {
+                if (button->onClick.Count() > 0) return true;
+            } else if (auto element = std::dynamic_pointer_cast<Tarsil::UGUI::UGUIInteractiveObject>(c)) {
+                if (element->OnClick.Count() + element->OnDown.Count() + element->OnUp.Count() > 0)
+                    return true;
+            } else if (std::dynamic_pointer_cast<Engine::UI::IPointerClickHandler>(c) ||
+                       std::dynamic_pointer_cast<Engine::UI::IPointerDownHandler>(c)) {
+                return true;
+            }
+        }
+        if (o.get() == &root) break;
+    }
+    return false;
+}
+
 // Whether a finger at the point would reach the control now; when not, why.
 bool TakesTaps(const Engine::SceneObject& object, Engine::Vector2 point, std::string& why) {
     if (!ScreenDump::Visible(object, &why)) return false;
+    // A screen still playing in (or already playing out) may not have wired its buttons yet: a
+    // press that nobody answers would be lost.
+    for (const auto& [id, shown] : ScreenPrinter::Current()) {
+        auto root = shown.root.lock();
+        if (!shown.inTransition || !root || !IsWithin(object, *root) || IsAnswered(object, *root)) continue;
+        why = "mid-animation: " + shown.title + " is still playing in or out";
+        return false;
+    }
     if (auto selectable = object.GetComponentInParent<Engine::UI::Selectable>();
         selectable && !selectable->IsInteractable()) {
         why = "not interactive";

@@ -24,7 +24,8 @@ std::map<std::string, ScreenPrinter::Shown> ScreenPrinter::Current() {
         auto object = content->SceneObject();
         if (!object || !object->activeInHierarchy()) continue;
         const std::string& id = group->GroupDataVO()->ID;
-        shown[id] = Shown{"[" + id + "] " + controller->ClassName(), object, controller.get()};
+        shown[id] = Shown{"[" + id + "] " + controller->ClassName(), object, controller.get(),
+                          controller->IsInTransition()};
     }
     return shown;
 }

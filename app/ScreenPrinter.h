@@ -21,15 +21,16 @@ public:
     // the texts with their markup.
     void PrintAll(bool raw = false) const;
 
-private:
     struct Shown {
         std::string title;  // "[group] Controller"
         std::weak_ptr<Engine::SceneObject> root;
         const void* controller = nullptr;
+        bool inTransition = false;  // playing in or out
     };
     // The screens on view now, by group id.
     static std::map<std::string, Shown> Current();
 
+private:
     // Each group's controller and screen object on view after the last look (none: nulls), in the
     // groups' order: a frame that changes neither prints nothing and builds no titles.
     using Signature = std::vector<std::pair<const void*, const void*>>;

@@ -78,7 +78,7 @@ TEST(PlayerConsoleTest, TheBarsTokenCountFollowsACredit) {
     ASSERT_TRUE(run.WaitForOutput("lobby: ", kBound)) << run.Output();
     ASSERT_TRUE(InOrder(run.Output(), {"lobby: ", " 12500 tokens\n"}));
     const size_t lobby = run.Output().size();
-    run.Write("wait 4\ntap X\nwait 3\ntap PLAY NOW!\nwait 4\nprint\n");
+    run.Write("wait 4\ntap X\nwait 6\ntap PLAY NOW!\nwait 4\nprint\n");
     run.CloseInput();
     EXPECT_EQ(run.WaitForExit(kBound), 0) << run.Output();
     const std::string after = run.Output().substr(lobby);

@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include <unistd.h>
+
+#include "app/Console.h"
 #include "app/ScreenPrinter.h"
 #include "devserver/GameServer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIQuery.h"
 #include "framework/content/tests/ContentTestSupport.h"
 #include "shell/context/AppContent.h"
 #include "tools/packer/BundlePacker.h"
@@ -123,6 +128,52 @@ TEST_F(ScreenPrinterTest, TextsPrintAsReadAndAFoldedPartIsLeftOutUnlessRawIsAske
               std::string::npos)
         << raw;
     EXPECT_EQ(raw.find("MUSIC"), std::string::npos) << "folded away, raw or not";
+}
+
+// A screen still playing in, or already playing out, may not have wired its buttons: the console refuses a
+// tap on a button nobody answers and says why, and takes it once the button is wired or the screen stands.
+TEST_F(ScreenPrinterTest, AnUnwiredButtonOfAScreenPlayingInOrOutTakesNoTap) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    auto console = Make<Vexlo::Run::Console>(fds[0], printer);
+    auto tap = [&](double time) {
+        const std::string line = "tap OK\n";
+        EXPECT_EQ(write(fds[1], line.data(), line.size()), ssize_t(line.size()));
+        testing::internal::CaptureStdout();
+        console->BeforeFrame(time);
+        console->BeforeFrame(time);  // the finger goes up
+        return testing::internal::GetCapturedStdout();
+    };
+    const std::string refused =
+        "tap: \"OK\" does not take taps now (mid-animation: [UGUI MODAL] JournalController is still playing "
+        "in "
+        "or out)\n";
+    const std::string taken = "tap [CG] - UGUI MODAL/Dialog/Ok\n";
+
+    auto dialog = Dialog();
+    dialog->holdPlayIn = true;
+    dialog->holdPlayOut = true;
+    manager->Show(dialog);
+    Wait([&] { return dialog->IsInTransition(); });
+    EXPECT_EQ(tap(0), refused);
+
+    auto ok = Engine::UI::UIQuery::Find("[CG] - UGUI MODAL/Dialog/Ok");
+    ASSERT_TRUE(ok);
+    auto button = ok->GetComponent<Engine::UI::Button>();
+    const auto token = button->onClick.Add([] {});
+    EXPECT_EQ(tap(1), taken) << "wired while it plays in";
+    button->onClick.Remove(token);
+
+    dialog->FinishPlayIn();
+    EXPECT_FALSE(dialog->IsInTransition());
+    EXPECT_EQ(tap(2), taken) << "the screen stands";
+
+    manager->Clear("UGUI MODAL");
+    Wait([&] { return dialog->IsInTransition(); });
+    EXPECT_EQ(tap(3), refused);
+    dialog->FinishPlayOut();
+    close(fds[0]);
+    close(fds[1]);
 }
 
 }  // namespace

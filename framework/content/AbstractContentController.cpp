@@ -125,6 +125,7 @@ void AbstractContentController::ClearSelf() {
 }
 
 void AbstractContentController::PlayInComplete() {
+    m_IsInTransition = false;
     Dispatch(OnPlayInComplete, this);
 }
 
@@ -137,6 +138,7 @@ void AbstractContentController::DispatchLoadContentSuccess() {
 }
 
 void AbstractContentController::DispatchPlayInComplete() {
+    m_IsInTransition = false;
     Dispatch(OnPlayInComplete, this);
 }
 

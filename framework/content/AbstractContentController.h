@@ -54,9 +54,18 @@ public:
 
     // Starts loading; called by the group when the screen becomes active.
     void InternalLoadContent();
-    void InternalPlayIn() { PlayIn(); }
+    void InternalPlayIn() {
+        m_IsInTransition = true;
+        PlayIn();
+    }
     void InternalInit() { InitAfterPlayInComplete(); }
-    void InternalPlayOut() { PlayOut(); }
+    void InternalPlayOut() {
+        m_IsInTransition = true;
+        PlayOut();
+    }
+    // True from the start of play-in until it completes, and again from the start of play-out: the
+    // screen's controls are still moving into place or away.
+    bool IsInTransition() const { return m_IsInTransition; }
 
     // Asks to be closed: the group plays the screen out and disposes it.
     void ClearSelf();
@@ -100,6 +109,7 @@ private:
     bool m_IsClearRequested = false;
     bool m_IsControllerDisposed = false;
     bool m_IsLoadFailed = false;
+    bool m_IsInTransition = false;
     Engine::ListenerToken m_DownloadProgressToken = 0;
     Engine::ListenerToken m_LoadProgressToken = 0;
 };
