@@ -22,6 +22,28 @@ PlayTileServiceResponseVO::PathStatus PlayTileServiceResponseVO::ParseStatus(std
     return PathStatus::Unsupported;
 }
 
+const char* PlayTileServiceResponseVO::StatusName(PathStatus status) {
+    switch (status) {
+        case PathStatus::Unspecified:
+            return "Unspecified";
+        case PathStatus::GameComplete:
+            return "GameComplete";
+        case PathStatus::LoopComplete:
+            return "LoopComplete";
+        case PathStatus::TileComplete:
+            return "TileComplete";
+        case PathStatus::StaleGame:
+            return "StaleGame";
+        case PathStatus::InvalidGame:
+            return "InvalidGame";
+        case PathStatus::InvalidTime:
+            return "InvalidTime";
+        case PathStatus::Unsupported:
+            return "Unsupported";
+    }
+    return "Unknown";
+}
+
 void PlayTileServiceResponseVO::DeserializeProperties() {
     BaseServer20DataVO::DeserializeProperties();
     if (ErrorCode == 0) {

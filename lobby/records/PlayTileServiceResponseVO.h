@@ -46,6 +46,8 @@ public:
     // The server's text, exactly: "played", "loopFinished", "tileFinished", "staleGame", "invalidGame",
     // "invalidTime"; anything else (or none) is Unsupported.
     static PathStatus ParseStatus(std::string_view text);
+    // The enumerator's name, as the path's log lines give it.
+    static const char* StatusName(PathStatus status);
 
     // The envelope; the fields only when it reports no error; then SetDefaults. An unlock progress
     // entry that is no object is left out (with a warning): the progress store keeps records by name.

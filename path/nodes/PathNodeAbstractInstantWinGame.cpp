@@ -9,6 +9,7 @@
 #include "path/engine/IPathController.h"
 #include "path/engine/PathDataVO.h"
 #include "path/engine/PathGameScreens.h"
+#include "path/engine/ShowPathScreenCommand.h"
 #include "path/engine/UserSelectionVO.h"
 #include "path/load/ViewPathGameInitData.h"
 #include "server/data/AppDataVO.h"
@@ -23,64 +24,6 @@ using Tarsil::Command::SequentialCommand;
 using PathStatus = Data::PlayTileServiceResponseVO::PathStatus;
 
 namespace {
-
-// Shows a screen of another subsystem inside a flow and completes once it has played out.
-class ShowGameOverCommand : public Tarsil::Command::AbstractCommand {
-public:
-    explicit ShowGameOverCommand(std::function<std::shared_ptr<IPathScreen>()> make)
-        : m_Make(std::move(make)) {}
-
-protected:
-    void ExecuteActual() override {
-        m_Screen = m_Make ? m_Make() : nullptr;
-        if (!m_Screen) {
-            CompleteCommand();
-            return;
-        }
-        m_Token = m_Screen->OnPlayOutComplete().Add(this, [this] {
-            Unhook();
-            CompleteCommand();
-        });
-        m_Screen->Show();
-    }
-    void DisposeSelf() override {
-        Unhook();
-        AbstractCommand::DisposeSelf();
-    }
-
-private:
-    void Unhook() {
-        if (m_Screen && m_Token) m_Screen->OnPlayOutComplete().Remove(m_Token);
-        m_Token = 0;
-        m_Screen.reset();
-    }
-
-    std::function<std::shared_ptr<IPathScreen>()> m_Make;
-    std::shared_ptr<IPathScreen> m_Screen;
-    Engine::ListenerToken m_Token = 0;
-};
-
-const char* StatusName(PathStatus status) {
-    switch (status) {
-        case PathStatus::Unspecified:
-            return "Unspecified";
-        case PathStatus::GameComplete:
-            return "GameComplete";
-        case PathStatus::LoopComplete:
-            return "LoopComplete";
-        case PathStatus::TileComplete:
-            return "TileComplete";
-        case PathStatus::StaleGame:
-            return "StaleGame";
-        case PathStatus::InvalidGame:
-            return "InvalidGame";
-        case PathStatus::InvalidTime:
-            return "InvalidTime";
-        case PathStatus::Unsupported:
-            return "Unsupported";
-    }
-    return "Unknown";
-}
 
 bool IsBonusScratchPath(const std::shared_ptr<Data::PathDataVO>& path) {
     const auto& app = AppContent::Instance()->AppData;
@@ -157,7 +100,8 @@ void PathNodeAbstractInstantWinGame::HandleSubmitGameFailure() {
 }
 
 void PathNodeAbstractInstantWinGame::StartExitGameFlow(const Data::PlayTileServiceResponseVO& response) {
-    Log(std::string("StartExitGameFlow(); pathStatus='") + StatusName(response.Status) + "'");
+    Log(std::string("StartExitGameFlow(); pathStatus='") +
+        Data::PlayTileServiceResponseVO::StatusName(response.Status) + "'");
     using C = Data::CopyConstants;
     switch (response.Status) {
         case PathStatus::GameComplete:
@@ -217,7 +161,7 @@ std::shared_ptr<ICommand> PathNodeAbstractInstantWinGame::MaybeShowGameOverView(
     auto selection = m_UserSelectionVO;
     std::weak_ptr<PathNodeAbstractInstantWinGame> self =
         std::static_pointer_cast<PathNodeAbstractInstantWinGame>(shared_from_this());
-    return Make<ShowGameOverCommand>([self, selection]() -> std::shared_ptr<IPathScreen> {
+    return Make<ShowPathScreenCommand>([self, selection]() -> std::shared_ptr<IPathScreen> {
         auto node = self.lock();
         if (!node) return nullptr;
         // The sums are worked out again, as the screen is made.

@@ -12,6 +12,7 @@
 #include "path/data/ContestVO.h"
 #include "path/engine/IPathController.h"
 #include "path/engine/PathGameScreens.h"
+#include "path/engine/ShowPathScreenCommand.h"
 #include "path/engine/UserSelectionVO.h"
 #include "path/load/ViewPathGameController.h"
 #include "path/nodes/LottoCardScreenLink.h"
@@ -23,69 +24,6 @@ namespace Vexlo::Lotto::Path {
 using Tarsil::Command::ICommand;
 using Tarsil::Command::SequentialCommand;
 using PathStatus = Data::PlayTileServiceResponseVO::PathStatus;
-
-namespace {
-
-// Shows a screen of another subsystem inside a flow and completes once it has played out; with no
-// screen it completes at once.
-class ShowPathScreenCommand : public Tarsil::Command::AbstractCommand {
-public:
-    explicit ShowPathScreenCommand(std::function<std::shared_ptr<IPathScreen>()> make)
-        : m_Make(std::move(make)) {}
-
-protected:
-    void ExecuteActual() override {
-        m_Screen = m_Make ? m_Make() : nullptr;
-        if (!m_Screen) {
-            CompleteCommand();
-            return;
-        }
-        m_Token = m_Screen->OnPlayOutComplete().Add(this, [this] {
-            Unhook();
-            CompleteCommand();
-        });
-        m_Screen->Show();
-    }
-    void DisposeSelf() override {
-        Unhook();
-        AbstractCommand::DisposeSelf();
-    }
-
-private:
-    void Unhook() {
-        if (m_Screen && m_Token) m_Screen->OnPlayOutComplete().Remove(m_Token);
-        m_Token = 0;
-        m_Screen.reset();
-    }
-
-    std::function<std::shared_ptr<IPathScreen>()> m_Make;
-    std::shared_ptr<IPathScreen> m_Screen;
-    Engine::ListenerToken m_Token = 0;
-};
-
-const char* StatusName(PathStatus status) {
-    switch (status) {
-        case PathStatus::Unspecified:
-            return "Unspecified";
-        case PathStatus::GameComplete:
-            return "GameComplete";
-        case PathStatus::LoopComplete:
-            return "LoopComplete";
-        case PathStatus::TileComplete:
-            return "TileComplete";
-        case PathStatus::StaleGame:
-            return "StaleGame";
-        case PathStatus::InvalidGame:
-            return "InvalidGame";
-        case PathStatus::InvalidTime:
-            return "InvalidTime";
-        case PathStatus::Unsupported:
-            return "Unsupported";
-    }
-    return "Unknown";
-}
-
-}  // namespace
 
 PathNodeLottoCard::PathNodeLottoCard(const std::shared_ptr<IPathController>& pathController,
                                      std::shared_ptr<ViewLottoCardsInitData> initData,
@@ -190,7 +128,8 @@ void PathNodeLottoCard::HandleSubmitGameFailure() {
 }
 
 void PathNodeLottoCard::StartExitGameFlow(const Data::PlayTileServiceResponseVO& response) {
-    Log(std::string("StartExitGameFlow(); pathStatus='") + StatusName(response.Status) + "'");
+    Log(std::string("StartExitGameFlow(); pathStatus='") +
+        Data::PlayTileServiceResponseVO::StatusName(response.Status) + "'");
     switch (response.Status) {
         case PathStatus::GameComplete:
             ExecuteGameCompleteFlow(response);
