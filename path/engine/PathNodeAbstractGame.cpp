@@ -444,7 +444,20 @@ void PathNodeAbstractGame::GetPrizeAmounts(
     }
 }
 
+void PathNodeAbstractGame::RunExitFlow(const std::vector<std::shared_ptr<Tarsil::Command::ICommand>>& steps,
+                                       std::function<void()> onDone) {
+    if (auto old = std::exchange(m_ExitFlow, nullptr)) old->Dispose();
+    m_ExitFlow = Make<Tarsil::Command::SequentialCommand>(steps);
+    m_ExitFlow->OnComplete().Add(this, [this, onDone = std::move(onDone)] {
+        m_ExitFlow.reset();
+        if (onDone) onDone();
+    });
+    auto flow = m_ExitFlow;
+    flow->Execute();
+}
+
 void PathNodeAbstractGame::DisposeSelf() {
+    if (auto flow = std::exchange(m_ExitFlow, nullptr)) flow->Dispose();
     for (auto* command : {&m_StartSequence, &m_LoadHandlesSequence})
         if (*command) {
             (*command)->Dispose();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -106,6 +107,10 @@ protected:
     void ExecuteStaleGameExitFlow();
     void ExitTileInvalidTimeFlow(const Data::PlayTileServiceResponseVO& response);
     std::string Orientation() const;
+    // Runs an exit flow's steps in order, then onDone; a new flow replaces one still running, and
+    // disposing the node disposes it.
+    void RunExitFlow(const std::vector<std::shared_ptr<Tarsil::Command::ICommand>>& steps,
+                     std::function<void()> onDone);
 
     std::shared_ptr<ViewPathGameController> m_GameViewController;
     std::shared_ptr<ViewPathGameInitData> m_PathGameInitData;
@@ -113,6 +118,8 @@ protected:
     std::shared_ptr<Data::PathGameTrackingEventVO> m_PathGameTrackingEventVO;
 
 private:
+    std::shared_ptr<Tarsil::Command::SequentialCommand> m_ExitFlow;
+
     std::shared_ptr<Tarsil::Command::ICommand> GetShowGameViewCommand();
     void HandleGameViewContentLoaded();
     void DisposeGameView();

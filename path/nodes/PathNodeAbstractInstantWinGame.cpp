@@ -106,20 +106,20 @@ void PathNodeAbstractInstantWinGame::StartExitGameFlow(const Data::PlayTileServi
     switch (response.Status) {
         case PathStatus::GameComplete:
             Log("ExecuteGameCompleteFlow();");
-            RunFlow(FlowSteps(response, std::string(), Copy(C::CP_INSTANT_WIN_CONTINUE_BTN)),
-                    &PathNodeAbstractInstantWinGame::HandleGameCompleteFlowComplete);
+            RunExitFlow(FlowSteps(response, std::string(), Copy(C::CP_INSTANT_WIN_CONTINUE_BTN)),
+                        [this] { HandleGameCompleteFlowComplete(); });
             break;
         case PathStatus::LoopComplete:
             Log("ExecuteLoopCompleteFlow();");
-            RunFlow(FlowSteps(response, Copy(C::CP_INSTANT_WIN_BACKHOME_BTN),
-                              Copy(C::CP_INSTANT_WIN_PLAYAGAIN_BTN)),
-                    &PathNodeAbstractInstantWinGame::HandleLoopCompleteFlowComplete);
+            RunExitFlow(FlowSteps(response, Copy(C::CP_INSTANT_WIN_BACKHOME_BTN),
+                                  Copy(C::CP_INSTANT_WIN_PLAYAGAIN_BTN)),
+                        [this] { HandleLoopCompleteFlowComplete(); });
             break;
         case PathStatus::TileComplete:
             Log("ExecuteTileCompleteFlow();");
             StorePathCompletionBonus(response);
-            RunFlow(FlowSteps(response, Copy(C::CP_INSTANT_WIN_BACKHOME_BTN), std::string()),
-                    &PathNodeAbstractInstantWinGame::HandleTileCompleteFlowComplete);
+            RunExitFlow(FlowSteps(response, Copy(C::CP_INSTANT_WIN_BACKHOME_BTN), std::string()),
+                        [this] { HandleTileCompleteFlowComplete(); });
             break;
         case PathStatus::StaleGame:
             ExecuteStaleGameExitFlow();
@@ -185,18 +185,6 @@ std::shared_ptr<ICommand> PathNodeAbstractInstantWinGame::MaybeShowGameOverView(
     });
 }
 
-void PathNodeAbstractInstantWinGame::RunFlow(const std::vector<std::shared_ptr<ICommand>>& steps,
-                                             void (PathNodeAbstractInstantWinGame::*onDone)()) {
-    if (m_Flow) m_Flow->Dispose();
-    m_Flow = Make<SequentialCommand>(steps);
-    m_Flow->OnComplete().Add(this, [this, onDone] {
-        m_Flow.reset();
-        (this->*onDone)();
-    });
-    auto flow = m_Flow;
-    flow->Execute();
-}
-
 void PathNodeAbstractInstantWinGame::HandleGameCompleteFlowComplete() {
     Log("HandleGameCompleteFlowComplete();");
     HandleExitOptions();
@@ -233,7 +221,6 @@ void PathNodeAbstractInstantWinGame::HandleExitOptions() {
 }
 
 void PathNodeAbstractInstantWinGame::DisposeSelf() {
-    if (auto flow = std::exchange(m_Flow, nullptr)) flow->Dispose();
     if (auto service = std::exchange(m_Service, nullptr)) service->Dispose();
     PathNodeAbstractGame::DisposeSelf();
 }

@@ -45,8 +45,6 @@ private:
     void HandleSubmitGameSuccess();
     void HandleSubmitGameFailure();
     void StartExitGameFlow(const Data::PlayTileServiceResponseVO& response);
-    void RunFlow(const std::vector<std::shared_ptr<Tarsil::Command::ICommand>>& steps,
-                 void (PathNodeAbstractInstantWinGame::*onDone)());
     std::vector<std::shared_ptr<Tarsil::Command::ICommand>> FlowSteps(
         const Data::PlayTileServiceResponseVO& response, const std::string& backLabel,
         const std::string& continueLabel);
@@ -60,7 +58,6 @@ private:
 
     std::shared_ptr<Data::UserSelectionVO> m_UserSelectionVO;
     std::shared_ptr<Net::PlayTileService> m_Service;
-    std::shared_ptr<Tarsil::Command::SequentialCommand> m_Flow;
     bool m_HasCashWin = false;
     uint64_t m_TokensWon = 0;
     uint64_t m_CashWon = 0;

@@ -155,18 +155,6 @@ void PathNodeLottoCard::StartExitGameFlow(const Data::PlayTileServiceResponseVO&
     }
 }
 
-void PathNodeLottoCard::RunFlow(const std::vector<std::shared_ptr<ICommand>>& steps,
-                                void (PathNodeLottoCard::*onDone)()) {
-    if (m_Flow) m_Flow->Dispose();
-    m_Flow = Make<SequentialCommand>(steps);
-    m_Flow->OnComplete().Add(this, [this, onDone] {
-        m_Flow.reset();
-        (this->*onDone)();
-    });
-    auto flow = m_Flow;
-    flow->Execute();
-}
-
 void PathNodeLottoCard::ExecuteGameCompleteFlow(const Data::PlayTileServiceResponseVO& response) {
     Log("ExecuteGameCompleteFlow();");
     std::vector<std::shared_ptr<ICommand>> steps{GetShowPathProgressCommand(), GetDisposeGameViewCommand(),
@@ -175,7 +163,7 @@ void PathNodeLottoCard::ExecuteGameCompleteFlow(const Data::PlayTileServiceRespo
         steps.push_back(c);
     for (auto& c : GetShowPostRollAdsCommands(Orientation()))
         steps.push_back(c);
-    RunFlow(steps, &PathNodeLottoCard::HandleGameCompleteFlowComplete);
+    RunExitFlow(steps, [this] { HandleGameCompleteFlowComplete(); });
 }
 
 void PathNodeLottoCard::ExecuteLoopCompleteFlow(const Data::PlayTileServiceResponseVO& response) {
@@ -186,7 +174,7 @@ void PathNodeLottoCard::ExecuteLoopCompleteFlow(const Data::PlayTileServiceRespo
     steps.push_back(GetGameOverCommand(true));
     for (auto& c : GetShowPostRollAdsCommands(Orientation()))
         steps.push_back(c);
-    RunFlow(steps, &PathNodeLottoCard::HandleLoopCompleteFlowComplete);
+    RunExitFlow(steps, [this] { HandleLoopCompleteFlowComplete(); });
 }
 
 void PathNodeLottoCard::ExecuteTileCompleteFlow(const Data::PlayTileServiceResponseVO& response) {
@@ -198,7 +186,7 @@ void PathNodeLottoCard::ExecuteTileCompleteFlow(const Data::PlayTileServiceRespo
     steps.push_back(GetGameOverCommand(false));
     for (auto& c : GetShowPostRollAdsCommands(Orientation()))
         steps.push_back(c);
-    RunFlow(steps, &PathNodeLottoCard::HandleTileCompleteFlowComplete);
+    RunExitFlow(steps, [this] { HandleTileCompleteFlowComplete(); });
 }
 
 std::shared_ptr<ICommand> PathNodeLottoCard::GetGameOverCommand(bool showContinue) {
@@ -270,8 +258,6 @@ void PathNodeLottoCard::InternalClose() {
 
 void PathNodeLottoCard::DisposeSelf() {
     UnhookScreen();
-    if (m_Flow) m_Flow->Dispose();
-    m_Flow.reset();
     if (m_Service) m_Service->Dispose();
     m_Service.reset();
     PathNodeAbstractGame::DisposeSelf();

@@ -50,8 +50,6 @@ private:
     void HandleSubmitGameSuccess();
     void HandleSubmitGameFailure();
     void StartExitGameFlow(const Data::PlayTileServiceResponseVO& response);
-    void RunFlow(const std::vector<std::shared_ptr<Tarsil::Command::ICommand>>& steps,
-                 void (PathNodeLottoCard::*onDone)());
     void ExecuteGameCompleteFlow(const Data::PlayTileServiceResponseVO& response);
     void ExecuteLoopCompleteFlow(const Data::PlayTileServiceResponseVO& response);
     void ExecuteTileCompleteFlow(const Data::PlayTileServiceResponseVO& response);
@@ -65,7 +63,6 @@ private:
     std::shared_ptr<Data::UserSelectionVO> m_UserSelectionVO;
     std::optional<Cards::LottoCardSubmitGameEventArgs> m_SentNumbers;
     std::shared_ptr<Net::PlayTileService> m_Service;
-    std::shared_ptr<Tarsil::Command::SequentialCommand> m_Flow;
     Engine::ListenerToken m_SubmitToken = 0;
     Engine::ListenerToken m_ExitToken = 0;
     bool m_HasScreenHooks = false;
