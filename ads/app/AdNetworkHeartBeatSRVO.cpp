@@ -8,10 +8,8 @@ void AdNetworkHeartBeatSRVO::DeserializeProperties() {
     BaseServerDataVO::DeserializeProperties();
     if (!IsStatusOk()) return;
     auto s = Serialization();
-    auto read = [&](const char* key) -> Transactions {
-        if (!s->HeldTree() || !s->HeldTree()->ContainsKey(key)) return std::nullopt;
-        return s->DeserializeListVO<AdTransactionVO>(key);
-    };
+    // Under "ok" a missing list reads empty; only another status leaves the lists absent.
+    auto read = [&](const char* key) -> Transactions { return s->DeserializeListVO<AdTransactionVO>(key); };
     TapjoyTransactions = read("TapjoyTransactions");
     AdColonyTransactions = read("AdColonyTransactions");
     VungleTransactions = read("VungleTransactions");

@@ -3,9 +3,11 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "ads/app/LoadAdHandleCommand.h"
+#include "ads/app/ShowAdHandleCommand.h"
 #include "ads/framework/AdsController.h"
 #include "ads/framework/IAdHandle.h"
-#include "ads/framework/ShowAdHandleCommand.h"
+#include "ads/framework/WaterfallHandle.h"
 #include "assets/caching/GetCachedImageCommand.h"
 #include "assets/caching/TextureManager.h"
 #include "assets/services/CallComplete.h"
@@ -194,21 +196,24 @@ void PathNodeAbstractGame::InternalStart() {
     sequence->Execute();
 }
 
-std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> PathNodeAbstractGame::GetAdHandles(
+std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> PathNodeAbstractGame::GetAdHandles(
     const std::vector<std::string>& names) {
-    std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> handles;
+    std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> handles;
     auto app = AppContent::Instance();
     for (const auto& name : names) {
         auto waterfall = app->AppData ? app->AppData->GetPlacement(name) : nullptr;
-        handles.push_back(app->AdsController()->GetWaterfallHandle(waterfall));
+        const auto& controller = app->AdsController();
+        handles.push_back(controller ? std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>(
+                                           controller->GetWaterfallHandle(waterfall))
+                                     : Make<Tarsil::Ads::Handle::WaterfallHandle>(waterfall));
         Log("Get Ad Handle: " + name);
     }
     return handles;
 }
 
-std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> PathNodeAbstractGame::GetRewardedAdHandles(
+std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> PathNodeAbstractGame::GetRewardedAdHandles(
     const std::vector<std::shared_ptr<Data::RewardedAdVO>>& rewardedAds) {
-    std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> handles;
+    std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> handles;
     for (const auto& ad : rewardedAds) {
         if (!ad) continue;
         auto one = GetAdHandles({ad->Name().value_or(std::string())});
@@ -223,26 +228,23 @@ void PathNodeAbstractGame::LoadAllAdHandles() {
     m_LoadHandlesSequence = Make<SequentialCommand>();
     for (const auto* list : {&m_PostRollAdHandles, &m_PostRollRewardedAdHandles}) {
         if (list->empty()) continue;
-        std::weak_ptr<Tarsil::Ads::IAdHandle> handle = list->front();
-        m_LoadHandlesSequence->AppendCommand(Make<Tarsil::Command::ExecuteActionCommand>([handle] {
-            if (auto h = handle.lock()) h->Load(0);
-        }));
+        m_LoadHandlesSequence->AppendCommand(Make<Vexlo::Lotto::LoadAdHandleCommand>(list->front(), 0.0f));
     }
     auto sequence = m_LoadHandlesSequence;
     sequence->Execute();
 }
 
 std::vector<std::shared_ptr<ICommand>> PathNodeAbstractGame::GetShowAdsCommands(
-    const std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>>& interstitials,
-    const std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>>& rewarded, const std::string&) {
+    const std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>>& interstitials,
+    const std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>>& rewarded, const std::string&) {
     auto app = AppContent::Instance();
     const bool skip = app->AppData && app->AppData->Config && app->AppData->Config->SkipAdIfNotReady();
     std::vector<std::shared_ptr<ICommand>> commands{GetShowLoaderCommand()};
     for (const auto& handle : interstitials)
-        commands.push_back(Make<Tarsil::Ads::ShowAdHandleCommand>(handle, skip));
+        commands.push_back(Make<Vexlo::Lotto::ShowAdHandleCommand>(handle, skip));
     // Rewarded videos show through the same handle command until the rewarded-ad screens exist.
     for (const auto& handle : rewarded)
-        commands.push_back(Make<Tarsil::Ads::ShowAdHandleCommand>(handle, skip));
+        commands.push_back(Make<Vexlo::Lotto::ShowAdHandleCommand>(handle, skip));
     commands.push_back(GetHideLoaderCommand());
     if (commands.size() <= 2) return {};
     return commands;

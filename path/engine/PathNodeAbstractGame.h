@@ -12,7 +12,7 @@
 #include "path/engine/PathNodeCacheVO.h"
 #include "path/engine/PathScreens.h"
 
-namespace Tarsil::Ads {
+namespace Tarsil::Ads::Handle {
 class IAdHandle;
 }
 namespace Vexlo::Lotto::AppLobby {
@@ -47,10 +47,10 @@ public:
     }
     const std::shared_ptr<ViewPathGameController>& GameViewController() const { return m_GameViewController; }
     // The handles resolved at the start, for diagnostics.
-    const std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>>& PreRollAdHandles() const {
+    const std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>>& PreRollAdHandles() const {
         return m_PreRollAdHandles;
     }
-    const std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>>& PostRollAdHandles() const {
+    const std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>>& PostRollAdHandles() const {
         return m_PostRollAdHandles;
     }
 
@@ -94,8 +94,9 @@ protected:
     std::shared_ptr<Tarsil::Command::ICommand> GetHideLoaderCommand();
     void HideLoader();
     std::vector<std::shared_ptr<Tarsil::Command::ICommand>> GetShowAdsCommands(
-        const std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>>& interstitials,
-        const std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>>& rewarded, const std::string& orientation);
+        const std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>>& interstitials,
+        const std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>>& rewarded,
+        const std::string& orientation);
     std::vector<std::shared_ptr<Tarsil::Command::ICommand>> GetShowPreRollAdsCommands(
         const std::string& orientation);
     std::vector<std::shared_ptr<Tarsil::Command::ICommand>> GetShowPostRollAdsCommands(
@@ -123,18 +124,19 @@ private:
     std::shared_ptr<Tarsil::Command::ICommand> GetShowGameViewCommand();
     void HandleGameViewContentLoaded();
     void DisposeGameView();
-    std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> GetAdHandles(const std::vector<std::string>& names);
-    std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> GetRewardedAdHandles(
+    std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> GetAdHandles(
+        const std::vector<std::string>& names);
+    std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> GetRewardedAdHandles(
         const std::vector<std::shared_ptr<Data::RewardedAdVO>>& rewardedAds);
     void LoadAllAdHandles();
     void TrackSequence(const std::string& eventName, int32_t sequence);
     void ExitThisNode();
 
-    std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> m_PreRollAdHandles;
-    std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> m_PostRollAdHandles;
-    std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> m_PostRollRewardedAdHandles;
-    std::vector<std::shared_ptr<Tarsil::Ads::IAdHandle>> m_PreRollRewardedAdHandles;
-    std::map<Tarsil::Ads::IAdHandle*, std::shared_ptr<Data::RewardedAdVO>> m_AdHandleDataLookup;
+    std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> m_PreRollAdHandles;
+    std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> m_PostRollAdHandles;
+    std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> m_PostRollRewardedAdHandles;
+    std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> m_PreRollRewardedAdHandles;
+    std::map<Tarsil::Ads::Handle::IAdHandle*, std::shared_ptr<Data::RewardedAdVO>> m_AdHandleDataLookup;
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_LoadHandlesSequence;
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_StartSequence;
     std::shared_ptr<Tarsil::Command::ICommand> m_PasswordCommand;

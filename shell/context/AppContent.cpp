@@ -233,9 +233,8 @@ void AppContent::SetStartEnvironment(const std::string& baseURL) {
 
 void AppContent::Init() {
     m_RewardsDetailsData = Make<Data::RewardsDetailsVO>();
-    // The ads controller is made on first use (AdsController()); nothing here listens to its ad
-    // events. The developer menu's two toggles and the older keno path manager, which nothing
-    // drives, are not made.
+    // The developer menu's two toggles and the older keno path manager, which nothing drives, are
+    // not made.
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
     m_TextureManager = Make<Lotto::TextureManager>();
     if (!m_UpdateHandle) m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
@@ -248,6 +247,7 @@ void AppContent::Init() {
     m_HUDMediator->Register(std::static_pointer_cast<AppContent>(shared_from_this()));
     if (!InAppBrowserManager) InAppBrowserManager = Make<Browser::InAppBrowserManager>();
     if (!TutorialManager) TutorialManager = Make<Manager::TutorialManager>();
+    CreateAdsController();
     SetUserData(Make<Data::UserDataVO>(true));
     ListenForFocus(Tarsil::Core::TApplication::OnAppLostFocus, Tarsil::Core::TApplication::OnAppGainedFocus);
 }
@@ -413,9 +413,41 @@ void AppContent::CloseGenericError(const std::shared_ptr<Data::GenericErrorDataV
     }
 }
 
-const std::shared_ptr<Tarsil::Ads::AdsController>& AppContent::AdsController() {
-    if (!m_AdsController) m_AdsController = Make<Tarsil::Ads::AdsController>();
+const std::shared_ptr<Tarsil::Ads::Controller::AdsController>& AppContent::AdsController() {
     return m_AdsController;
+}
+
+void AppContent::CreateAdsController() {
+    if (m_AdsController) return;
+    m_AdsController = Make<Tarsil::Ads::Controller::AdsController>();
+    using Args = Tarsil::Ads::Controller::AdControllerEventArgs;
+    auto& c = *m_AdsController;
+    m_AdEventTokens = {
+        c.OnAdLoadFailure.Add(this,
+                              [this](Engine::Object*, const Args& a) { HandleAdLoadFailure(a.NetworkName); }),
+        c.OnAdShowSuccess.Add(this,
+                              [this](Engine::Object*, const Args& a) { HandleAdShowSuccess(a.NetworkName); }),
+        c.OnAdShowFailure.Add(this,
+                              [this](Engine::Object*, const Args& a) { HandleAdShowFailure(a.NetworkName); }),
+        c.OnAdExpire.Add(this, [this](Engine::Object*, const Args& a) { HandleAdExpire(a.NetworkName); }),
+        c.OnAdTimeout.Add(this, [this](Engine::Object*, const Args& a) { HandleAdTimeout(a.NetworkName); }),
+        c.OnAdShowStart.Add(this,
+                            [this](Engine::Object*, const Args& a) { HandleAdShowStart(a.NetworkName); }),
+    };
+}
+
+void AppContent::DisposeAdsController() {
+    auto controller = std::move(m_AdsController);
+    if (!controller) return;
+    auto tokens = std::move(m_AdEventTokens);
+    m_AdEventTokens.clear();
+    // In the order they were added: load failure, show success, show failure, expire, time-out, start.
+    Tarsil::Ads::Controller::AdsController::AdEvent* events[] = {
+        &controller->OnAdLoadFailure, &controller->OnAdShowSuccess, &controller->OnAdShowFailure,
+        &controller->OnAdExpire,      &controller->OnAdTimeout,     &controller->OnAdShowStart};
+    for (size_t i = 0; i < tokens.size() && i < std::size(events); ++i)
+        events[i]->Remove(tokens[i]);
+    controller->Dispose();
 }
 
 std::shared_ptr<UI::RewardErrorController> AppContent::ShowRewardError(
@@ -909,8 +941,7 @@ void AppContent::DisposeSelf() {
     m_DialogRequests.clear();
     m_ViewLottoLoader.reset();
     m_BlockerController.reset();
-    if (m_AdsController) m_AdsController->Dispose();
-    m_AdsController.reset();
+    DisposeAdsController();
     if (auto manager = std::move(ContentManager)) manager->Dispose();
     if (auto music = std::move(MusicPlayer)) music->Dispose();
     if (auto audio = std::move(AudioManager)) audio->Dispose();

@@ -88,7 +88,7 @@ class AppLobbyTileProgressController;
 namespace Vexlo::Lotto::SDK {
 class PushNotificationManager;
 }
-namespace Tarsil::Ads {
+namespace Tarsil::Ads::Controller {
 class AdsController;
 }
 
@@ -344,8 +344,9 @@ public:
     // Closes the generic dialog shown for the record; one already closed, or never shown, is left.
     void CloseGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo);
 
-    // The app's ads controller, made on first use; disposed with the context.
-    const std::shared_ptr<Tarsil::Ads::AdsController>& AdsController();
+    // The app's ads controller, made by Init (none before), whose ad events the context tracks;
+    // disposed with the context.
+    const std::shared_ptr<Tarsil::Ads::Controller::AdsController>& AdsController();
 
     // The one loader: shown unless one is shown (then the shown-callback runs at once), with an
     // optional progress source from 0 to 1 at which 1 closes it. Each show and hide that acts is
@@ -740,6 +741,8 @@ private:
                       bool withError);
     void TrackEventForSet(const std::string& event, const TrackingParamsPtr& parameters,
                           const std::vector<std::string>& sdkSet);
+    void CreateAdsController();
+    void DisposeAdsController();
     void TrackOneArgument(const std::string& event);
 
     // The context whose disposal runs: Instance() hands it out until the disposal ends.
@@ -784,7 +787,8 @@ private:
     std::vector<DialogRequest> m_DialogRequests;
     std::shared_ptr<UI::ViewLottoLoaderController> m_ViewLottoLoader;
     std::shared_ptr<UI::ViewLottoBlockerController> m_BlockerController;
-    std::shared_ptr<Tarsil::Ads::AdsController> m_AdsController;
+    std::shared_ptr<Tarsil::Ads::Controller::AdsController> m_AdsController;
+    std::vector<Engine::ListenerToken> m_AdEventTokens;  // the controller's events this context hears
     int32_t m_LogoutCount = 0;
     bool m_IsLoaderShown = false;
     std::vector<LoaderRequest> m_LoaderRequests;

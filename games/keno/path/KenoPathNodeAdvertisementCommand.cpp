@@ -1,9 +1,10 @@
 #include "games/keno/path/KenoPathNodeAdvertisementCommand.h"
 
+#include "ads/app/ShowAdHandleCommand.h"
 #include "ads/framework/AdWaterfallVO.h"
 #include "ads/framework/AdsController.h"
 #include "ads/framework/IAdHandle.h"
-#include "ads/framework/ShowAdHandleCommand.h"
+#include "ads/framework/WaterfallHandle.h"
 #include "engine/core/Log.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/command/SequentialCommand.h"
@@ -23,12 +24,15 @@ void KenoPathNodeAdvertisementCommand::ExecuteActual() {
                                   : Make<Tarsil::Ads::Data::AdWaterfallVO>(
                                         placement, Tarsil::Ads::Data::AdWaterfallVO::NetworkList{},
                                         Tarsil::Ads::Data::AdType::Null);
-    m_AdHandle = app->AdsController()->GetWaterfallHandle(waterfall);
+    if (const auto& controller = app->AdsController())
+        m_AdHandle = controller->GetWaterfallHandle(waterfall);
+    else
+        m_AdHandle = Make<Tarsil::Ads::Handle::WaterfallHandle>(waterfall);
     m_Sequence =
         Make<Tarsil::Command::SequentialCommand>(std::vector<std::shared_ptr<Tarsil::Command::ICommand>>{
             Make<Tarsil::Command::ExecuteActionCommand>(
                 [] { Lotto::AppContent::Instance()->ShowViewLottoLoader(); }),
-            Make<Tarsil::Ads::ShowAdHandleCommand>(m_AdHandle, false)});
+            Make<Vexlo::Lotto::ShowAdHandleCommand>(m_AdHandle, false)});
     m_Sequence->OnComplete().Add(this, [this] {
         Engine::Log::Info("KenoPathNodeAdvertisementCommand - COMPLETE");
         CompleteCommand();

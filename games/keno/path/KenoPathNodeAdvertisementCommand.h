@@ -4,7 +4,7 @@
 
 #include "games/keno/path/AbstractKenoPathNodeCommand.h"
 
-namespace Tarsil::Ads {
+namespace Tarsil::Ads::Handle {
 class IAdHandle;
 }
 
@@ -22,7 +22,7 @@ protected:
 
 private:
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_Sequence;
-    std::shared_ptr<Tarsil::Ads::IAdHandle> m_AdHandle;
+    std::shared_ptr<Tarsil::Ads::Handle::IAdHandle> m_AdHandle;
 };
 
 }  // namespace Vexlo::Keno

@@ -540,7 +540,7 @@ private:
 };
 
 TEST_F(TilePathTest, AdsAreResolvedPerNodeAndOnlyTheFirstPostRollAdIsPreloaded) {
-    using Tarsil::Ads::AdHandleState;
+    using Tarsil::Ads::Handle::AdHandleState;
     server->Http().ScriptNext(
         LOAD_TILE,
         Answer::Json(LottoAnswer(R"(, "preRollAds": ["pre_1"], "postRollAds": ["post_1", "post_2"])")));
