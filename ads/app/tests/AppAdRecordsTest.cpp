@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ads/app/AdNetworkHeartBeatSRVO.h"
 #include "ads/app/LottoAdNetworkVO.h"
 #include "ads/app/LottoAdVO.h"
+#include "ads/app/NullLottoAdVO.h"
+#include "ads/app/PlacementDataVO.h"
+#include "ads/promo/PromoAdPlacementResponseVO.h"
 #include "engine/core/Log.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/data/SerializationUtil.h"
@@ -39,5 +43,37 @@ TEST_F(AppAdRecordsTest, PlacementsKnowTheirKindAndPrintTheirNetworks) {
     EXPECT_EQ(plain->AdType(), AdType::Interstitial);
     EXPECT_EQ(plain->GetNetworksString(), "");
     EXPECT_EQ(Make<LottoAdNetworkVO>("MoPub ", " id")->ToString(), "[NetworkVO: Name=MoPub , Id= id]");
+}
+
+TEST_F(AppAdRecordsTest, HeartbeatListsAreReadOnlyUnderOkAndThenNeverAbsent) {
+    auto bad = SerializationUtil::DeserializeFromJSONString<AdNetworkHeartBeatSRVO>(
+        R"({"status": "bad", "errors": [], "MoPubTransactions": [{"TransactionID": "t", "Chips": 5}]})");
+    for (const auto* list : {&bad->TapjoyTransactions, &bad->AdColonyTransactions, &bad->VungleTransactions,
+                             &bad->AppLovinTransactions, &bad->FyberTransactions, &bad->MoPubTransactions})
+        EXPECT_FALSE(list->has_value());
+    auto ok = SerializationUtil::DeserializeFromJSONString<AdNetworkHeartBeatSRVO>(
+        R"({"status": "ok", "AppLovinTransactions": [{"TransactionID": "x"}],
+            "MoPubTransactions": [{"TransactionID": "t1", "Chips": 5}]})");
+    ASSERT_TRUE(ok->AppLovinTransactions.has_value()) << "the key read is \"ApplovinTransactions\"";
+    EXPECT_TRUE(ok->AppLovinTransactions->empty());
+    ASSERT_TRUE(ok->TapjoyTransactions.has_value());
+    EXPECT_TRUE(ok->TapjoyTransactions->empty());
+    ASSERT_EQ(ok->MoPubTransactions->size(), 1u);
+    EXPECT_EQ((*ok->MoPubTransactions)[0]->TransactionID, "t1");
+    EXPECT_EQ((*ok->MoPubTransactions)[0]->Chips, 5);
+}
+
+TEST_F(AppAdRecordsTest, PlacementListsStartAndReadEmpty) {
+    Vexlo::Lotto::Data::PlacementDataVO placements;
+    EXPECT_TRUE(placements.PreRollAds.empty());
+    EXPECT_TRUE(placements.PostRollAds.empty());
+    auto answer = SerializationUtil::DeserializeFromJSONString<PromoAdPlacementResponseVO>(
+        R"({"errorCode": 0, "preRollAds": ["PreRollLotto"]})");
+    EXPECT_EQ(answer->PreRollAds, std::vector<std::string>{"PreRollLotto"});
+    EXPECT_TRUE(answer->PostRollAds.empty());
+    NullLottoAdVO missing;
+    EXPECT_EQ(missing.Name(), "");
+    EXPECT_TRUE(missing.Networks().empty());
+    EXPECT_EQ(missing.AdType(), AdType::Interstitial);
 }
 }  // namespace

@@ -24,6 +24,7 @@ namespace {
 
 using AdTesting::EventRecorder;
 using AdTesting::ScriptedAdHandle;
+using AdTesting::ScriptedNetwork;
 using Tarsil::Ads::Controller::AdControllerEventArgs;
 using Tarsil::Ads::Controller::AdsController;
 using Tarsil::Ads::Data::AdNetworkVO;
@@ -36,24 +37,6 @@ using Tarsil::Ads::Handle::NullAdHandle;
 using Tarsil::Ads::Handle::WaterfallHandle;
 using Tarsil::Ads::Network::AdNetwork;
 using Tarsil::Ads::Network::NullAdNetwork;
-
-// A network whose handles the test drives: every request gets a new scripted handle, kept here.
-class ScriptedNetwork : public AdNetwork {
-public:
-    ScriptedNetwork(const std::string& key, AdUnitList units = {})
-        : AdNetwork(key, std::move(units), std::make_shared<Tarsil::Ads::Network::NullKewordProvider>()) {}
-
-    void Initialize() override { initialized.push_back(NetworkKey()); }
-    std::shared_ptr<IAdHandle> GetAdHandle(const std::string& adUnitName) override {
-        auto handle = Make<ScriptedAdHandle>(NetworkKey(), adUnitName);
-        handles.push_back(handle);
-        return handle;
-    }
-    using AdNetwork::AdUnits;
-
-    static inline std::vector<std::string> initialized;
-    std::vector<std::shared_ptr<ScriptedAdHandle>> handles;
-};
 
 // Records the controller's seven events as "Event network unit".
 struct ControllerRecorder : Engine::Object {

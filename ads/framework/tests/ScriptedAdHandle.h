@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/framework/AdHandle.h"
+#include "ads/framework/AdNetwork.h"
+#include "ads/framework/NullKewordProvider.h"
 #include "engine/core/Event.h"
 
 namespace AdTesting {
@@ -66,6 +69,25 @@ struct EventRecorder : Engine::Object {
         add(handle.OnExpire(), "Expire");
         add(handle.OnTimeout(), "Timeout");
     }
+};
+
+// A network whose handles the test drives: every request gets a new scripted handle, kept here.
+class ScriptedNetwork : public Tarsil::Ads::Network::AdNetwork {
+public:
+    ScriptedNetwork(const std::string& key, AdUnitList units = {})
+        : Tarsil::Ads::Network::AdNetwork(key, std::move(units),
+                                          std::make_shared<Tarsil::Ads::Network::NullKewordProvider>()) {}
+
+    void Initialize() override { initialized.push_back(NetworkKey()); }
+    std::shared_ptr<Tarsil::Ads::Handle::IAdHandle> GetAdHandle(const std::string& adUnitName) override {
+        auto handle = Make<ScriptedAdHandle>(NetworkKey(), adUnitName);
+        handles.push_back(handle);
+        return handle;
+    }
+    using Tarsil::Ads::Network::AdNetwork::AdUnits;
+
+    static inline std::vector<std::string> initialized;
+    std::vector<std::shared_ptr<ScriptedAdHandle>> handles;
 };
 
 }  // namespace AdTesting
