@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "ads/app/AdNetworkHeartBeatSRVO.h"
 #include "ads/app/LottoAdNetworkVO.h"
 #include "ads/app/LottoAdVO.h"
@@ -9,6 +12,10 @@
 #include "engine/core/Log.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/data/SerializationUtil.h"
+#include "server/data/AppDataVO.h"
+#include "server/data/ConfigVO.h"
+#include "ads/framework/AdNetworkVO.h"
+#include "ads/framework/AdWaterfallVO.h"
 
 using Tarsil::Ads::Data::AdType;
 using Tarsil::Data::SerializationUtil;
@@ -75,5 +82,31 @@ TEST_F(AppAdRecordsTest, PlacementListsStartAndReadEmpty) {
     EXPECT_EQ(missing.Name(), "");
     EXPECT_TRUE(missing.Networks().empty());
     EXPECT_EQ(missing.AdType(), AdType::Interstitial);
+}
+
+// The local game server's "ads" configuration case, as the app reads it.
+TEST_F(AppAdRecordsTest, TheAdsConfigurationCaseReadsItsPlacementsAndSettings) {
+    std::ifstream file(VEXLO_SOURCE_DIR "/devserver/fixtures/api/1.0/app/config.ads.json");
+    ASSERT_TRUE(file) << "fixture missing";
+    std::stringstream text;
+    text << file.rdbuf();
+    auto data = SerializationUtil::DeserializeFromJSONString<Vexlo::Lotto::Data::AppDataVO>(text.str());
+    auto post = data->GetPlacement("interstitial_post");
+    ASSERT_EQ(post->AdNetworks().size(), 3u);
+    EXPECT_EQ(post->AdNetworks()[0]->Name(), "mopub");
+    EXPECT_EQ(post->AdNetworks()[1]->Name(), "appnexus");
+    EXPECT_EQ(post->AdNetworks()[2]->Name(), "Vungle");
+    EXPECT_EQ(post->Type(), AdType::Interstitial);
+    EXPECT_TRUE(Engine::Log::Contains("<color=#FF0000>Network name not recognized: Vungle</color>"));
+    EXPECT_EQ(data->GetPlacement("RewardedPost")->Type(), AdType::Rewarded);
+    for (const char* name : {"RewardedPost", "PreRollLotto", "PostRollLotto"}) {
+        auto placement = data->GetPlacement(name);
+        ASSERT_EQ(placement->AdNetworks().size(), 1u) << name;
+        EXPECT_EQ(placement->AdNetworks()[0]->Name(), "mopub") << name;
+    }
+    ASSERT_NE(data->Config, nullptr);
+    EXPECT_EQ(data->Config->AdLoadTimeoutSeconds(), 3);
+    EXPECT_EQ(data->Config->PostAdCompleteDelay(), 1);
+    EXPECT_FALSE(data->Config->SkipAdIfNotReady());
 }
 }  // namespace

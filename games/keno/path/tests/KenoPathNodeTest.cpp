@@ -255,7 +255,10 @@ TEST_F(KenoPathNodeTest, EachNodeTypeEndsAsItsTableSays) {
     EXPECT_EQ(app->LoaderRequests().back(), AppContent::LoaderRequest::Show);
     EXPECT_TRUE(Engine::Log::Contains("KenoPathNodeAdvertisementCommand - EXECUTE"));
     EXPECT_TRUE(Engine::Log::Contains("KenoPathNodeAdvertisementCommand - COMPLETE"));
-    EXPECT_TRUE(Engine::Log::Contains("no network of 'keno_interstitial' can fill it"));
+    // Its placement's waterfall has no network: the load fails at once and the show ends.
+    EXPECT_TRUE(Engine::Log::Contains(
+        "<color=#00FF00>[WaterfallHandle] CompleteLoad: (Failure) State='Loading'</color>"));
+    EXPECT_TRUE(Engine::Log::Contains("[ShowAdHandleCommand] HandleOnLoadFailure"));
     EXPECT_FALSE(ad->ExitPath() || ad->IsPathComplete || ad->GoToPreLiveDraw());
     // None of these nodes listens to the clock.
     EXPECT_EQ(clock->Listeners(), 0u);
