@@ -328,6 +328,29 @@ TEST_F(AdCommandsTest, APlacementCompletesOneFrameAfterItsEndAndAtOnceWithoutANa
     EXPECT_TRUE(Engine::Log::Contains("CallPlacementCommand - EXECUTE"));
 }
 
+TEST_F(AdCommandsTest, APlacementShowsItselfOnceLoadedAndEndsOneFrameAfterTheShow) {
+    auto mopub = Make<AdTesting::ScriptedNetwork>("mopub");
+    app->AdsController()->AddNetwork(mopub);
+    app->AppData->SetAds({Make<Vexlo::Lotto::Ads::Data::LottoAdVO>(
+        "PreRollLotto", Tarsil::Ads::Data::AdType::Interstitial,
+        Vexlo::Lotto::Ads::Data::LottoAdVO::NetworkList{
+            Make<Vexlo::Lotto::Ads::Data::LottoAdNetworkVO>("mopub", "id")})});
+    for (bool shown : {true, false}) {
+        completions->count = 0;
+        Run(Make<CallPlacementCommand>("PreRollLotto"));
+        auto child = mopub->handles.back();
+        EXPECT_EQ(child->AdUnitName(), "PreRollLotto");
+        child->FinishLoad(true);
+        EXPECT_EQ(child->shows, 1) << "shown as soon as it loaded";
+        Frames(3);
+        EXPECT_EQ(completions->count, 0) << "the ad is still up";
+        child->FinishShow(shown);
+        EXPECT_EQ(completions->count, 0);
+        Frames(1);
+        EXPECT_EQ(completions->count, 1) << shown;
+    }
+}
+
 TEST_F(AdCommandsTest, TheFirstPlacementToEndAfterADeepLinkTracksItOnce) {
     Vexlo::Testing::TrackingRecorder tracking;
     app->TrackAdAsDeeplinkAd = true;
