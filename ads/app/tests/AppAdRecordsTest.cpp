@@ -8,14 +8,14 @@
 #include "ads/app/LottoAdVO.h"
 #include "ads/app/NullLottoAdVO.h"
 #include "ads/app/PlacementDataVO.h"
+#include "ads/framework/AdNetworkVO.h"
+#include "ads/framework/AdWaterfallVO.h"
 #include "ads/promo/PromoAdPlacementResponseVO.h"
 #include "engine/core/Log.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/data/SerializationUtil.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
-#include "ads/framework/AdNetworkVO.h"
-#include "ads/framework/AdWaterfallVO.h"
 
 using Tarsil::Ads::Data::AdType;
 using Tarsil::Data::SerializationUtil;
