@@ -6,14 +6,15 @@
 
 namespace Vexlo::Lotto::Path {
 
-std::function<std::shared_ptr<ViewPathGameController>(const std::shared_ptr<Cards::MegaMoneyMultiplierCardInitData>&)>
+std::function<std::shared_ptr<ViewPathGameController>(
+    const std::shared_ptr<Cards::MegaMoneyMultiplierCardInitData>&)>
     MegaMultiplierScreenLink::CreateScreen =
         [](const std::shared_ptr<Cards::MegaMoneyMultiplierCardInitData>& initData)
     -> std::shared_ptr<ViewPathGameController> {
     return Make<Cards::ViewMegaMoneyMultiplierCardController>(initData);
 };
-std::function<MegaMultiplierScreenLink::SubmitEvent*(ViewPathGameController&)> MegaMultiplierScreenLink::OnSubmit =
-    [](ViewPathGameController& screen) -> SubmitEvent* {
+std::function<MegaMultiplierScreenLink::SubmitEvent*(ViewPathGameController&)>
+    MegaMultiplierScreenLink::OnSubmit = [](ViewPathGameController& screen) -> SubmitEvent* {
     auto* card = dynamic_cast<Cards::ViewMegaMoneyMultiplierCardController*>(&screen);
     return card ? &card->OnSubmit : nullptr;
 };
@@ -23,10 +24,13 @@ std::function<Engine::Event<>*(ViewPathGameController&)> MegaMultiplierScreenLin
     return card ? &card->OnComplete : nullptr;
 };
 
-std::function<std::shared_ptr<ViewPathGameController>(const std::shared_ptr<Cards::PowerNumberPickerInitData>&)>
+std::function<std::shared_ptr<ViewPathGameController>(
+    const std::shared_ptr<Cards::PowerNumberPickerInitData>&)>
     PowerNumberScreenLink::CreateScreen =
         [](const std::shared_ptr<Cards::PowerNumberPickerInitData>& initData)
-    -> std::shared_ptr<ViewPathGameController> { return Make<Cards::ViewPowerNumberPickerController>(initData); };
+    -> std::shared_ptr<ViewPathGameController> {
+    return Make<Cards::ViewPowerNumberPickerController>(initData);
+};
 std::function<PowerNumberScreenLink::SubmitEvent*(ViewPathGameController&)> PowerNumberScreenLink::OnSubmit =
     [](ViewPathGameController& screen) -> SubmitEvent* {
     auto* picker = dynamic_cast<Cards::ViewPowerNumberPickerController*>(&screen);
@@ -34,9 +38,10 @@ std::function<PowerNumberScreenLink::SubmitEvent*(ViewPathGameController&)> Powe
 };
 
 namespace {
-const Engine::RestoredOnReset s_Restored{MegaMultiplierScreenLink::CreateScreen, MegaMultiplierScreenLink::OnSubmit,
-                                         MegaMultiplierScreenLink::OnComplete, PowerNumberScreenLink::CreateScreen,
-                                         PowerNumberScreenLink::OnSubmit};
+const Engine::RestoredOnReset s_Restored{
+    MegaMultiplierScreenLink::CreateScreen, MegaMultiplierScreenLink::OnSubmit,
+    MegaMultiplierScreenLink::OnComplete, PowerNumberScreenLink::CreateScreen,
+    PowerNumberScreenLink::OnSubmit};
 }
 
 }  // namespace Vexlo::Lotto::Path

@@ -26,10 +26,10 @@ namespace {
 constexpr char CONTESTS_CACHE_GROUP[] = "CG_Contests";
 }
 
-PathNodeMegaMultiplierCard::PathNodeMegaMultiplierCard(const std::shared_ptr<IPathController>& pathController,
-                                                       std::shared_ptr<Cards::MegaMoneyMultiplierCardInitData> initData,
-                                                       Data::PathNodeCacheVO cacheVO,
-                                                       std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO)
+PathNodeMegaMultiplierCard::PathNodeMegaMultiplierCard(
+    const std::shared_ptr<IPathController>& pathController,
+    std::shared_ptr<Cards::MegaMoneyMultiplierCardInitData> initData, Data::PathNodeCacheVO cacheVO,
+    std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO)
     : PathNodeAbstractGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
       m_InitData(std::move(initData)) {}
 
@@ -55,9 +55,11 @@ std::shared_ptr<ViewPathGameController> PathNodeMegaMultiplierCard::CreateGameVi
     if (!screen) return nullptr;
     m_ExitToken = screen->OnPathGameExitToMainMenu.Add(this, [this] { HandleGameExitToMainMenu(); });
     m_PlayInToken = screen->OnPlayInComplete.Add(this, [this] { HandlePlayInComplete(); });
-    if (auto* submit = MegaMultiplierScreenLink::OnSubmit ? MegaMultiplierScreenLink::OnSubmit(*screen) : nullptr)
+    if (auto* submit =
+            MegaMultiplierScreenLink::OnSubmit ? MegaMultiplierScreenLink::OnSubmit(*screen) : nullptr)
         m_SubmitToken = submit->Add(this, &PathNodeMegaMultiplierCard::HandleSubmit);
-    if (auto* complete = MegaMultiplierScreenLink::OnComplete ? MegaMultiplierScreenLink::OnComplete(*screen) : nullptr)
+    if (auto* complete =
+            MegaMultiplierScreenLink::OnComplete ? MegaMultiplierScreenLink::OnComplete(*screen) : nullptr)
         m_CompleteToken = complete->Add(this, [this] { HandleComplete(); });
     m_HasScreenHooks = true;
     return screen;
@@ -70,9 +72,11 @@ void PathNodeMegaMultiplierCard::UnhookScreen() {
     auto& screen = *m_GameViewController;
     screen.OnPathGameExitToMainMenu.Remove(m_ExitToken);
     screen.OnPlayInComplete.Remove(m_PlayInToken);
-    if (auto* submit = MegaMultiplierScreenLink::OnSubmit ? MegaMultiplierScreenLink::OnSubmit(screen) : nullptr)
+    if (auto* submit =
+            MegaMultiplierScreenLink::OnSubmit ? MegaMultiplierScreenLink::OnSubmit(screen) : nullptr)
         submit->Remove(m_SubmitToken);
-    if (auto* complete = MegaMultiplierScreenLink::OnComplete ? MegaMultiplierScreenLink::OnComplete(screen) : nullptr)
+    if (auto* complete =
+            MegaMultiplierScreenLink::OnComplete ? MegaMultiplierScreenLink::OnComplete(screen) : nullptr)
         complete->Remove(m_CompleteToken);
 }
 
@@ -85,9 +89,11 @@ void PathNodeMegaMultiplierCard::HandlePlayInComplete() {
 
 // ---- The picks -------------------------------------------------------------------------------
 
-void PathNodeMegaMultiplierCard::HandleSubmit(Engine::Object*, const Cards::MegaMultiplierSubmitGameEventArgs& picks) {
+void PathNodeMegaMultiplierCard::HandleSubmit(Engine::Object*,
+                                              const Cards::MegaMultiplierSubmitGameEventArgs& picks) {
     if (m_GameViewController && MegaMultiplierScreenLink::OnSubmit)
-        if (auto* submit = MegaMultiplierScreenLink::OnSubmit(*m_GameViewController)) submit->Remove(m_SubmitToken);
+        if (auto* submit = MegaMultiplierScreenLink::OnSubmit(*m_GameViewController))
+            submit->Remove(m_SubmitToken);
     m_SentNumbers = picks;
     PreGameSubmit(CreatePasswordMode::LottoCard);
 }
@@ -97,11 +103,12 @@ void PathNodeMegaMultiplierCard::SubmitGame() {
     const auto picks = m_SentNumbers ? m_SentNumbers->Numbers() : std::vector<int32_t>{};
     m_Service = Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
                                            m_InitData->LoadDate.value_or(std::string()), picks);
-    m_Service->Call(Engine::Bound(this, [this](Engine::Object*,
-                                               const Tarsil::Net::RESTServiceEventArgs&) { HandleSubmitGameSuccess(); }),
-                    Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-                        HandleSubmitGameFailure(true);
-                    }));
+    m_Service->Call(
+        Engine::Bound(this, [this](Engine::Object*,
+                                   const Tarsil::Net::RESTServiceEventArgs&) { HandleSubmitGameSuccess(); }),
+        Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+            HandleSubmitGameFailure(true);
+        }));
 }
 
 void PathNodeMegaMultiplierCard::HandleSubmitGameSuccess() {
@@ -133,9 +140,10 @@ void PathNodeMegaMultiplierCard::SubmitMultiplier() {
     Log("SubmitMultiplier();");
     m_Service = Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
                                            m_InitData->LoadDate.value_or(std::string()));
-    m_Service->Call(Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-                        HandleMultiplierSubmitGameSuccess();
-                    }),
+    m_Service->Call(Engine::Bound(this,
+                                  [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+                                      HandleMultiplierSubmitGameSuccess();
+                                  }),
                     Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
                         HandleSubmitGameFailure(false);
                     }));
@@ -164,12 +172,13 @@ void PathNodeMegaMultiplierCard::HandleSubmitGameFailure(bool track) {
 // ---- Exit flows ------------------------------------------------------------------------------
 
 void PathNodeMegaMultiplierCard::StartExitGameFlow(const Data::PlayTileServiceResponseVO& response) {
-    Log(std::string("StartExitGameFlow(); pathStatus='") + Data::PlayTileServiceResponseVO::StatusName(response.Status) +
-        "'");
+    Log(std::string("StartExitGameFlow(); pathStatus='") +
+        Data::PlayTileServiceResponseVO::StatusName(response.Status) + "'");
     switch (response.Status) {
         case PathStatus::GameComplete:
             Log("ExecuteGameCompleteFlow();");
-            RunFlow(response, true, false, false, &PathNodeMegaMultiplierCard::HandleGameCompleteFlowComplete);
+            RunFlow(response, true, false, false,
+                    &PathNodeMegaMultiplierCard::HandleGameCompleteFlowComplete);
             break;
         case PathStatus::LoopComplete:
             Log("ExecuteLoopCompleteFlow();");
@@ -178,7 +187,8 @@ void PathNodeMegaMultiplierCard::StartExitGameFlow(const Data::PlayTileServiceRe
         case PathStatus::TileComplete:
             Log("ExecuteTileCompleteFlow();");
             StorePathCompletionBonus(response);
-            RunFlow(response, false, true, false, &PathNodeMegaMultiplierCard::HandleTileCompleteFlowComplete);
+            RunFlow(response, false, true, false,
+                    &PathNodeMegaMultiplierCard::HandleTileCompleteFlowComplete);
             break;
         case PathStatus::StaleGame:
             ExecuteStaleGameExitFlow();
@@ -196,7 +206,8 @@ void PathNodeMegaMultiplierCard::StartExitGameFlow(const Data::PlayTileServiceRe
 }
 
 void PathNodeMegaMultiplierCard::RunFlow(const Data::PlayTileServiceResponseVO& response, bool loadNextFirst,
-                                         bool gameOver, bool showContinue, void (PathNodeMegaMultiplierCard::*done)()) {
+                                         bool gameOver, bool showContinue,
+                                         void (PathNodeMegaMultiplierCard::*done)()) {
     std::vector<std::shared_ptr<ICommand>> steps{GetShowPathProgressCommand(), GetDisposeGameViewCommand()};
     if (loadNextFirst) steps.push_back(GetLoadNextNodeCommand());
     for (auto& c : GetShowTokenBonusCommands(response, Orientation()))
@@ -216,10 +227,11 @@ std::shared_ptr<ICommand> PathNodeMegaMultiplierCard::GetGameOverCommand(bool sh
     auto selection = m_UserSelectionVO;
     // Every orientation uses the landscape layout.
     std::string layout = LottoCardScreenLink::GAME_OVER_LAYOUT;
-    return Make<ShowPathScreenCommand>([logo, selection, showContinue, layout]() -> std::shared_ptr<IPathScreen> {
-        if (!PathGameScreens::LottoGameOverScreen) return nullptr;
-        return PathGameScreens::LottoGameOverScreen(logo, selection, showContinue, layout);
-    });
+    return Make<ShowPathScreenCommand>(
+        [logo, selection, showContinue, layout]() -> std::shared_ptr<IPathScreen> {
+            if (!PathGameScreens::LottoGameOverScreen) return nullptr;
+            return PathGameScreens::LottoGameOverScreen(logo, selection, showContinue, layout);
+        });
 }
 
 void PathNodeMegaMultiplierCard::HandleGameCompleteFlowComplete() {
@@ -229,7 +241,8 @@ void PathNodeMegaMultiplierCard::HandleGameCompleteFlowComplete() {
 
 void PathNodeMegaMultiplierCard::HandleLoopCompleteFlowComplete() {
     Log("HandleLoopCompleteFlowComplete();");
-    const auto selection = m_UserSelectionVO ? m_UserSelectionVO->UserSelection : Data::UserSelection::Unspecified;
+    const auto selection =
+        m_UserSelectionVO ? m_UserSelectionVO->UserSelection : Data::UserSelection::Unspecified;
     auto controller = PathController();
     switch (selection) {
         case Data::UserSelection::Continue:

@@ -24,10 +24,13 @@ class PathNodeMegaMultiplierCard : public PathNodeAbstractGame {
 public:
     PathNodeMegaMultiplierCard(const std::shared_ptr<IPathController>& pathController,
                                std::shared_ptr<Cards::MegaMoneyMultiplierCardInitData> initData,
-                               Data::PathNodeCacheVO cacheVO, std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO);
+                               Data::PathNodeCacheVO cacheVO,
+                               std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO);
 
     const std::shared_ptr<Cards::MegaMoneyMultiplierCardInitData>& InitData() const { return m_InitData; }
-    const std::optional<Cards::MegaMultiplierSubmitGameEventArgs>& SentNumbers() const { return m_SentNumbers; }
+    const std::optional<Cards::MegaMultiplierSubmitGameEventArgs>& SentNumbers() const {
+        return m_SentNumbers;
+    }
     const std::shared_ptr<Data::UserSelectionVO>& UserSelection() const { return m_UserSelectionVO; }
 
 protected:

@@ -14,10 +14,10 @@ namespace Vexlo::Lotto::Path {
 using Tarsil::Command::ICommand;
 using PathStatus = Data::PlayTileServiceResponseVO::PathStatus;
 
-PathNodePowerNumberSelector::PathNodePowerNumberSelector(const std::shared_ptr<IPathController>& pathController,
-                                                         std::shared_ptr<Cards::PowerNumberPickerInitData> initData,
-                                                         Data::PathNodeCacheVO cacheVO,
-                                                         std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO)
+PathNodePowerNumberSelector::PathNodePowerNumberSelector(
+    const std::shared_ptr<IPathController>& pathController,
+    std::shared_ptr<Cards::PowerNumberPickerInitData> initData, Data::PathNodeCacheVO cacheVO,
+    std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO)
     : PathNodeAbstractGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
       m_InitData(std::move(initData)) {}
 
@@ -37,14 +37,17 @@ void PathNodePowerNumberSelector::UnhookScreen() {
     m_HasScreenHooks = false;
     if (!m_GameViewController) return;
     m_GameViewController->OnPathGameExitToMainMenu.Remove(m_ExitToken);
-    if (auto* submit =
-            PowerNumberScreenLink::OnSubmit ? PowerNumberScreenLink::OnSubmit(*m_GameViewController) : nullptr)
+    if (auto* submit = PowerNumberScreenLink::OnSubmit
+                           ? PowerNumberScreenLink::OnSubmit(*m_GameViewController)
+                           : nullptr)
         submit->Remove(m_SubmitToken);
 }
 
-void PathNodePowerNumberSelector::HandleSubmit(Engine::Object*, const Cards::LottoCardSubmitGameEventArgs& picks) {
+void PathNodePowerNumberSelector::HandleSubmit(Engine::Object*,
+                                               const Cards::LottoCardSubmitGameEventArgs& picks) {
     if (m_GameViewController && PowerNumberScreenLink::OnSubmit)
-        if (auto* submit = PowerNumberScreenLink::OnSubmit(*m_GameViewController)) submit->Remove(m_SubmitToken);
+        if (auto* submit = PowerNumberScreenLink::OnSubmit(*m_GameViewController))
+            submit->Remove(m_SubmitToken);
     m_SentNumbers = picks;
     PreGameSubmit(CreatePasswordMode::LottoCard);
 }
@@ -58,8 +61,11 @@ void PathNodePowerNumberSelector::SubmitGame() {
     m_Service = Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
                                            m_InitData->LoadDate.value_or(std::string()), picks, secondary);
     m_Service->Call(
-        Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) { HandleSubmitGameSuccess(); }),
-        Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) { HandleSubmitGameFailure(); }));
+        Engine::Bound(this, [this](Engine::Object*,
+                                   const Tarsil::Net::RESTServiceEventArgs&) { HandleSubmitGameSuccess(); }),
+        Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+            HandleSubmitGameFailure();
+        }));
 }
 
 void PathNodePowerNumberSelector::HandleSubmitGameSuccess() {
@@ -85,8 +91,8 @@ void PathNodePowerNumberSelector::HandleSubmitGameFailure() {
 }
 
 void PathNodePowerNumberSelector::StartExitFlow(const Data::PlayTileServiceResponseVO& response) {
-    Log(std::string("StartExitFlow(); pathStatus='") + Data::PlayTileServiceResponseVO::StatusName(response.Status) +
-        "'");
+    Log(std::string("StartExitFlow(); pathStatus='") +
+        Data::PlayTileServiceResponseVO::StatusName(response.Status) + "'");
     switch (response.Status) {
         case PathStatus::GameComplete:
         case PathStatus::LoopComplete: {

@@ -21,7 +21,8 @@ std::shared_ptr<IPathNode> PathNodeProviderMegaMultiplierCard::Create(
         return Make<PathNodeGameWaits>(controller, "PathNodeMegaMultiplierCard",
                                        "the node data is not a LottoCardGameDataVO", cache, tracking);
     auto config = std::make_shared<Data::LottoCardDSConfigVO>(*data);
-    auto initData = std::make_shared<Cards::MegaMoneyMultiplierCardInitData>(pathData, nodeData, config, cache, true);
+    auto initData =
+        std::make_shared<Cards::MegaMoneyMultiplierCardInitData>(pathData, nodeData, config, cache, true);
     return Make<PathNodeMegaMultiplierCard>(controller, initData, cache, tracking);
 }
 

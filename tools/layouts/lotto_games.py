@@ -124,16 +124,16 @@ def mega_card():
             cell("2X", -450), cell("4X", -150), cell("5X", 150), cell("10X", 450)]),
         node("Step2Header", [600, 70], [-450, 420], [label("STEP 2")]),
         node("Step2Description", [1000, 100], [200, 420], [label("")], active=False),
-        node("SmallLogo", [240, 80], [-650, 420], [image("#F6E05EFF")], active=False),
+        node("SmallLogo", [240, 80], [-650, 420], [image("#F6E05EFF")]),
         node("MultiplierMachine", [1000, 400], [0, -1000], [{"type": "Engine.Animator"}], [
             node("MachineArt", [300, 360], [-350, 0], [image("#718096FF")]),
             node("BallParticles0", [10, 10], [-350, 0], [{"type": "Engine.ParticleSystem"}]),
             node("BallParticles1", [10, 10], [-350, 0], [{"type": "Engine.ParticleSystem"}]),
-            ball], active=False),
+            ball]),
         node("ButtonAndTable", [1000, 300], [0, -650], None, [
             node("Table", [400, 120], [300, -60], [image("#4A5568FF")]),
             button("PlayBtn", [300, 110], [300, 40], "PLAY", "#38A169FF"),
-            node("Arrow", [120, 80], [-200, 0], [image("#F6E05EFF"), {"type": "Engine.Animator"}])], active=False),
+            node("Arrow", [120, 80], [-200, 0], [image("#F6E05EFF"), {"type": "Engine.Animator"}])]),
         node("PickButtons", [1200, 120], [0, -440], None, [
             button("ClearBtn", [300, 100], [-350, 0], "CLEAR"),
             button("QuickPickBtn", [300, 100], [0, 0], "QUICK PICK"),

@@ -85,14 +85,16 @@ void LottoCardNumberManager::Init(const LottoCardNumberManagerInitData& initData
 
 std::shared_ptr<LottoCardNumberButton> LottoCardNumberManager::CloneButton() {
     if (!m_InitData.NumberContainer || m_InitData.NumberButtonAsset.empty()) return nullptr;
-    auto button = Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<LottoCardNumberButton>(
-        m_InitData.NumberButtonAsset);
+    auto button =
+        Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<LottoCardNumberButton>(
+            m_InitData.NumberButtonAsset);
     button->transform()->SetParent(m_InitData.NumberContainer->transform(), false);
     button->transform()->SetLocalScale({1, 1, 1});
     // The clone takes the template's look.
     if (const auto& t = m_InitData.NumberButton) {
         if (t->NumberTxt && button->NumberTxt) button->NumberTxt->SetColor(t->NumberTxt->color());
-        if (t->SelectedImage && button->SelectedImage) button->SelectedImage->SetColor(t->SelectedImage->color());
+        if (t->SelectedImage && button->SelectedImage)
+            button->SelectedImage->SetColor(t->SelectedImage->color());
     }
     button->SceneObject()->SetActive(true);
     return button;
@@ -100,8 +102,9 @@ std::shared_ptr<LottoCardNumberButton> LottoCardNumberManager::CloneButton() {
 
 std::shared_ptr<PickedNumberElement> LottoCardNumberManager::AppendCell() {
     if (!m_InitData.SelectedPicksContainer || m_InitData.PickedNumberCellAsset.empty()) return nullptr;
-    auto cell = Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<PickedNumberElement>(
-        m_InitData.PickedNumberCellAsset);
+    auto cell =
+        Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<PickedNumberElement>(
+            m_InitData.PickedNumberCellAsset);
     cell->Init(m_InitData.SelectedPicksContainer->transform());
     m_PickedNumberList.push_back(cell);
     return cell;
@@ -111,8 +114,10 @@ void LottoCardNumberManager::AddListeners() {
     RemoveListeners();
     if (m_InitData.QuickPickBtn)
         m_InitData.QuickPickBtn->OnClick.Add(this, &LottoCardNumberManager::HandleQuickPlayBtnOnClick);
-    if (m_InitData.SubmitBtn) m_InitData.SubmitBtn->OnClick.Add(this, &LottoCardNumberManager::HandleSubmitBtnOnClick);
-    if (m_InitData.ClearBtn) m_InitData.ClearBtn->OnClick.Add(this, &LottoCardNumberManager::HandleClearBtnOnClick);
+    if (m_InitData.SubmitBtn)
+        m_InitData.SubmitBtn->OnClick.Add(this, &LottoCardNumberManager::HandleSubmitBtnOnClick);
+    if (m_InitData.ClearBtn)
+        m_InitData.ClearBtn->OnClick.Add(this, &LottoCardNumberManager::HandleClearBtnOnClick);
 }
 
 void LottoCardNumberManager::RemoveListeners() {
@@ -120,7 +125,8 @@ void LottoCardNumberManager::RemoveListeners() {
         m_InitData.QuickPickBtn->OnClick.Remove(this, &LottoCardNumberManager::HandleQuickPlayBtnOnClick);
     if (m_InitData.SubmitBtn)
         m_InitData.SubmitBtn->OnClick.Remove(this, &LottoCardNumberManager::HandleSubmitBtnOnClick);
-    if (m_InitData.ClearBtn) m_InitData.ClearBtn->OnClick.Remove(this, &LottoCardNumberManager::HandleClearBtnOnClick);
+    if (m_InitData.ClearBtn)
+        m_InitData.ClearBtn->OnClick.Remove(this, &LottoCardNumberManager::HandleClearBtnOnClick);
 }
 
 void LottoCardNumberManager::RemoveNumberListeners() {
@@ -167,7 +173,8 @@ void LottoCardNumberManager::SetButtonState(const std::shared_ptr<LottoCardNumbe
     t->SetLocalScale({1, 1, 1});
     const float p = LottoNumberButtonLook::PUNCH_SCALE;
     Engine::Tweening::PunchScale(t, {p, p, p}, LottoNumberButtonLook::PUNCH_SECONDS,
-                                 LottoNumberButtonLook::PUNCH_VIBRATO, LottoNumberButtonLook::PUNCH_ELASTICITY);
+                                 LottoNumberButtonLook::PUNCH_VIBRATO,
+                                 LottoNumberButtonLook::PUNCH_ELASTICITY);
 }
 
 std::shared_ptr<Sequence> LottoCardNumberManager::SetButtonStates(const NumberList& records, float interval,
@@ -189,8 +196,9 @@ std::shared_ptr<Sequence> LottoCardNumberManager::SetButtonStates(const NumberLi
     auto sequence = Tweens::NewSequence();
     for (size_t i = 0; i < buttons.size(); ++i) {
         auto [button, record] = buttons[i];
-        sequence->InsertCallback(static_cast<float>(i) * interval,
-                                 Engine::Bound(this, [this, button, record] { SetButtonState(button, record); }));
+        sequence->InsertCallback(
+            static_cast<float>(i) * interval,
+            Engine::Bound(this, [this, button, record] { SetButtonState(button, record); }));
     }
     return sequence;
 }
@@ -244,7 +252,8 @@ void LottoCardNumberManager::HandleClearBtnOnClick() {
 
 void LottoCardNumberManager::HandleSubmitBtnOnClick() {
     const auto& submit = m_InitData.SubmitBtn;
-    if (!submit || !submit->SceneObject()->activeInHierarchy() || !submit->enabled() || !m_NumberManager) return;
+    if (!submit || !submit->SceneObject()->activeInHierarchy() || !submit->enabled() || !m_NumberManager)
+        return;
     if (!m_NumberManager->IsPickTotal()) return;
     LottoCardSounds::Play(SUBMIT_SOUND);
     RemoveListeners();

@@ -77,12 +77,18 @@ public:
 
     void Init(const LottoCardNumberManagerInitData& initData);
 
-    const LottoNumberManager::NumberList& PendingSubmissionNumbers() const { return m_PendingSubmissionNumbers; }
+    const LottoNumberManager::NumberList& PendingSubmissionNumbers() const {
+        return m_PendingSubmissionNumbers;
+    }
     const std::shared_ptr<LottoNumberManager>& NumberManager() const { return m_NumberManager; }
     // The grid's buttons in number order.
-    const std::vector<std::shared_ptr<LottoCardNumberButton>>& NumberButtons() const { return m_NumberButtons; }
+    const std::vector<std::shared_ptr<LottoCardNumberButton>>& NumberButtons() const {
+        return m_NumberButtons;
+    }
     // The picked row in display order.
-    const std::vector<std::shared_ptr<PickedNumberElement>>& PickedNumberList() const { return m_PickedNumberList; }
+    const std::vector<std::shared_ptr<PickedNumberElement>>& PickedNumberList() const {
+        return m_PickedNumberList;
+    }
     Engine::Vector2 CellSize() const { return m_CellSize; }
 
     void HandleLottoNumberOnClick(Engine::Object* sender, const Tarsil::UGUI::UGUIInteractionEventArgs& args);

@@ -25,7 +25,8 @@ MegaMoneyMultiplierCardInitData::MegaMoneyMultiplierCardInitData(
 }
 
 MegaMoneyMultiplierCardInitData::MegaMoneyMultiplierCardInitData(std::string type, int32_t numbersToPick,
-                                                                 int32_t numbersToPickFrom, int32_t multiplier,
+                                                                 int32_t numbersToPickFrom,
+                                                                 int32_t multiplier,
                                                                  std::vector<int32_t> phase2PickedCards)
     : ViewPathGameInitData(0, 0, "CG_LottoCards", false),
       NumbersToPick(numbersToPick),

@@ -39,7 +39,8 @@ public:
 // The picks the pick step hands its node, ascending.
 class MegaMultiplierSubmitGameEventArgs {
 public:
-    explicit MegaMultiplierSubmitGameEventArgs(std::vector<int32_t> numbers) : m_Numbers(std::move(numbers)) {}
+    explicit MegaMultiplierSubmitGameEventArgs(std::vector<int32_t> numbers)
+        : m_Numbers(std::move(numbers)) {}
     const std::vector<int32_t>& Numbers() const { return m_Numbers; }
 
 private:

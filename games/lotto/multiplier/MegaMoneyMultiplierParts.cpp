@@ -43,7 +43,8 @@ void MegaMoneyMultiplierCell::Light() {
     face->SetLocalScale({0, 0, 0});
     if (m_Sequence) m_Sequence->Kill();
     m_Sequence = Tweens::NewSequence();
-    m_Sequence->Insert(0, Engine::Tweening::Scale(face, 1.0f, LIGHT_SECONDS)->SetEase(Engine::Tweening::Ease::OutElastic));
+    m_Sequence->Insert(
+        0, Engine::Tweening::Scale(face, 1.0f, LIGHT_SECONDS)->SetEase(Engine::Tweening::Ease::OutElastic));
     m_Sequence->SetId(TWEEN_ID);
 }
 

@@ -60,9 +60,11 @@ std::string Upper(std::string text) {
     return text;
 }
 
-void SetButtonLabel(const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton>& button, const std::string& text) {
+void SetButtonLabel(const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton>& button,
+                    const std::string& text) {
     if (!button) return;
-    if (auto label = button->SceneObject()->GetComponentInChildren<Engine::UI::Label>(true)) label->SetText(text);
+    if (auto label = button->SceneObject()->GetComponentInChildren<Engine::UI::Label>(true))
+        label->SetText(text);
 }
 
 // The reward of each multiplier: the ball face and the top-bar cell it lights, and its two texts.
@@ -82,7 +84,8 @@ constexpr Reward REWARDS[] = {
 
 #define VEXLO_MM_FIELD(name) f.Field(#name, &ViewMegaMoneyMultiplierCardContent::name)
 
-void ViewMegaMoneyMultiplierCardContent::DescribeFields(Engine::FieldTable<ViewMegaMoneyMultiplierCardContent>& f) {
+void ViewMegaMoneyMultiplierCardContent::DescribeFields(
+    Engine::FieldTable<ViewMegaMoneyMultiplierCardContent>& f) {
     VEXLO_MM_FIELD(m_Visuals);
     VEXLO_MM_FIELD(IntroContainer);
     VEXLO_MM_FIELD(Splash);
@@ -131,8 +134,9 @@ std::string ViewMegaMoneyMultiplierCardContent::Copy(const std::string& key) con
     return locale ? locale->GetCopy(key) : key;
 }
 
-void ViewMegaMoneyMultiplierCardContent::Init(const std::shared_ptr<MegaMoneyMultiplierCardInitData>& initData,
-                                              const std::shared_ptr<ViewMegaMoneyMultiplierCardController>& controller) {
+void ViewMegaMoneyMultiplierCardContent::Init(
+    const std::shared_ptr<MegaMoneyMultiplierCardInitData>& initData,
+    const std::shared_ptr<ViewMegaMoneyMultiplierCardController>& controller) {
     m_InitData = initData;
     m_Controller = controller;
     if (m_Sequence) m_Sequence->Kill();
@@ -183,8 +187,8 @@ void ViewMegaMoneyMultiplierCardContent::SetCopy() {
 
 void ViewMegaMoneyMultiplierCardContent::SetupPhase1() {
     m_LottoCardNumberManager = Make<Cards::LottoCardNumberManager>();
-    LottoCardNumberManagerInitData data(m_ClearBtn, m_QuickPickBtn, m_ContinueBtn, m_NumberContainer, m_NumberButton,
-                                        m_PickedNumberCell, m_SelectedPicksContainer);
+    LottoCardNumberManagerInitData data(m_ClearBtn, m_QuickPickBtn, m_ContinueBtn, m_NumberContainer,
+                                        m_NumberButton, m_PickedNumberCell, m_SelectedPicksContainer);
     data.TotalNumbersToPickFrom = m_InitData->NumbersToPickFrom;
     data.NumbersToPick = m_InitData->NumbersToPick;
     data.NumberButtonAsset = NUMBER_BUTTON_ASSET;
@@ -200,18 +204,20 @@ void ViewMegaMoneyMultiplierCardContent::SetupPhase1() {
         m_BackgroundMask->SetSizeDelta({1440, 0});
         m_BackgroundMask->SetAnchoredPosition({0, -10});
     }
-    for (const auto& part : {m_ResultsModal, m_LoadingMultiplierModal, m_SmallLogo, m_MultiplierMachine,
-                             m_ButtonAndTable})
+    for (const auto& part :
+         {m_ResultsModal, m_LoadingMultiplierModal, m_SmallLogo, m_MultiplierMachine, m_ButtonAndTable})
         SetShown(part, false);
 
     m_LottoCardNumberManager->OnSubmit.Add(this, &ViewMegaMoneyMultiplierCardContent::HandleStepTransition);
 }
 
-void ViewMegaMoneyMultiplierCardContent::HandleStepTransition(Engine::Object*, const LottoCardSubmitGameEventArgs&) {
+void ViewMegaMoneyMultiplierCardContent::HandleStepTransition(Engine::Object*,
+                                                              const LottoCardSubmitGameEventArgs&) {
     auto transition = Tweens::NewSequence();
     transition->SetId(TWEEN_ID);
     if (m_Step2Topbar) transition->Insert(0, Engine::Tweening::MoveLocalY(m_Step2Topbar, 240, 1));
-    if (m_BackgroundMask) transition->Insert(0, Engine::Tweening::ResizeDelta(m_BackgroundMask, {1440, 590}, 1));
+    if (m_BackgroundMask)
+        transition->Insert(0, Engine::Tweening::ResizeDelta(m_BackgroundMask, {1440, 590}, 1));
     transition->OnComplete(Engine::Bound(this, [this] {
         if (!m_LoadingMultiplierModal) {
             if (auto controller = m_Controller.lock()) controller->SubmitNumbers({});
@@ -238,8 +244,9 @@ void ViewMegaMoneyMultiplierCardContent::PlayPhase1Intro() {
 
 void ViewMegaMoneyMultiplierCardContent::CreatePickedNumbers(const IsComplete& complete) {
     for (size_t i = 0; i < m_InitData->Phase2PickedCards.size() && m_SelectedPicksContainer; ++i) {
-        auto cell = Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<PickedNumberElement>(
-            PICKED_NUMBER_CELL_ASSET);
+        auto cell =
+            Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<PickedNumberElement>(
+                PICKED_NUMBER_CELL_ASSET);
         cell->Init(m_SelectedPicksContainer->transform());
         m_PickedNumberList.push_back(cell);
     }
@@ -267,8 +274,10 @@ void ViewMegaMoneyMultiplierCardContent::SetupPhase2() {
 
     // The whole timeline is eased: the positions below are timeline positions.
     if (m_SmallLogo) m_Sequence->Insert(0, Engine::Tweening::Scale(m_SmallLogo, 1.0f, 0.5f));
-    if (m_MultiplierMachine) m_Sequence->Insert(1.0f, Engine::Tweening::MoveLocalY(m_MultiplierMachine, -400, 0.5f));
-    if (m_ButtonAndTable) m_Sequence->Insert(1.5f, Engine::Tweening::MoveLocalY(m_ButtonAndTable, -400, 0.5f));
+    if (m_MultiplierMachine)
+        m_Sequence->Insert(1.0f, Engine::Tweening::MoveLocalY(m_MultiplierMachine, -400, 0.5f));
+    if (m_ButtonAndTable)
+        m_Sequence->Insert(1.5f, Engine::Tweening::MoveLocalY(m_ButtonAndTable, -400, 0.5f));
     if (m_Arrow) m_Sequence->Insert(2.0f, Engine::Tweening::MoveAnchoredX(m_Arrow, 0, 0.2f));
     m_Sequence->SetDelay(INTRO_DELAY);
     m_Sequence->SetEase(Ease::OutQuad);
@@ -314,15 +323,16 @@ void ViewMegaMoneyMultiplierCardContent::HandlePlayBtnOnClick() {
         reveal->Insert(4.75f, Engine::Tweening::ShakePosition(body, 0.5f, 20, 50, 90, false, true));
         reveal->Insert(4.75f, Engine::Tweening::Scale(body, 1.5f, 0.2f));
     }
-    reveal->InsertCallback(4.75f, Engine::Bound(this, [this] {
-        if (m_MultiplierMachineAnimator) m_MultiplierMachineAnimator->Play("Flash");
-        if (m_RewardIndex >= 0 && static_cast<size_t>(m_RewardIndex) < m_MultiplierCells.size())
-            if (const auto& cell = m_MultiplierCells[static_cast<size_t>(m_RewardIndex)]) cell->Light();
-    }));
+    reveal->InsertCallback(
+        4.75f, Engine::Bound(this, [this] {
+            if (m_MultiplierMachineAnimator) m_MultiplierMachineAnimator->Play("Flash");
+            if (m_RewardIndex >= 0 && static_cast<size_t>(m_RewardIndex) < m_MultiplierCells.size())
+                if (const auto& cell = m_MultiplierCells[static_cast<size_t>(m_RewardIndex)]) cell->Light();
+        }));
     reveal->InsertCallback(5.0f, Engine::Bound(this, [this] {
-        for (const auto& particles : m_MultiplierBallParticles)
-            if (particles) particles->Stop();
-    }));
+                               for (const auto& particles : m_MultiplierBallParticles)
+                                   if (particles) particles->Stop();
+                           }));
     reveal->InsertCallback(REVEAL_SECONDS, Engine::Bound(this, [this] { ShowResults(); }));
     reveal->SetEase(Ease::OutQuad);
 }
@@ -330,7 +340,8 @@ void ViewMegaMoneyMultiplierCardContent::HandlePlayBtnOnClick() {
 void ViewMegaMoneyMultiplierCardContent::ShowResults() {
     m_IsRevealed = true;
     SetShown(m_ResultsModal, true);
-    if (m_ResultsModal) Engine::Tweening::MoveLocalX(m_ResultsModal, 0, 0.2f)->SetEase(Ease::OutQuad)->SetId(TWEEN_ID);
+    if (m_ResultsModal)
+        Engine::Tweening::MoveLocalX(m_ResultsModal, 0, 0.2f)->SetEase(Ease::OutQuad)->SetId(TWEEN_ID);
     if (!m_CompleteBtn) return;
     m_CompleteBtn->OnClick.Remove(this, &ViewMegaMoneyMultiplierCardContent::HandleCompleteBtnOnClick);
     m_CompleteBtn->OnClick.Add(this, &ViewMegaMoneyMultiplierCardContent::HandleCompleteBtnOnClick);
@@ -350,7 +361,8 @@ void ViewMegaMoneyMultiplierCardContent::DisposeSelf() {
     if (m_CompleteBtn)
         m_CompleteBtn->OnClick.Remove(this, &ViewMegaMoneyMultiplierCardContent::HandleCompleteBtnOnClick);
     if (m_LottoCardNumberManager) {
-        m_LottoCardNumberManager->OnSubmit.Remove(this, &ViewMegaMoneyMultiplierCardContent::HandleStepTransition);
+        m_LottoCardNumberManager->OnSubmit.Remove(this,
+                                                  &ViewMegaMoneyMultiplierCardContent::HandleStepTransition);
         m_LottoCardNumberManager->Dispose();
     }
     m_LottoCardNumberManager.reset();

@@ -93,7 +93,9 @@ public:
     const std::shared_ptr<Cards::LottoCardNumberManager>& GetLottoCardNumberManager() const {
         return m_LottoCardNumberManager;
     }
-    const std::vector<std::shared_ptr<PickedNumberElement>>& PickedNumberList() const { return m_PickedNumberList; }
+    const std::vector<std::shared_ptr<PickedNumberElement>>& PickedNumberList() const {
+        return m_PickedNumberList;
+    }
     // The step the layout was set up for: 1, 2, or 0 when the type named neither.
     int Phase() const { return m_Phase; }
     bool IsPlayListened() const { return m_IsPlayListened; }

@@ -30,7 +30,8 @@ constexpr char TWEEN_ID[] = "ViewMegaMoneyMultiplierCardController";
 
 ViewMegaMoneyMultiplierCardController::ViewMegaMoneyMultiplierCardController(
     std::shared_ptr<MegaMoneyMultiplierCardInitData> initData)
-    : ViewPathGameController(initData, "UGUI VIEW", LAYOUT, {LIBRARY, "LibraryGenericErrorAssets", LottoCardSounds::LIBRARY}),
+    : ViewPathGameController(initData, "UGUI VIEW", LAYOUT,
+                             {LIBRARY, "LibraryGenericErrorAssets", LottoCardSounds::LIBRARY}),
       m_InitData(std::move(initData)) {}
 
 void ViewMegaMoneyMultiplierCardController::InitAfterPrefabLoadComplete() {
@@ -39,28 +40,35 @@ void ViewMegaMoneyMultiplierCardController::InitAfterPrefabLoadComplete() {
     if (!m_Content) return;
     m_Content->Init(m_InitData, SharedAs<ViewMegaMoneyMultiplierCardController>());
     AddListeners();
-    if (m_InitData && m_InitData->ConfigVO) SwapSprite(m_InitData->ConfigVO->SplashImagePath, m_Content->Splash);
+    if (m_InitData && m_InitData->ConfigVO)
+        SwapSprite(m_InitData->ConfigVO->SplashImagePath, m_Content->Splash);
 }
 
 void ViewMegaMoneyMultiplierCardController::AddListeners() {
     RemoveListeners();
     if (!m_Content) return;
     if (m_Content->m_OfficialRules)
-        m_Content->m_OfficialRules->OnClick.Add(this, &ViewMegaMoneyMultiplierCardController::HandleRulesClick);
+        m_Content->m_OfficialRules->OnClick.Add(this,
+                                                &ViewMegaMoneyMultiplierCardController::HandleRulesClick);
     if (m_Content->m_SweepstakesFacts)
-        m_Content->m_SweepstakesFacts->OnClick.Add(this, &ViewMegaMoneyMultiplierCardController::HandleFactsClick);
+        m_Content->m_SweepstakesFacts->OnClick.Add(this,
+                                                   &ViewMegaMoneyMultiplierCardController::HandleFactsClick);
     if (m_Content->m_CloseBtn)
-        m_Content->m_CloseBtn->OnClick.Add(this, &ViewMegaMoneyMultiplierCardController::HandleCloseBtnOnClick);
+        m_Content->m_CloseBtn->OnClick.Add(this,
+                                           &ViewMegaMoneyMultiplierCardController::HandleCloseBtnOnClick);
 }
 
 void ViewMegaMoneyMultiplierCardController::RemoveListeners() {
     if (!m_Content) return;
     if (m_Content->m_OfficialRules)
-        m_Content->m_OfficialRules->OnClick.Remove(this, &ViewMegaMoneyMultiplierCardController::HandleRulesClick);
+        m_Content->m_OfficialRules->OnClick.Remove(this,
+                                                   &ViewMegaMoneyMultiplierCardController::HandleRulesClick);
     if (m_Content->m_SweepstakesFacts)
-        m_Content->m_SweepstakesFacts->OnClick.Remove(this, &ViewMegaMoneyMultiplierCardController::HandleFactsClick);
+        m_Content->m_SweepstakesFacts->OnClick.Remove(
+            this, &ViewMegaMoneyMultiplierCardController::HandleFactsClick);
     if (m_Content->m_CloseBtn)
-        m_Content->m_CloseBtn->OnClick.Remove(this, &ViewMegaMoneyMultiplierCardController::HandleCloseBtnOnClick);
+        m_Content->m_CloseBtn->OnClick.Remove(this,
+                                              &ViewMegaMoneyMultiplierCardController::HandleCloseBtnOnClick);
 }
 
 void ViewMegaMoneyMultiplierCardController::SubmitNumbers(const std::vector<int32_t>&) {
@@ -96,10 +104,10 @@ void ViewMegaMoneyMultiplierCardController::HandleCloseBtnOnClick() {
     using Ext = Data::GenericErrorDataVOExtensions;
     Ext::AddHeader(vo, CopyConstants::CP_LottoCardsCloseConfirmationHeader, true);
     Ext::AddMessage(vo, CopyConstants::CP_LottoCardsCloseConfirmationBody, true);
-    Ext::AddButton(vo, CopyConstants::CP_LottoCardsCloseConfirmationYesBtn, Engine::Bound(this, [this] { Continue(); }),
-                   true, true);
-    Ext::AddButton(vo, CopyConstants::CP_LottoCardsCloseConfirmationNoBtn, Engine::Bound(this, [this] { Close(); }),
-                   true, true);
+    Ext::AddButton(vo, CopyConstants::CP_LottoCardsCloseConfirmationYesBtn,
+                   Engine::Bound(this, [this] { Continue(); }), true, true);
+    Ext::AddButton(vo, CopyConstants::CP_LottoCardsCloseConfirmationNoBtn,
+                   Engine::Bound(this, [this] { Close(); }), true, true);
     AppContent::Instance()->ShowGenericError(vo, std::nullopt);
 }
 
@@ -115,7 +123,8 @@ void ViewMegaMoneyMultiplierCardController::PlayIn() {
     if (const auto& cover = m_Content->IntroContainer) {
         sequence->Append(Engine::Tweening::Fade(cover, 0, 1)->SetDelay(2));
         sequence->AppendCallback(Engine::Bound(this, [this] {
-            if (m_Content && m_Content->IntroContainer) m_Content->IntroContainer->sceneObject()->SetActive(false);
+            if (m_Content && m_Content->IntroContainer)
+                m_Content->IntroContainer->sceneObject()->SetActive(false);
         }));
     }
     sequence->OnComplete(Engine::Bound(this, [this] { PlayInComplete(); }));

@@ -49,8 +49,9 @@ void PowerNumberPickerButton::ActivateSelf() {
         const auto t = part->transform();
         Tweens::Kill(t);
         t->SetLocalScale({1, 1, 1});
-        pulse->Insert(0, Engine::Tweening::PunchScale(t, {p, p, p}, PULSE_SECONDS, LottoNumberButtonLook::PUNCH_VIBRATO,
-                                                      LottoNumberButtonLook::PUNCH_ELASTICITY));
+        pulse->Insert(
+            0, Engine::Tweening::PunchScale(t, {p, p, p}, PULSE_SECONDS, LottoNumberButtonLook::PUNCH_VIBRATO,
+                                            LottoNumberButtonLook::PUNCH_ELASTICITY));
     }
     if (pulse->duration() < PULSE_SECONDS) pulse->AppendInterval(PULSE_SECONDS - pulse->duration());
     pulse->OnComplete(Engine::Bound(this, [this] { m_AnimationLock = false; }));

@@ -26,8 +26,9 @@ using Engine::Tweening::Tweens;
 
 namespace {
 
-const bool s_Registered = Engine::ComponentRegistry::Register<ViewPowerNumberPickerContent, UI::BaseLottoUGUIContent>(
-    "Vexlo.Lotto.Cards.ViewPowerNumberPickerContent");
+const bool s_Registered =
+    Engine::ComponentRegistry::Register<ViewPowerNumberPickerContent, UI::BaseLottoUGUIContent>(
+        "Vexlo.Lotto.Cards.ViewPowerNumberPickerContent");
 
 }  // namespace
 
@@ -57,14 +58,16 @@ void ViewPowerNumberPickerContent::Init(int32_t numbersToPickFrom) {
     const auto& locale = m_LocaleManager ? m_LocaleManager : AppContent::Instance()->LocaleManager;
     const auto copy = [&](const char* key) { return locale ? locale->GetCopy(key) : std::string(key); };
     if (HeaderLabel) HeaderLabel->SetText(copy(Data::CopyConstants::CP_POWER_NUMBER_PICKER_HEADER_COPY));
-    if (SubheaderLabel) SubheaderLabel->SetText(copy(Data::CopyConstants::CP_POWER_NUMBER_PICKER_SUB_HEADER_COPY));
+    if (SubheaderLabel)
+        SubheaderLabel->SetText(copy(Data::CopyConstants::CP_POWER_NUMBER_PICKER_SUB_HEADER_COPY));
     if (PowerNumberBall) PowerNumberBall->SetActive(false);
     if (numbersToPickFrom < 1 || !VevazEdedeNumberContainer) return;
 
-    const auto container = std::dynamic_pointer_cast<Engine::UI::RectTransform>(VevazEdedeNumberContainer->transform());
+    const auto container =
+        std::dynamic_pointer_cast<Engine::UI::RectTransform>(VevazEdedeNumberContainer->transform());
     for (int32_t i = 0; i < numbersToPickFrom; ++i) {
-        auto button = Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<PowerNumberPickerButton>(
-            BUTTON_ASSET);
+        auto button = Tarsil::AssetManagement::AssetManager::Instance()
+                          ->CreateUnmanagedComponent<PowerNumberPickerButton>(BUTTON_ASSET);
         button->transform()->SetParent(VevazEdedeNumberContainer->transform(), false);
         button->transform()->SetLocalScale({1, 1, 1});
         button->SceneObject()->SetActive(true);
@@ -76,7 +79,8 @@ void ViewPowerNumberPickerContent::Init(int32_t numbersToPickFrom) {
         const auto children = static_cast<float>(container->childCount());
         const float rows = std::ceil(children / static_cast<float>(columns));
         const auto size = container->rect();
-        VevazEdedeNumberContainer->SetCellSize({size.width / static_cast<float>(columns), size.height / rows});
+        VevazEdedeNumberContainer->SetCellSize(
+            {size.width / static_cast<float>(columns), size.height / rows});
     }
 }
 

@@ -36,7 +36,8 @@ public:
 
     std::shared_ptr<Engine::UI::RectTransform> Visuals;
     std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> CloseBtn, ClearBtn, QuickPlayBtn, SubmitBtn;
-    std::shared_ptr<Engine::UI::Label> ClearBtnLbl, QuickPickBtnLbl, HeaderLabel, SubheaderLabel, SelectedVevazEdede;
+    std::shared_ptr<Engine::UI::Label> ClearBtnLbl, QuickPickBtnLbl, HeaderLabel, SubheaderLabel,
+        SelectedVevazEdede;
     std::shared_ptr<Engine::UI::GridLayoutGroup> VevazEdedeNumberContainer;
     std::shared_ptr<Engine::SceneObject> PowerNumberBall;
 

@@ -11,10 +11,11 @@
 
 namespace Vexlo::Lotto::Cards {
 
-ViewPowerNumberPickerController::ViewPowerNumberPickerController(std::shared_ptr<PowerNumberPickerInitData> initData)
-    : ViewPathGameController(initData, "UGUI VIEW", LAYOUT,
-                             {"LibraryGenericErrorAssets", "LibraryViewLottoCardsDefaultAssets",
-                              LottoCardSounds::LIBRARY}),
+ViewPowerNumberPickerController::ViewPowerNumberPickerController(
+    std::shared_ptr<PowerNumberPickerInitData> initData)
+    : ViewPathGameController(
+          initData, "UGUI VIEW", LAYOUT,
+          {"LibraryGenericErrorAssets", "LibraryViewLottoCardsDefaultAssets", LottoCardSounds::LIBRARY}),
       m_InitInitData(std::move(initData)) {}
 
 int32_t ViewPowerNumberPickerController::DrawQuickPlayNumber(int32_t buttonCount) {
@@ -44,7 +45,8 @@ void ViewPowerNumberPickerController::AddListeners() {
     const auto& c = m_Content;
     if (c->CloseBtn) c->CloseBtn->OnClick.Add(this, &ViewPowerNumberPickerController::HandleCloseClick);
     if (c->ClearBtn) c->ClearBtn->OnClick.Add(this, &ViewPowerNumberPickerController::HandleClearClick);
-    if (c->QuickPlayBtn) c->QuickPlayBtn->OnClick.Add(this, &ViewPowerNumberPickerController::HandleQuickPlayClick);
+    if (c->QuickPlayBtn)
+        c->QuickPlayBtn->OnClick.Add(this, &ViewPowerNumberPickerController::HandleQuickPlayClick);
     if (c->SubmitBtn) c->SubmitBtn->OnClick.Add(this, &ViewPowerNumberPickerController::HandleSubmitClick);
     for (const auto& button : c->PowerNumberButtonLookup)
         button->OnPowerNumberSelected.Add(this, &ViewPowerNumberPickerController::HandlePowerNumberSelected);
@@ -59,10 +61,12 @@ void ViewPowerNumberPickerController::RemoveListeners() {
         c->QuickPlayBtn->OnClick.Remove(this, &ViewPowerNumberPickerController::HandleQuickPlayClick);
     if (c->SubmitBtn) c->SubmitBtn->OnClick.Remove(this, &ViewPowerNumberPickerController::HandleSubmitClick);
     for (const auto& button : c->PowerNumberButtonLookup)
-        button->OnPowerNumberSelected.Remove(this, &ViewPowerNumberPickerController::HandlePowerNumberSelected);
+        button->OnPowerNumberSelected.Remove(this,
+                                             &ViewPowerNumberPickerController::HandlePowerNumberSelected);
 }
 
-void ViewPowerNumberPickerController::HandlePowerNumberSelected(Engine::Object*, const PowerNumberActionEventArgs& args) {
+void ViewPowerNumberPickerController::HandlePowerNumberSelected(Engine::Object*,
+                                                                const PowerNumberActionEventArgs& args) {
     if (m_Content) m_Content->SelectedNumber(args.SelectedPowerNumber);
 }
 
@@ -77,14 +81,16 @@ void ViewPowerNumberPickerController::HandleClearClick() {
 void ViewPowerNumberPickerController::HandleQuickPlayClick() {
     if (!m_Content) return;
     // Drawn among the buttons only, so that quick play cannot choose a number the picker does not offer.
-    const int32_t number = DrawQuickPlayNumber(static_cast<int32_t>(m_Content->PowerNumberButtonLookup.size()));
+    const int32_t number =
+        DrawQuickPlayNumber(static_cast<int32_t>(m_Content->PowerNumberButtonLookup.size()));
     if (number == 0) return;
     m_Content->AutoSelectNumber(number);
 }
 
 void ViewPowerNumberPickerController::HandleSubmitClick() {
     if (!m_Content || !m_Content->IsSubmitEnabled()) return;
-    Dispatch(OnSubmit, this, LottoCardSubmitGameEventArgs({}, std::vector<int32_t>{m_Content->VevazEdedeNumber}));
+    Dispatch(OnSubmit, this,
+             LottoCardSubmitGameEventArgs({}, std::vector<int32_t>{m_Content->VevazEdedeNumber}));
 }
 
 void ViewPowerNumberPickerController::DisposeSelf() {

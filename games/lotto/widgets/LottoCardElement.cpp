@@ -29,8 +29,8 @@ using Data::CopyConstants;
 namespace {
 
 const bool s_Card = Engine::ComponentRegistry::Register<LottoCardElement>("Vexlo.Lotto.UI.LottoCardElement");
-const bool s_PowerCard =
-    Engine::ComponentRegistry::Register<LottoCardVevazEdedeElement>("Vexlo.Lotto.UI.LottoCardVevazEdedeElement");
+const bool s_PowerCard = Engine::ComponentRegistry::Register<LottoCardVevazEdedeElement>(
+    "Vexlo.Lotto.UI.LottoCardVevazEdedeElement");
 
 template <typename T>
 void SetShown(const std::shared_ptr<T>& part, bool shown) {
@@ -45,7 +45,8 @@ void SetShown(const std::shared_ptr<Engine::UI::Label>& part, bool shown) {
 }
 
 std::string ShortDate(int64_t ticks) {
-    if (ticks < Tarsil::System::DateTime::MinTicks || ticks > Tarsil::System::DateTime::MaxTicks) return std::string();
+    if (ticks < Tarsil::System::DateTime::MinTicks || ticks > Tarsil::System::DateTime::MaxTicks)
+        return std::string();
     return Tarsil::System::DateTime(ticks, Tarsil::System::DateTimeKind::Utc).ToShortDateString();
 }
 
@@ -58,7 +59,8 @@ void LottoCardCashInfo::ShowDialog() {
     using Ext = Data::GenericErrorDataVOExtensions;
     Ext::AddHeader(vo, CopyConstants::CP_CASH_INFO_HEADER, true);
     Ext::AddMessage(vo, CopyConstants::CP_CASH_INFO_BODY, true);
-    Ext::AddButton(vo, CopyConstants::CP_CASH_INFO_BTN_OK, [] { OpenCashInfoPage(); }, true, true);
+    Ext::AddButton(
+        vo, CopyConstants::CP_CASH_INFO_BTN_OK, [] { OpenCashInfoPage(); }, true, true);
     Ext::AddButton(vo, CopyConstants::CP_CASH_INFO_BTN_CANCEL, nullptr, true, true);
     AppContent::Instance()->ShowGenericError(vo, std::nullopt);
 }
@@ -121,7 +123,8 @@ void LottoCardElement::HandleCashAwardBtnOnClick() {
 }
 
 void LottoCardElement::DisposeSelf() {
-    if (DayTimeCashAwardBtn) DayTimeCashAwardBtn->OnClick.Remove(this, &LottoCardElement::HandleCashAwardBtnOnClick);
+    if (DayTimeCashAwardBtn)
+        DayTimeCashAwardBtn->OnClick.Remove(this, &LottoCardElement::HandleCashAwardBtnOnClick);
     m_DataVO.reset();
     AbstractLottoCardElement::DisposeSelf();
 }
@@ -129,7 +132,7 @@ void LottoCardElement::DisposeSelf() {
 // ---- Power prize card --------------------------------------------------------------------------
 
 #define VEXLO_POWER_FIELD(name) f.Field(#name, &LottoCardVevazEdedeElement::name)
-#define VEXLO_POWER_ENTRY(prefix)           \
+#define VEXLO_POWER_ENTRY(prefix)              \
     VEXLO_POWER_FIELD(prefix##NumbersParent);  \
     VEXLO_POWER_FIELD(prefix##DidNotPlay);     \
     VEXLO_POWER_FIELD(prefix##AwardLbl);       \
@@ -155,7 +158,7 @@ void LottoCardVevazEdedeElement::DescribeFields(Engine::FieldTable<LottoCardVeva
 LottoCardVevazEdedeElement::Entry LottoCardVevazEdedeElement::EntryAt(EntryIndex index) {
     switch (index) {
         case BonusDayTime:
-            return {&BonusDayTimeNumbersParent, &BonusDayTimeDidNotPlay,  &BonusDayTimeAwardLbl,
+            return {&BonusDayTimeNumbersParent,  &BonusDayTimeDidNotPlay,  &BonusDayTimeAwardLbl,
                     &BonusDayTimeAwardContainer, &BonusDayTimePowerNumber, &BonusDayTimeCashAwardBtn};
         case NightTime:
             return {&NightTimeNumbersParent,  &NightTimeDidNotPlay,  &NightTimeAwardLbl,
@@ -178,8 +181,10 @@ void LottoCardVevazEdedeElement::Init(const std::shared_ptr<Data::CardDataVO>& d
     const bool hasPowerNumber = dayTimeDataVO && !dayTimeDataVO->SecondaryWinningNumbers.empty();
     m_PowerNumber = hasPowerNumber ? dayTimeDataVO->SecondaryWinningNumbers.front() : 0;
     PlaceUnder(transform(), parent);
-    if (HeaderLbl) HeaderLbl->SetText(dayTimeDataVO ? dayTimeDataVO->VanityName.value_or(std::string()) : std::string());
-    if (DrawingDateLbl) DrawingDateLbl->SetText(dayTimeDataVO ? ShortDate(dayTimeDataVO->CardDate) : std::string());
+    if (HeaderLbl)
+        HeaderLbl->SetText(dayTimeDataVO ? dayTimeDataVO->VanityName.value_or(std::string()) : std::string());
+    if (DrawingDateLbl)
+        DrawingDateLbl->SetText(dayTimeDataVO ? ShortDate(dayTimeDataVO->CardDate) : std::string());
     SetShown(PickedNumbersElement, false);
     for (auto index : {DayTime, BonusDayTime, NightTime, BonusNightTime}) {
         const auto entry = EntryAt(index);
@@ -212,7 +217,8 @@ void LottoCardVevazEdedeElement::InitCardEntry(
         auto cell = makeCell ? makeCell() : nullptr;
         if (!cell) continue;
         cell->SceneObject()->SetActive(true);
-        cell->Init(std::to_string(number), *parts.NumbersParent ? (*parts.NumbersParent)->transform() : nullptr, picked);
+        cell->Init(std::to_string(number),
+                   *parts.NumbersParent ? (*parts.NumbersParent)->transform() : nullptr, picked);
     }
     m_MatchingNumbers[index] = matches;
     if (!entry->YourSecondaryNumbers.empty()) {
@@ -248,7 +254,8 @@ void LottoCardVevazEdedeElement::InitAwards(const std::map<std::string, std::vec
         SetShown(*parts.AwardContainer, true);
         int64_t award = at(list("Pick8"), matches);
         if (m_IsPowerNumberMatch[index]) award += at(list("Pick8Power"), matches);
-        if (const auto& label = *parts.AwardLbl) label->SetText(Tarsil::System::Culture::FormatNumber(award, "N0"));
+        if (const auto& label = *parts.AwardLbl)
+            label->SetText(Tarsil::System::Culture::FormatNumber(award, "N0"));
     } else {
         SetShown(*parts.CashAwardBtn, true);
     }

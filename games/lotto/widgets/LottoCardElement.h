@@ -45,7 +45,8 @@ public:
 // night icon; the prompt fills in the numbers and awards.
 class LottoCardElement : public AbstractLottoCardElement {
 public:
-    std::shared_ptr<Engine::UI::Label> HeaderLbl, DrawingDateLbl, DrawingHeaderLbl, DayTimeAwardLbl, DayTimeDidNotPlay;
+    std::shared_ptr<Engine::UI::Label> HeaderLbl, DrawingDateLbl, DrawingHeaderLbl, DayTimeAwardLbl,
+        DayTimeDidNotPlay;
     std::shared_ptr<Engine::SceneObject> DayTimeIcon, NightTimeIcon, AwardContainer;
     std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> DayTimeCashAwardBtn;
     std::shared_ptr<Engine::SceneObject> DrawingNumbersParent, DayTimeNumbersParent;
@@ -54,8 +55,8 @@ public:
 
     static void DescribeFields(Engine::FieldTable<LottoCardElement>& fields);
 
-    void Init(const std::shared_ptr<Data::CardDataVO>& dataVO, const std::shared_ptr<Engine::Transform>& parent,
-              bool isDayTime);
+    void Init(const std::shared_ptr<Data::CardDataVO>& dataVO,
+              const std::shared_ptr<Engine::Transform>& parent, bool isDayTime);
 
     const std::shared_ptr<Data::CardDataVO>& DataVO() const { return m_DataVO; }
     bool IsDayTime() const { return m_IsDayTime; }
@@ -86,7 +87,7 @@ public:
         std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton>* CashAwardBtn;
     };
 
-#define VEXLO_LOTTO_CARD_ENTRY(prefix)                                      \
+#define VEXLO_LOTTO_CARD_ENTRY(prefix)                                       \
     std::shared_ptr<Engine::SceneObject> prefix##NumbersParent;              \
     std::shared_ptr<Engine::UI::Label> prefix##DidNotPlay, prefix##AwardLbl; \
     std::shared_ptr<Engine::SceneObject> prefix##AwardContainer;             \
@@ -100,15 +101,20 @@ public:
 
     static void DescribeFields(Engine::FieldTable<LottoCardVevazEdedeElement>& fields);
     Entry EntryAt(EntryIndex index);
-    int32_t MatchingNumbers(EntryIndex index) const { return m_MatchingNumbers[index]; }
-    bool IsPowerNumberMatch(EntryIndex index) const { return m_IsPowerNumberMatch[index]; }
+    int32_t MatchingNumbers(EntryIndex index) const {
+        return m_MatchingNumbers[index];
+    }
+    bool IsPowerNumberMatch(EntryIndex index) const {
+        return m_IsPowerNumberMatch[index];
+    }
 
     std::shared_ptr<Engine::UI::Label> HeaderLbl, DrawingDateLbl, TimeOfDayChangeLbl;
     std::shared_ptr<Engine::SceneObject> DrawingNumbersParent;
     std::shared_ptr<LottoCardPickedNumberElement> PickedNumbersElement;
 
     void Init(const std::shared_ptr<Data::CardDataVO>& dayTimeDataVO,
-              const std::shared_ptr<Data::CardDataVO>& nightTimeDataVO, const std::shared_ptr<Engine::Transform>& parent);
+              const std::shared_ptr<Data::CardDataVO>& nightTimeDataVO,
+              const std::shared_ptr<Engine::Transform>& parent);
 
     // Fills one entry from a player's card entry: a did-not-play label without numbers, else a cell
     // per number, marked when it is among the day-time winning numbers, and the power-number cell.
@@ -119,9 +125,15 @@ public:
     // match count with a cash payout, else 8), otherwise the cash-award button.
     void InitAwards(const std::map<std::string, std::vector<int32_t>>& winPayouts, EntryIndex index);
 
-    int32_t PowerNumber() const { return m_PowerNumber; }
-    const std::shared_ptr<Data::CardDataVO>& DayTimeDataVO() const { return m_DayTimeDataVO; }
-    const std::shared_ptr<Data::CardDataVO>& NightTimeDataVO() const { return m_NightTimeDataVO; }
+    int32_t PowerNumber() const {
+        return m_PowerNumber;
+    }
+    const std::shared_ptr<Data::CardDataVO>& DayTimeDataVO() const {
+        return m_DayTimeDataVO;
+    }
+    const std::shared_ptr<Data::CardDataVO>& NightTimeDataVO() const {
+        return m_NightTimeDataVO;
+    }
 
 protected:
     void DisposeSelf() override;

@@ -10,8 +10,9 @@ namespace Vexlo::Lotto::UI {
 namespace {
 
 const bool s_Number = Engine::ComponentRegistry::Register<LottoCardNumberElement>(
-    "Vexlo.Lotto.UI.LottoCardNumberElement",
-    [](Engine::FieldTable<LottoCardNumberElement>& f) { f.Field("Number", &LottoCardNumberElement::Number); });
+    "Vexlo.Lotto.UI.LottoCardNumberElement", [](Engine::FieldTable<LottoCardNumberElement>& f) {
+        f.Field("Number", &LottoCardNumberElement::Number);
+    });
 const bool s_Picked = Engine::ComponentRegistry::Register<LottoCardPickedNumberElement>(
     "Vexlo.Lotto.UI.LottoCardPickedNumberElement", [](Engine::FieldTable<LottoCardPickedNumberElement>& f) {
         f.Field("BaseColor", &LottoCardPickedNumberElement::BaseColor);
@@ -22,7 +23,8 @@ const bool s_Picked = Engine::ComponentRegistry::Register<LottoCardPickedNumberE
 
 }  // namespace
 
-void PlaceUnder(const std::shared_ptr<Engine::Transform>& widget, const std::shared_ptr<Engine::Transform>& parent) {
+void PlaceUnder(const std::shared_ptr<Engine::Transform>& widget,
+                const std::shared_ptr<Engine::Transform>& parent) {
     if (!widget) return;
     if (parent) widget->SetParent(parent, false);
     widget->SetLocalScale({1, 1, 1});
@@ -30,7 +32,8 @@ void PlaceUnder(const std::shared_ptr<Engine::Transform>& widget, const std::sha
     if (auto rect = std::dynamic_pointer_cast<Engine::UI::RectTransform>(widget)) rect->SetSizeDelta({0, 0});
 }
 
-void LottoCardNumberElement::Init(const std::string& number, const std::shared_ptr<Engine::Transform>& parent) {
+void LottoCardNumberElement::Init(const std::string& number,
+                                  const std::shared_ptr<Engine::Transform>& parent) {
     PlaceUnder(transform(), parent);
     if (Number) Number->SetText(number);
 }
@@ -40,8 +43,8 @@ void LottoCardNumberElement::DisposeSelf() {
     TBehaviour::DisposeSelf();
 }
 
-void LottoCardPickedNumberElement::Init(const std::string& number, const std::shared_ptr<Engine::Transform>& parent,
-                                        bool isPicked) {
+void LottoCardPickedNumberElement::Init(const std::string& number,
+                                        const std::shared_ptr<Engine::Transform>& parent, bool isPicked) {
     if (parent) PlaceUnder(transform(), parent);
     m_IsPicked = isPicked;
     if (CircleImg) CircleImg->SetEnabled(isPicked);

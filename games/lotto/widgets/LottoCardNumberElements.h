@@ -48,6 +48,7 @@ private:
 };
 
 // Puts a widget under a parent the way the results cards lay out their parts.
-void PlaceUnder(const std::shared_ptr<Engine::Transform>& widget, const std::shared_ptr<Engine::Transform>& parent);
+void PlaceUnder(const std::shared_ptr<Engine::Transform>& widget,
+                const std::shared_ptr<Engine::Transform>& parent);
 
 }  // namespace Vexlo::Lotto::UI

@@ -137,9 +137,10 @@ TEST_F(NodeProvidersTest, EachOfTheSeventeenKeysGivesItsNodeCacheRecordAndTracki
         } else if (std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeMegaMultiplierCard>(node) ||
                    std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodePowerNumberSelector>(node)) {
             auto game = std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeAbstractGame>(node);
-            EXPECT_STREQ(c.node, std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeMegaMultiplierCard>(node)
-                                     ? "PathNodeMegaMultiplierCard"
-                                     : "PathNodePowerNumberSelector");
+            EXPECT_STREQ(c.node,
+                         std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeMegaMultiplierCard>(node)
+                             ? "PathNodeMegaMultiplierCard"
+                             : "PathNodePowerNumberSelector");
             cache = game->PathNodeCache();
             tracking = game->PathGameTrackingEvent();
             ASSERT_NE(game->PathGameInitData(), nullptr);
