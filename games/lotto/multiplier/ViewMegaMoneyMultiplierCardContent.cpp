@@ -271,6 +271,10 @@ void ViewMegaMoneyMultiplierCardContent::SetupPhase2() {
     SetShown(m_LoadingMultiplierModal, false);
     SetShown(m_Step2UpNextDescription, false);
     SetShown(m_Step2Description, true);
+    // The pick step's grid and buttons have no part in the reveal.
+    SetShown(m_NumberContainer, false);
+    for (const auto& button : {m_ClearBtn, m_QuickPickBtn, m_ContinueBtn})
+        SetShown(button, false);
 
     // The whole timeline is eased: the positions below are timeline positions.
     if (m_SmallLogo) m_Sequence->Insert(0, Engine::Tweening::Scale(m_SmallLogo, 1.0f, 0.5f));
