@@ -31,6 +31,8 @@ public:
 
     // The content's step transition has finished: the picks of the number manager go out.
     void SubmitNumbers(const std::vector<int32_t>& numbers);
+    // The close confirmation's two answers: hook the buttons again, or unhook them and leave. This
+    // Close hides the base's (which plays the screen out); the node closes the screen through CloseGame.
     void Continue();
     void Close();
     void CompleteGame();
