@@ -99,7 +99,7 @@ protected:
 TEST_F(LobbyConsoleTest, ANewGuestSeesTheLobbyAndADirectLinkTileAsksForRegistration) {
     Start();
     const std::string lobby = Lobby();
-    EXPECT_NE(lobby.find("3 sidebar tiles, 11 main tiles, 12500 tokens"), std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("3 sidebar tiles, 12 main tiles, 12500 tokens"), std::string::npos) << lobby;
     for (const std::string line :
          {"sidebar Daily Prize (standard, deeplink)", "sidebar Match Master (powerMatch, directLink) locked",
           "main Power Number (powerNumber, directLink) \"7\"", "main Big Spin (standard, tilePopout) locked",

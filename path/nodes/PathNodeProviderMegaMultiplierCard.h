@@ -1,17 +1,18 @@
 #pragma once
 
-#include "path/data/LottoCardGameDataVO.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/engine/IPathNodeProvider.h"
 
 namespace Vexlo::Lotto::Path {
 
-// Provides PathNodeMegaMultiplierCard; until that game is part of the build its node leaves through the error
-// exit.
-class PathNodeProviderMegaMultiplierCard : public PathNodeProviderGameWaits {
+// Makes the mega multiplier node, for both of its steps, from lotto game data; other node data
+// gives a node that leaves through the error exit.
+class PathNodeProviderMegaMultiplierCard : public IPathNodeProvider {
 public:
-    PathNodeProviderMegaMultiplierCard()
-        : PathNodeProviderGameWaits("PathNodeMegaMultiplierCard", "LottoCardGameDataVO", "CG_LottoCards",
-                                    false, RequiresData<AppLobby::LottoCardGameDataVO>()) {}
+    static constexpr char CACHE_GROUP[] = "CG_LottoCards";
+
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>& controller,
+                                      const std::shared_ptr<Data::PathDataVO>& pathData,
+                                      const std::shared_ptr<Data::INodeData>& nodeData) override;
 };
 
 }  // namespace Vexlo::Lotto::Path

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "path/data/LottoCardGameDataVO.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/engine/IPathNodeProvider.h"
 
 namespace Vexlo::Lotto::Path {
 
-// Provides PathNodePowerNumberSelector; until that game is part of the build its node leaves through the
-// error exit.
-class PathNodeProviderPowerNumberSelector : public PathNodeProviderGameWaits {
+// Makes the power-number node from lotto game data; other node data gives a node that leaves
+// through the error exit.
+class PathNodeProviderPowerNumberSelector : public IPathNodeProvider {
 public:
-    PathNodeProviderPowerNumberSelector()
-        : PathNodeProviderGameWaits("PathNodePowerNumberSelector", "LottoCardGameDataVO", "CG_LottoCards",
-                                    false, RequiresData<AppLobby::LottoCardGameDataVO>()) {}
+    static constexpr char CACHE_GROUP[] = "CG_LottoCards";
+
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>& controller,
+                                      const std::shared_ptr<Data::PathDataVO>& pathData,
+                                      const std::shared_ptr<Data::INodeData>& nodeData) override;
 };
 
 }  // namespace Vexlo::Lotto::Path

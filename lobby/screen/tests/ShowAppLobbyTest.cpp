@@ -25,25 +25,26 @@ TEST_F(ShowAppLobbyTest, ShowsTheServersLobbyLaidOutAndSortedAndTurnsClicksOnAft
     ASSERT_TRUE(lobby);
     const auto& data = *lobby->InitData();
     // The evening tile starts four hours later: held back for the refresh, not shown.
-    EXPECT_EQ(Names(data.MainTiles),
-              (std::vector<std::string>{"Power Prize", "Lucky Lines", "Power Number", "Power Match",
-                                        "Big Spin", "Happy Hour", "Keno Rush", "Lotto Classic",
-                                        "Jackpot Express", "Midnight Scratch", "Daily Scratch"}));
+    EXPECT_EQ(
+        Names(data.MainTiles),
+        (std::vector<std::string>{"Power Prize", "Lucky Lines", "Power Number", "Power Match", "Big Spin",
+                                  "Happy Hour", "Keno Rush", "Lotto Classic", "Jackpot Express", "Mega Money",
+                                  "Midnight Scratch", "Daily Scratch"}));
     EXPECT_EQ(Names(data.AutoRefreshTimes), std::vector<std::string>{"Evening Draw"});
     EXPECT_EQ(Names(lobby->UpcomingTimedTiles()), std::vector<std::string>{"Evening Draw"});
     EXPECT_EQ(Names(lobby->ActiveTimedTiles()), std::vector<std::string>{"Happy Hour"});
     // Completed tiles sort last but keep the index of the slot they held.
-    EXPECT_EQ(data.MainTiles[9]->Index, 6);
+    EXPECT_EQ(data.MainTiles[10]->Index, 6);
 
-    ASSERT_EQ(lobby->SpawnedMainAreaTiles().size(), 11u);
+    ASSERT_EQ(lobby->SpawnedMainAreaTiles().size(), 12u);
     ASSERT_EQ(lobby->SpawnedSidebarTiles().size(), 3u);
     const auto& content = *lobby->Content();
-    // Top-row segments of the first eleven slots: 2 + 2 + 2 + 1 + 2 + 2.
-    EXPECT_FLOAT_EQ(content.CenterScrollAreaContent->sizeDelta().x, 11 * 310.0f);
+    // Top-row segments of the first twelve slots: 2 + 2 + 2 + 1 + 2 + 2 + 2.
+    EXPECT_FLOAT_EQ(content.CenterScrollAreaContent->sizeDelta().x, 13 * 310.0f);
     EXPECT_FLOAT_EQ(content.SideBarContent->sizeDelta().y, 3 * 201.0f);
     // Each main tile's top left corner sits on its slot's anchor.
     const std::vector<std::string> slots{"0,0", "2,0", "2,1", "3,1", "4,0", "6,0",
-                                         "6,1", "7,0", "7,1", "8,1", "9,0"};
+                                         "6,1", "7,0", "7,1", "8,1", "9,0", "11,0"};
     for (size_t i = 0; i < slots.size(); ++i) {
         auto tile = lobby->SpawnedMainAreaTiles()[i];
         ASSERT_TRUE(tile) << i;

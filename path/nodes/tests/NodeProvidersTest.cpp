@@ -26,6 +26,8 @@
 #include "path/load/ViewPathGameInitData.h"
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodeLottoCard.h"
+#include "path/nodes/PathNodeMegaMultiplierCard.h"
+#include "path/nodes/PathNodePowerNumberSelector.h"
 #include "path/nodes/PathNodeScratchCard.h"
 #include "path/nodes/tests/TilePathTestSupport.h"
 #include "server/net/tests/GameServerFixture.h"
@@ -132,6 +134,18 @@ TEST_F(NodeProvidersTest, EachOfTheSeventeenKeysGivesItsNodeCacheRecordAndTracki
             ASSERT_NE(scratch->PathGameInitData(), nullptr);
             EXPECT_EQ(scratch->PathGameInitData()->ThemeCacheGroup, c.group);
             EXPECT_TRUE(scratch->PathGameInitData()->IsFromPathController);
+        } else if (std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeMegaMultiplierCard>(node) ||
+                   std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodePowerNumberSelector>(node)) {
+            auto game = std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeAbstractGame>(node);
+            EXPECT_STREQ(c.node,
+                         std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeMegaMultiplierCard>(node)
+                             ? "PathNodeMegaMultiplierCard"
+                             : "PathNodePowerNumberSelector");
+            cache = game->PathNodeCache();
+            tracking = game->PathGameTrackingEvent();
+            ASSERT_NE(game->PathGameInitData(), nullptr);
+            EXPECT_EQ(game->PathGameInitData()->ThemeCacheGroup, "CG_LottoCards");
+            EXPECT_TRUE(game->PathGameInitData()->IsFromPathController);
         } else if (auto waits = std::dynamic_pointer_cast<PathNodeGameWaits>(node)) {
             EXPECT_EQ(waits->GameNodeName(), c.node);
             EXPECT_EQ(waits->Reason(), "its game is not part of this build yet");

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/RunProcess.h"
+#include "devserver/GameServer.h"
+#include "devserver/KenoSchedule.h"
+#include "framework/core/Settings.h"
+
+namespace {
+
+using Vexlo::Run::Testing::RunProcess;
+
+constexpr double kBound = 90;
+
+// A signed-in e-mail player at the run's console plays the lobby's Mega Money and Power Number
+// tiles against a game server of the test's own, whose requests the test reads.
+class LottoGamesConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
+            << error;
+        server = std::make_unique<Vexlo::DevServer::GameServer>();
+        // Five minutes into a keno contest, so that no closing or drawing comes in between.
+        const int64_t now = SystemMilliseconds();
+        const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
+        server->SetClock([shift] { return SystemMilliseconds() + shift; });
+        ASSERT_TRUE(server->Start(0));
+        run = std::make_unique<RunProcess>(std::vector<std::string>{
+            "--until", "never", "--clock", "fast", "--time-limit", "600", "--server", server->BaseURL()});
+        Next("state lobby\n");
+        Next("lobby: ");
+        SignIn();
+    }
+    static int64_t SystemMilliseconds() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+    void TearDown() override {
+        if (!run) return;
+        run->Write("quit\n");
+        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+    }
+    std::string Next(const std::string& fragment) {
+        const size_t from = seen;
+        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
+            << "\"" << fragment << "\" never came after:\n"
+            << run->Output().substr(from);
+        const size_t at = run->Output().find(fragment, from);
+        if (at == std::string::npos) return {};
+        seen = at + fragment.size();
+        return run->Output().substr(from, seen - from);
+    }
+    void SignIn() {
+        run->Write("account\n");
+        Next("screen [UGUI USER LOGIN] GenericErrorController");
+        run->Write("wait 1\ntap Sign In\n");
+        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
+        run->Write(
+            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
+            "tap SIGN IN\n");
+        Next("state lobby\n");
+        Next("lobby: ");
+    }
+    std::vector<std::string> PlayTiles() const {
+        std::vector<std::string> queries;
+        for (const auto& r : server->Http().ReceivedOn("/api/2.0/lotto/play-tile"))
+            queries.push_back(r.queryString);
+        return queries;
+    }
+
+    std::unique_ptr<Vexlo::DevServer::GameServer> server;
+    std::unique_ptr<RunProcess> run;
+    size_t seen = 0;
+};
+
+// The two steps of Mega Money: eight picks and continue submit the picks ascending; the reveal's
+// Play shows the 4X result and its continue submits the completion once, and the tile ends.
+TEST_F(LottoGamesConsoleTest, MegaMoneyPicksThenRevealsTheFourTimesMultiplier) {
+    run->Write("wait 1\ntap Mega Money\n");
+    const std::string pick = Next("screen [UGUI VIEW] ViewMegaMoneyMultiplierCardController");
+    run->Write("wait 4\nprint\n");
+    Next("on screen:");
+    const std::string card = Next("\"CONTINUE\"");
+    EXPECT_NE(card.find("\"STEP 1\""), std::string::npos) << card;
+    EXPECT_NE(card.find("Pick 8 numbers and press Continue!"), std::string::npos) << card;
+    run->Write("tap 30\ntap 4\ntap 17\ntap 2\ntap 25\ntap 9\ntap 11\ntap 13\ntap CONTINUE\n");
+    Next("closed [UGUI VIEW] ViewMegaMoneyMultiplierCardController");
+    auto plays = PlayTiles();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_NE(plays[0].find("lottoCardPicks=2%2C4%2C9%2C11%2C13%2C17%2C25%2C30"), std::string::npos)
+        << plays[0];
+
+    // The reveal: the picks of the first step, Play once the intro is over, then the result.
+    Next("screen [UGUI VIEW] ViewMegaMoneyMultiplierCardController");
+    run->Write("wait 5\ntap PLAY\nwait 7\nprint\n");
+    Next("on screen:");
+    const std::string result = Next("\"CONTINUE\"");
+    EXPECT_NE(result.find("Four Times The Fortune!"), std::string::npos) << result;
+    EXPECT_NE(result.find("4X means you could Win $100,000.00!"), std::string::npos) << result;
+    run->Write("tap CONTINUE\ntap CONTINUE\n");
+    Next("closed [UGUI VIEW] ViewMegaMoneyMultiplierCardController");
+    Next("screen [UGUI VIEW] ViewLottoCardsDSGameOverController");
+    plays = PlayTiles();
+    ASSERT_EQ(plays.size(), 2u) << "the completion goes once";
+    EXPECT_EQ(plays[1].find("lottoCardPicks"), std::string::npos)
+        << "the reveal sends no picks: " << plays[1];
+    EXPECT_NE(plays[1].find("gameId=32"), std::string::npos) << plays[1];
+}
+
+// The power-number tile: one tap and submit send no main picks and exactly one secondary pick.
+TEST_F(LottoGamesConsoleTest, PowerNumberSubmitsOneSecondaryPick) {
+    run->Write("wait 1\ntap Power Number\n");
+    Next("screen [UGUI VIEW] ViewPowerNumberPickerController");
+    run->Write("wait 3\nprint\n");
+    Next("on screen:");
+    const std::string picker = Next("\"SUBMIT\"");
+    EXPECT_NE(picker.find("PICK YOUR POWER NUMBER NOW"), std::string::npos) << picker;
+    EXPECT_NE(picker.find("\"20\""), std::string::npos) << picker;
+    run->Write("tap 14\nwait 1\ntap SUBMIT\n");
+    Next("closed [UGUI VIEW] ViewPowerNumberPickerController");
+    const auto plays = PlayTiles();
+    ASSERT_EQ(plays.size(), 1u);
+    const size_t at = plays[0].find("secondaryPicks=14");
+    ASSERT_NE(at, std::string::npos) << plays[0];
+    EXPECT_NE(plays[0].compare(at + 17, 3, "%2C"), 0) << "exactly one: " << plays[0];
+    EXPECT_EQ(plays[0].find("lottoCardPicks"), std::string::npos) << "no main picks: " << plays[0];
+}
+
+}  // namespace

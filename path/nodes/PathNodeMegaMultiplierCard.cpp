@@ -1,0 +1,290 @@
+#include "path/nodes/PathNodeMegaMultiplierCard.h"
+
+#include "assets/caching/MemoryCacheManager.h"
+#include "engine/core/Log.h"
+#include "framework/command/SequentialCommand.h"
+#include "lobby/modals/ShowContestModalCommand.h"
+#include "lobby/records/PlayTileServiceResponseVO.h"
+#include "path/data/ContestVO.h"
+#include "path/engine/IPathController.h"
+#include "path/engine/PathGameScreens.h"
+#include "path/engine/ShowPathScreenCommand.h"
+#include "path/engine/UserSelectionVO.h"
+#include "path/load/ViewPathGameController.h"
+#include "path/nodes/LottoCardScreenLink.h"
+#include "path/nodes/LottoGameScreenLinks.h"
+#include "server/net/services/PlayTileService.h"
+#include "shell/context/AppContent.h"
+
+namespace Vexlo::Lotto::Path {
+
+using Tarsil::Command::ICommand;
+using Tarsil::Command::SequentialCommand;
+using PathStatus = Data::PlayTileServiceResponseVO::PathStatus;
+
+namespace {
+constexpr char CONTESTS_CACHE_GROUP[] = "CG_Contests";
+}
+
+PathNodeMegaMultiplierCard::PathNodeMegaMultiplierCard(
+    const std::shared_ptr<IPathController>& pathController,
+    std::shared_ptr<Cards::MegaMoneyMultiplierCardInitData> initData, Data::PathNodeCacheVO cacheVO,
+    std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO)
+    : PathNodeAbstractGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
+      m_InitData(std::move(initData)) {}
+
+void PathNodeMegaMultiplierCard::ConfigTextures(
+    const std::function<void(const std::optional<std::string>&)>& each) const {
+    const auto& config = m_InitData ? m_InitData->ConfigVO : nullptr;
+    if (!config) return;
+    for (const auto* path : {&config->SplashImagePath, &config->Banner1ImagePath, &config->Banner2ImagePath,
+                             &config->SelectedNumberImagePath})
+        each(*path);
+}
+
+void PathNodeMegaMultiplierCard::InternalLoad(const std::shared_ptr<SequentialCommand>& loadingSequence) {
+    PathNodeAbstractGame::InternalLoad(loadingSequence);
+    ConfigTextures([&](const std::optional<std::string>& url) {
+        LoadTexture(loadingSequence, url, m_PathNodeCacheVO.Group);
+    });
+}
+
+std::shared_ptr<ViewPathGameController> PathNodeMegaMultiplierCard::CreateGameViewController() {
+    if (!MegaMultiplierScreenLink::CreateScreen) return nullptr;
+    auto screen = MegaMultiplierScreenLink::CreateScreen(m_InitData);
+    if (!screen) return nullptr;
+    m_ExitToken = screen->OnPathGameExitToMainMenu.Add(this, [this] { HandleGameExitToMainMenu(); });
+    m_PlayInToken = screen->OnPlayInComplete.Add(this, [this] { HandlePlayInComplete(); });
+    if (auto* submit =
+            MegaMultiplierScreenLink::OnSubmit ? MegaMultiplierScreenLink::OnSubmit(*screen) : nullptr)
+        m_SubmitToken = submit->Add(this, &PathNodeMegaMultiplierCard::HandleSubmit);
+    if (auto* complete =
+            MegaMultiplierScreenLink::OnComplete ? MegaMultiplierScreenLink::OnComplete(*screen) : nullptr)
+        m_CompleteToken = complete->Add(this, [this] { HandleComplete(); });
+    m_HasScreenHooks = true;
+    return screen;
+}
+
+void PathNodeMegaMultiplierCard::UnhookScreen() {
+    if (!m_HasScreenHooks) return;
+    m_HasScreenHooks = false;
+    if (!m_GameViewController) return;
+    auto& screen = *m_GameViewController;
+    screen.OnPathGameExitToMainMenu.Remove(m_ExitToken);
+    screen.OnPlayInComplete.Remove(m_PlayInToken);
+    if (auto* submit =
+            MegaMultiplierScreenLink::OnSubmit ? MegaMultiplierScreenLink::OnSubmit(screen) : nullptr)
+        submit->Remove(m_SubmitToken);
+    if (auto* complete =
+            MegaMultiplierScreenLink::OnComplete ? MegaMultiplierScreenLink::OnComplete(screen) : nullptr)
+        complete->Remove(m_CompleteToken);
+}
+
+void PathNodeMegaMultiplierCard::HandlePlayInComplete() {
+    const auto banner = m_InitData->ContestBannerImagePath.value_or(std::string());
+    // An empty banner shows nothing; the node does not wait for the modal.
+    if (banner.empty()) return;
+    Make<ShowContestModalCommand>(banner, CONTESTS_CACHE_GROUP, 0.0f)->Execute();
+}
+
+// ---- The picks -------------------------------------------------------------------------------
+
+void PathNodeMegaMultiplierCard::HandleSubmit(Engine::Object*,
+                                              const Cards::MegaMultiplierSubmitGameEventArgs& picks) {
+    if (m_GameViewController && MegaMultiplierScreenLink::OnSubmit)
+        if (auto* submit = MegaMultiplierScreenLink::OnSubmit(*m_GameViewController))
+            submit->Remove(m_SubmitToken);
+    m_SentNumbers = picks;
+    PreGameSubmit(CreatePasswordMode::LottoCard);
+}
+
+void PathNodeMegaMultiplierCard::SubmitGame() {
+    Log("SubmitGame();");
+    const auto picks = m_SentNumbers ? m_SentNumbers->Numbers() : std::vector<int32_t>{};
+    m_Service = Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
+                                           m_InitData->LoadDate.value_or(std::string()), picks);
+    m_Service->Call(
+        Engine::Bound(this, [this](Engine::Object*,
+                                   const Tarsil::Net::RESTServiceEventArgs&) { HandleSubmitGameSuccess(); }),
+        Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+            HandleSubmitGameFailure(true);
+        }));
+}
+
+void PathNodeMegaMultiplierCard::HandleSubmitGameSuccess() {
+    Log("HandleSubmitGameSuccess();");
+    auto service = std::exchange(m_Service, nullptr);
+    auto response = service ? service->Response : nullptr;
+    if (!response) {
+        HandleSubmitGameFailure(true);
+        return;
+    }
+    if (auto controller = PathController()) controller->UpdateProgress(response->UnlockProgress);
+    if (response->IsSuccessStatus()) TrackGameSubmitSuccess();
+    if (response->Contest && response->Contest->IsEntered) TrackContestEntered();
+    AppContent::Instance()->TrackCatchAllLottoCardComplete();
+    StartExitGameFlow(*response);
+    service->Dispose();
+}
+
+// ---- The reveal ------------------------------------------------------------------------------
+
+void PathNodeMegaMultiplierCard::HandleComplete() {
+    if (m_GameViewController && MegaMultiplierScreenLink::OnComplete)
+        if (auto* complete = MegaMultiplierScreenLink::OnComplete(*m_GameViewController))
+            complete->Remove(m_CompleteToken);
+    SubmitMultiplier();
+}
+
+void PathNodeMegaMultiplierCard::SubmitMultiplier() {
+    Log("SubmitMultiplier();");
+    m_Service = Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
+                                           m_InitData->LoadDate.value_or(std::string()));
+    m_Service->Call(Engine::Bound(this,
+                                  [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+                                      HandleMultiplierSubmitGameSuccess();
+                                  }),
+                    Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
+                        HandleSubmitGameFailure(false);
+                    }));
+}
+
+void PathNodeMegaMultiplierCard::HandleMultiplierSubmitGameSuccess() {
+    Log("HandleMultiplierSubmitGameSuccess();");
+    auto service = std::exchange(m_Service, nullptr);
+    auto response = service ? service->Response : nullptr;
+    if (!response) {
+        HandleSubmitGameFailure(false);
+        return;
+    }
+    if (auto controller = PathController()) controller->UpdateProgress(response->UnlockProgress);
+    StartExitGameFlow(*response);
+    service->Dispose();
+}
+
+void PathNodeMegaMultiplierCard::HandleSubmitGameFailure(bool track) {
+    Log("HandleSubmitGameFailure();");
+    if (auto service = std::exchange(m_Service, nullptr)) service->Dispose();
+    if (track) TrackGameSubmitFailure();
+    DispatchOnErrorExit();
+}
+
+// ---- Exit flows ------------------------------------------------------------------------------
+
+void PathNodeMegaMultiplierCard::StartExitGameFlow(const Data::PlayTileServiceResponseVO& response) {
+    Log(std::string("StartExitGameFlow(); pathStatus='") +
+        Data::PlayTileServiceResponseVO::StatusName(response.Status) + "'");
+    switch (response.Status) {
+        case PathStatus::GameComplete:
+            Log("ExecuteGameCompleteFlow();");
+            RunFlow(response, true, false, false,
+                    &PathNodeMegaMultiplierCard::HandleGameCompleteFlowComplete);
+            break;
+        case PathStatus::LoopComplete:
+            Log("ExecuteLoopCompleteFlow();");
+            RunFlow(response, false, true, true, &PathNodeMegaMultiplierCard::HandleLoopCompleteFlowComplete);
+            break;
+        case PathStatus::TileComplete:
+            Log("ExecuteTileCompleteFlow();");
+            StorePathCompletionBonus(response);
+            RunFlow(response, false, true, false,
+                    &PathNodeMegaMultiplierCard::HandleTileCompleteFlowComplete);
+            break;
+        case PathStatus::StaleGame:
+            ExecuteStaleGameExitFlow();
+            break;
+        case PathStatus::InvalidGame:
+            ExecuteErrorExitFlow();
+            break;
+        case PathStatus::InvalidTime:
+            ExitTileInvalidTimeFlow(response);
+            break;
+        default:
+            ExecuteUnrecognizedStatusExitFlow();
+            break;
+    }
+}
+
+void PathNodeMegaMultiplierCard::RunFlow(const Data::PlayTileServiceResponseVO& response, bool loadNextFirst,
+                                         bool gameOver, bool showContinue,
+                                         void (PathNodeMegaMultiplierCard::*done)()) {
+    std::vector<std::shared_ptr<ICommand>> steps{GetShowPathProgressCommand(), GetDisposeGameViewCommand()};
+    if (loadNextFirst) steps.push_back(GetLoadNextNodeCommand());
+    for (auto& c : GetShowTokenBonusCommands(response, Orientation()))
+        steps.push_back(c);
+    if (gameOver) steps.push_back(GetGameOverCommand(showContinue));
+    for (auto& c : GetShowPostRollAdsCommands(Orientation()))
+        steps.push_back(c);
+    RunExitFlow(steps, [this, done] { (this->*done)(); });
+}
+
+std::shared_ptr<ICommand> PathNodeMegaMultiplierCard::GetGameOverCommand(bool showContinue) {
+    m_UserSelectionVO = Make<Data::UserSelectionVO>(std::string(), std::string(), false);
+    const auto& path = m_InitData->PathData;
+    std::string logo = path && path->LogoImagePath && !path->LogoImagePath->empty()
+                           ? *path->LogoImagePath
+                           : m_InitData->LogoImagePath.value_or(std::string());
+    auto selection = m_UserSelectionVO;
+    // Every orientation uses the landscape layout.
+    std::string layout = LottoCardScreenLink::GAME_OVER_LAYOUT;
+    return Make<ShowPathScreenCommand>(
+        [logo, selection, showContinue, layout]() -> std::shared_ptr<IPathScreen> {
+            if (!PathGameScreens::LottoGameOverScreen) return nullptr;
+            return PathGameScreens::LottoGameOverScreen(logo, selection, showContinue, layout);
+        });
+}
+
+void PathNodeMegaMultiplierCard::HandleGameCompleteFlowComplete() {
+    Log("HandleGameCompleteFlowComplete();");
+    if (auto controller = PathController()) controller->CompleteNode(this);
+}
+
+void PathNodeMegaMultiplierCard::HandleLoopCompleteFlowComplete() {
+    Log("HandleLoopCompleteFlowComplete();");
+    const auto selection =
+        m_UserSelectionVO ? m_UserSelectionVO->UserSelection : Data::UserSelection::Unspecified;
+    auto controller = PathController();
+    switch (selection) {
+        case Data::UserSelection::Continue:
+            if (controller) {
+                controller->LoadNextNode();
+                controller->CompleteNode(this);
+            }
+            break;
+        case Data::UserSelection::Back:
+            if (controller) controller->ExitNode(this);
+            break;
+        default:
+            // The game-over screen went without a choice: leave rather than stall the path.
+            Engine::Log::Error("UserSelection.Unspecified");
+            if (controller) controller->ExitNode(this);
+            break;
+    }
+}
+
+void PathNodeMegaMultiplierCard::HandleTileCompleteFlowComplete() {
+    Log("HandleTileCompleteFlowComplete();");
+    if (auto controller = PathController()) controller->CompletePath(this);
+}
+
+void PathNodeMegaMultiplierCard::HandleGameExitToMainMenu() {
+    Log("HandleGameExitToMainMenu();");
+    UnhookScreen();
+    if (auto controller = PathController()) controller->ExitNode(this);
+}
+
+void PathNodeMegaMultiplierCard::InternalClose() {
+    UnhookScreen();
+    PathNodeAbstractGame::InternalClose();
+    ConfigTextures([&](const std::optional<std::string>& url) { ReleaseTexture(url); });
+    if (const auto& cache = AppContent::Instance()->MemoryCacheManager()) cache->WipeMemory();
+}
+
+void PathNodeMegaMultiplierCard::DisposeSelf() {
+    UnhookScreen();
+    if (m_Service) m_Service->Dispose();
+    m_Service.reset();
+    PathNodeAbstractGame::DisposeSelf();
+}
+
+}  // namespace Vexlo::Lotto::Path
