@@ -26,7 +26,11 @@ void KenoDidIWinNumberElement::Init(const std::shared_ptr<Engine::Transform>& pa
                                     bool isPicked) {
     KenoResultsLayout::Reset(transform(), parent);
     m_IsPicked = isPicked;
-    if (SelectedImg) SelectedImg->SetEnabled(isPicked);
+    if (SelectedImg) {
+        SelectedImg->SetEnabled(isPicked);
+        // Off with its object too, so that a listing of the screen shows the highlight only where it is.
+        SelectedImg->sceneObject()->SetActive(isPicked);
+    }
     Number->SetText(Tarsil::System::Culture::FormatNumber(number, "00"));
     Number->SetColor(isPicked ? PickedColor : BaseColor);
 }

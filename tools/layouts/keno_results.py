@@ -10,7 +10,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(__file__))
-from screens import node  # noqa: E402
+from screens import fit_to_screen, node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "libraries")
 
@@ -256,8 +256,8 @@ def did_i_win():
         node("DrawingNumbersPending", [760, 150], [0, 330], None, [
             node("DrawingNumbersPendingLbl", [760, 150], [0, 0], [label("These numbers are not drawn yet.")])],
             active=False),
-        button("LeftArrowBtn", [100, 120], [-840, 330], ""),
-        button("RightArrowBtn", [100, 120], [840, 330], ""),
+        button("LeftArrowBtn", [160, 120], [-820, 330], "EARLIER"),
+        button("RightArrowBtn", [160, 120], [820, 330], "LATER"),
         button("ChooseTimeBtn", [360, 70], [660, 480], ""),
         node("CardsHeaderLeftPanel", [1100, 50], [-250, 200], None, [
             node("YourPicksLbl", [600, 50], [0, 0], [label("")])]),
@@ -282,8 +282,8 @@ def did_i_win():
             "DayElement": days + "DayElement", "TimeElement": times + "TimeElement",
             "m_DayCellContainer": days.rstrip("/")}}], [
         node("MonthLbl", [600, 70], [-250, 380], [label("")]),
-        button("LeftArrowBtn", [80, 80], [-620, 380], ""),
-        button("RightArrowBtn", [80, 80], [120, 380], ""),
+        button("LeftArrowBtn", [220, 80], [-560, 380], "PREVIOUS MONTH"),
+        button("RightArrowBtn", [220, 80], [60, 380], "NEXT MONTH"),
         node("MonthsPanel", [760, 540], [-250, 0], None, [
             node("DayElementParent", [760, 540], [0, 0], [{"type": "Engine.UI.GridLayoutGroup", "fields": {
                 "cellSize": [100, 80], "spacing": [10, 8], "constraint": 1, "constraintCount": 7}}], [
@@ -328,7 +328,7 @@ def did_i_win():
         visuals, node("PromptBlocker", [1920, 1080], [0, 0], [image("#000000A0")], active=False),
         calendar, pay, info])
     library("LibraryL30KenoDidIWinPromptAssets", {
-        "KenoDidIWinPrompt_TProc.prefab": doc,
+        "KenoDidIWinPrompt_TProc.prefab": fit_to_screen(doc),
         "KenoDidIWinNumberElement_TProc.prefab": number_ball("KenoDidIWinNumberElement_TProc", ""),
         "KenoDidIWinCardElement_TProc.prefab": card_row("KenoDidIWinCardElement_TProc", ""),
         "KenoDidIWinCalendarDayElement_TProc.prefab": day_cell("KenoDidIWinCalendarDayElement_TProc", ""),
@@ -398,7 +398,7 @@ def sweeps():
             node("LeftAnchor", [10, 10], [-800, 0]), node("RightAnchor", [10, 10], [800, 0]),
             dict(balloon("Balloon"), active=False)])])
     library("LibraryL30SweepsPromptAssets", {
-        "SweepsPrompt_TProc.prefab": doc,
+        "SweepsPrompt_TProc.prefab": fit_to_screen(doc),
         "SweepsBalloon_TProc.prefab": balloon("SweepsBalloon_TProc")}, dict(BALLOONS, **STRING_BALLOONS))
 
 
