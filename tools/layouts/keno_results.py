@@ -269,7 +269,7 @@ def did_i_win():
         button("PayTableBtn", [300, 70], [-300, -480], "PAY TABLE"),
         button("TEMP_CashPayTableBtn", [300, 70], [40, -480], "CASH PAY TABLE"),
         button("InfoBtn", [80, 80], [-860, 480], "?"),
-        button("CloseButton", [80, 80], [860, 480], None, "#FFFFFFFF")])
+        button("CloseButton", [120, 80], [840, 480], "CLOSE", "#FFFFFFFF")])
 
     days = C + "MonthsPanel/DayElementParent/"
     times = C + "TimeViewScrollRect/ScrollViewPort/TimeElementParent/"
@@ -393,7 +393,7 @@ def sweeps():
             node("FooterText", [1100, 120], [0, -88], None, [
                 node("NextDrawLbl", [500, 60], [-260, 0], [label("")]),
                 node("DrawDateLbl", [500, 60], [260, 0], [label("")])])]),
-        node("Close", [100, 100], [880, 460], None, [button("CloseButton", [80, 80], [0, 0], None, "#FFFFFFFF")]),
+        node("Close", [140, 100], [860, 460], None, [button("CloseButton", [120, 80], [0, 0], "CLOSE", "#FFFFFFFF")]),
         node("BalloonContainer", [1600, 1080], [0, 0], None, [
             node("LeftAnchor", [10, 10], [-800, 0]), node("RightAnchor", [10, 10], [800, 0]),
             dict(balloon("Balloon"), active=False)])])
