@@ -282,7 +282,11 @@ void KenoDidIWinPromptController::HandleDrawingFetched() {
     auto command = std::move(m_ActiveGetKenoDidIWinCommand);
     if (!command) return;
     command->OnComplete().Remove(this, &KenoDidIWinPromptController::HandleDrawingFetched);
-    UpdateData(command->ResponseVO);
+    ShowReply(command->ResponseVO);
+}
+
+void KenoDidIWinPromptController::ShowReply(const std::shared_ptr<Data::LoadKenoDidIWinSRVO>& reply) {
+    UpdateData(reply);
     if (m_IsMaintenanceMode) {
         RemoveListeners();
         ClearSelf();

@@ -57,6 +57,9 @@ public:
     void RetrieveCards(const Drawing& drawing);
     void HideCalendar();
     const Drawing& SelectedDay() const { return m_SelectedDay; }
+    // Applies a drawing's reply and, once the layout is in, builds its page and starts the slide,
+    // as the completion of a fetch does; keno maintenance closes the prompt instead.
+    void ShowReply(const std::shared_ptr<Data::LoadKenoDidIWinSRVO>& reply);
 
     const std::shared_ptr<KenoDidIWinPromptContent>& Content() const { return m_Content; }
     const std::vector<Drawing>& PreviousDidIWins() const { return m_PreviousDidIWinVOs; }
