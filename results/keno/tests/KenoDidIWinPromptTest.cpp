@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "framework/ui/SwipeArea.h"
 #include "games/keno/records/KenoPreviousDidIWinsVO.h"
@@ -316,6 +317,71 @@ TEST_F(KenoDidIWinPromptTest, ThePayTableButtonsOpenTheDrawingsKindAndTheOther) 
         prompt->ClearSelf();
         Advance(0.6);
     }
+}
+
+// A page built while the previous one still slides (a calendar pick, or a reply that arrives during
+// the slide) sends the page that was sliding out away at once, rather than leaving it behind.
+TEST_F(KenoDidIWinPromptTest, APageBuiltDuringASlideDisposesThePageThatWasSlidingOut) {
+    auto prompt = OpenAndPlayIn();
+    const auto& ui = *prompt->Content();
+    const auto first = prompt->CardElements().at(0);
+    Tap(ui.LeftArrowBtn);
+    Answered(prompt);
+    ASSERT_TRUE(prompt->IsSwipeLocked());
+    const auto second = prompt->CardElements().at(0);
+    prompt->RetrieveCards(prompt->PreviousDidIWins().back());
+    Answered(prompt);
+    Frames(1, 0);
+    EXPECT_TRUE(first->IsDisposed()) << "the first page is gone";
+    EXPECT_EQ(prompt->LastCardElements(),
+              (std::vector<std::shared_ptr<Vexlo::Lotto::UI::KenoDidIWinCardElement>>{second}));
+    EXPECT_EQ(ui.LastKenoCardsContainer->childCount(), 1u);
+    WaitForPage(prompt);
+    EXPECT_TRUE(second->IsDisposed());
+    EXPECT_EQ(ui.LastKenoCardsContainer->childCount(), 0u);
+    EXPECT_FALSE(prompt->IsSwipeLocked());
+}
+
+TEST_F(KenoDidIWinPromptTest, TheHowToPlayPanelRisesFromBelowAndGoesBack) {
+    auto prompt = OpenAndPlayIn();
+    const auto& ui = *prompt->Content();
+    EXPECT_NE(ui.InfoPromptBodyLbl->text(), "CP_KENO_DIW_INFO_BDY") << "the default copy's text";
+    Tap(ui.InfoBtn);
+    EXPECT_TRUE(Shown(ui.InfoPromptRootGO));
+    Advance(0.6);
+    EXPECT_EQ(ui.InfoPromptRootRT->anchoredPosition(), ui.m_initialInfoPromptPosition);
+    Tap(ui.InfoPromptCloseButton);
+    Advance(0.45);
+    EXPECT_LT(ui.InfoPromptRootRT->anchoredPosition().y, ui.m_initialInfoPromptPosition.y)
+        << "on its way down";
+    Advance(0.15);
+    EXPECT_FALSE(Shown(ui.InfoPromptRootGO));
+    EXPECT_EQ(ui.InfoPromptRootRT->anchoredPosition(), ui.m_initialInfoPromptPosition);
+}
+
+TEST_F(KenoDidIWinPromptTest, TheTimeListsOverlayFadesOutAtTheBottomAndBackIn) {
+    // A day of 72 drawings, 20 minutes apart: more times than the list shows at once.
+    std::vector<std::pair<int64_t, bool>> day;
+    for (int i = 71; i >= 0; --i)
+        day.push_back({1612674000000LL + i * 1200000LL, true});
+    server->Http().ScriptNext(PREVIOUS, Answer::Json(Drawings(day)));
+    auto prompt = OpenAndPlayIn();
+    ASSERT_TRUE(prompt->Content());
+    const auto& ui = *prompt->Content();
+    Tap(ui.ChooseTimeBtn);
+    Advance(0.6);
+    ui.TimeViewScrollRect->SetVerticalNormalizedPosition(0);
+    Advance(0.25);
+    const float halfway = ui.TimeViewScrollOverlay->alpha();
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 1);
+    // Further scrolls at the bottom do not restart the fade.
+    ui.TimeViewScrollRect->SetVerticalNormalizedPosition(0);
+    Advance(0.3);
+    EXPECT_FLOAT_EQ(ui.TimeViewScrollOverlay->alpha(), 0);
+    ui.TimeViewScrollRect->SetVerticalNormalizedPosition(0.5f);
+    Advance(0.6);
+    EXPECT_FLOAT_EQ(ui.TimeViewScrollOverlay->alpha(), 1);
 }
 
 }  // namespace

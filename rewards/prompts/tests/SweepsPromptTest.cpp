@@ -16,6 +16,7 @@
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "rewards/prompts/SweepsPromptContent.h"
 #include "rewards/prompts/SweepsPromptController.h"
+#include "rewards/util/AspectRatioUtil.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/tracking/tests/TrackingRecorder.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
@@ -78,6 +79,14 @@ TEST_F(SweepsPromptTest, TheEntriesTheNextDrawingAndTheLastWinnerShowWithoutTheL
     EXPECT_EQ(ui.ParticlesContainer->parent(), ui.ParticleMaskContainer);
     for (const auto& element : ui.Elements)
         EXPECT_EQ(element->localScale(), (Engine::Vector3{0, 0, 0})) << "the elements pop in later";
+    // The panel, the close button and the particles scale with the screen's aspect; the header and
+    // the footer keep their distance from the middle.
+    using Vexlo::Lotto::AspectRatioUtil;
+    EXPECT_EQ(ui.Visuals->localScale(), AspectRatioUtil::GetFullScale());
+    EXPECT_EQ(ui.Close->localScale(), AspectRatioUtil::GetFullScale());
+    EXPECT_FLOAT_EQ(ui.HeaderText->anchoredPosition().y, AspectRatioUtil::GetScaledScreenHeight(88, 0));
+    EXPECT_FLOAT_EQ(ui.FooterText->anchoredPosition().y, AspectRatioUtil::GetScaledScreenHeight(-88, 0));
+    EXPECT_FLOAT_EQ(ui.FooterText->anchoredPosition().x, ui.HeaderText->anchoredPosition().x);
 }
 
 TEST_F(SweepsPromptTest, WithoutAWinnerOnlyTheNoWinnerLabelShows) {
