@@ -87,7 +87,9 @@ protected:
         EXPECT_TRUE(Engine::UI::UIQuery::FindByLabel(item)) << printed;
         printed += Enter("", 0.5);
         printed += Enter("tap " + item, 0.05);
-        return RunUntilPrinted(screen, printed);
+        printed = RunUntilPrinted(screen, printed);
+        EXPECT_FALSE(AppContent::Instance()->IsAppMenuShowing()) << "the menu hides first";
+        return printed;
     }
     std::vector<std::string> DrawingDates() const {
         std::vector<std::string> dates;
