@@ -27,6 +27,12 @@ Registered Defaults() {
     calls.actions[AppMenuActions::TOKEN_LEADERBOARD] = [] {
         if (AppContent::InstanceExists()) AppContent::Instance()->HandleKenoTokenLeaderboard();
     };
+    calls.actions[AppMenuActions::KENO_DID_I_WIN] = [] {
+        if (AppContent::InstanceExists()) AppContent::Instance()->HandleKenoDidIWin();
+    };
+    calls.actions[AppMenuActions::WEEKLY_ENTRIES] = [] {
+        if (AppContent::InstanceExists()) AppContent::Instance()->HandleKenoWeeklyEntries();
+    };
     return calls;
 }
 

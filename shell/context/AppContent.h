@@ -646,10 +646,12 @@ public:
     void ShowKenoRecentWinners();
     // The token leaderboard prompt, not forced.
     void ShowKenoTokenLeaderboard();
-    // The app menu's keno winners and token leaderboard items: the menu hides, then the prompt shows
-    // (the winners prompt without the lobby after it).
+    // The app menu's keno winners, token leaderboard, keno did-I-win and weekly entries items: the
+    // menu hides, then the prompt shows, not forced (the winners prompt without the lobby after it).
     void HandleKenoWinners();
     void HandleKenoTokenLeaderboard();
+    void HandleKenoDidIWin();
+    void HandleKenoWeeklyEntries();
     // Check my numbers: fetches the menu of games and shows it (the app menu item, the check-numbers
     // deep link and the results screen's back button come here).
     void ShowLottoCheckMyNumbers();

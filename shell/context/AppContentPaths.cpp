@@ -22,8 +22,10 @@
 #include "path/engine/PathControllerTrackingEventVO.h"
 #include "path/engine/PathDataVO.h"
 #include "path/load/AppLobbyTileLoadPathServiceProvider.h"
+#include "results/keno/KenoDidIWinPromptController.h"
 #include "results/keno/KenoWinnersPromptController.h"
 #include "results/keno/KenoWinnersPromptInitData.h"
+#include "rewards/prompts/SweepsPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptInitData.h"
 #include "server/data/TrackingConstants.h"
@@ -219,6 +221,24 @@ void AppContent::HandleKenoWinners() {
 void AppContent::HandleKenoTokenLeaderboard() {
     HideAppMenu();
     ShowKenoTokenLeaderboard();
+}
+
+void AppContent::HandleKenoDidIWin() {
+    HideAppMenu();
+    if (!ContentManager) {
+        Log("HandleKenoDidIWin: no content manager");
+        return;
+    }
+    ContentManager->Show(Make<UI::KenoDidIWinPromptController>(), false);
+}
+
+void AppContent::HandleKenoWeeklyEntries() {
+    HideAppMenu();
+    if (!ContentManager) {
+        Log("HandleKenoWeeklyEntries: no content manager");
+        return;
+    }
+    ContentManager->Show(Make<UI::SweepsPromptController>(), false);
 }
 
 }  // namespace Vexlo::Lotto

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/RunProcess.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+using Vexlo::Run::Testing::RunProcess;
+
+// Wall-time bound for what the run should reach on its own soon (its clock runs fast).
+constexpr double kBound = 90;
+
+// A person at the run's console opens the keno results prompts against the run's own local game
+// server. The app menu is built once per run, so a first run signs in the local e-mail account and
+// the later runs, over the same data folder, are the fully registered player's.
+class KenoResultsRunTest : public ::testing::Test {
+protected:
+    void Start(const std::vector<std::string>& cases = {}) {
+        seen = 0;
+        std::vector<std::string> args{"--until",      "never", "--clock",    "fast",
+                                      "--time-limit", "600",   "--data-dir", dir.str()};
+        for (const auto& c : cases) {
+            args.push_back("--case");
+            args.push_back(c);
+        }
+        run = std::make_unique<RunProcess>(args);
+    }
+    void Quit(int status = 0) {
+        run->Write("quit\n");
+        EXPECT_EQ(run->WaitForExit(kBound), status) << run->Output();
+        run.reset();
+    }
+    void TearDown() override {
+        if (run) Quit();
+    }
+    // Waits for the fragment after the last one seen; the text from there to the fragment's end.
+    std::string Next(const std::string& fragment) {
+        const size_t from = seen;
+        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
+            << "\"" << fragment << "\" never came after:\n"
+            << run->Output().substr(from);
+        const size_t at = run->Output().find(fragment, from);
+        if (at == std::string::npos) return {};
+        seen = at + fragment.size();
+        return run->Output().substr(from, seen - from);
+    }
+    void SignInOnce() {
+        Start();
+        Next("state lobby\n");
+        run->Write("account\n");
+        Next("screen [UGUI USER LOGIN] GenericErrorController");
+        run->Write("wait 1\ntap Sign In\n");
+        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
+        run->Write(
+            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
+            "tap SIGN IN\n");
+        Next("state lobby\n");
+        Quit();
+    }
+    // The menu of a fully registered player, open, with the item shown.
+    void OpenMenuItem(const std::string& item) {
+        run->Write("wait 2\nmenu\n");
+        Next("screen [UGUI APP MENU] ViewAppMenuController");
+        Next("Label \"" + item + "\"");
+        run->Write("wait 1\ntap " + item + "\n");
+    }
+
+    Engine::Testing::TempDir dir;
+    std::unique_ptr<RunProcess> run;
+    size_t seen = 0;
+};
+
+TEST_F(KenoResultsRunTest, AFullyRegisteredPlayerPagesTheDrawingsAndSeesTheWeeklyEntries) {
+    SignInOnce();
+
+    Start();
+    Next("state lobby\n");
+    OpenMenuItem("KENO DID I WIN?");
+    Next("screen [UGUI LOADER] ViewLottoLoaderController");
+    const std::string page = Next("screen [UGUI PROMPT] KenoDidIWinPromptController");
+    EXPECT_NE(Next("\"Winning numbers from Token Drawing on June 15, 2020 at 3:20 PM ET\"")
+                  .find("KenoDidIWinPrompt"),
+              std::string::npos);
+    const std::string card = Next("TokenAwardLbl \"No Tokens\"");
+    EXPECT_NE(card.find("CardNumberLbl \"01\""), std::string::npos) << card;
+    EXPECT_NE(card.find("SelectedImg\n                  Number \"17\""), std::string::npos) << card;
+    EXPECT_EQ(card.find("RightArrowBtn"), std::string::npos) << "no later drawing than the newest";
+    run->Write("wait 1\ntap EARLIER\nwait 1\nprint\n");
+    Next("on screen:");
+    Next("DrawingHeaderLbl \"Winning numbers from Token Drawing on June 15, 2020 at 3:00 PM ET\"");
+    run->Write("wait 1\ntap CLOSE\nwait 1\n");
+    Next("closed [UGUI PROMPT] KenoDidIWinPromptController");
+
+    OpenMenuItem("KENO WEEKLY ENTRIES");
+    Next("screen [UGUI PROMPT] SweepsPromptController");
+    const std::string entries = Next("DrawDateLbl \"06/15/20\"");
+    for (const char* text :
+         {"\"Weekly Sweeps\"", "\"1234\"", "\"06/15/20\"", "\"NEXT DRAWING\"", "\"J.\"", "\"TX\""})
+        EXPECT_NE(entries.find(text), std::string::npos) << text << " in\n" << entries;
+    EXPECT_EQ(entries.find("NoWinnerLbl"), std::string::npos);
+    Quit();
+
+    // No past drawings; then the weekly entries fail.
+    Start({"api/1.0/keno/load-previous-did-i-wins=empty", "api/1.0/keno/get-weekly-entries=failure"});
+    Next("state lobby\n");
+    OpenMenuItem("KENO DID I WIN?");
+    Next("screen [UGUI PROMPT] KenoDidIWinPromptController");
+    const std::string empty = Next("KenoPayTablePrompt");
+    EXPECT_NE(empty.find("\"There are no played games.\""), std::string::npos) << empty;
+    for (const char* hidden : {"EARLIER", "LATER", "CHOOSE A DRAWING"})
+        EXPECT_EQ(empty.find(hidden), std::string::npos) << hidden << " in\n" << empty;
+    run->Write("wait 1\ntap CLOSE\nwait 1\n");
+    Next("closed [UGUI PROMPT] KenoDidIWinPromptController");
+    OpenMenuItem("KENO WEEKLY ENTRIES");
+    const std::string failed =
+        Next("FATAL ERROR: ERROR / Out of sync with server (HandleLoadWeeklyEntriesServiceFailure)");
+    EXPECT_EQ(failed.find("SweepsPromptController"), std::string::npos) << "the prompt never shows";
+    run->Write("quit\n");
+    run->WaitForExit(kBound);
+    run.reset();
+
+    // A failing first call.
+    Start({"api/1.0/keno/load-previous-did-i-wins=failure"});
+    Next("state lobby\n");
+    OpenMenuItem("KENO DID I WIN?");
+    Next("FATAL ERROR: ERROR / Out of sync with server (HandleLoadPreviousKenoDidIWinsServiceFailure)");
+    run->Write("quit\n");
+    run->WaitForExit(kBound);
+    run.reset();
+
+    // Keno maintenance: the prompt closes before it shows and the loader goes.
+    Start({"api/1.0/keno/load-did-i-win=maintenance"});
+    Next("state lobby\n");
+    OpenMenuItem("KENO DID I WIN?");
+    Next("screen [UGUI LOADER] ViewLottoLoaderController");
+    const std::string closed = Next("closed [UGUI LOADER] ViewLottoLoaderController");
+    run->Write("wait 1\nplayer\n");
+    const std::string after = Next("player gold");
+    EXPECT_EQ((closed + after).find("KenoDidIWinPromptController"), std::string::npos) << closed << after;
+}
+
+}  // namespace
