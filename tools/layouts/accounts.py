@@ -224,6 +224,28 @@ def mini_reg_entry_prompt():
         CANVAS, {"type": "Vexlo.Lotto.UI.MiniRegEntryPromptContent", "fields": refs}], [visuals]))
 
 
+def view_login():
+    v = "Visuals"
+    visuals = node(v, [1920, 1080], [0, 0], None, [
+        node("Logo", [700, 260], [0, 300], [image(None, PANEL)]),
+        node("Title", [1000, 90], [0, 130], [label("")]),
+        node("DescriptionLbl", [1200, 120], [0, 10], [label("")]),
+        button("FacebookLoginBtn", [560, 120], [-320, -170], "FacebookLoginLbl"),
+        button("VexloLoginBtn", [560, 120], [320, -170], "VexloLoginLbl"),
+    ])
+    bottom = node("BottomEffectsContainer", [1920, 200], [0, -440], [image(None, PANEL)])
+    refs = {k: v + "/" + k for k in ("FacebookLoginBtn", "VexloLoginBtn", "FacebookLoginLbl", "VexloLoginLbl",
+                                     "DescriptionLbl")}
+    refs["Visuals"] = v
+    refs["BottomEffectsContainer"] = "BottomEffectsContainer"
+    nest(refs, v)
+    refs["TransitionManager.TopElements"] = [v + "/Logo", v + "/Title", v + "/FacebookLoginBtn", v + "/VexloLoginBtn"]
+    refs["TransitionManager.BottomElement"] = "BottomEffectsContainer"
+    refs["TransitionManager.DesctiptionLbl"] = v + "/DescriptionLbl"
+    write(LOGIN, "ViewLogin_TProc", node("ViewLogin_TProc", [1920, 1080], None, [
+        CANVAS, {"type": "Vexlo.Lotto.UI.ViewLoginContent", "fields": refs}], [visuals, bottom]))
+
+
 if __name__ == "__main__":
     email_entry_prompt()
     email_confirmation_prompt()
@@ -232,3 +254,4 @@ if __name__ == "__main__":
     account_suggestion_modal()
     path_registration_modal()
     mini_reg_entry_prompt()
+    view_login()
