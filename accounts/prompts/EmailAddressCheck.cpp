@@ -33,6 +33,8 @@ bool EmailAddressCheck::IsEmailAddress(const std::string& text) {
     const icu::RegexPattern* pattern = Pattern();
     if (!pattern || text.empty()) return false;
     const icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
+    // No address is longer; a longer text never reaches the pattern, whose backtracking runs deep.
+    if (static_cast<size_t>(input.countChar32()) > MAX_LENGTH) return false;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(input, status));
     if (U_FAILURE(status)) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Vexlo::Lotto::UI {
@@ -7,6 +8,8 @@ namespace Vexlo::Lotto::UI {
 // The local checks of the account prompts.
 class EmailAddressCheck {
 public:
+    static constexpr size_t MAX_LENGTH = 254;
+
     // Whether the whole text is an e-mail address: runs of word characters (letters, digits, marks
     // and connector punctuation of every script) and !#$%&'*+-/=?^_`{|}~ joined by single dots, "@",
     // then dotted labels of word characters and hyphens ending in 2 to 4 ASCII letters, or four

@@ -134,6 +134,7 @@ void EngineComponentTypes::Register() {
         f.Field("lineType", &UI::InputField::SetLineType);
         f.Field("characterLimit", &UI::InputField::SetCharacterLimit);
         f.Field("text", &UI::InputField::SetTextWithoutNotify);
+        f.Field("shouldHideMobileInput", &UI::InputField::SetShouldHideMobileInput);
     });
     R::Register<UI::ScrollRect>("Engine.UI.ScrollRect", [](FieldTable<UI::ScrollRect>& f) {
         f.Field("content", &UI::ScrollRect::SetContent);

@@ -182,6 +182,8 @@ struct Walker {
                 hasGraphic = true;
             }
         });
+        // A subtree scaled flat covers no point: its inverse would map every point onto its pivot.
+        if (ctx.root && (t.localScale().x == 0 || t.localScale().y == 0)) return;
         Vector3 point = ctx.root ? ToLocal(t, parentPoint) : Vector3{};
         if (canvas) {
             if (!canvas->enabled()) return;

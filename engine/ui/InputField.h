@@ -66,6 +66,9 @@ public:
     void SetPlaceholder(std::shared_ptr<Graphic> placeholder);
 
     bool isFocused() const { return m_Focused; }
+    // Whether the on-screen keyboard hides its own line of the typed text.
+    bool shouldHideMobileInput() const { return m_ShouldHideMobileInput; }
+    void SetShouldHideMobileInput(bool value) { m_ShouldHideMobileInput = value; }
     void ActivateInputField();
     void DeactivateInputField();
     // The keyboard of the current edit; none when the field has no focus.
@@ -98,6 +101,7 @@ private:
     std::shared_ptr<Graphic> m_Placeholder;
     std::shared_ptr<TouchScreenKeyboard> m_Keyboard;
     bool m_Focused = false;
+    bool m_ShouldHideMobileInput = false;
 };
 
 }  // namespace Engine::UI

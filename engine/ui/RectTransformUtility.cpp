@@ -30,6 +30,9 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                                         const std::shared_ptr<Camera>& camera) {
+    // A rectangle scaled flat covers no point; its inverse would map every point onto its pivot.
+    const Vector3 scale = rect.lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
     const Rect r = rect.rect();

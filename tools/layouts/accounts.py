@@ -31,17 +31,19 @@ def button(name, size, pos, label_name=None):
                                   {"type": "Tarsil.UGUI.BaseLottoUGUIButton"}], children)
 
 
-def input_field(name, size, pos, path, content_type=0):
+def input_field(name, size, pos, path, content_type=0, hide_mobile_input=False):
+    fields = {"textComponent": path + "/Text", "placeholder": path + "/Placeholder", "contentType": content_type}
+    if hide_mobile_input:
+        fields["shouldHideMobileInput"] = True
     return node(name, size, pos, [
         image(None, FIELD),
-        {"type": "Engine.UI.InputField", "fields": {
-            "textComponent": path + "/Text", "placeholder": path + "/Placeholder", "contentType": content_type}},
+        {"type": "Engine.UI.InputField", "fields": fields},
         {"type": "Tarsil.UGUI.UGUIInputField"}], [
         node("Text", size, None, [label("")]),
         node("Placeholder", size, None, [label("")])])
 
 
-LABEL_OF = {'SignInLbl': 'SignInBtn', 'ForgotPassLbl': 'ForgotPassBtn', 'PrivacyPolicyLbl': 'PrivacyPolicyBtn', 'ConfirmLbl': 'ConfirmEmailBtn', 'FacebookLoginLbl': 'FacebookLoginBtn', 'VexloLoginLbl': 'VexloLoginBtn', 'ContinueBtnLbl': 'ContinueBtn', 'CreateAccountLbl': 'CreateAccountBtn'}
+LABEL_OF = {'RegisterLbl': 'RegisterBtn', 'SignInLbl': 'SignInBtn', 'ForgotPassLbl': 'ForgotPassBtn', 'PrivacyPolicyLbl': 'PrivacyPolicyBtn', 'ConfirmLbl': 'ConfirmEmailBtn', 'FacebookLoginLbl': 'FacebookLoginBtn', 'VexloLoginLbl': 'VexloLoginBtn', 'ContinueBtnLbl': 'ContinueBtn', 'CreateAccountLbl': 'CreateAccountBtn'}
 
 
 def nest(refs, v):
@@ -192,6 +194,58 @@ def path_registration_modal():
         CANVAS, {"type": "Vexlo.Lotto.UI.LottoPathRegistrationModalContent", "fields": refs}], [visuals]))
 
 
+def mini_reg_entry_prompt():
+    # Plain text for the addresses: blanks typed around an address reach the checks, which trim them.
+    v = "Visuals"
+    visuals = node(v, [1100, 900], [0, 0], [image(None, PANEL)], [
+        node("InfoLbl", [1000, 80], [0, 380], [label("")]),
+        node("ErrorLbl", [1000, 80], [0, 380], [label("")]),
+        marker("InputSelectedPosition", [0, 300]),
+        marker("EmailPosition", [0, 260]),
+        marker("ConfirmEmailPosition", [0, 140]),
+        marker("PasswordPosition", [0, 20]),
+        marker("ConfirmPasswordPosition", [0, -100]),
+        input_field("EmailInput", [800, 100], [0, 260], v + "/EmailInput", 0, True),
+        input_field("ConfirmEmailInput", [800, 100], [0, 140], v + "/ConfirmEmailInput", 0, True),
+        input_field("PasswordInput", [800, 100], [0, 20], v + "/PasswordInput", 7, True),
+        input_field("ConfirmPasswordInput", [800, 100], [0, -100], v + "/ConfirmPasswordInput", 7, True),
+        button("RegisterBtn", [400, 110], [0, -250], "RegisterLbl"),
+        button("PrivacyPolicyBtn", [360, 70], [0, -380], "PrivacyPolicyLbl"),
+        button("CloseBtn", [80, 80], [490, 400]),
+    ])
+    refs = {k: v + "/" + k for k in (
+        "InputSelectedPosition", "EmailPosition", "ConfirmEmailPosition", "PasswordPosition",
+        "ConfirmPasswordPosition", "RegisterBtn", "CloseBtn", "PrivacyPolicyBtn", "InfoLbl", "ErrorLbl",
+        "RegisterLbl", "PrivacyPolicyLbl", "EmailInput", "ConfirmEmailInput", "PasswordInput",
+        "ConfirmPasswordInput")}
+    refs["Visuals"] = v
+    nest(refs, v)
+    write(LOGIN, "MiniRegEntryPrompt_TProc", node("MiniRegEntryPrompt_TProc", [1920, 1080], None, [
+        CANVAS, {"type": "Vexlo.Lotto.UI.MiniRegEntryPromptContent", "fields": refs}], [visuals]))
+
+
+def view_login():
+    v = "Visuals"
+    visuals = node(v, [1920, 1080], [0, 0], None, [
+        node("Logo", [700, 260], [0, 300], [image(None, PANEL)]),
+        node("Title", [1000, 90], [0, 130], [label("")]),
+        node("DescriptionLbl", [1200, 120], [0, 10], [label("")]),
+        button("FacebookLoginBtn", [560, 120], [-320, -170], "FacebookLoginLbl"),
+        button("VexloLoginBtn", [560, 120], [320, -170], "VexloLoginLbl"),
+    ])
+    bottom = node("BottomEffectsContainer", [1920, 200], [0, -440], [image(None, PANEL)])
+    refs = {k: v + "/" + k for k in ("FacebookLoginBtn", "VexloLoginBtn", "FacebookLoginLbl", "VexloLoginLbl",
+                                     "DescriptionLbl")}
+    refs["Visuals"] = v
+    refs["BottomEffectsContainer"] = "BottomEffectsContainer"
+    nest(refs, v)
+    refs["TransitionManager.TopElements"] = [v + "/Logo", v + "/Title", v + "/FacebookLoginBtn", v + "/VexloLoginBtn"]
+    refs["TransitionManager.BottomElement"] = "BottomEffectsContainer"
+    refs["TransitionManager.DesctiptionLbl"] = v + "/DescriptionLbl"
+    write(LOGIN, "ViewLogin_TProc", node("ViewLogin_TProc", [1920, 1080], None, [
+        CANVAS, {"type": "Vexlo.Lotto.UI.ViewLoginContent", "fields": refs}], [visuals, bottom]))
+
+
 if __name__ == "__main__":
     email_entry_prompt()
     email_confirmation_prompt()
@@ -199,3 +253,5 @@ if __name__ == "__main__":
     merge_account_error()
     account_suggestion_modal()
     path_registration_modal()
+    mini_reg_entry_prompt()
+    view_login()

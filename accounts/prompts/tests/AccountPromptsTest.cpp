@@ -72,12 +72,24 @@ TEST(EmailAddressCheckTest, Pattern) {
         {"player@example", false},
         {"player@1.2.3", false},
         {"player@1.2.3.4444", false},
+        {"player@[127.0.0.1]", false},  // no brackets round an address literal
+        {"player@example.museum", false},
         {"@example.com", false},
         {"", false},
         {" player@example.com", false},  // the prompts trim before they check
     };
     for (const Case& c : cases)
         EXPECT_EQ(EmailAddressCheck::IsEmailAddress(c.address), c.valid) << c.address;
+    // The longest address passes; one character more is refused before the pattern runs, however
+    // deep its backtracking would go.
+    const std::string host =
+        "@" + std::string(63, 'b') + "." + std::string(63, 'c') + "." + std::string(60, 'd') + ".com";
+    EXPECT_TRUE(EmailAddressCheck::IsEmailAddress(std::string(254 - host.size(), 'a') + host));
+    EXPECT_FALSE(EmailAddressCheck::IsEmailAddress(std::string(255 - host.size(), 'a') + host));
+    std::string deep;
+    for (int i = 0; i < 20000; ++i)
+        deep += "a.";
+    EXPECT_FALSE(EmailAddressCheck::IsEmailAddress(deep + "a@example.com"));
     EXPECT_EQ(EmailAddressCheck::Trim(" \t a b \n"), "a b");
     EXPECT_EQ(EmailAddressCheck::Trim("   "), "");
 }

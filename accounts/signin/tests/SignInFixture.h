@@ -137,7 +137,8 @@ struct SignInWatch {
         size_t handled = Dialogs().size();
         for (;;) {
             run([&] { return done() || Dialogs().size() > handled; });
-            if (done()) return;
+            // A run that gave up has reported its failure already.
+            if (done() || Dialogs().size() <= handled) return;
             auto vo = Dialogs()[handled++]->vo;
             if (vo->ShouldShowCloseBtn && vo->ActionCallbackClose)
                 vo->ActionCallbackClose();
