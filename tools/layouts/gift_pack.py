@@ -104,7 +104,7 @@ def gift_pack_intro():
             node("GiftCardRibbonBottom", [560, 40], [0, -40], [image("GiftPackRibbon.png")]),
             node("GiftCardOrnament", [120, 120], [0, 0], [image("GiftPackOrnament.png")]),
             node("GiftCardLogo", [200, 80], [0, 110], [image("GiftPackLogo.png")])]),
-        node("SparklesBurst", [10, 10], [0, 0], [{"type": "Engine.ParticleSystem"}])])
+        node("SparklesBurst", [10, 10], [0, 0], [{"type": "Engine.ParticleSystem", "fields": {"playOnAwake": False}}])])
     write("LibraryGiftPackAssets", "PackageCommon", "ViewGiftPackLobbyIntro_TProc", doc)
 
 
