@@ -29,23 +29,24 @@ def gift_pack_lobby():
             "DynamicTilesContainer": v + "DynamicTilesContainer", "AnchoredTileContainer": v + "AnchoredTileContainer",
             "TwitterBtn": side + "TwitterBtn", "FacebookBtn": side + "FacebookBtn",
             "CopyLinkBtn": side + "CopyLinkBtn", "CloseBtn": v + "CloseBtn"}
-    panel = node("AnchoredTileContainer", [560, 820], [-640, -40], [image("GiftPackPanel.png")], [
-        node("MainTxt1", [520, 170], [0, 300], [label("")]),
-        node("MainTxt2", [520, 110], [0, 150], [label("")]),
-        node("ShareTxt", [520, 50], [0, 60], [label("")]),
-        text_button("TwitterBtn", [160, 90], [-170, -30], "GiftPackShareButton.png", "TWITTER"),
-        text_button("FacebookBtn", [160, 90], [0, -30], "GiftPackShareButton.png", "FACEBOOK"),
-        text_button("CopyLinkBtn", [160, 90], [170, -30], "GiftPackShareButton.png", "", "CopyTxt"),
-        node("LinkTxt", [520, 80], [0, -140], [label("")])])
-    tiles = node("DynamicTilesContainer", [1200, 820], [330, -40], [
-        {"type": "Engine.UI.GridLayoutGroup", "fields": {"cellSize": [360, 390], "spacing": [30, 30],
+    panel = node("AnchoredTileContainer", [560, 680], [-640, -160], [image("GiftPackPanel.png")], [
+        node("MainTxt1", [520, 160], [0, 250], [label("")]),
+        node("MainTxt2", [520, 100], [0, 110], [label("")]),
+        node("ShareTxt", [520, 50], [0, 30], [label("")]),
+        text_button("TwitterBtn", [160, 90], [-170, -60], "GiftPackShareButton.png", "TWITTER"),
+        text_button("FacebookBtn", [160, 90], [0, -60], "GiftPackShareButton.png", "FACEBOOK"),
+        text_button("CopyLinkBtn", [160, 90], [170, -60], "GiftPackShareButton.png", "", "CopyTxt"),
+        node("LinkTxt", [520, 80], [0, -170], [label("")])])
+    tiles = node("DynamicTilesContainer", [1200, 680], [330, -160], [
+        {"type": "Engine.UI.GridLayoutGroup", "fields": {"cellSize": [360, 330], "spacing": [30, 20],
                                                          "constraint": 1, "constraintCount": 3}}])
     content = node("Content", SCREEN, None, [canvas_group()], [
         node("Background", SCREEN, None, [image(None, "#5A0F1EFF")]),
-        node("WelcomeBackTxt", [1200, 70], [0, 490], [label("")]),
+        node("WelcomeBackTxt", [1200, 60], [0, 265], [label("")]),
         panel, tiles,
-        node("BottomTxt", [1600, 60], [0, -505], [label("")]),
-        node("CloseBtn", [80, 80], [900, 490], button_parts("GiftPackClose.png"))])
+        node("BottomTxt", [1600, 60], [0, -515], [label("")]),
+        # Below the navigation bar, which covers the top of the screen.
+        node("CloseBtn", [80, 80], [900, 265], button_parts("GiftPackClose.png"))])
     doc = node("ViewGiftPackLobby_TProc", SCREEN, None,
                [CANVAS, {"type": "Vexlo.Lotto.GiftPack.ViewGiftPackLobbyContent", "fields": refs}],
                [node("Visuals", SCREEN, [0, 0], None, [content])])
@@ -55,12 +56,12 @@ def gift_pack_lobby():
 def gift_pack_tile():
     refs = {"m_TileImage": "TileImage", "m_PlayTxt": "PlayBtn/PlayTxt", "m_PlayBtn": "PlayBtn",
             "m_PlayBtnObject": "PlayBtn", "m_Checkmark": "Checkmark"}
-    doc = node("GiftPackLobbyTile_TProc", [360, 390], None,
+    doc = node("GiftPackLobbyTile_TProc", [360, 330], None,
                [{"type": "Vexlo.Lotto.AppLobby.GiftPackLobbyTile", "fields": refs}], [
-        node("Frame", [360, 390], None, [image("GiftPackTileFrame.png")]),
-        node("TileImage", [320, 260], [0, 45], [image()]),
-        text_button("PlayBtn", [260, 80], [0, -145], "GiftPackPlayButton.png", "", "PlayTxt"),
-        node("Checkmark", [90, 90], [0, -145], [image("GiftPackCheckmark.png")], active=False)])
+        node("Frame", [360, 330], None, [image("GiftPackTileFrame.png")]),
+        node("TileImage", [320, 210], [0, 45], [image()]),
+        text_button("PlayBtn", [260, 70], [0, -120], "GiftPackPlayButton.png", "", "PlayTxt"),
+        node("Checkmark", [80, 80], [0, -120], [image("GiftPackCheckmark.png")], active=False)])
     write("LibraryGiftPackAssets", "PackageCommon", "GiftPackLobbyTile_TProc", doc)
 
 
