@@ -16,30 +16,63 @@ const bool s_Registered =
         "Vexlo.Lotto.GiftPack.ViewGiftPackGameOverContent");
 }
 
-#define GIFT_PACK_GAME_OVER_FIELDS(X)                                                                        \
-    X(m_Visuals)                                                                                             \
-    X(m_HeaderLbl)                                                                                           \
-    X(m_ClaimCodeLbl)                                                                                        \
-    X(m_ContinueButtonLbl)                                                                                   \
-    X(m_PlayMoreButtonLbl) X(m_FooterLbl) X(m_TokensHeaderLbl) X(m_TokensAmountLbl) X(m_CashHeaderLbl)       \
-        X(m_CashAmountLbl) X(m_ShareLbl) X(m_GameLogo) X(m_CloseButton) X(m_ContinueButton)                  \
-            X(m_PlayMoreButton) X(m_FacebookButton) X(m_TwitterButton) X(m_ContinueBackground)               \
-                X(m_FinalBackground) X(m_ContinueButtonObject) X(m_PlayMoreButtonObject)                     \
-                    X(m_FooterBackgroundContinue) X(m_FooterBackgroundFinal) X(m_CashPanel) X(m_TokensPanel) \
-                        X(m_Divider)
-
 void ViewGiftPackGameOverContent::DescribeFields(Engine::FieldTable<ViewGiftPackGameOverContent>& f) {
-#define DESCRIBE(name) f.Field(#name, &ViewGiftPackGameOverContent::name);
-    GIFT_PACK_GAME_OVER_FIELDS(DESCRIBE)
-#undef DESCRIBE
+    using C = ViewGiftPackGameOverContent;
+    f.Field("m_Visuals", &C::m_Visuals);
+    f.Field("m_HeaderLbl", &C::m_HeaderLbl);
+    f.Field("m_ClaimCodeLbl", &C::m_ClaimCodeLbl);
+    f.Field("m_ContinueButtonLbl", &C::m_ContinueButtonLbl);
+    f.Field("m_PlayMoreButtonLbl", &C::m_PlayMoreButtonLbl);
+    f.Field("m_FooterLbl", &C::m_FooterLbl);
+    f.Field("m_TokensHeaderLbl", &C::m_TokensHeaderLbl);
+    f.Field("m_TokensAmountLbl", &C::m_TokensAmountLbl);
+    f.Field("m_CashHeaderLbl", &C::m_CashHeaderLbl);
+    f.Field("m_CashAmountLbl", &C::m_CashAmountLbl);
+    f.Field("m_ShareLbl", &C::m_ShareLbl);
+    f.Field("m_GameLogo", &C::m_GameLogo);
+    f.Field("m_CloseButton", &C::m_CloseButton);
+    f.Field("m_ContinueButton", &C::m_ContinueButton);
+    f.Field("m_PlayMoreButton", &C::m_PlayMoreButton);
+    f.Field("m_FacebookButton", &C::m_FacebookButton);
+    f.Field("m_TwitterButton", &C::m_TwitterButton);
+    f.Field("m_ContinueBackground", &C::m_ContinueBackground);
+    f.Field("m_FinalBackground", &C::m_FinalBackground);
+    f.Field("m_ContinueButtonObject", &C::m_ContinueButtonObject);
+    f.Field("m_PlayMoreButtonObject", &C::m_PlayMoreButtonObject);
+    f.Field("m_FooterBackgroundContinue", &C::m_FooterBackgroundContinue);
+    f.Field("m_FooterBackgroundFinal", &C::m_FooterBackgroundFinal);
+    f.Field("m_CashPanel", &C::m_CashPanel);
+    f.Field("m_TokensPanel", &C::m_TokensPanel);
+    f.Field("m_Divider", &C::m_Divider);
 }
 
 void ViewGiftPackGameOverContent::AssertEditorAssignments() {
-#define ASSERT_SET(name) AssertAssigned(name, #name);
-    GIFT_PACK_GAME_OVER_FIELDS(ASSERT_SET)
-#undef ASSERT_SET
+    AssertAssigned(m_Visuals, "m_Visuals");
+    AssertAssigned(m_HeaderLbl, "m_HeaderLbl");
+    AssertAssigned(m_ClaimCodeLbl, "m_ClaimCodeLbl");
+    AssertAssigned(m_ContinueButtonLbl, "m_ContinueButtonLbl");
+    AssertAssigned(m_PlayMoreButtonLbl, "m_PlayMoreButtonLbl");
+    AssertAssigned(m_FooterLbl, "m_FooterLbl");
+    AssertAssigned(m_TokensHeaderLbl, "m_TokensHeaderLbl");
+    AssertAssigned(m_TokensAmountLbl, "m_TokensAmountLbl");
+    AssertAssigned(m_CashHeaderLbl, "m_CashHeaderLbl");
+    AssertAssigned(m_CashAmountLbl, "m_CashAmountLbl");
+    AssertAssigned(m_ShareLbl, "m_ShareLbl");
+    AssertAssigned(m_GameLogo, "m_GameLogo");
+    AssertAssigned(m_CloseButton, "m_CloseButton");
+    AssertAssigned(m_ContinueButton, "m_ContinueButton");
+    AssertAssigned(m_PlayMoreButton, "m_PlayMoreButton");
+    AssertAssigned(m_FacebookButton, "m_FacebookButton");
+    AssertAssigned(m_TwitterButton, "m_TwitterButton");
+    AssertAssigned(m_ContinueBackground, "m_ContinueBackground");
+    AssertAssigned(m_FinalBackground, "m_FinalBackground");
+    AssertAssigned(m_ContinueButtonObject, "m_ContinueButtonObject");
+    AssertAssigned(m_PlayMoreButtonObject, "m_PlayMoreButtonObject");
+    AssertAssigned(m_FooterBackgroundContinue, "m_FooterBackgroundContinue");
+    AssertAssigned(m_FooterBackgroundFinal, "m_FooterBackgroundFinal");
+    AssertAssigned(m_CashPanel, "m_CashPanel");
+    AssertAssigned(m_TokensPanel, "m_TokensPanel");
+    AssertAssigned(m_Divider, "m_Divider");
 }
-
-#undef GIFT_PACK_GAME_OVER_FIELDS
 
 }  // namespace Vexlo::Lotto::GiftPack
