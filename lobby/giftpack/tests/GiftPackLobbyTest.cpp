@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "assets/caching/CacheManager.h"
@@ -278,23 +280,32 @@ TEST_F(GiftPackLobbyTest, EachShareClaimsTheDailyRewardOnceThenShares) {
 }
 
 TEST_F(GiftPackLobbyTest, AFailedClaimShowsNothingAndTwoPressesBeforeAnAnswerClaimTwice) {
-    server->Http().Route(SHARE_LINK,
-                         [](const Vexlo::DevServer::ReceivedRequest&) { return Answer::Status(500); });
+    // The server refuses the claim: an answer, so no retry is left in flight.
+    server->Http().Route(SHARE_LINK, [](const Vexlo::DevServer::ReceivedRequest&) {
+        return Answer::Json(R"({"errorCode":999,"errorDescription":"refused"})");
+    });
     auto lobby = EnteredLobby(Pack());
     const auto user = AppContent::Instance()->UserData();
     const size_t dialogs = DialogCount();
     Tap(lobby->Content()->CopyLinkBtn);
     RunUntilNetwork([&] { return Claims() >= 1; });
-    Advance(8);
-    RunUntilNetwork([&] { return !Engine::WebRequest::WaitForNetwork(0.01); }, 30);
+    for (int i = 0; i < 30; ++i) {
+        Engine::WebRequest::WaitForNetwork(0.01);
+        Frames(1);
+    }
+    EXPECT_EQ(Claims(), 1u);
     EXPECT_FALSE(user->HasCollectedDailyShare());
     size_t ours = 0;
     for (size_t i = dialogs; i < DialogCount(); ++i)
         ours += AppContent::Instance()->DialogRequests()[i].vo->HeaderKey == "Daily Share";
     EXPECT_EQ(ours, 0u) << "no reward dialog of the lobby";
+    Manager()->Clear("UGUI ERROR");
+    Advance(1);
 
     // The server answers again: the next presses claim, two before the first answer.
+    // Slow enough that both presses come before the first answer.
     server->Http().Route(SHARE_LINK, [](const Vexlo::DevServer::ReceivedRequest&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return Answer::Json(
             R"({"errorCode":0,"tokenData":{"name":"Daily Share","copy":"Thanks!","tokenAward":1000}})");
     });
