@@ -11,6 +11,7 @@
 #include "lobby/records/GiftPackLobbyDataVO.h"
 #include "path/engine/IPathController.h"
 #include "path/engine/PathDataVO.h"
+#include "rewards/commands/ShowLoaderCommand.h"
 #include "server/data/LocalUserVO.h"
 #include "server/tracking/TrackingManager.h"
 #include "shell/app/SaveLocalUserDataCommand.h"
@@ -31,7 +32,7 @@ PathNodeGiftPackLobby::PathNodeGiftPackLobby(std::shared_ptr<AppLobby::GiftPackL
 }
 
 void PathNodeGiftPackLobby::InternalStartBeforeLoadComplete() {
-    AppContent::Instance()->ShowViewLottoLoader();
+    Make<Command::ShowLoaderCommand>(AppContent::LOADER_MESSAGE, nullptr)->Execute();
 }
 
 void PathNodeGiftPackLobby::InternalStart() {
