@@ -5,6 +5,7 @@
 
 #include "engine/ui/Label.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
+#include "lobby/RichTextEscape.h"
 #include "lobby/giftpack/ViewGiftPackReceivedContent.h"
 #include "server/data/LocalUserVO.h"
 #include "server/data/UIConstants.h"
@@ -31,9 +32,10 @@ void ViewGiftPackReceivedController::InitAfterPrefabLoadComplete() {
     if (!m_content) return;
     if (m_content->m_giverName)
         m_content->m_giverName->SetText(m_SenderName.empty() ? std::string(NO_SENDER_NAME)
-                                                             : Upper(m_SenderName));
+                                                             : AppLobby::EscapeRichText(Upper(m_SenderName)));
     const auto& local = AppContent::Instance()->PendingLocalLoadUserData;
-    if (m_content->m_receiverName && local) m_content->m_receiverName->SetText(Upper(local->FirstName()));
+    if (m_content->m_receiverName && local)
+        m_content->m_receiverName->SetText(AppLobby::EscapeRichText(Upper(local->FirstName())));
 }
 
 void ViewGiftPackReceivedController::PlayInComplete() {

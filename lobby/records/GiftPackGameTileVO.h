@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "engine/core/Color.h"
 #include "framework/data/TAbstractDataVO.h"
 
 namespace Vexlo::Lotto::AppLobby {
@@ -18,6 +20,12 @@ public:
 
     // "[GiftPackGameTileVO] Name='…'".
     std::string ToString() const;
+
+    // The "0x" RRGGBBAA text under the key as a colour; the default for an empty key or a missing
+    // or empty text.
+    Engine::Color GetColor(std::string_view key, const Engine::Color& defaultColor);
+    // The number under the key when it is above 0, else 1 (also for an empty key).
+    float GetScale(std::string_view key);
 
     void DeserializeProperties() override;
 

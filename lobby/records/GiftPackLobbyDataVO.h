@@ -21,6 +21,11 @@ public:
     // Empty while the shared link's token is valid.
     std::string Message;
 
+    // A pack of five cards, for trying the lobby without a server.
+    static const char SAMPLE_PACK_JSON[];
+    // Reads the sample pack into this record.
+    void DeserializeFromTestData();
+
     void DeserializeProperties() override;
 
 private:

@@ -23,7 +23,8 @@ std::function<std::shared_ptr<IPathScreen>(const std::string&, const std::shared
     PathGameScreens::LottoGameOverScreen = &LottoCardScreenLink::CreateGameOverScreen;
 
 decltype(PathGameScreens::InstantWinGameOverScreen) PathGameScreens::InstantWinGameOverScreen;
-decltype(PathGameScreens::GiftPackGameOverScreen) PathGameScreens::GiftPackGameOverScreen;
+decltype(PathGameScreens::GiftPackGameOverScreen) PathGameScreens::GiftPackGameOverScreen =
+    &PathGameScreenLink::GiftPackGameOverScreen;
 
 namespace {
 const Engine::RestoredOnReset s_Restored{PathGameScreens::InstantWinGameOverScreen,

@@ -53,8 +53,8 @@ public:
         const std::shared_ptr<Data::UserSelectionVO>& selection, uint64_t tokens, uint64_t cash,
         const std::string& claimCodes, const std::string& logoImagePath, const std::string& cacheGroup)>
         InstantWinGameOverScreen;
-    // The gift-pack game-over screen (the same, and whether the player may continue): its close
-    // button records Continue. None until that screen is built.
+    // The gift-pack game-over screen (the same, and whether the player may continue): every exit,
+    // close included, records Continue. The gift-pack game over by default.
     static std::function<std::shared_ptr<IPathScreen>(
         const std::shared_ptr<Data::UserSelectionVO>& selection, uint64_t tokens, uint64_t cash,
         const std::string& logoImagePath, const std::string& claimCodes, const std::string& cacheGroup,

@@ -1,9 +1,14 @@
 #include "path/nodes/PathGameScreenLink.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "framework/content/ContentManager.h"
 #include "lobby/entrance/ShowTokenBonusCommand.h"
+#include "lobby/giftpack/GiftPackGameOverInitDataVO.h"
 #include "lobby/giftpack/ShowGiftPackReceivedModalCommand.h"
+#include "lobby/giftpack/ViewGiftPackGameOverController.h"
 #include "lobby/modals/ShowInterrupterMessageCommand.h"
 #include "rewards/banners/ViewLottoProgressController.h"
 #include "rewards/banners/ViewLottoProgressInitData.h"
@@ -40,6 +45,22 @@ std::shared_ptr<Tarsil::Command::ICommand> PathGameScreenLink::InterrupterMessag
 std::shared_ptr<Tarsil::Command::ICommand> PathGameScreenLink::GiftPackReceivedCommand(
     const std::string& senderName) {
     return Make<GiftPack::ShowGiftPackReceivedModalCommand>(senderName);
+}
+
+std::shared_ptr<IPathScreen> PathGameScreenLink::GiftPackGameOverScreen(
+    const std::shared_ptr<Data::UserSelectionVO>& selection, uint64_t tokens, uint64_t cash,
+    const std::string& logoImagePath, const std::string& claimCodes, const std::string& cacheGroup,
+    bool canContinue) {
+    constexpr uint64_t largest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    auto init = Make<GiftPack::GiftPackGameOverInitDataVO>();
+    init->UserSelection = selection;
+    init->TokenBalance = static_cast<int64_t>(std::min(tokens, largest));
+    init->CashBalance = static_cast<int64_t>(std::min(cash, largest));
+    init->LogoImagePath = logoImagePath;
+    init->ClaimCode = claimCodes;
+    init->CacheGroup = cacheGroup;
+    init->CanContinue = canContinue;
+    return Make<GiftPack::ViewGiftPackGameOverController>(init);
 }
 
 std::shared_ptr<IPathScreen> PathGameScreenLink::ProgressBanner(

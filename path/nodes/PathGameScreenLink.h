@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@ class ContestVO;
 namespace Vexlo::Lotto::Data {
 class TokenBonusVO;
 class UnlockProgressVO;
+class UserSelectionVO;
 }  // namespace Vexlo::Lotto::Data
 
 namespace Vexlo::Lotto::Path {
@@ -33,6 +36,11 @@ public:
         const std::shared_ptr<Data::TokenBonusVO>& tokenBonus, const std::string& orientation);
     static std::shared_ptr<Tarsil::Command::ICommand> InterrupterMessageCommand();
     static std::shared_ptr<Tarsil::Command::ICommand> GiftPackReceivedCommand(const std::string& senderName);
+    // The gift-pack game over; token sums beyond the signed range show as the largest signed value.
+    static std::shared_ptr<IPathScreen> GiftPackGameOverScreen(
+        const std::shared_ptr<Data::UserSelectionVO>& selection, uint64_t tokens, uint64_t cash,
+        const std::string& logoImagePath, const std::string& claimCodes, const std::string& cacheGroup,
+        bool canContinue);
     static std::shared_ptr<IPathScreen> ProgressBanner(
         const std::shared_ptr<Data::UnlockProgressVO>& progress);
 };

@@ -1,17 +1,27 @@
 #pragma once
 
+#include <memory>
+
 #include "lobby/records/GiftPackLobbyDataVO.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/engine/IPathNodeProvider.h"
+#include "path/nodes/PathNodeGameWaits.h"
+#include "path/nodes/PathNodeGiftPackLobby.h"
 
 namespace Vexlo::Lotto::Path {
 
-// Provides PathNodeGiftPackLobby; until that game is part of the build its node leaves through the error
-// exit.
-class PathNodeProviderGiftPackLobby : public PathNodeProviderGameWaits {
+// Makes the gift-pack lobby node from a gift pack's data; other node data gives a node that leaves
+// through the error exit.
+class PathNodeProviderGiftPackLobby : public IPathNodeProvider {
 public:
-    PathNodeProviderGiftPackLobby()
-        : PathNodeProviderGameWaits("PathNodeGiftPackLobby", "GiftPackLobbyDataVO", "", false,
-                                    RequiresData<AppLobby::GiftPackLobbyDataVO>()) {}
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>& controller,
+                                      const std::shared_ptr<Data::PathDataVO>& pathData,
+                                      const std::shared_ptr<Data::INodeData>& nodeData) override {
+        auto data = std::dynamic_pointer_cast<AppLobby::GiftPackLobbyDataVO>(nodeData);
+        if (!data)
+            return Make<PathNodeGameWaits>(controller, "PathNodeGiftPackLobby",
+                                           "the node data is not a GiftPackLobbyDataVO");
+        return Make<PathNodeGiftPackLobby>(data, controller, pathData);
+    }
 };
 
 }  // namespace Vexlo::Lotto::Path

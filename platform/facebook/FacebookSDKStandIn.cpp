@@ -268,6 +268,23 @@ void FacebookSDKStandIn::AppRequestSend(const std::string& message, const std::s
     });
 }
 
+void FacebookSDKStandIn::SetShareDialogMode(ShareDialogMode mode) {
+    m_ShareDialogMode = mode;
+    m_Calls.push_back({"SetShareDialogMode", {std::to_string(static_cast<int>(mode))}});
+}
+
+// The dialog posts the link: the answer carries a post id, as the SDK's share result does.
+void FacebookSDKStandIn::ShareLink(const std::string& contentUrl, const std::string& title,
+                                   const std::string& description, const std::string& pictureUrl,
+                                   FacebookResultCallback callback) {
+    m_Calls.push_back({"ShareLink", {contentUrl, title, description, pictureUrl}});
+    Answer(0, [cb = std::move(callback)] {
+        FacebookResult result;
+        result.RawResult = "{\"postId\":\"post-1\"}";
+        if (cb) cb(result);
+    });
+}
+
 void FacebookSDKStandIn::GetAppLink(FacebookResultCallback callback) {
     m_Calls.push_back({"GetAppLink", {}});
     Answer(0, [url = m_AppLinkUrl, cb = std::move(callback)] {

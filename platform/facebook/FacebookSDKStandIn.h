@@ -65,6 +65,9 @@ public:
     void AppRequestSend(const std::string& message, const std::string& objectId,
                         const std::vector<std::string>& to, const std::string& data, const std::string& title,
                         FacebookResultCallback callback) override;
+    void SetShareDialogMode(ShareDialogMode mode) override;
+    void ShareLink(const std::string& contentUrl, const std::string& title, const std::string& description,
+                   const std::string& pictureUrl, FacebookResultCallback callback) override;
     void GetAppLink(FacebookResultCallback callback) override;
     void ActivateApp() override;
     void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
@@ -88,6 +91,8 @@ public:
     // The entries of the app-requests answer's "data" list, each a JSON object text.
     void SetAppRequests(std::vector<std::string> requests) { m_AppRequests = std::move(requests); }
     void SetAppLinkUrl(std::string url) { m_AppLinkUrl = std::move(url); }
+
+    ShareDialogMode GetShareDialogMode() const { return m_ShareDialogMode; }
 
     const std::vector<Call>& Calls() const { return m_Calls; }
     // The calls of one method, in order.
@@ -126,6 +131,7 @@ private:
     std::vector<Friend> m_Friends;
     std::vector<std::string> m_AppRequests;
     std::string m_AppLinkUrl;
+    ShareDialogMode m_ShareDialogMode = ShareDialogMode::Native;
 };
 
 }  // namespace Platform::Facebook

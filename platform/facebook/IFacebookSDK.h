@@ -27,6 +27,9 @@ using FacebookResultCallback = std::function<void(const FacebookResult&)>;
 
 enum class HttpMethod { GET, POST, DELETE };
 
+// How the share dialog opens: the SDK's own choice, the native app, a web page or the feed dialog.
+enum class ShareDialogMode { Automatic, Native, Web, FeedBrowser };
+
 // The social SDK as the app uses it. Every answer arrives later, on the main thread, through the
 // callback given with the call; a callback is never run inside the call that passed it.
 class IFacebookSDK {
@@ -53,6 +56,12 @@ public:
     virtual void AppRequestSend(const std::string& message, const std::string& objectId,
                                 const std::vector<std::string>& to, const std::string& data,
                                 const std::string& title, FacebookResultCallback callback) = 0;
+
+    virtual void SetShareDialogMode(ShareDialogMode mode) = 0;
+    // Shares a link through the share dialog; an empty picture URL shares none.
+    virtual void ShareLink(const std::string& contentUrl, const std::string& title,
+                           const std::string& description, const std::string& pictureUrl,
+                           FacebookResultCallback callback) = 0;
 
     virtual void GetAppLink(FacebookResultCallback callback) = 0;
     virtual void ActivateApp() = 0;

@@ -55,6 +55,7 @@
 #include "path/engine/PathDataVO.h"
 #include "path/nodes/PathNodeProviders.h"
 #include "platform/device/ExternalURL.h"
+#include "platform/facebook/IFacebookSDK.h"
 #include "platform/webview/IInAppBrowser.h"
 #include "platform/webview/INativeWebView.h"
 #include "rewards/prompts/RewardErrorController.h"
@@ -1262,6 +1263,14 @@ void AppContent::ShareTwitter(const std::string& url, const std::string& message
         Tarsil::Core::Settings::Get(SETTING_TWEET_INTENT_URL, "https://share.vexlo.example/intent/tweet");
     Platform::ExternalURL::Open(intent + "?text=" + Engine::Uri::EscapeDataString(url + "\n" + message) +
                                 "&lang=" + Engine::Uri::EscapeDataString("en"));
+}
+
+void AppContent::ShareFacebookLink(const std::string& url, const std::string& title,
+                                   const std::string& description) {
+    auto sdk = Platform::Facebook::FacebookSDK::Current();
+    if (!sdk) return;
+    sdk->SetShareDialogMode(Platform::Facebook::ShareDialogMode::Automatic);
+    sdk->ShareLink(url, title, description, std::string(), nullptr);
 }
 
 void AppContent::CopyDeeplinkToClipboard(const std::string& deeplink) {

@@ -624,6 +624,9 @@ public:
     void HandleAppMenuViewVexloAccount(const std::shared_ptr<AppMenu::AppMenuItemVO>& item,
                                        const std::string& regPath);
     void ShareTwitter(const std::string& url, const std::string& message);
+    // Facebook's link-share dialog (the SDK chooses how it opens), without a picture; what the
+    // player did with it is not heard.
+    void ShareFacebookLink(const std::string& url, const std::string& title, const std::string& description);
     void CopyDeeplinkToClipboard(const std::string& deeplink);
     // Downloads the instant-win cash image; the callback runs when the download ends either way,
     // and a failed download keeps the previous image.

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Settings.h"
+#include "lobby/RichTextEscape.h"
 #include "lobby/giftpack/ShowGiftPackReceivedModalCommand.h"
 #include "lobby/giftpack/ViewGiftPackReceivedContent.h"
 #include "lobby/giftpack/ViewGiftPackReceivedController.h"
@@ -78,6 +79,18 @@ TEST_F(GiftPackReceivedTest, TheTagNamesTheSenderAndThePlayerInCapitals) {
         Advance(1);
         EXPECT_TRUE(screen->IsDisposed());
     }
+}
+
+TEST_F(GiftPackReceivedTest, NamesFromOutsideOpenNoMarkupOnTheTag) {
+    local->SetFullName(std::string("<i>kim</i> lee"));
+    auto screen = Manager()->Show(Make<ViewGiftPackReceivedController>("<color=red>jo</color>"), true);
+    WaitLoaded(screen);
+    EXPECT_EQ(screen->Content()->m_giverName->text(),
+              Vexlo::Lotto::AppLobby::EscapeRichText("<COLOR=RED>JO</COLOR>"));
+    EXPECT_EQ(screen->Content()->m_receiverName->text(),
+              Vexlo::Lotto::AppLobby::EscapeRichText("<I>KIM</I>"));
+    Manager()->Clear(GROUP);
+    Advance(1);
 }
 
 TEST_F(GiftPackReceivedTest, TheTagAndButtonArriveAfterASecondAndTheButtonWorksOnlyOnceTheyHave) {

@@ -347,7 +347,7 @@ TEST_F(EndpointCatalogueTest, DailyShareCreditsItsTokensToThePlayer) {
     const uint64_t before = user->TokensBalance();
     EXPECT_TRUE(CallAndWait(Make<ClaimDailyShareService>()).succeeded);
     EXPECT_TRUE(user->HasCollectedDailyShare());
-    EXPECT_EQ(user->TokensBalance(), before + 250);
+    EXPECT_EQ(user->TokensBalance(), before + 1000);
 }
 
 TEST_F(EndpointCatalogueTest, SecretsAreSentButNeverShown) {

@@ -15,6 +15,7 @@
 #include "engine/testing/TestAssets.h"
 #include "framework/core/Settings.h"
 #include "platform/device/ExternalURL.h"
+#include "platform/facebook/FacebookSDKStandIn.h"
 #include "platform/webview/NativeWebViewStandIn.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
@@ -163,6 +164,20 @@ TEST_F(AppContentWebPagesTest, SharingTweetsTheEscapedLinkAndCopiesTheDeepLink) 
 
     context->CopyDeeplinkToClipboard("vexlo://gift/42");
     EXPECT_EQ(Engine::Clipboard::systemCopyBuffer(), "vexlo://gift/42");
+}
+
+TEST_F(AppContentWebPagesTest, AFacebookShareOpensTheLinkDialogInAutomaticModeWithoutAPicture) {
+    auto sdk = Make<Platform::Facebook::FacebookSDKStandIn>();
+    Platform::Facebook::FacebookSDK::SetCurrent(sdk);
+    context->ShareFacebookLink("https://gift.test/p?a=1", "Gifts", "Share & win");
+    EXPECT_EQ(sdk->GetShareDialogMode(), Platform::Facebook::ShareDialogMode::Automatic);
+    using Call = Platform::Facebook::FacebookSDKStandIn::Call;
+    EXPECT_EQ(sdk->CallsOf("ShareLink"),
+              (std::vector<Call>{{"ShareLink", {"https://gift.test/p?a=1", "Gifts", "Share & win", ""}}}));
+    // The mode is set before the share.
+    ASSERT_GE(sdk->Calls().size(), 2u);
+    EXPECT_EQ(sdk->Calls()[sdk->Calls().size() - 2].Method, "SetShareDialogMode");
+    Frames(2);  // the ignored answer arrives without harm
 }
 
 TEST_F(AppContentWebPagesTest, TheCashImageIsKeptFromASuccessfulDownloadAndTheCallbackRunsEitherWay) {
