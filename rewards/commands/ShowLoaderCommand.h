@@ -25,7 +25,8 @@ public:
     // No progress source: the default show (and no ambiguity with the custom show's null skin).
     ShowLoaderCommand(std::string message, std::nullptr_t);
     ShowLoaderCommand(std::string message, std::shared_ptr<UI::LoaderInitDataVO> initData,
-                      std::function<void()> onShowLoaderCallback, std::function<float()> progressUpdateFunction);
+                      std::function<void()> onShowLoaderCallback,
+                      std::function<float()> progressUpdateFunction);
     ShowLoaderCommand(std::string message, std::shared_ptr<UI::LoaderInitDataVO> initData);
     // The loader in front of a screen's loading, with the app's loading message and the screen's
     // load progress (full once the screen is gone).

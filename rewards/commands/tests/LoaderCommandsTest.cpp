@@ -30,7 +30,9 @@ protected:
         ScreenTest::SetUp();
         Engine::Log::Clear();
     }
-    static std::shared_ptr<ViewLottoLoaderController> Loader() { return AppContent::Instance()->ViewLottoLoader(); }
+    static std::shared_ptr<ViewLottoLoaderController> Loader() {
+        return AppContent::Instance()->ViewLottoLoader();
+    }
     // The loader commands' own log lines, in order.
     static Lines CommandLines() {
         Lines lines;
@@ -61,12 +63,14 @@ TEST_F(LoaderCommandsTest, EveryConstructorLogsAndCompletionIsLogged) {
         Make<ShowLoaderCommand>(),
         Make<ShowLoaderCommand>("LOADING", [] { return 0.5f; }),
         Make<ShowLoaderCommand>("LOADING", nullptr),
-        Make<ShowLoaderCommand>("LOADING", RedSkin(), [] {}, [] { return 0.5f; }),
+        Make<ShowLoaderCommand>(
+            "LOADING", RedSkin(), [] {}, [] { return 0.5f; }),
         Make<ShowLoaderCommand>("LOADING", RedSkin()),
     };
     EXPECT_EQ(CommandLines(), Lines(5, "ShowLoaderCommand"));
     using Action = ShowLoaderCommand::ShowAction;
-    const Action actions[] = {Action::Default, Action::Default, Action::Default, Action::Custom, Action::Custom};
+    const Action actions[] = {Action::Default, Action::Default, Action::Default, Action::Custom,
+                              Action::Custom};
     for (size_t i = 0; i < commands.size(); ++i)
         EXPECT_EQ(commands[i]->Action(), actions[i]) << "constructor " << i;
     for (const auto& command : commands)

@@ -103,6 +103,7 @@ TEST_F(VipConfigurationRecordsTest, AlertShownRepliesAreReadOnlyWithoutAnError) 
     EXPECT_EQ(failed->ErrorCode, 4);
     EXPECT_EQ(failed->Expires, 0);
     EXPECT_EQ(failed->Alert, 0);
-    EXPECT_EQ(SerializationUtil::DeserializeFromJSONString<VIPAlertShownResponseVO>(R"({"alert": 2})")->Alert, 2);
+    EXPECT_EQ(SerializationUtil::DeserializeFromJSONString<VIPAlertShownResponseVO>(R"({"alert": 2})")->Alert,
+              2);
 }
 }  // namespace
