@@ -99,7 +99,8 @@ TEST_F(LoaderCommandsTest, OneLoaderAtATimeAndAHideWithoutOneCompletesAtOnce) {
     EXPECT_EQ(AppContent::Instance()->LoaderRequests().size(), 0u);
 
     bool first = false;
-    auto show = Make<ShowLoaderCommand>("LOADING", [] { return 0.0f; });
+    // A progress source at 1 would close a loader that read it.
+    auto show = Make<ShowLoaderCommand>("LOADING", [] { return 1.0f; });
     show->OnComplete().Add([&] { first = true; });
     show->Execute();
     const auto loader = Loader();
@@ -108,7 +109,6 @@ TEST_F(LoaderCommandsTest, OneLoaderAtATimeAndAHideWithoutOneCompletesAtOnce) {
     EXPECT_EQ(Loader(), loader) << "and makes no second loader";
     WaitDone(first);
     EXPECT_EQ(loader->ShowRequests(), 1);
-    // A progress source at 0 would not close it, nor does it hold it: the loader is the default one.
     Advance(1.0);
     EXPECT_EQ(Loader(), loader) << "the progress function is not handed to the loader";
 
