@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/net/WebRequest.h"
 #include "engine/testing/TestAssets.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -196,6 +197,23 @@ TEST_F(FullscreenLPDialogTest, APictureThatCannotBeReadClearsTheDialogRightAfter
         EXPECT_TRUE(Pages().empty());
     }
     EXPECT_EQ(Released().size(), 3u) << "every disposal releases the message";
+}
+
+TEST_F(FullscreenLPDialogTest, ASecondMessageDoesNotPushTheShownDialogAside) {
+    auto first = Trigger();
+    ASSERT_TRUE(first && first->Content());
+    bridge->CustomMessaging().Trigger(DIALOG);
+    Frames(2);
+    // Time for a second dialog's pictures to be read, were it to show.
+    for (int i = 0; i < 20; ++i) {
+        Engine::WebRequest::WaitForNetwork(0.02);
+        Frames(1);
+    }
+    EXPECT_EQ(Active(GROUP), first) << "not forced: the dialog on screen keeps its place";
+    EXPECT_EQ(Released().size(), 1u) << "the dialog given up releases its message";
+    Tap(first->Content()->CloseBtn);
+    Frames(2);
+    EXPECT_EQ(Released().size(), 2u);
 }
 
 TEST_F(FullscreenLPDialogTest, TheCloseButtonClosesAndTheContextsDisposalUnsubscribes) {
