@@ -70,6 +70,14 @@ std::optional<std::string> URLUtil::SetHTTPS(const std::optional<std::string>& u
     return "https://" + *url;
 }
 
+bool URLUtil::IsWebPage(const std::string& url) {
+    auto lower = url.substr(0, 8);
+    for (auto& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return (lower.rfind("http://", 0) == 0 && url.size() > 7) ||
+           (lower.rfind("https://", 0) == 0 && url.size() > 8);
+}
+
 bool URLUtil::IsWebAddress(const std::string& url) {
     const size_t mark = url.find("://");
     if (mark == std::string::npos || mark + 3 >= url.size()) return false;

@@ -44,6 +44,9 @@ public:
     // Whether the URL is a web page address: scheme "http" or "https" (any case), then "://" and a
     // host. Links that come from outside open only when this holds, never another app's scheme.
     static bool IsWebAddress(const std::string& url);
+    // Whether a link opens as a web page: it begins "http://" or "https://" (any case) with
+    // something after it. Anything else (another app's scheme, a bare word) is not opened.
+    static bool IsWebPage(const std::string& url);
 };
 
 }  // namespace Tarsil::Util

@@ -11,19 +11,11 @@
 #include "lobby/records/LobbyCompletionVO.h"
 #include "lobby/records/TokenBonusVO.h"
 #include "path/data/ContestVO.h"
+#include "rewards/commands/ShowLoaderCommand.h"
 #include "shell/context/AppContent.h"
+#include "shell/postlogin/HideLoaderCommand.h"
 
 namespace Vexlo::Lotto::AppLobby {
-
-namespace {
-// Shows the app's loader and completes once it is up.
-class ShowLoaderStep : public Tarsil::Command::AbstractCommand {
-protected:
-    void ExecuteActual() override {
-        AppContent::Instance()->ShowViewLottoLoader(Engine::Bound(this, [this] { CompleteCommand(); }));
-    }
-};
-}  // namespace
 
 std::string ShowTokenBonusCommand::Copy(const std::string& key) {
     const auto& locale = AppContent::Instance()->LocaleManager;
@@ -77,10 +69,9 @@ void ShowTokenBonusCommand::ExecuteActual() {
         return;
     }
     m_Sequence = Make<Tarsil::Command::SequentialCommand>();
-    m_Sequence->AppendCommand(Make<ShowLoaderStep>());
+    m_Sequence->AppendCommand(Make<Command::ShowLoaderCommand>());
     m_Sequence->AppendCommand(Make<ShowViewCommand>(modal, CallComplete::OnLoad, true));
-    m_Sequence->AppendCommand(
-        Make<Tarsil::Command::ExecuteActionCommand>([] { AppContent::Instance()->HideViewLottoLoader(); }));
+    m_Sequence->AppendCommand(Make<Command::HideLoaderCommand>());
     m_Sequence->AppendCommand(Make<WaitForViewClosedCommand>(modal));
     m_Sequence->OnComplete().Add(this, [this] {
         m_Sequence.reset();

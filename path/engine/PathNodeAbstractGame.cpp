@@ -34,6 +34,7 @@
 #include "path/load/RewardedAdVO.h"
 #include "path/load/ViewPathGameController.h"
 #include "path/load/ViewPathGameInitData.h"
+#include "rewards/commands/ShowLoaderCommand.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/CopyConstants.h"
 #include "server/data/GenericErrorDataVO.h"
@@ -41,6 +42,7 @@
 #include "server/data/TrackingConstants.h"
 #include "server/tracking/TrackingManager.h"
 #include "shell/context/AppContent.h"
+#include "shell/postlogin/HideLoaderCommand.h"
 #include "shell/screens/GenericErrorController.h"
 #include "shell/screens/LoaderInitDataVO.h"
 
@@ -143,24 +145,20 @@ void PathNodeAbstractGame::InternalStartBeforeLoadComplete() {
 }
 
 std::shared_ptr<ICommand> PathNodeAbstractGame::GetShowLoaderCommand() {
-    auto initData = m_PathGameInitData;
-    auto textures = TextureManager();
-    return Make<CallbackCommand>([initData, textures](std::function<void()> done) {
-        std::shared_ptr<Data::CachedImageVO> logo;
-        if (textures && !IsEmpty(initData->LogoImagePath))
-            logo = textures->GetTexture(*initData->LogoImagePath);
-        if (!logo) logo = Make<Data::CachedImageVO>();
-        auto colours = initData->LoaderConfig ? initData->LoaderConfig : Make<Data::LoaderConfigVO>();
-        AppContent::Instance()->ShowViewLottoLoader(
-            std::make_shared<UI::LoaderInitDataVO>(logo, colours->BackgroundColor(), colours->VignetteColor(),
-                                                   colours->LoadingTextColor()),
-            std::move(done));
-    });
+    std::shared_ptr<Data::CachedImageVO> logo;
+    if (const auto& textures = TextureManager(); textures && !IsEmpty(m_PathGameInitData->LogoImagePath))
+        logo = textures->GetTexture(*m_PathGameInitData->LogoImagePath);
+    if (!logo) logo = Make<Data::CachedImageVO>();
+    const auto& config = m_PathGameInitData->LoaderConfig;
+    auto colours = config ? config : Make<Data::LoaderConfigVO>();
+    return Make<Command::ShowLoaderCommand>(
+        AppContent::LOADER_MESSAGE,
+        std::make_shared<UI::LoaderInitDataVO>(logo, colours->BackgroundColor(), colours->VignetteColor(),
+                                               colours->LoadingTextColor()));
 }
 
 std::shared_ptr<ICommand> PathNodeAbstractGame::GetHideLoaderCommand() {
-    return Make<CallbackCommand>(
-        [](std::function<void()> done) { AppContent::Instance()->HideViewLottoLoader(std::move(done)); });
+    return Make<Command::HideLoaderCommand>();
 }
 
 void PathNodeAbstractGame::HideLoader() {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RawImage.h"
 #include "framework/command/SequentialCommand.h"
+#include "framework/net/URLUtil.h"
 #include "path/data/CachedImageVO.h"
 #include "path/load/ViewPathGameInitData.h"
 #include "shell/context/AppContent.h"
@@ -99,11 +100,7 @@ void ViewPathGameController::SwapSprite(const std::optional<std::string>& url,
 }
 
 bool ViewPathGameController::IsWebPage(const std::string& url) {
-    auto lower = url.substr(0, 8);
-    for (auto& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return (lower.rfind("http://", 0) == 0 && url.size() > 7) ||
-           (lower.rfind("https://", 0) == 0 && url.size() > 8);
+    return Tarsil::Util::URLUtil::IsWebPage(url);
 }
 
 void ViewPathGameController::OpenLink(const std::optional<std::string>& url) {

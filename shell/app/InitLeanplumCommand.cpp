@@ -51,6 +51,9 @@ void InitLeanplumCommand::HandleDeviceIDAcquired(bool success, const std::string
     m_SuccessListener = m_LeanplumManager->OnInitSuccess.Add(this, [this] { HandleLeanplumInitSuccess(); });
     m_FailedListener = m_LeanplumManager->OnInitFailed.Add(this, [this] { HandleLeanplumInitFailed(); });
     m_TimeoutListener = m_LeanplumManager->OnInitTimeout.Add(this, [this] { HandleLeanplumInitTimeout(); });
+    // The app context's own handler: it outlives this command and unsubscribes when it is disposed.
+    m_LeanplumManager->OnCustomMessageReceived.Add(app.get(),
+                                                   &AppContent::HandleLeanplumCustomMessageReceived);
 
     m_LeanplumManager->Init(app->BuildNumber, api->LeanplumAppID, api->LeanplumProdKey, id,
                             api->LeanplumGcmSenderId, customMessages);

@@ -58,6 +58,7 @@
 #include "platform/facebook/IFacebookSDK.h"
 #include "platform/webview/IInAppBrowser.h"
 #include "platform/webview/INativeWebView.h"
+#include "rewards/prompts/FullscreenLPDialogController.h"
 #include "rewards/prompts/RewardErrorController.h"
 #include "rewards/vip/RewardsDetailsVO.h"
 #include "server/data/AppDataVO.h"
@@ -78,6 +79,7 @@
 #include "server/tracking/AppsFlyerManager.h"
 #include "server/tracking/EmailStripper.h"
 #include "server/tracking/ITrackableSDK.h"
+#include "server/tracking/LeanplumCustomMessageEventArgs.h"
 #include "server/tracking/LeanplumManager.h"
 #include "server/tracking/TRUSTeSDK.h"
 #include "server/tracking/TrackingManager.h"
@@ -793,6 +795,17 @@ void AppContent::UpdateAppsFlyerUser() {
     AppsFlyerManager->SetUserID(::Vexlo::Common::SDK::EmailStripper::Strip(m_UserData->GMT()));
 }
 
+void AppContent::HandleLeanplumCustomMessageReceived(
+    Engine::Object*, const ::Vexlo::Common::SDK::LeanplumCustomMessageEventArgs& args) {
+    Log("Leanplum Manager Custom Message Recieved " + args.ContextName);
+    if (args.ContextName != UI::FullscreenLPDialogController::LP_ACTION_NAME) return;
+    if (!ContentManager) {
+        Log("No content manager to show the full-screen marketing dialog");
+        return;
+    }
+    ContentManager->Show(Make<UI::FullscreenLPDialogController>(), false);
+}
+
 void AppContent::HandleRestart() {
     ++m_RestartCount;
     Log("HandleRestart");
@@ -936,6 +949,9 @@ void AppContent::DisposeSelf() {
     PushNotificationManager.reset();
     TutorialManager.reset();
     if (m_HUDMediator) m_HUDMediator->Unregister(this);
+    if (LeanplumManager)
+        LeanplumManager->OnCustomMessageReceived.Remove(this,
+                                                        &AppContent::HandleLeanplumCustomMessageReceived);
     LeanplumManager.reset();
     TrackingManager.reset();
     OnUserChanged.Clear();

@@ -74,6 +74,7 @@ class Value;
 namespace Vexlo::Common::SDK {
 class AppsFlyerManager;
 class LeanplumManager;
+struct LeanplumCustomMessageEventArgs;
 }  // namespace Vexlo::Common::SDK
 namespace Vexlo::Common::TRUSTe {
 class TRUSTeSDK;
@@ -474,6 +475,10 @@ public:
     // manager or a signed-in player.
     void UpdateLeanplumUser();
     void UpdateAppsFlyerUser();
+    // The marketing service's custom message: "Fullscreen LP Dialog" shows the full-screen marketing
+    // dialog, not forced; other names are ignored. Subscribed by the marketing start command.
+    void HandleLeanplumCustomMessageReceived(
+        Engine::Object* sender, const ::Vexlo::Common::SDK::LeanplumCustomMessageEventArgs& args);
 
     static constexpr float RESTART_DELAY = 0.5f;
     static constexpr char RESTART_SCENE_NAME[] = "SceneReset";

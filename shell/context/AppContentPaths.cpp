@@ -25,12 +25,14 @@
 #include "results/keno/KenoDidIWinPromptController.h"
 #include "results/keno/KenoWinnersPromptController.h"
 #include "results/keno/KenoWinnersPromptInitData.h"
+#include "rewards/commands/ShowLoaderCommand.h"
 #include "rewards/prompts/SweepsPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptInitData.h"
 #include "server/data/TrackingConstants.h"
 #include "server/tracking/TrackingManager.h"
 #include "shell/context/AppContent.h"
+#include "shell/postlogin/HideLoaderCommand.h"
 
 #include "lobby/ShowAppLobbyCommand.h"
 
@@ -159,11 +161,9 @@ void AppContent::HandleTilePathOnExitPath(Engine::Object* sender, const Path::Pa
 void AppContent::ShowAppLobby() {
     Log("AppContent.ShowAppLobby");
     auto sequence = Make<SequentialCommand>();
-    sequence->AppendCommand(Make<Tarsil::Command::CallbackCommand>(
-        [](std::function<void()> done) { AppContent::Instance()->ShowViewLottoLoader(std::move(done)); }));
+    sequence->AppendCommand(Make<Command::ShowLoaderCommand>());
     sequence->AppendCommand(MakeShowAppLobbyCommand({}, LOBBY_COMPLETE_ON_SHOW_LOBBY));
-    sequence->AppendCommand(Make<Tarsil::Command::CallbackCommand>(
-        [](std::function<void()> done) { AppContent::Instance()->HideViewLottoLoader(std::move(done)); }));
+    sequence->AppendCommand(Make<Command::HideLoaderCommand>());
     RunAndForget(sequence);
 }
 

@@ -71,7 +71,11 @@ void ViewNavBarContent::DescribeFields(Engine::FieldTable<ViewNavBarContent>& f)
 
 void ViewNavBarContent::Init() {
     m_FrameHeight = Visuals ? Visuals->rect().height / 2 : 0.0f;
-    if (m_VipBadgeController && !m_BadgeToken)
+    // The badge's button is the bar's own VIP button, whose tap the bar answers: answering the
+    // badge too would ask for the modal twice.
+    const bool sharesVipButton =
+        m_VipBadgeController && VIPButton && m_VipBadgeController->m_VIPBtn == VIPButton;
+    if (m_VipBadgeController && !m_BadgeToken && !sharesVipButton)
         m_BadgeToken = m_VipBadgeController->OnRequestShowModal.Add(this, [] {
             Vexlo::Lotto::UI::Lobby::NavBarServices::CreateShowVIPModalCommand(false, true, false)->Execute();
         });

@@ -11,6 +11,7 @@
 #include "lobby/LoadAppLobbyDataCommand.h"
 #include "lobby/ShowAppLobbyCommand.h"
 #include "path/engine/ShowCreatePasswordCommand.h"
+#include "rewards/commands/CheckDailyRewardsMainMenuCommand.h"
 #include "server/promo/HandleLaunchActivityCommand.h"
 #include "shell/deeplink/DeeplinkProcessingState.h"
 #include "shell/postlogin/HideLoaderCommand.h"
@@ -73,7 +74,7 @@ PostLoginCommands PostLoginCommands::Defaults() {
     PostLoginCommands c;
     c.PendingPromoKeys = [] { return Make<NoPendingPromoKeysCommand>(); };
     c.HideLoader = [] { return Make<Command::HideLoaderCommand>(); };
-    c.CheckDailyRewardsMainMenu = [] { return Make<AbsentCommand>("The daily token bonus prompt"); };
+    c.CheckDailyRewardsMainMenu = [] { return Make<Command::CheckDailyRewardsMainMenuCommand>(); };
     c.CreatePassword = [](uint64_t tokens) {
         return Make<Path::ShowCreatePasswordCommand>(Path::CreatePasswordMode::InstantWin, tokens, false);
     };

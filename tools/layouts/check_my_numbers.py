@@ -185,6 +185,21 @@ def result_cells():
                 "m_CashLabel": "Award/CashLabel"}, power, cash=True)
     picked_row("MultiplierResultsCashCell_TProc", "MultiplierResultsCashCell", {"m_MultiplierLabel": "Multiplier"},
                [node("Multiplier", [120, 70], [130, 0], [label("")])])
+    # The VIP sample rows: a header strip above the numbers and the drawn balls beside them.
+    vip = {"m_DrawnBallContainer": "DrawnBalls", "m_DrawnDateLabel": "Header/DrawnDate",
+           "m_LottoCardTotalLabel": "Header/LottoCardTotal", "m_LottoCardLabel": "Header/LottoCard",
+           "m_UserPickedDateHeaderLabel": "Header/PickedDate", "m_AwardLabel": "Header/AwardLabel"}
+    vip_children = [
+        node("DrawnBalls", [900, 90], [-350, -60], [horizontal(4)]),
+        node("Header", [1700, 40], [0, 70], None, [
+            node("DrawnDate", [400, 40], [-650, 0], [label("")]),
+            node("LottoCard", [200, 40], [-350, 0], [label("")]),
+            node("LottoCardTotal", [200, 40], [-150, 0], [label("")]),
+            node("PickedDate", [500, 40], [200, 0], [label("")]),
+            node("AwardLabel", [300, 40], [600, 0], [label("")])])]
+    picked_row("VIPPickedNumberTokensCell_TProc", "VIPPickedNumberTokensCell", vip, vip_children)
+    picked_row("VIPPickedNumberCashAndTokensCell_TProc", "VIPPickedNumberCashAndTokensCell",
+               dict(vip, m_CashAmount="Award/CashAmount", m_CashLabel="Award/CashLabel"), vip_children, cash=True)
 
 
 def match_key():

@@ -125,15 +125,25 @@ def shelf_popups():
              [node("Label", [300, 80], None, [label("PLAY NOW")])])])
 
 
-def vip_badge(path, size, pos):
-    """References in a layout are paths from its root: the badge's own path comes first."""
+def vip_badge(path, size, pos, button):
+    """The VIP badge beside the bar's VIP button (its m_VIPBtn, which the bar shows): the base badge
+    with its disc and initials, the VIP and VIP Elite badges, and the shine over them. References in
+    a layout are paths from its root: the badge's own path comes first."""
     name = path.split("/")[-1]
-    levels = ["NonPlayer", "Player", "VIP", "VIPElite"]
     return node(name, size, pos, [{"type": "Vexlo.Common.VIP.VIPBadgeController", "fields": {
-        "m_Button": path + "/Button", "m_Badges": [path + "/Button/" + level for level in levels]}}], [
-        node("Button", size, None, button("#00000000"),
-             [node(level, size, None, [fill(color)], active=False)
-              for level, color in zip(levels, ["#7F7F7FFF", "#C0C0C0FF", "#FFD700FF", "#B9F2FFFF"])])])
+        "m_VIPBtn": button,
+        "m_VIPRect": path,
+        "m_vipLevelPlayerRect": path + "/PlayerBadge",
+        "m_vipLevelVIPRect": path + "/VIPBadge",
+        "m_vipLevelVIPEliteRect": path + "/VIPEliteBadge",
+        "m_vipLevelRegularLbl": path + "/PlayerBadge/Initials",
+        "m_vipLevelPlayerImage": path + "/PlayerBadge",
+        "m_BadgeShine": path + "/Shine"}}], [
+        node("PlayerBadge", size, None, [fill("#989898FF")], [node("Initials", size, None, [label("")])],
+             active=False),
+        node("VIPBadge", size, None, [fill("#FFD700FF")], active=False),
+        node("VIPEliteBadge", size, None, [fill("#B9F2FFFF")], active=False),
+        node("Shine", size, None, [fill("#FFFFFF00")])])
 
 
 def uni_nav_button(name, control_type, x, children=None):
@@ -169,7 +179,7 @@ def nav_bar():
             "GemHolder": top + "GemHolder",
             "ShelfController": shelf[:-1],
             "UniNavController": row[:-1],
-            "m_VipBadgeController": top + "VipBadge"}}], [
+            "m_VipBadgeController": top + "VIPButton/VipBadge"}}], [
         # Held to the top edge, whatever the screen's shape.
         node("Visuals", [1920, 240], [0, 0], None, anchor=[0.5, 1], pivot=[0.5, 1], children=[
             # First, so that the rows and buttons above it draw over its close blocker.
@@ -193,20 +203,21 @@ def nav_bar():
                 node("CurrentTokensLabel", [360, 80], [-560, 0], [label("0")]),
                 node("GemHolder", [80, 80], [-330, 0], None,
                      [node("Gem%d" % i, [80, 80], None, [fill("#FFFFFFFF")]) for i in range(4)]),
-                vip_badge(top + "VipBadge", [90, 90], [-220, 0]),
                 node("RankButton", [200, 90], [400, 0], button("#4B1A66FF"),
                      [node("Label", [200, 90], None, [label("RANK")])]),
                 node("TokensButton", [200, 90], [620, 0], button("#4B1A66FF"),
                      [node("Label", [200, 90], None, [label("TOKENS")])]),
                 node("VIPButton", [160, 90], [820, 0], button("#4B1A66FF"),
-                     [node("Label", [160, 90], None, [label("VIP")])])]),
+                     [node("Label", [160, 90], None, [label("VIP")]),
+                      vip_badge(top + "VIPButton/VipBadge", [70, 70], [-110, 0], top + "VIPButton")])]),
             node("NewUniNav", [1920, 100], [0, -60],
                  [{"type": "Vexlo.Lotto.UI.Lobby.UniNavController", "fields": {
                      "Buttons": [row + n for n in ("RewardsButton", "VIPButton", "TokensButton", "LevelButton",
                                                    "AppMenuButton")],
                      "m_VipBadgeController": row + "VIPButton/VipBadge"}}], [
                      uni_nav_button("RewardsButton", REWARDS, -800),
-                     uni_nav_button("VIPButton", VIP, -600, [vip_badge(row + "VIPButton/VipBadge", [60, 60], [0, 10])]),
+                     uni_nav_button("VIPButton", VIP, -600, [
+                         vip_badge(row + "VIPButton/VipBadge", [60, 60], [0, 10], row + "VIPButton")]),
                      uni_nav_button("TokensButton", TOKENS, -400),
                      uni_nav_button("LevelButton", LEVEL, -200, [
                          node("GemIcon", [60, 60], [0, 10], [{"type": "Engine.UI.RawImage"},

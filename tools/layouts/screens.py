@@ -179,6 +179,21 @@ def blocker():
     write("LibraryProcessedPrefabs", "PackageTInternal", "ViewLottoBlocker_TProc", doc)
 
 
+def fullscreen_lp_dialog():
+    """The marketing service's full-screen dialog: its picture and close button take the pictures the
+    message brings, so the layout holds no art of its own."""
+    doc = node("FullscreenLPDialog_TProc", [1920, 1080], None, [
+        CANVAS, {"type": "Vexlo.Lotto.UI.FullscreenLPDialogContent", "fields": {
+            "CTABtn": "CTAImage", "CTAImage": "CTAImage", "CloseBtn": "CloseBtn",
+            "CloseButtonImage": "CloseBtn"}}], [
+        node("Blackout", [1920, 1080], None, [image(None, "#000000C0")]),
+        node("CTAImage", [1440, 720], [0, 0], [{"type": "Engine.UI.RawImage"}, {"type": "Engine.UI.Button"},
+                                              {"type": "Tarsil.UGUI.BaseLottoUGUIButton"}]),
+        node("CloseBtn", [100, 100], [0, 0], [{"type": "Engine.UI.RawImage"}, {"type": "Engine.UI.Button"},
+                                             {"type": "Tarsil.UGUI.BaseLottoUGUIButton"}])])
+    write("LibraryProcessedPrefabs", "PackageTInternal", "FullscreenLPDialog_TProc", doc)
+
+
 def null_view():
     doc = node("ViewNull_TProc", [1920, 1080], None, [CANVAS, {"type": "Vexlo.Lotto.UI.NullViewContent"}])
     write("LibraryProcessedPrefabs", "PackageTInternal", "ViewNull_TProc", doc)
@@ -214,4 +229,5 @@ if __name__ == "__main__":
     loader()
     blocker()
     null_view()
+    fullscreen_lp_dialog()
     maintenance()

@@ -106,3 +106,20 @@ TEST(URLUtilTest, OnlyHttpAndHttpsPagesAreWebAddresses) {
     for (const Case& c : cases)
         EXPECT_EQ(URLUtil::IsWebAddress(c.url), c.web) << c.url;
 }
+
+TEST(URLUtilTest, AWebPageLinkBeginsWithHttpOrHttpsAndSomethingAfterIt) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://promo.example.test/offer", true},
+        {"HTTP://promo.example.test", true},
+        {"http://x", true},
+        {"http://", false},
+        {"https://", false},
+        {"market://details?id=other.app", false},
+        {"javascript:alert(1)", false},
+        {"promo.example.test", false},
+        {"", false},
+        {" https://a.test", false},
+    };
+    for (const auto& [url, page] : cases)
+        EXPECT_EQ(URLUtil::IsWebPage(url), page) << url;
+}

@@ -28,6 +28,8 @@
 #include "path/nodes/PathNodeProviderLottoCard.h"
 #include "path/nodes/tests/TilePathTestSupport.h"
 #include "shell/screens/GenericErrorController.h"
+#include "shell/screens/ViewLottoLoaderContent.h"
+#include "shell/screens/ViewLottoLoaderController.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
@@ -303,6 +305,27 @@ TEST_F(TilePathTest, TheLoadsEndStatusesEndThePathAsTheirTableSays) {
         }
         EXPECT_EQ(Card() != nullptr, c.cardShown);
     }
+}
+
+TEST_F(TilePathTest, TheGamesLoaderWearsTheGamesColours) {
+    server->Http().ScriptNext(LOAD_TILE,
+                              Answer::Json(LottoAnswer("", R"(, "loaderBackgroundColor": "0xFF0000FF")")));
+    // The game's logo is held back, so that its loader stays up to be looked at.
+    server->Http().ScriptNext("/media/a/logo.png", Answer::Json("{}").Stall());
+    Engine::Log::Clear();
+    Start(Tile());
+    std::shared_ptr<Vexlo::Lotto::UI::ViewLottoLoaderController> loader;
+    Drive([&] {
+        if (!loader) loader = AppContent::Instance()->ViewLottoLoader();
+        return loader && loader->Content();
+    });
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->Content()->Background->color(), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Engine::Log::Contains("ShowLoaderCommand"));
+    server->Http().ReleaseStalled();
+    WaitForCard();
+    Card()->OnPathGameExitToMainMenu.Invoke(nullptr);
+    Drive([&] { return Ended(); });
 }
 
 TEST_F(TilePathTest, ACardAnsweredWithTheAcceptedCode310Plays) {

@@ -43,6 +43,8 @@
 #include "results/checkmynumbers/StandardResultsHeaderCell.h"
 #include "results/checkmynumbers/StandardResultsNoEntryCell.h"
 #include "results/checkmynumbers/StandardResultsTokensCell.h"
+#include "results/checkmynumbers/VIPPickedNumberCashAndTokensCell.h"
+#include "results/checkmynumbers/VIPPickedNumberTokensCell.h"
 #include "results/checkmynumbers/ViewCheckMyNumbersHelpContent.h"
 #include "results/checkmynumbers/ViewCheckMyNumbersHelpController.h"
 #include "results/checkmynumbers/ViewCheckMyNumbersMatchKeyContent.h"
@@ -546,6 +548,57 @@ TEST_F(CheckMyNumbersScreensTest, AMatchKeyColumnPadsEightAmountsAndShowsCashFro
         EXPECT_EQ(cashJackpot, c.cashJackpot);
         column->Dispose();
     }
+}
+
+TEST_F(CheckMyNumbersScreensTest, TheVipSampleRowsFillThemselvesInBlackAndGold) {
+    auto results = OpenResults(Game(5, "standard"));
+    const auto parent = results->Content()->m_Visuals;
+    auto assets = Tarsil::AssetManagement::AssetManager::Instance();
+    const std::string today = DateTime::Now().ToString();
+    // The date is written at Init; a minute's turn between the two reads is not a fault.
+    auto tokens =
+        assets->CreateUnmanagedComponent<VIPPickedNumberTokensCell>("VIPPickedNumberTokensCell_TProc.prefab");
+    ASSERT_NE(tokens, nullptr);
+    tokens->transform()->SetParent(parent, false);
+    tokens->Init();
+    EXPECT_EQ(tokens->m_LottoCardLabel->text(), "LOTTO CARD");
+    EXPECT_EQ(tokens->m_LottoCardTotalLabel->text(), "$88,888");
+    EXPECT_EQ(tokens->m_AwardLabel->text(), "AWARD");
+    EXPECT_EQ(tokens->m_UserPickedDateHeaderLabel->text(), today + " - PICKED NUMBERS");
+    EXPECT_EQ(tokens->m_DrawnDateLabel->text(), "DRAWN ON: " + today);
+    EXPECT_EQ(tokens->m_TokensLabel->text(), "TOKENS");
+    EXPECT_EQ(tokens->CashAmount, 888888);
+    ASSERT_EQ(tokens->DrawnBalls().size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(tokens->DrawnBalls()[i]->CellNumber, i);
+        EXPECT_EQ(tokens->DrawnBalls()[i]->m_NumberLabel->text(), std::to_string(i));
+        EXPECT_TRUE(tokens->DrawnBalls()[i]->m_Ball->activeSelf());
+        EXPECT_EQ(tokens->DrawnBalls()[i]->transform()->parent(), tokens->m_DrawnBallContainer);
+    }
+    EXPECT_EQ(tokens->m_AwardCellBackground->color(), VIPPickedNumberTokensCell::m_VIPBGBlack);
+    EXPECT_EQ(tokens->m_TokenAmount->color(), (Engine::Color{1, 212 / 255.0f, 93 / 255.0f, 1}));
+    EXPECT_EQ(tokens->m_TokensLabel->color(), VIPPickedNumberTokensCell::m_VIPGold);
+    EXPECT_TRUE(tokens->PickedNumbers().empty()) << "Init spawns no picked numbers";
+    tokens->InitPickedNumbers({4, 9});
+    ASSERT_EQ(tokens->PickedNumbers().size(), 2u);
+    EXPECT_EQ(tokens->Spacers().size(), 1u);
+
+    auto both = assets->CreateUnmanagedComponent<VIPPickedNumberCashAndTokensCell>(
+        "VIPPickedNumberCashAndTokensCell_TProc.prefab");
+    ASSERT_NE(both, nullptr);
+    both->transform()->SetParent(parent, false);
+    both->Init();
+    EXPECT_EQ(both->m_CashLabel->text(), "CASH");
+    EXPECT_EQ(both->m_CashAmount->text(), "$0*") << "it ends with no cash";
+    EXPECT_EQ(both->CashAmount, 0);
+    EXPECT_EQ(both->m_AwardCellBackground->color(), BaseResultsCell::m_CashBGGreen);
+    EXPECT_EQ(both->m_CashAmount->color(), BaseResultsCell::m_CashTextGreen);
+    EXPECT_EQ(both->DrawnBalls().size(), 8u);
+    const size_t before = both->DrawnBalls().size();
+    both->SpawnDrawnNumbers(0);
+    EXPECT_EQ(both->DrawnBalls().size(), before) << "a count of 0 makes no ball";
+    for (const auto& row : std::vector<std::shared_ptr<BaseResultsCell>>{tokens, both})
+        row->Dispose();
 }
 
 }  // namespace

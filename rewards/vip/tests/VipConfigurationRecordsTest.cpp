@@ -2,6 +2,7 @@
 
 #include "engine/testing/EngineTest.h"
 #include "framework/data/SerializationUtil.h"
+#include "rewards/vip/VIPAlertShownDataVO.h"
 #include "rewards/vip/VIPConstants.h"
 #include "rewards/vip/VIPMsgVO.h"
 #include "rewards/vip/VIPStatusDataVO.h"
@@ -82,5 +83,27 @@ TEST_F(VipConfigurationRecordsTest, MessageDefaultsFillOnlyWhenAsked) {
     EXPECT_FALSE(msg->Detail()->Header().has_value());
     msg->Detail()->SetDefaults();
     EXPECT_EQ(msg->Detail()->Header(), "");
+}
+}  // namespace
+
+namespace {
+using Vexlo::Lotto::Data::VIPAlertShownDataVO;
+using Vexlo::Lotto::Data::VIPAlertShownResponseVO;
+
+TEST_F(VipConfigurationRecordsTest, AlertShownRepliesAreReadOnlyWithoutAnError) {
+    auto ok = SerializationUtil::DeserializeFromJSONString<VIPAlertShownDataVO>(
+        R"({"errorCode": 0, "expires": 30, "alert": 0})");
+    EXPECT_EQ(ok->Expires, 30);
+    EXPECT_EQ(ok->Alert, 0);
+    auto alerted = SerializationUtil::DeserializeFromJSONString<VIPAlertShownDataVO>(
+        R"({"errorCode": 0, "expires": 7, "alert": 2})");
+    EXPECT_EQ(alerted->Alert, 2);
+    auto failed = SerializationUtil::DeserializeFromJSONString<VIPAlertShownDataVO>(
+        R"({"errorCode": 4, "errorDescription": "no", "expires": 30, "alert": 2})");
+    EXPECT_EQ(failed->ErrorCode, 4);
+    EXPECT_EQ(failed->Expires, 0);
+    EXPECT_EQ(failed->Alert, 0);
+    EXPECT_EQ(SerializationUtil::DeserializeFromJSONString<VIPAlertShownResponseVO>(R"({"alert": 2})")->Alert,
+              2);
 }
 }  // namespace

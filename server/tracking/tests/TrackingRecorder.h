@@ -70,7 +70,10 @@ private:
             if (_params)
                 for (const auto& [key, value] : *_params) {
                     const auto* text = value.TryGet<std::string>();
-                    d.params.emplace_back(key, text ? *text : "<not text>");
+                    const auto* int32 = value.TryGet<int32_t>();
+                    d.params.emplace_back(key, text    ? *text
+                                               : int32 ? "int32:" + std::to_string(*int32)
+                                                       : "<not text>");
                 }
             m_Log->deliveries.push_back(d);
             if (m_Log->onDelivery) m_Log->onDelivery(d);
