@@ -18,9 +18,9 @@ BallPathAnimator::BallPathAnimator(std::shared_ptr<Engine::UI::RectTransform> ba
                                    std::shared_ptr<BallPathVO> pathVO, const Engine::Rect& viewSize)
     : m_Ball(std::move(ball)), m_PathVO(std::move(pathVO)) {
     if (!m_PathVO) throw std::invalid_argument("[BallPathAnimator] - a path record is required");
-    Engine::Log::Info(fmt::format("{}: ", fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})",
-                                                      viewSize.x, viewSize.y, viewSize.width,
-                                                      viewSize.height)));
+    Engine::Log::Info(
+        fmt::format("{}: ", fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", viewSize.x,
+                                        viewSize.y, viewSize.width, viewSize.height)));
     m_BallPath = &m_PathVO->Path;
     m_BallPathLength = static_cast<int32_t>(m_BallPath->size());
     m_Scale = viewSize.height / DESIGN_HEIGHT;

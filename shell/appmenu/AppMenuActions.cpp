@@ -27,6 +27,9 @@ Registered Defaults() {
     calls.actions[AppMenuActions::TOKEN_LEADERBOARD] = [] {
         if (AppContent::InstanceExists()) AppContent::Instance()->HandleKenoTokenLeaderboard();
     };
+    calls.actions[AppMenuActions::PREVIOUS_LIVE_DRAWINGS] = [] {
+        if (AppContent::InstanceExists()) AppContent::Instance()->HandleKenoPreviousLiveDrawings();
+    };
     return calls;
 }
 

@@ -649,6 +649,8 @@ public:
     // (the winners prompt without the lobby after it).
     void HandleKenoWinners();
     void HandleKenoTokenLeaderboard();
+    // The app menu's previous live drawings item: the menu hides, then the prompt shows, not forced.
+    void HandleKenoPreviousLiveDrawings();
     // Check my numbers: fetches the menu of games and shows it (the app menu item, the check-numbers
     // deep link and the results screen's back button come here).
     void ShowLottoCheckMyNumbers();

@@ -24,6 +24,7 @@
 #include "path/load/AppLobbyTileLoadPathServiceProvider.h"
 #include "results/keno/KenoWinnersPromptController.h"
 #include "results/keno/KenoWinnersPromptInitData.h"
+#include "results/livedraw/PreviousLiveDrawingsPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptInitData.h"
 #include "server/data/TrackingConstants.h"
@@ -219,6 +220,15 @@ void AppContent::HandleKenoWinners() {
 void AppContent::HandleKenoTokenLeaderboard() {
     HideAppMenu();
     ShowKenoTokenLeaderboard();
+}
+
+void AppContent::HandleKenoPreviousLiveDrawings() {
+    HideAppMenu();
+    if (!ContentManager) {
+        Log("HandleKenoPreviousLiveDrawings: no content manager");
+        return;
+    }
+    ContentManager->Show(Make<UI::PreviousLiveDrawingsPromptController>(), false);
 }
 
 }  // namespace Vexlo::Lotto

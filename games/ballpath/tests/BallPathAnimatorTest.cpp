@@ -40,7 +40,8 @@ protected:
     }
     static std::shared_ptr<BallPathVO> Numbered(size_t nodes) {
         auto path = std::make_shared<BallPathVO>();
-        for (size_t i = 0; i < nodes; ++i) path->Path.push_back({65 + float(i), -160, float(i % 360) - 180});
+        for (size_t i = 0; i < nodes; ++i)
+            path->Path.push_back({65 + float(i), -160, float(i % 360) - 180});
         return path;
     }
     // Which node the ball shows, from its x in the design view.
@@ -129,7 +130,8 @@ TEST_F(BallPathAnimatorTest, DisposeWhileRunningStopsWithoutACompletion) {
 }
 
 TEST_F(BallPathAnimatorTest, APathRecordIsRequired) {
-    EXPECT_THROW(::Make<BallPathAnimator>(ball, nullptr, Engine::Rect{0, 0, 877, 616}), std::invalid_argument);
+    EXPECT_THROW(::Make<BallPathAnimator>(ball, nullptr, Engine::Rect{0, 0, 877, 616}),
+                 std::invalid_argument);
 }
 
 }  // namespace

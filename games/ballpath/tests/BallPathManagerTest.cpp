@@ -48,8 +48,10 @@ void ExpectNode(const BallPathNodeVO& actual, const BallPathNodeVO& expected, co
 
 float AngleStep(float from, float to) {
     float d = to - from;
-    while (d > 180) d -= 360;
-    while (d < -180) d += 360;
+    while (d > 180)
+        d -= 360;
+    while (d < -180)
+        d += 360;
     return d;
 }
 
@@ -86,12 +88,13 @@ TEST(BallPathManagerTest, TheFirstPathRunsThroughTheWorkedRows) {
     const BallPathManager manager;
     const auto& path = manager.GetPathForCupIndex(0)->Path;
     const std::pair<size_t, BallPathNodeVO> rows[] = {
-        {0, {76.7127f, -160.1389f, 0}},          {1, {88.4049f, -160.4164f, 0}},
-        {2, {100.0766f, -160.8324f, 0}},         {3, {111.7278f, -161.3865f, 0}},
-        {24, {351.7359f, -204.5117f, 0}},        {25, {357.1424f, -198.0888f, -17.056f}},
+        {0, {76.7127f, -160.1389f, 0}},         {1, {88.4049f, -160.4164f, 0}},
+        {2, {100.0766f, -160.8324f, 0}},        {3, {111.7278f, -161.3865f, 0}},
+        {24, {351.7359f, -204.5117f, 0}},       {25, {357.1424f, -198.0888f, -17.056f}},
         {26, {362.5393f, -191.816f, -34.082f}}, {27, {367.9268f, -185.6931f, -51.0782f}},
     };
-    for (const auto& [index, node] : rows) ExpectNode(path[index], node, "node " + std::to_string(index));
+    for (const auto& [index, node] : rows)
+        ExpectNode(path[index], node, "node " + std::to_string(index));
 }
 
 // Between contacts a node follows from the two before it by the flight rule; a path starting after
@@ -135,7 +138,8 @@ TEST(BallPathManagerTest, NodesFollowTheStepRuleBetweenContactsAndStayInTheView)
         EXPECT_LE(beforeContact.X, 364.4f) << what;
         EXPECT_TRUE(std::abs(beforeContact.Y + 201.1f) < 0.05f || std::abs(beforeContact.Y + 204.5f) < 0.05f)
             << what << " " << beforeContact.Y;
-        for (size_t k = 0; k < firstContact; ++k) EXPECT_EQ(path[k].Angle, 0) << what << " node " << k;
+        for (size_t k = 0; k < firstContact; ++k)
+            EXPECT_EQ(path[k].Angle, 0) << what << " node " << k;
         EXPECT_NE(path[firstContact].Angle, 0) << what;
 
         size_t checked = 0;
@@ -143,7 +147,8 @@ TEST(BallPathManagerTest, NodesFollowTheStepRuleBetweenContactsAndStayInTheView)
             if (contacts.count(k) || contacts.count(k - 1)) continue;
             const float stepX = path[k - 1].X - path[k - 2].X, stepY = path[k - 1].Y - path[k - 2].Y;
             EXPECT_NEAR(path[k].X - path[k - 1].X, stepX * kDamping, 1e-3f) << what << " node " << k;
-            EXPECT_NEAR(path[k].Y - path[k - 1].Y, stepY * kDamping + kGravity, 1e-3f) << what << " node " << k;
+            EXPECT_NEAR(path[k].Y - path[k - 1].Y, stepY * kDamping + kGravity, 1e-3f)
+                << what << " node " << k;
             const float spin = AngleStep(path[k - 2].Angle, path[k - 1].Angle);
             EXPECT_NEAR(AngleStep(path[k - 1].Angle, path[k].Angle), spin * kDamping, 2e-3f)
                 << what << " node " << k;
