@@ -143,15 +143,14 @@ void LiveDrawingCardElement::Init(const std::shared_ptr<Engine::Transform>& pare
                             std::to_string(card.NumberOfMatches));
     if (NoMatchesLbl) NoMatchesLbl->SetText(Copy(Data::CopyConstants::CP_LIVEDRAW_NOMATCHES));
 
-    static const Data::KenoModeGamePlayVO none;
-    const auto& pay = app->AppData && app->AppData->GamePlayKenoMode ? *app->AppData->GamePlayKenoMode : none;
+    const auto pay = KenoPayLists();
     const int32_t m = card.NumberOfMatches;
     if (m_isCashDrawing) {
-        m_CashValue = PayoutFor(pay.CashTimeCashPayouts, m);
-        m_TokenValue = PayoutFor(pay.CashTimeTokenPayouts, m);
+        m_CashValue = PayoutFor(pay ? &pay->CashTimeCashPayouts : nullptr, m);
+        m_TokenValue = PayoutFor(pay ? &pay->CashTimeTokenPayouts : nullptr, m);
         if (CashAmountLbl) CashAmountLbl->SetText("$" + Culture::FormatNumber(m_CashValue, "N0") + "!");
     } else {
-        m_TokenValue = PayoutFor(pay.StandardTimeTokenPayouts, m);
+        m_TokenValue = PayoutFor(pay ? &pay->StandardTimeTokenPayouts : nullptr, m);
     }
     if (TokenAmountLbl) TokenAmountLbl->SetText(Culture::FormatNumber(m_TokenValue, "N0") + "!");
 }

@@ -59,12 +59,6 @@ using Tarsil::System::Culture;
 
 namespace {
 
-const Data::KenoModeGamePlayVO& PayLists() {
-    static const Data::KenoModeGamePlayVO none;
-    auto app = AppContent::Instance();
-    return app->AppData && app->AppData->GamePlayKenoMode ? *app->AppData->GamePlayKenoMode : none;
-}
-
 bool OnBoard(int32_t number) {
     return number >= 1 && number <= ViewLiveDrawingController::BOARD_SIZE;
 }
@@ -138,11 +132,12 @@ void ViewLiveDrawingController::ReportOutOfRangeData() const {
     std::vector<std::string> problems;
     for (int32_t number : m_WinningNumbers)
         if (!OnBoard(number)) problems.push_back(fmt::format("winning number {} is off the board", number));
-    const auto& pay = PayLists();
+    const auto pay = KenoPayLists();
+    const size_t payouts = pay ? pay->StandardTimeTokenPayouts.size() : 0;
     for (const auto& result : m_CardResults) {
         if (!result) continue;
         const int32_t m = result->NumberOfMatches;
-        if (m < 0 || static_cast<size_t>(m) >= pay.StandardTimeTokenPayouts.size())
+        if (m < 0 || static_cast<size_t>(m) >= payouts)
             problems.push_back(
                 fmt::format("card {} has {} matches, beyond the pay lists", result->CardIndex, m));
         if (result->Status == KenoDrawingCardResultVO::STATUS_COMPLETED &&
@@ -269,13 +264,14 @@ void ViewLiveDrawingController::DrawingSequenceOnComplete() {
 void ViewLiveDrawingController::ShowDrawingResults() {
     m_CashWinValue = 0;
     m_TokenWinValue = 0;
-    const auto& pay = PayLists();
+    const auto pay = KenoPayLists();
     const bool cashDrawing = m_InitData->ServerResponse() && m_InitData->ServerResponse()->IsCashDrawing;
     // Every card result counts, whatever its status, on the standard token list.
     for (const auto& result : m_CardResults) {
         if (!result) continue;
-        m_TokenWinValue += PayoutFor(pay.StandardTimeTokenPayouts, result->NumberOfMatches);
-        if (cashDrawing) m_CashWinValue += PayoutFor(pay.CashTimeCashPayouts, result->NumberOfMatches);
+        m_TokenWinValue += PayoutFor(pay ? &pay->StandardTimeTokenPayouts : nullptr, result->NumberOfMatches);
+        if (cashDrawing)
+            m_CashWinValue += PayoutFor(pay ? &pay->CashTimeCashPayouts : nullptr, result->NumberOfMatches);
     }
     if (!m_DrawingVO->IsLiveDraw) return;
     Engine::Log::Info(fmt::format("Cash Value: {} Token Value: {}", m_CashWinValue, m_TokenWinValue));
