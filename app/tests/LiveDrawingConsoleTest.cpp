@@ -107,6 +107,16 @@ TEST_F(LiveDrawingConsoleTest, AKenoRunAfterTheEntriesClosedCountsDownThenShowsT
     EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
     EXPECT_NE(run->Output().find("state live-drawing"), std::string::npos);
     run.reset();
+
+    // Keno maintenance at the draw: no drawing, and the lobby returns.
+    Start({"--case", "api/1.0/keno/check-path=entries-closed", "--case",
+           "api/1.0/keno/load-drawing=maintenance"});
+    Next("lobby:");
+    run->Write("tap Keno Rush\n");
+    Next("screen [UGUI VIEW] ViewPreLiveDrawingController");
+    Next("state draw\n");
+    const std::string after = Next("lobby:");
+    EXPECT_EQ(after.find("ViewLiveDrawingController"), std::string::npos) << after;
 }
 
 TEST_F(LiveDrawingConsoleTest, TheAppMenuReplaysAnEarlierDrawingAndAFailedLoadIsFatal) {
