@@ -9,8 +9,8 @@
 namespace Vexlo::Run {
 
 const std::vector<std::string>& RunOptions::States() {
-    static const std::vector<std::string> states{"boot-end", "post-login", "lobby-asked",
-                                                 "lobby",    "draw",       "never"};
+    static const std::vector<std::string> states{"boot-end", "post-login",   "lobby-asked", "lobby",
+                                                 "draw",     "live-drawing", "never"};
     return states;
 }
 
@@ -34,6 +34,8 @@ options:
                           lobby-asked the post-login checks have ended and ask for the lobby
                           lobby       the lobby is on screen
                           draw        a keno drawing starts
+                          live-drawing
+                                      the live drawing of a contest the player played shows
                           never       run until quit, a fatal error or the time limit (the
                                       end of the input ends nothing)
   --time-limit SECONDS  end with failure after this long on the run's clock (0: none; default:
@@ -137,7 +139,8 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (!options.timeLimitGiven && options.until == "draw") options.timeLimit = DEFAULT_DRAW_TIME_LIMIT;
+    if (!options.timeLimitGiven && (options.until == "draw" || options.until == "live-drawing"))
+        options.timeLimit = DEFAULT_DRAW_TIME_LIMIT;
     return options;
 }
 

@@ -78,9 +78,19 @@ std::string MediaContentType(const std::string& path) {
 }
 
 // A fixture's "{now+3600s}" or "{now-60s}" (quotes included) becomes the number of epoch
-// milliseconds that far from the server's time, so timed tiles are live whenever the server runs.
-void ReplaceRelativeTimes(std::string& body, int64_t nowMilliseconds) {
+// milliseconds that far from the server's time, so timed tiles are live whenever the server runs;
+// "{anchor+40s}" counts from the time of the first answer that named the anchor, so that a moment
+// stays put however often it is asked for.
+const std::regex& NowPattern() {
     static const std::regex pattern(R"re("\{now([+-][0-9]+)s\}")re");
+    return pattern;
+}
+const std::regex& AnchorPattern() {
+    static const std::regex pattern(R"re("\{anchor([+-][0-9]+)s\}")re");
+    return pattern;
+}
+void ReplaceRelativeTimes(std::string& body, int64_t nowMilliseconds,
+                          const std::regex& pattern = NowPattern()) {
     std::string out;
     auto last = body.cbegin();
     for (std::sregex_iterator it(body.cbegin(), body.cend(), pattern), end; it != end; ++it) {
@@ -335,6 +345,10 @@ void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
     if (answer.contentType == "application/json") {
         ReplaceAll(answer.body, "{server}", m_Server.BaseURL());
         ReplaceRelativeTimes(answer.body, now);
+        if (answer.body.find("{anchor") != std::string::npos) {
+            if (m_AnchorMilliseconds == 0) m_AnchorMilliseconds = now;
+            ReplaceRelativeTimes(answer.body, m_AnchorMilliseconds, AnchorPattern());
+        }
         if (endpoint->alwaysEncrypted) {
             // The configuration tells the client which protocol options this server runs with.
             auto doc = nlohmann::json::parse(answer.body, nullptr, false);

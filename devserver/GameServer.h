@@ -107,6 +107,8 @@ private:
     std::string m_MediaFolder;
     // The next step of each player's walk through each tile path: "<gmt>/<id>" to the step.
     std::map<std::string, size_t> m_TileSteps;
+    // The server time of the first answer that named "{anchor...}"; 0 before it.
+    int64_t m_AnchorMilliseconds = 0;
 };
 
 }  // namespace Vexlo::DevServer

@@ -33,6 +33,9 @@ Registered Defaults() {
     calls.actions[AppMenuActions::WEEKLY_ENTRIES] = [] {
         if (AppContent::InstanceExists()) AppContent::Instance()->HandleKenoWeeklyEntries();
     };
+    calls.actions[AppMenuActions::PREVIOUS_LIVE_DRAWINGS] = [] {
+        if (AppContent::InstanceExists()) AppContent::Instance()->HandleKenoPreviousLiveDrawings();
+    };
     return calls;
 }
 

@@ -660,6 +660,8 @@ public:
     void HandleKenoTokenLeaderboard();
     void HandleKenoDidIWin();
     void HandleKenoWeeklyEntries();
+    // The app menu's previous live drawings item: the menu hides, then the prompt shows, not forced.
+    void HandleKenoPreviousLiveDrawings();
     // Check my numbers: fetches the menu of games and shows it (the app menu item, the check-numbers
     // deep link and the results screen's back button come here).
     void ShowLottoCheckMyNumbers();

@@ -27,6 +27,7 @@
 #include "results/keno/KenoWinnersPromptInitData.h"
 #include "rewards/commands/ShowLoaderCommand.h"
 #include "rewards/prompts/SweepsPromptController.h"
+#include "results/livedraw/PreviousLiveDrawingsPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptInitData.h"
 #include "server/data/TrackingConstants.h"
@@ -239,6 +240,15 @@ void AppContent::HandleKenoWeeklyEntries() {
         return;
     }
     ContentManager->Show(Make<UI::SweepsPromptController>(), false);
+}
+
+void AppContent::HandleKenoPreviousLiveDrawings() {
+    HideAppMenu();
+    if (!ContentManager) {
+        Log("HandleKenoPreviousLiveDrawings: no content manager");
+        return;
+    }
+    ContentManager->Show(Make<UI::PreviousLiveDrawingsPromptController>(), false);
 }
 
 }  // namespace Vexlo::Lotto

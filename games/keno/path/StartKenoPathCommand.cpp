@@ -16,6 +16,7 @@
 #include "games/keno/path/KenoPathAlerts.h"
 #include "games/keno/path/KenoPathNodeVO.h"
 #include "games/keno/path/KenoPathRegistrationModalController.h"
+#include "games/keno/path/ShowKenoLiveDrawCommand.h"
 #include "server/data/UserDataVO.h"
 #include "shell/context/AppContent.h"
 
@@ -119,7 +120,14 @@ void StartKenoPathCommand::ExitUnavailable(const std::string& what) {
 
 void StartKenoPathCommand::HandleExitToKenoDraw() {
     Engine::Log::Info("HandleExitToKenoDraw");
-    ExitUnavailable("the live drawing");
+    DisposeSequence(m_LiveDrawSequence);
+    m_LiveDrawSequence = Make<SequentialCommand>(
+        std::vector<std::shared_ptr<ICommand>>{Make<ShowKenoLiveDrawCommand>(m_KenoController)});
+    m_LiveDrawSequence->OnComplete().Add(this, [this] {
+        m_LiveDrawSequence.reset();
+        CompleteCommand();
+    });
+    m_LiveDrawSequence->Execute();
 }
 
 void StartKenoPathCommand::HandleExitToTimeWaster() {

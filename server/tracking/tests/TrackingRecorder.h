@@ -69,11 +69,7 @@ private:
             Delivery d{m_Name, _event, {}, _params != nullptr};
             if (_params)
                 for (const auto& [key, value] : *_params) {
-                    const auto* text = value.TryGet<std::string>();
-                    const auto* int32 = value.TryGet<int32_t>();
-                    d.params.emplace_back(key, text    ? *text
-                                               : int32 ? "int32:" + std::to_string(*int32)
-                                                       : "<not text>");
+                    d.params.emplace_back(key, Text(value));
                 }
             m_Log->deliveries.push_back(d);
             if (m_Log->onDelivery) m_Log->onDelivery(d);
@@ -81,6 +77,14 @@ private:
         std::string ToString() const override { return "Tests.TrackingRecorder"; }
 
     private:
+        // Texts as they are, whole numbers in decimal; anything else is marked.
+        static std::string Text(const Tarsil::Data::Value& value) {
+            if (const auto* text = value.TryGet<std::string>()) return *text;
+            if (const auto* i = value.TryGet<int32_t>()) return std::to_string(*i);
+            if (const auto* l = value.TryGet<int64_t>()) return std::to_string(*l);
+            if (const auto* u = value.TryGet<uint64_t>()) return std::to_string(*u);
+            return "<not text>";
+        }
         std::string m_Name;
         Log m_Log;
     };

@@ -134,7 +134,6 @@ TEST_F(KenoPathRunTest, TheNodesFlagsChooseTheWayOut) {
         const char* fixtureCase;
         std::vector<const char*> logged;
     } cases[] = {
-        {"live-draw", {"Keno Path Live Draw", "HandleExitToKenoDraw", "the live drawing is not part"}},
         {"cheating", {"Keno Path Cheating Detected", "HandleExitPath"}},
     };
     StartClockAt(DRAW - 300'000);
@@ -151,6 +150,21 @@ TEST_F(KenoPathRunTest, TheNodesFlagsChooseTheWayOut) {
     }
 }
 
+TEST_F(KenoPathRunTest, ALiveDrawingAnswerTakesTheRunToTheDrawingWhichItWaitsFor) {
+    StartClockAt(DRAW - 300'000);
+    server->SetCase(LOAD_PATH, "live-draw");
+    const int32_t lobbies = KenoPathStarter::ShowAppLobbyCount();
+    run = KenoPathStarter::StartKenoPath(clock);
+    RunUntilNetwork([&] { return server->Http().CountOn(LOAD_PATH) >= 1 && run->CurrentNode(); });
+    RunUntil([] { return Engine::Log::Contains("HandleExitToKenoDraw"); }, 3.0);
+    EXPECT_TRUE(Engine::Log::Contains("Keno Path Live Draw"));
+    // Five minutes ahead, the drawing is not loaded yet: the countdown comes first.
+    Advance(1.0);
+    EXPECT_EQ(server->Http().CountOn("/api/1.0/keno/load-drawing"), 0u);
+    EXPECT_EQ(KenoPathStarter::ShowAppLobbyCount(), lobbies);
+    EXPECT_FALSE(run->IsDisposed());
+}
+
 TEST_F(KenoPathRunTest, NodesFollowOneAnotherWhileThereIsTime) {
     // 5.5 s to the shutdown: time for one node, which takes a second.
     StartClockAt(SHUTDOWN - 5'500);
@@ -164,9 +178,11 @@ TEST_F(KenoPathRunTest, NodesFollowOneAnotherWhileThereIsTime) {
     EXPECT_EQ(run->CurrentNode()->Name, "Path_0");
     Advance(1.0);
     server->Http().ReleaseStalled();
-    RunUntilNetwork([&] { return KenoPathStarter::ShowAppLobbyCount() > lobbies; });
+    RunUntilNetwork([&] { return Engine::Log::Contains("HandleExitToKenoDraw"); });
     EXPECT_TRUE(Engine::Log::Contains("Keno Path Time's Up"));
     EXPECT_EQ(server->Http().CountOn(LOAD_PATH), 1u);
+    // Out of time, the run waits for the drawing; it goes with the player's next start.
+    run->Dispose();
 
     // With time left, an ad is followed by the next node, counted on.
     Engine::Log::Clear();
@@ -181,20 +197,23 @@ TEST_F(KenoPathRunTest, NodesFollowOneAnotherWhileThereIsTime) {
                run->CurrentNode()->IsPathComplete;
     });
     EXPECT_EQ(run->CurrentNode()->Name, "Path_1");
-    RunUntil([&] { return KenoPathStarter::ShowAppLobbyCount() > lobbies + 1; }, 2.0);
-    EXPECT_EQ(KenoPathStarter::ShowAppLobbyCount(), lobbies + 2);
+    RunUntil([&] { return KenoPathStarter::ShowAppLobbyCount() > lobbies; }, 2.0);
+    EXPECT_EQ(KenoPathStarter::ShowAppLobbyCount(), lobbies + 1);
     EXPECT_FALSE(Engine::Log::Contains("Keno Path Time's Up"));
 }
 
 TEST_F(KenoPathRunTest, TooLateWithACardPlayedGoesStraightToTheDrawing) {
-    auto answer = nlohmann::json::parse(KenoSchedule::CheckPathAnswer(SHUTDOWN - 3'000));
+    // Ten seconds to the draw: the drawing loads at once, without the countdown (this test shows no
+    // screens, so the run ends with the load).
+    auto answer = nlohmann::json::parse(KenoSchedule::CheckPathAnswer(DRAW - 10'000));
     answer["progressBar"]["items"][0]["completed"] = true;
-    StartClockAt(SHUTDOWN - 3'000, answer.dump());
+    StartClockAt(DRAW - 10'000, answer.dump());
     server->Http().ScriptNext(CHECK_PATH, Answer::Json(answer.dump()));
     ASSERT_TRUE(Run());
     EXPECT_EQ(clock->CardIndex(), 1);
     EXPECT_TRUE(Engine::Log::Contains("HandleExitToKenoDraw"));
     EXPECT_EQ(server->Http().CountOn(LOAD_PATH), 0u);
+    EXPECT_EQ(server->Http().CountOn("/api/1.0/keno/load-drawing"), 1u);
 }
 
 TEST_F(KenoPathRunTest, TooLateWithNoCardTheDialogEndsTheRunBackInTheLobby) {

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/RunProcess.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+using Vexlo::Run::Testing::RunProcess;
+
+// Wall-time bound for what the run should reach on its own soon (its clock runs fast).
+constexpr double kBound = 90;
+
+// A person at the run's console, signed in with the local e-mail account by a first run over the same
+// data folder: the keno run of a contest whose entries have closed goes to its drawing, and the app
+// menu replays an earlier drawing.
+class LiveDrawingConsoleTest : public ::testing::Test {
+protected:
+    void Start(std::vector<std::string> extra = {}) {
+        seen = 0;
+        std::vector<std::string> args{"--until",      "never", "--clock",    "fast",
+                                      "--time-limit", "600",   "--data-dir", dir.str()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        run = std::make_unique<RunProcess>(args);
+    }
+    void Quit() {
+        run->Write("quit\n");
+        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+        run.reset();
+    }
+    void TearDown() override {
+        if (run) Quit();
+    }
+    // Waits for the fragment after the last one seen; the text from there to the fragment's end.
+    std::string Next(const std::string& fragment) {
+        const size_t from = seen;
+        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
+            << "\"" << fragment << "\" never came after:\n"
+            << run->Output().substr(from);
+        const size_t at = run->Output().find(fragment, from);
+        if (at == std::string::npos) return {};
+        seen = at + fragment.size();
+        return run->Output().substr(from, seen - from);
+    }
+    void SignInOnce() {
+        Start();
+        Next("state lobby\n");
+        run->Write("account\n");
+        Next("screen [UGUI USER LOGIN] GenericErrorController");
+        run->Write("wait 1\ntap Sign In\n");
+        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
+        run->Write(
+            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
+            "tap SIGN IN\n");
+        Next("state lobby\n");
+        run->Write("player\n");
+        Next("player gold, fully registered");
+        Quit();
+    }
+
+    Engine::Testing::TempDir dir;
+    std::unique_ptr<RunProcess> run;
+    size_t seen = 0;
+};
+
+TEST_F(LiveDrawingConsoleTest, AKenoRunAfterTheEntriesClosedCountsDownThenShowsTheDrawingAndItsReward) {
+    SignInOnce();
+    Start({"--case", "api/1.0/keno/check-path=entries-closed"});
+    Next("lobby:");
+    run->Write("wait 1\nprint\n");
+    Next("CurrentTokensLabel \"12,500\"");
+    run->Write("tap Keno Rush\n");
+    Next("screen [UGUI VIEW] ViewPreLiveDrawingController");
+    const std::string countdown = Next("DrawingTimeLbl");
+    EXPECT_NE(countdown.find("HeaderLbl \"Good Going, Local!\""), std::string::npos) << countdown;
+    EXPECT_NE(countdown.find("SubHeaderLbl \"You completed 3 Keno Cards for the "), std::string::npos)
+        << countdown;
+    EXPECT_NE(countdown.find("KeepPlayingHeaderTimeLbl \"(For the "), std::string::npos) << countdown;
+    EXPECT_NE(countdown.find("LiveTokenBarLbl \"LIVE TOKEN DRAWING NOW\""), std::string::npos) << countdown;
+    EXPECT_NE(countdown.find("TimerLbl \"00:"), std::string::npos) << countdown;
+
+    Next("state live-drawing\n");
+    Next("screen [UGUI VIEW] ViewLiveDrawingController");
+    Next("BannerLbl \"LIVE TOKEN DRAWING NOW!\"");
+    Next("screen [UGUI ERROR] RewardErrorController");
+    Next("TokensHeaderLbl \"You've Scored\"");
+    run->Write("wait 6\nprint\n");
+    Next("TokensAmountLbl \"60\"");
+    // Both screens go and the lobby returns (with the local server's balance; the credit of the
+    // reward screen is its own tests' matter).
+    run->Write("tap CONTINUE\n");
+    Next("closed [UGUI ERROR] RewardErrorController");
+    Next("closed [UGUI VIEW] ViewLiveDrawingController");
+    Next("lobby:");
+    Quit();
+
+    // A run that ends on the drawing.
+    run = std::make_unique<RunProcess>(std::vector<std::string>{"--until", "live-drawing", "--clock", "fast",
+                                                                "--data-dir", dir.str(), "--case",
+                                                                "api/1.0/keno/check-path=entries-closed"});
+    seen = 0;
+    Next("lobby:");
+    run->Write("tap Keno Rush\n");
+    EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+    EXPECT_NE(run->Output().find("state live-drawing"), std::string::npos);
+    run.reset();
+
+    // Keno maintenance at the draw: no drawing, and the lobby returns.
+    Start({"--case", "api/1.0/keno/check-path=entries-closed", "--case",
+           "api/1.0/keno/load-drawing=maintenance"});
+    Next("lobby:");
+    run->Write("tap Keno Rush\n");
+    Next("screen [UGUI VIEW] ViewPreLiveDrawingController");
+    Next("state draw\n");
+    const std::string after = Next("lobby:");
+    EXPECT_EQ(after.find("ViewLiveDrawingController"), std::string::npos) << after;
+}
+
+TEST_F(LiveDrawingConsoleTest, TheAppMenuReplaysAnEarlierDrawingAndAFailedLoadIsFatal) {
+    SignInOnce();
+    Start();
+    Next("lobby:");
+    run->Write("menu\n");
+    Next("screen [UGUI APP MENU] ViewAppMenuController");
+    run->Write("wait 2\ntap PREVIOUS LIVE DRAWINGS\n");
+    Next("screen [UGUI PROMPT] PreviousLiveDrawingsPromptController");
+    run->Write("wait 2\nprint\n");
+    Next("HeaderLbl \"Numbers Drawn\"");
+    Next("SubHeaderLbl \"(last 24 hours)\"");
+    Next("TimeLbl \"3:19 PM\"");
+    run->Write("tap 3:19 PM\n");
+    Next("screen [UGUI VIEW] ViewLiveDrawingController");
+    const std::string replay = Next("MainMenuBtn [button]");
+    EXPECT_NE(replay.find("BannerLbl \"3:20 PM ET CASH DRAWING!\""), std::string::npos) << replay;
+    EXPECT_NE(replay.find("ChooseTimeBtn [button]"), std::string::npos) << replay;
+    Quit();
+
+    Start({"--case", "api/1.0/keno/load-drawing=server-error"});
+    Next("lobby:");
+    run->Write("menu\n");
+    Next("screen [UGUI APP MENU] ViewAppMenuController");
+    run->Write("wait 2\ntap PREVIOUS LIVE DRAWINGS\n");
+    Next("screen [UGUI PROMPT] PreviousLiveDrawingsPromptController");
+    run->Write("wait 2\ntap 3:19 PM\n");
+    Next("FATAL ERROR: ERROR / Could not sync to server. (HandleLoadKenoDrawingFailure)");
+    run->Write("quit\n");
+    run->WaitForExit(kBound);
+    run.reset();
+}
+
+}  // namespace
