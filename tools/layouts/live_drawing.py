@@ -17,7 +17,6 @@ TOP = [0.5, 1]
 LIVE = "LibraryL30ViewLiveDrawingAssets"
 PRE = "LibraryL30ViewPreLiveDrawingAssets"
 PREVIOUS = "LibraryL30PreviousLiveDrawingsAssets"
-DID_I_WIN = "LibraryL30KenoDidIWinPromptAssets"
 CASH = "#61EE1CFF"
 TOKENS = "#F2D596FF"
 
