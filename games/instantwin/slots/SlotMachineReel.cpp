@@ -18,6 +18,7 @@
 #include "games/instantwin/slots/SlotMachineVO.h"
 #include "games/instantwin/slots/SlotPlayResultVO.h"
 #include "games/instantwin/slots/SlotReelSpriteSheetVO.h"
+#include "path/data/PrizeTypePathElementVO.h"
 #include "path/data/VexloPrizeVO.h"
 
 namespace Vexlo::Lotto::Game::SlotMachine {
@@ -38,13 +39,9 @@ Engine::UI::RectTransform* RectOf(const std::shared_ptr<Engine::UI::RawImage>& i
     return image ? image->rectTransform().get() : nullptr;
 }
 
-// The cash prize name, read as the app reads prize types: "cash" or "monetary", any letter case.
+// A result's own image names serve a cash prize, by the app's one prize-type rule.
 bool IsCashName(const std::optional<std::string>& name) {
-    if (!name) return false;
-    std::string lower = *name;
-    for (auto& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower == "cash" || lower == "monetary";
+    return name && Data::PrizeTypePathElementVO::TypeFromName(*name) == Data::PrizeType::Cash;
 }
 }  // namespace
 
@@ -140,6 +137,7 @@ void SlotMachineReel::GenerateSymbols(std::vector<std::shared_ptr<Engine::UI::Ra
                                           : nullptr;
             const std::shared_ptr<SlotReelSpriteVO>* sprite =
                 name && m_ActiveSpriteSheetDataVO ? m_ActiveSpriteSheetDataVO->Sprites.Find(*name) : nullptr;
+            image->sceneObject()->SetName(name ? *name : std::string("(none)"));
             if (!name) {
                 Engine::Log::Error(std::string(TAG) + "symbol id " + std::to_string(s) +
                                    " names no image; its place stays empty");
