@@ -386,8 +386,8 @@ void ViewSlotMachineController::AddListeners() {
                              Step{c->LinesDownBtn, &m_Lines, c->LinesLbl, -1, lines},
                              Step{c->LineBetUpBtn, &m_LineBet, c->LineBetLbl, 1, bets},
                              Step{c->LineBetDownBtn, &m_LineBet, c->LineBetLbl, -1, bets}})
-        // lifetime: Listen adds it with Add(this)
         Listen(step.button,
+               // lifetime: Listen adds it with Add(this)
                [this, step] { UpdateValue(*step.value, step.label, step.increment, 1, step.maximum); });
     Listen(c->VolumeBtn, [] { Engine::Log::Info("Handle Volume Btn On Click"); });
     m_ListenersAdded = true;
