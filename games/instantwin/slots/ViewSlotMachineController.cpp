@@ -315,9 +315,10 @@ void ViewSlotMachineController::PlayIn() {
 }
 
 void ViewSlotMachineController::PlayInComplete() {
+    // Known before the base's play-in event, on which the group runs InitAfterPlayInComplete.
+    m_FinishedAtPlayIn = SlotMachine->IsTournament && SlotMachineNumberOfSpins < 1;
     ViewPathGameController::PlayInComplete();
-    if (SlotMachine->IsTournament && SlotMachineNumberOfSpins < 1) {
-        m_FinishedAtPlayIn = true;
+    if (m_FinishedAtPlayIn) {
         SubmitSlots();
         return;
     }
