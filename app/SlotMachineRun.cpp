@@ -104,8 +104,10 @@ void SlotMachineRun::HandleMachine() {
     if (const auto& textures = app->TextureManager())
         for (const auto& url : {machine->BackgroundPath, machine->LogoPath})
             if (!url.empty()) art->AppendCommand(textures->LoadTexture(url, THEME_GROUP));
-    art->OnComplete().Add(this, [weak] {
-        auto open = weak.lock();
+    // Held until its group has it.
+    m_Opening = screen;
+    art->OnComplete().Add(this, [this] {
+        auto open = std::exchange(m_Opening, nullptr);
         if (!open || open->IsDisposed()) return;
         if (const auto& manager = Lotto::AppContent::Instance()->ContentManager) manager->Show(open, false);
     });
@@ -131,7 +133,10 @@ void SlotMachineRun::AfterFrame() {
     auto group = manager ? manager->GetContentGroup(ViewSlotMachineController::CONTENT_GROUP) : nullptr;
     auto machine =
         group ? std::dynamic_pointer_cast<ViewSlotMachineController>(group->ActiveController()) : nullptr;
-    if (!machine || machine == m_Watched.lock() || !machine->Content() || machine->Reels().empty()) return;
+    // Once it has played in and takes spins.
+    if (!machine || machine == m_Watched.lock() || !machine->Content() || machine->Reels().empty() ||
+        machine->IsInTransition() || !machine->ListensToControls())
+        return;
     m_Watched = machine;
     const auto& vo = machine->Machine();
     Say(fmt::format("slot machine: {}, {}, {} reels, {} pay lines (rows bottom first as each reel stops)",

@@ -40,6 +40,7 @@ private:
     CaseSetter m_SetCase;
     std::shared_ptr<Engine::Object> m_Service;
     std::weak_ptr<Lotto::Game::SlotMachine::ViewSlotMachineController> m_Machine;
+    std::shared_ptr<Lotto::Game::SlotMachine::ViewSlotMachineController> m_Opening;
     std::weak_ptr<Lotto::Game::SlotMachine::ViewSlotMachineController> m_Watched;
 };
 
