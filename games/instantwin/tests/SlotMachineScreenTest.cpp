@@ -7,6 +7,7 @@
 
 #include "assets/caching/CacheManager.h"
 #include "devserver/Answer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -208,6 +209,20 @@ TEST_F(SlotMachineScreenTest, ASpinPaysTheBetRunsTheReelsToTheResultAndCountsThe
     EXPECT_TRUE(screen->IsCloseReady());
     EXPECT_EQ(closeReadies, 0) << "a casual spin raises no close-ready";
     EXPECT_EQ(server->Http().ReceivedOn("/api/1.0/slots/spin-machine").size(), 1u);
+}
+
+TEST_F(SlotMachineScreenTest, AResultNamingAnUnknownPayLineIsLoggedAndTheSpinStillEnds) {
+    auto screen = Open(LoadMachine());
+    server->Http().ScriptNext("/api/1.0/slots/spin-machine", Answer::Json(R"({"errorCode": 0, "result": {
+        "reelResults": [{"symbolPosition": 1}, {"symbolPosition": 1}, {"symbolPosition": 1}],
+        "payLineResults": [{"payLineId": 42, "payoutTotal": 5}, {"payLineId": 2, "payoutTotal": 5}],
+        "payoutResult": {"scoreCredited": 10},
+        "reelDefinitions": [{"symbols": [0, 1, 2, 0]}, {"symbols": [0, 1, 2, 0]}, {"symbols": [0, 1, 2, 0]}]}})"));
+    Tap(screen->Content()->SubmitBtn);
+    WaitUntil([&] { return screen->ListensToControls(); });
+    EXPECT_TRUE(
+        Engine::Log::Contains("the result names pay line 42, which the machine does not draw; skipped"));
+    EXPECT_EQ(screen->CoinBalance(), 95);
 }
 
 TEST_F(SlotMachineScreenTest, ABalanceBelowTheBetShowsNotEnoughCoinsAndSendsNothing) {

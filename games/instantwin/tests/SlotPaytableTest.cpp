@@ -43,8 +43,8 @@ protected:
         Engine::Screen::SetResolution(1920, 1080);
         AppContent::Instance()->Init();
         Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
-            "CG_KenoSlotMachines", std::numeric_limits<int64_t>::max(), Tarsil::System::TimeSpan::FromDays(30),
-            false);
+            "CG_KenoSlotMachines", std::numeric_limits<int64_t>::max(),
+            Tarsil::System::TimeSpan::FromDays(30), false);
     }
     std::shared_ptr<SlotsPaytableServiceCommand> Load() {
         auto command = Make<SlotsPaytableServiceCommand>(7, "CG_KenoSlotMachines");
@@ -70,10 +70,10 @@ protected:
         machine->ReelCount = reels;
         return machine;
     }
-    std::shared_ptr<SlotPayoutModalController> OpenModal(std::vector<std::shared_ptr<SlotPaytableDataVO>> rows,
-                                                         std::shared_ptr<SlotMachineVO> machine, int cash = 0) {
-        std::vector<std::shared_ptr<CachedImageVO>> sheets;
-        for (size_t i = 0; i < rows.size(); ++i)
+    std::shared_ptr<SlotPayoutModalController> OpenModal(
+        std::vector<std::shared_ptr<SlotPaytableDataVO>> rows, std::shared_ptr<SlotMachineVO> machine,
+        int cash = 0, std::vector<std::shared_ptr<CachedImageVO>> sheets = {}) {
+        while (sheets.size() < rows.size())
             sheets.push_back(sheet);
         auto value = Make<CashValueVO>();
         value->CashPrizeAmount = cash;
@@ -140,7 +140,8 @@ TEST_F(SlotPaytableTest, ThreeReelPaysTextsByMarkupType) {
         {{{"singleThree", {3, 50}}}, "3x = \n50"},
         {{{"singleThreeAny", {3, 5}}}, "ANY 3\n5"},
         {{{"singleThreeWithCash", {3, 100}}}, "3x = 100"},
-        {{{"multipleThree", {3, 10}}, {"multipleThree", {3, 10}}, {"multipleThree", {2, 5}}}, "3x = 10\n2x = 5\n"},
+        {{{"multipleThree", {3, 10}}, {"multipleThree", {3, 10}}, {"multipleThree", {2, 5}}},
+         "3x = 10\n2x = 5\n"},
         {{{"singleThree", {3, 50}}, {"somethingElse", {2, 5}}}, ""},
         {{{"", {3, 50}}}, ""},
     };
@@ -189,8 +190,7 @@ TEST_F(SlotPaytableTest, TheModalFillsItsMachinesTableAndShowsTheCashAward) {
                                Machine(k.tournament, k.reels), 25);
         const auto& m = modal->Content();
         EXPECT_EQ(modal->Type(), k.type);
-        const auto& slots =
-            k.tournament ? m->FiveSlotPayTableElements : m->FiveSlotCasualPayTableElements;
+        const auto& slots = k.tournament ? m->FiveSlotPayTableElements : m->FiveSlotCasualPayTableElements;
         EXPECT_EQ(Pays(slots[0]), "5x = 100\n4x = 20\n");
         EXPECT_EQ(slots[0]->m_Image->uvRect().x, 0) << "no symbols: the sheet's corner";
         EXPECT_FALSE(slots[1]->SceneObject()->activeSelf());
@@ -207,6 +207,16 @@ TEST_F(SlotPaytableTest, TheModalFillsItsMachinesTableAndShowsTheCashAward) {
         WaitUntil([&] { return modal->IsDisposed(); });
     }
     EXPECT_EQ(dismissals, 2);
+
+    // Each three-reel record takes its own sheet.
+    auto second = Make<CachedImageVO>("other.png", "CG_KenoSlotMachines");
+    const auto row = R"({"payTables": [{"pay": 1, "matchCount": 3, "markupType": "singleThreeWithCash"}]})";
+    auto own = OpenModal({Row(row), Row(row)}, Machine(true, 3), 0, {sheet, second});
+    EXPECT_EQ(own->Content()->ThreeSlotPayTableElements[0]->m_Image->texture(), sheet->Image());
+    EXPECT_EQ(own->Content()->ThreeSlotPayTableElements[1]->m_Image->texture(), second->Image());
+    EXPECT_NE(sheet->Image(), second->Image());
+    own->Close();
+    WaitUntil([&] { return own->IsDisposed(); });
 
     auto empty = OpenModal({}, Machine(false, 5));
     EXPECT_TRUE(empty->Content()->LoadingErrorLbl->sceneObject()->activeSelf());

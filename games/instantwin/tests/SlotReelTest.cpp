@@ -263,6 +263,20 @@ TEST_F(SlotReelTest, FaultyTargetsAndSymbolsStillStopTheReel) {
     EXPECT_TRUE(RunToStop(lone, loneTimes));
 }
 
+// The result's own image names serve a prize the app reads as cash ("cash" or "monetary", any case).
+TEST_F(SlotReelTest, ACashPrizeCutsTheResultStripWithTheResultsImageNames) {
+    for (const auto& [prize, first] :
+         std::vector<std::pair<std::string, std::string>>{{R"(, "prize": {"name": "Monetary"})", "seven"},
+                                                          {R"(, "prize": {"name": "Cash"})", "seven"},
+                                                          {R"(, "prize": {"name": "tokens"})", "bell"},
+                                                          {"", "bell"}}) {
+        auto reel = Reel(0, Machine(3, 3, 12));
+        reel->GenerateResults(sheet, frames,
+                              Result(3, 6, R"(, "imageNames": ["seven", "seven", "seven"])" + prize));
+        EXPECT_EQ(reel->ResultStrip()[0]->sceneObject()->name(), first) << prize;
+    }
+}
+
 TEST_F(SlotReelTest, UnlockAndTheNextSpinClearTheOldResultImages) {
     auto reel = Reel(0, Machine(3, 3, 12));
     reel->Spin(0, Ease::InBack);
