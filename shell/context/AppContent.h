@@ -176,8 +176,8 @@ public:
 
     AppContent();
 
-    // The game server (and slots service) every new context starts on (the executable's local server); empty
-    // leaves the choice to the start-up. Kept across restarts; the engine reset clears it.
+    // The game server every new context starts on (the executable's local server); empty leaves the
+    // choice to the start-up. Kept across restarts; the engine reset clears it.
     static void SetStartEnvironment(const std::string& baseURL);
 
     // Creates the services. Called once per instance by the application object.

@@ -504,7 +504,6 @@ void ViewSlotMachineController::HandlePostRegistrationSuccess() {
         SetLabel(c->CoinBalanceLbl, std::to_string(m_CoinBalance));
         SetLabel(c->WinLbl, "0");
     }
-    const auto user = AppContent::Instance()->UserData();
     m_SpinService = Make<Net::SpinSlotMachineService>(Keno::Command::PlayerGMT(), std::nullopt,
                                                       SlotMachine->Id, m_LineBet, m_Lines);
     m_SpinService->Call(

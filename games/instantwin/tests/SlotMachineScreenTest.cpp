@@ -28,6 +28,7 @@
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/data/GenericErrorDataVO.h"
+#include "server/data/RewardErrorDataVO.h"
 #include "server/net/services/GetSlotMachineService.h"
 #include "server/tracking/tests/TrackingRecorder.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
@@ -413,6 +414,130 @@ TEST_F(SlotMachineScreenTest, ThePayTableAndHowToPlayModalsOpenAndGoWithTheScree
     screen->CloseGame();
     WaitUntil([&] { return screen->IsDisposed() && help->IsDisposed(); });
     EXPECT_TRUE(help->IsDisposed());
+}
+
+// Verdicts the submissions accept set the flag up the chain and continue the path; a code a call
+// does not accept takes its failure path.
+TEST_F(SlotMachineScreenTest, SubmissionVerdictsSetTheFlagsOrFail) {
+    struct Case {
+        const char* name;
+        bool tournament;
+        const char* fixture;
+        bool maintenance, cheating, failureDialog;
+    };
+    for (const auto& k : {Case{"submit 106", false, "cheating", false, true, false},
+                          Case{"submit 104, not accepted", false, "maintenance", false, false, true},
+                          Case{"finish 104", true, "maintenance", true, false, false},
+                          Case{"finish 106", true, "cheating", false, true, false}}) {
+        SCOPED_TRACE(k.name);
+        record = Make<KenoPathNodeVO>("TimeWaster");
+        parent = Make<KenoPathNodeVO>("Parent");
+        record->ParentNode = parent;
+        continues = 0;
+        server->SetCase(k.tournament ? "/api/1.0/slots/finish-machine" : "/api/1.0/slots/submit-machine",
+                        k.fixture);
+        auto screen = Open(LoadMachine(k.tournament ? "tournament" : ""), k.tournament ? 0 : -1);
+        if (!k.tournament) {
+            Tap(screen->Content()->SubmitScoreBtn);
+            Dialogs().back().vo->ActionCallbackTwo();
+        }
+        const size_t before = Dialogs().size();
+        RunUntilNetwork([&] { return continues > 0 || Dialogs().size() > before; });
+        EXPECT_EQ(parent->HadMaintenanceError(), k.maintenance);
+        EXPECT_EQ(parent->HadCheatingError(), k.cheating);
+        if (k.failureDialog) {
+            EXPECT_EQ(continues, 0);
+            EXPECT_EQ(Dialogs().back().vo->MessageKey,
+                      "There was an issue submitting your score. Please try again.");
+        } else {
+            EXPECT_EQ(continues, 1);
+        }
+        screen->CloseGame();
+        WaitUntil([&] { return screen->IsDisposed(); });
+    }
+}
+
+TEST_F(SlotMachineScreenTest, TournamentWinLinesShowOneAfterAnotherAndTheScoreEndsOnTheServersTotal) {
+    server->SetCase("/api/1.0/slots/spin-machine", "tournament-five-reel");
+    auto screen = Open(LoadMachine("tournament-five-reel"), 3);
+    const auto& c = screen->Content();
+    EXPECT_EQ(c->ReelLayoutGroup->spacing(), 16);
+    EXPECT_EQ(c->ReelContainer->anchoredPosition(), (Engine::Vector2{0, 7}));
+    EXPECT_TRUE(c->RulesBtn->SceneObject()->activeSelf());
+    bool stopped = false;
+    screen->OnReelStopped.Add([&](Engine::Object*, const int32_t& reel) { stopped = stopped || reel == 4; });
+    Tap(c->SubmitBtn);
+    EXPECT_EQ(Text(c->SpinsLbl), "2");
+    WaitUntil([&] { return stopped; });
+    const auto& first = screen->PayLines().at(1)->LineFader;
+    const auto& second = screen->PayLines().at(4)->LineFader;
+    Advance(0.9);
+    EXPECT_EQ(first->alpha(), 0) << "the first line comes at 1.0 s";
+    Advance(0.6);
+    EXPECT_EQ(first->alpha(), 1);
+    EXPECT_EQ(Text(c->TournamentWinAmountLbl), "+20");
+    EXPECT_EQ(second->alpha(), 0);
+    Advance(1.0);
+    EXPECT_EQ(Text(c->GameScoreLbl), "20") << "the count-up of the first line, over 1.0 s";
+    EXPECT_LT(first->alpha(), 1) << "out 1.0 s after it came";
+    Advance(0.9);
+    EXPECT_EQ(second->alpha(), 0) << "not before 2.5 s after the first";
+    Advance(0.35);
+    EXPECT_GT(second->alpha(), 0) << "the second line 2.5 s after the first";
+    EXPECT_EQ(Text(c->TournamentWinAmountLbl), "+10");
+    WaitForIdle(screen);
+    EXPECT_EQ(Text(c->GameScoreLbl), "30");
+    EXPECT_EQ(screen->CurrentGameScore(), 30);
+    EXPECT_EQ(closeReadies, 1) << "a tournament spin back at idle";
+    EXPECT_TRUE(screen->ListensToControls());
+}
+
+TEST_F(SlotMachineScreenTest, ATournamentCashWinShowsTheCashPromptAndTheFinishCarriesIt) {
+    server->SetCase("/api/1.0/slots/spin-machine", "tournament-cash");
+    auto screen = Open(LoadMachine("tournament"), 1);
+    Tap(screen->Content()->SubmitBtn);
+    RunUntilNetwork([&] { return screen->HasResults(); });
+    WaitUntil([&] { return !screen->IsSpinning(); });
+    ASSERT_EQ(Dialogs().back().kind, Dialog::Kind::Reward);
+    auto cash = std::dynamic_pointer_cast<Vexlo::Lotto::Data::RewardErrorDataVO>(Dialogs().back().vo);
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->HeaderKey, "Congratulations!");
+    EXPECT_EQ(cash->CashReward, 5u);
+    EXPECT_EQ(cash->ClaimCode, "CASH-5");
+    // The last spin: its button goes on to the finish, whose prompt carries the cash header.
+    cash->ActionCallbackOne();
+    RunUntilNetwork([&] { return Dialogs().back().vo != cash; });
+    auto finish = std::dynamic_pointer_cast<Vexlo::Lotto::Data::RewardErrorDataVO>(Dialogs().back().vo);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->HeaderKey, "Congratulations!");
+    EXPECT_EQ(finish->TokenReward, 300u);
+    EXPECT_EQ(finish->CashReward, 5u);
+}
+
+TEST_F(SlotMachineScreenTest, KenoNoticesWaitForTheSpinAndALeaveChosenDuringACasualSpinIsOnlyStored) {
+    using C = Vexlo::Lotto::Path::ViewPathGameController;
+    auto screen = Open(LoadMachine());
+    int exits = 0;
+    screen->OnPathGameExitToMainMenu.Add([&] { ++exits; });
+    Tap(screen->Content()->SubmitBtn);
+    const size_t before = Dialogs().size();
+    screen->ReceiveMessage(C::NOTIFY_KENO_PRE_DRAW_READY, {});
+    EXPECT_EQ(Dialogs().size(), before) << "held during the spin";
+    WaitUntil([&] { return screen->ListensToControls(); });
+    ASSERT_EQ(Dialogs().size(), before + 1) << "shown once the spin ends";
+    EXPECT_EQ(Dialogs().back().overrideGroup, std::optional<std::string>("UGUI KENO NOTIFICATION"));
+    EXPECT_EQ(Dialogs().back().vo->HeaderKey, "Keno Live Drawing");
+    const auto notice = Dialogs().back().vo;
+
+    // A new spin, and the dialog's lobby button during it: the spin is slammed, the leave stored.
+    screen->HandleSpinPress(screen->Content()->SubmitBtn);
+    RunUntilNetwork([&] { return screen->HasResults(); });
+    notice->ActionCallbackOne();
+    EXPECT_EQ(exits, 0);
+    WaitUntil([&] { return screen->ListensToControls(); });
+    EXPECT_EQ(exits, 0) << "a casual game never leaves through the stored hook";
+    for (const auto& reel : screen->Reels())
+        EXPECT_FALSE(reel->IsStepping());
 }
 
 }  // namespace

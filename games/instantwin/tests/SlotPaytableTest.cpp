@@ -6,18 +6,26 @@
 #include <vector>
 
 #include "assets/caching/CacheManager.h"
+#include "assets/caching/GetCachedImageCommand.h"
+#include "assets/caching/TextureManager.h"
 #include "devserver/Answer.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "framework/command/SequentialCommand.h"
 #include "framework/data/SerializationUtil.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "games/instantwin/slots/CashValueVO.h"
 #include "games/instantwin/slots/SlotMachineVO.h"
 #include "games/instantwin/slots/SlotPayoutModalController.h"
+#include "games/instantwin/slots/SlotReelSpriteSheetVO.h"
 #include "games/instantwin/slots/SlotsPaytableServiceCommand.h"
+#include "games/instantwin/slots/ViewSlotMachineController.h"
+#include "games/instantwin/slots/ViewSlotMachineInitData.h"
 #include "path/data/CachedImageVO.h"
+#include "path/data/CachedSpriteSheetVO.h"
 #include "path/data/SlotPaytableDataVO.h"
 #include "rewards/modals/HowToPlayModalController.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
@@ -246,6 +254,58 @@ TEST_F(SlotPaytableTest, HowToPlayShowsOnePagePerModeAndDismissesOnce) {
         WaitUntil([&] { return modal->IsDisposed(); });
         EXPECT_EQ(dismissed, 1);
     }
+}
+
+// The path-game base's sprite-sheet fetch (image, then frame map, under a key of the screen's) and its
+// cached-image helpers, which read the texture manager.
+TEST_F(SlotPaytableTest, TheGameBaseFetchesSpriteSheetsByKeyAndAppliesTheTextureManagersImages) {
+    auto machine = Make<SlotMachineVO>();
+    auto screen = Make<Vexlo::Lotto::Game::SlotMachine::ViewSlotMachineController>(
+        std::make_shared<Vexlo::Lotto::Game::SlotMachine::ViewSlotMachineInitData>(
+            1, 1, "CG_KenoSlotMachines", machine, -1, true));
+    EXPECT_FALSE(screen->HasCachedSpriteSheet("sheet")) << "nothing fetched yet";
+    auto preload = Make<Tarsil::Command::SequentialCommand>();
+    const std::string media = server->BaseURL() + "media/slots/";
+    screen->FetchCachedSpriteSheet(preload, "sheet", media + "reels.png", media + "reels.json");
+    screen->FetchCachedSpriteSheet(preload, "no-map", media + "reels.png", media + "missing.json");
+    bool done = false;
+    preload->OnComplete().Add([&] { done = true; });
+    preload->Execute();
+    RunUntilNetwork([&] { return done; });
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(screen->HasCachedSpriteSheet("sheet"));
+    const auto sheet = screen->RetrieveCachedSpriteSheet("sheet");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->ImageVO->Image()->width(), 64);
+    EXPECT_EQ(sheet->JsonVO->Json->Sprites.size(), 3u);
+    EXPECT_FALSE(screen->HasCachedSpriteSheet("no-map")) << "an image without its frame map";
+    EXPECT_EQ(screen->RetrieveCachedSpriteSheet("never"), nullptr);
+
+    auto textures = AppContent::Instance()->TextureManager();
+    auto load = textures->LoadTexture(media + "reels.png", "CG_KenoSlotMachines");
+    bool loaded = false;
+    load->OnComplete().Add([&] { loaded = true; });
+    load->Execute();
+    RunUntilNetwork([&] { return loaded; });
+    auto object = Engine::SceneObject::CreateWithTransform<Engine::UI::RectTransform>("Raw");
+    auto raw = object->AddComponent<Engine::UI::RawImage>();
+    using Base = Vexlo::Lotto::Path::ViewPathGameController;
+    Base::ApplyCachedImage(media + "reels.png", raw);
+    ASSERT_NE(raw->texture(), nullptr);
+    EXPECT_EQ(raw->texture()->width(), 64);
+    std::shared_ptr<Engine::Texture2D> handed;
+    Base::ApplyCachedImage(media + "reels.png",
+                           std::function<void(const std::shared_ptr<Engine::Texture2D>&)>(
+                               [&](const std::shared_ptr<Engine::Texture2D>& t) { handed = t; }));
+    EXPECT_EQ(handed, raw->texture());
+    auto material = std::make_shared<Engine::Material>();
+    Base::ApplyCachedImage(media + "reels.png", material);
+    EXPECT_EQ(material->mainTexture(), raw->texture());
+    // A URL the manager does not hold gives its placeholder.
+    Base::ApplyCachedImage(media + "unknown.png", raw);
+    ASSERT_NE(raw->texture(), nullptr);
+    EXPECT_EQ(raw->texture()->width(), 1);
+    screen->Dispose();
 }
 
 }  // namespace
