@@ -21,10 +21,10 @@
 #include "path/data/TicTacToeCardGameDataVO.h"
 #include "path/engine/NullCheckPathServiceProvider.h"
 #include "path/engine/PathController.h"
+#include "path/engine/PathNodeAbstractGame.h"
 #include "path/engine/PathNodePlaceHolder.h"
 #include "path/load/AppLobbyTileLoadPathServiceProvider.h"
 #include "path/load/ViewPathGameInitData.h"
-#include "path/engine/PathNodeAbstractGame.h"
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodeLottoCard.h"
 #include "path/nodes/PathNodeScratchCard.h"
@@ -195,7 +195,8 @@ TEST_F(NodeProvidersTest, PathsEndRatherThanCrashWhereNoNodeCanPlay) {
         {"slot machine",
          R"({"errorCode": 0, "status": "active", "type": "slotMachine", "gameData": {"gameId": 3}})",
          ExitReason::ExitError},
-        {"mini path", R"({"errorCode": 0, "status": "active", "type": "miniPath", "gameData": {"gameId": 3}})",
+        {"mini path",
+         R"({"errorCode": 0, "status": "active", "type": "miniPath", "gameData": {"gameId": 3}})",
          ExitReason::ExitError},
         {"match3of6 is not in the table",
          R"({"errorCode": 0, "status": "active", "type": "scratchCard", "gameData": {"gameId": 3, "template": "match3of6"}})",
