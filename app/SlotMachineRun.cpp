@@ -52,14 +52,13 @@ void SlotMachineRun::Open(const std::string& caseName) {
         Say("slots: fixture cases need the run's own local server (no --server)");
         return;
     }
-    if (m_SetCase) {
+    // A case picks the answers of the slot calls that have it; the others, and every call without a
+    // case, keep what the run chose (--case).
+    if (!caseName.empty()) {
         bool any = false;
         for (const char* path : SLOT_PATHS)
-            if (caseName.empty() || !m_SetCase(path, caseName))
-                m_SetCase(path, "");
-            else
-                any = true;
-        if (!caseName.empty() && !any) {
+            any = m_SetCase(path, caseName) || any;
+        if (!any) {
             Say("slots: no slot call has a fixture case \"" + Printable(caseName) + "\"");
             return;
         }

@@ -17,7 +17,7 @@ class Console;
 // The console's "slots [CASE]": opens the keno time-waster's slot machine as the keno path opens it
 // (the local server's machine, -1 spins, a fresh "TimeWaster" record, its art loaded first), and
 // closes it on the machine's first close-ready. CASE picks the local server's fixture case of every
-// slot call that has one; with a server outside the run only the plain answers serve.
+// slot call that has one (the others keep theirs); a server outside the run keeps its own answers.
 class SlotMachineRun : public Engine::Object {
 public:
     static constexpr char THEME_GROUP[] = "CG_KenoSlotMachines";

@@ -112,6 +112,19 @@ TEST_F(SlotMachineConsoleTest, ASpinAnswerWithAServerErrorShowsTheFatalScreen) {
     run.reset();
 }
 
+// With the run's own server, a case picks the slot calls' answers: the five-reel machine.
+TEST(SlotMachineOwnServerTest, ACasePicksTheFiveReelMachine) {
+    RunProcess run({"--until", "never", "--clock", "fast", "--time-limit", "600"});
+    ASSERT_TRUE(run.WaitForOutput("lobby: ", kBound)) << run.Output();
+    run.Write("slots no-such-case\nslots five-reel\n");
+    EXPECT_TRUE(run.WaitForOutput("slots: no slot call has a fixture case \"no-such-case\"", kBound))
+        << run.Output();
+    EXPECT_TRUE(run.WaitForOutput("slot machine: Fruit Five, casual, 5 reels, 9 pay lines", kBound))
+        << run.Output();
+    run.Write("quit\n");
+    EXPECT_EQ(run.WaitForExit(kBound), 0);
+}
+
 TEST_F(SlotMachineConsoleTest, CasesNeedTheRunsOwnServer) {
     Start();
     run->Write("slots five-reel\n");

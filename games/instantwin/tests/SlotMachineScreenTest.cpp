@@ -179,6 +179,10 @@ TEST_F(SlotMachineScreenTest, ASpinPaysTheBetRunsTheReelsToTheResultAndCountsThe
     Tap(c->SubmitBtn);
     pressedAt = Engine::Time::time();
     EXPECT_EQ(Text(c->CoinBalanceLbl), "85");
+    for (const auto& reel : screen->Reels()) {
+        EXPECT_TRUE(reel->IsStepping());
+        EXPECT_EQ(reel->StepEase(), Engine::Tweening::Ease::InBack) << "the first step of every reel";
+    }
     // A second press during the spin does nothing.
     Tap(c->SubmitBtn);
     RunUntilNetwork([&] { return screen->HasResults(); });
