@@ -42,6 +42,10 @@ int64_t RunSession::ClockMilliseconds() {
     return run != 0 ? run : WallMilliseconds();
 }
 
+void RunSession::SetSlotCaseSetter(SlotMachineRun::CaseSetter setter) {
+    if (m_SlotMachine) m_SlotMachine->SetCaseSetter(std::move(setter));
+}
+
 void RunSession::RequestStop() {
     s_StopRequested.store(true);
 }
@@ -52,6 +56,8 @@ void RunSession::Init(int inputFd) {
     m_Printer = Make<ScreenPrinter>();
     m_Console = Make<Console>(inputFd, m_Printer);
     m_ScratchLine = Make<ScratchCardLine>();
+    m_SlotMachine = Make<SlotMachineRun>();
+    SlotMachineRun::AddCommands(*m_Console, m_SlotMachine);
     AddAccountCommands(*m_Console);
     AddMenuCommands(*m_Console);
     m_Console->AddTargetFinder(&LobbyLine::FindTile);
@@ -116,6 +122,7 @@ int RunSession::Run() {
         m_PagePrinter.AfterFrame();
         m_KenoLine.AfterFrame();
         m_ScratchLine->AfterFrame();
+        m_SlotMachine->AfterFrame();
 
         const bool stays = m_Options.until.empty();
         if (stays && RunMonitor::Reached("lobby") && m_Console->InputDone(m_RunTime)) {

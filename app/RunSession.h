@@ -8,6 +8,7 @@
 #include "app/PagePrinter.h"
 #include "app/RunOptions.h"
 #include "app/ScratchCardLine.h"
+#include "app/SlotMachineRun.h"
 #include "engine/core/Object.h"
 
 namespace Vexlo::Run {
@@ -27,6 +28,8 @@ public:
     void Init(int inputFd);
     // Runs frames until the run ends; returns the exit status.
     int Run();
+    // How the slots command sets the local server's fixture cases (the run's own server only).
+    void SetSlotCaseSetter(SlotMachineRun::CaseSetter setter);
     // Ends the run after the current frame; safe to call from a signal handler.
     static void RequestStop();
     // The run's clock in epoch milliseconds: the wall time at the start of the run plus the run's
@@ -48,6 +51,7 @@ private:
     KenoLine m_KenoLine;
     PagePrinter m_PagePrinter;
     std::shared_ptr<ScratchCardLine> m_ScratchLine;
+    std::shared_ptr<SlotMachineRun> m_SlotMachine;
     double m_RunTime = 0;
     int m_LastLoading = -1;
     double m_FatalAt = -1;

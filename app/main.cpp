@@ -128,6 +128,13 @@ int main(int argc, char** argv) {
     {
         auto session = Make<RunSession>(*options);
         session->Init(STDIN_FILENO);
+        if (options->server.empty())
+            session->SetSlotCaseSetter([&server](const std::string& path, const std::string& caseName) {
+                if (!caseName.empty() && !CaseExists(server.Http().FixtureFolder(), path, caseName))
+                    return false;
+                server.SetCase(path, caseName);
+                return true;
+            });
         status = session->Run();
     }
     Engine::Runtime::Reset();

@@ -1,12 +1,16 @@
 #include "path/load/ViewPathGameController.h"
 
 #include "assets/caching/GetCachedImageCommand.h"
+#include "assets/caching/GetCachedSpriteSheetCommand.h"
 #include "assets/caching/TextureManager.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/render/Material.h"
 #include "engine/ui/RawImage.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/net/URLUtil.h"
 #include "path/data/CachedImageVO.h"
+#include "path/data/CachedSpriteSheetVO.h"
 #include "path/load/ViewPathGameInitData.h"
 #include "shell/context/AppContent.h"
 #include "shell/context/AppSounds.h"
@@ -51,6 +55,55 @@ bool ViewPathGameController::HasCachedImage(const std::string& key) const {
 std::shared_ptr<Data::CachedImageVO> ViewPathGameController::RetrieveCachedImage(
     const std::string& key) const {
     return m_FetchedImageLookup ? m_FetchedImageLookup->at(key) : nullptr;
+}
+
+void ViewPathGameController::FetchCachedSpriteSheet(
+    const std::shared_ptr<Tarsil::Command::SequentialCommand>& preloadContentCommand, const std::string& key,
+    const std::string& imagePath, const std::string& jsonPath) {
+    if (!m_FetchedSpriteSheetLookup) m_FetchedSpriteSheetLookup.emplace();
+    const std::string group = m_InitData ? m_InitData->ThemeCacheGroup : std::string();
+    auto record = std::make_shared<Data::CachedSpriteSheetVO>(
+        Make<Data::CachedImageVO>(imagePath, group), std::make_shared<Data::CachedJsonVO>(jsonPath, group));
+    (*m_FetchedSpriteSheetLookup)[key] = record;
+    preloadContentCommand->AppendCommand(Make<Command::GetCachedSpriteSheetCommand>(record));
+}
+
+bool ViewPathGameController::HasCachedSpriteSheet(const std::string& key) const {
+    if (!m_FetchedSpriteSheetLookup) return false;
+    auto it = m_FetchedSpriteSheetLookup->find(key);
+    return it != m_FetchedSpriteSheetLookup->end() && it->second && it->second->ImageVO &&
+           it->second->ImageVO->Image() && it->second->JsonVO && it->second->JsonVO->Json;
+}
+
+std::shared_ptr<Data::CachedSpriteSheetVO> ViewPathGameController::RetrieveCachedSpriteSheet(
+    const std::string& key) const {
+    if (!m_FetchedSpriteSheetLookup) return nullptr;
+    auto it = m_FetchedSpriteSheetLookup->find(key);
+    return it == m_FetchedSpriteSheetLookup->end() ? nullptr : it->second;
+}
+
+namespace {
+std::shared_ptr<Engine::Texture2D> ManagedImage(const std::string& url) {
+    const auto& textures = AppContent::Instance()->TextureManager();
+    auto record = textures ? textures->GetTexture(url) : Make<Data::CachedImageVO>(url, std::string());
+    return record ? record->Image() : nullptr;
+}
+}  // namespace
+
+void ViewPathGameController::ApplyCachedImage(const std::string& url,
+                                              const std::shared_ptr<Engine::UI::RawImage>& destination) {
+    if (destination) destination->SetTexture2D(ManagedImage(url));
+}
+
+void ViewPathGameController::ApplyCachedImage(const std::string& url,
+                                              const std::shared_ptr<Engine::Material>& destination) {
+    if (destination) destination->SetMainTexture(ManagedImage(url));
+}
+
+void ViewPathGameController::ApplyCachedImage(
+    const std::string& url,
+    const std::function<void(const std::shared_ptr<Engine::Texture2D>&)>& destination) {
+    if (destination) destination(ManagedImage(url));
 }
 
 bool ViewPathGameController::LogMessage(const std::string& message, const Mediator::MessageData& data) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,12 @@ class SequentialCommand;
 }
 namespace Vexlo::Lotto::Data {
 class CachedImageVO;
-}
+class CachedSpriteSheetVO;
+}  // namespace Vexlo::Lotto::Data
+namespace Engine {
+class Material;
+class Texture2D;
+}  // namespace Engine
 namespace Engine::UI {
 class RawImage;
 }
@@ -93,6 +99,25 @@ public:
                            const std::shared_ptr<Engine::UI::RawImage>& destination);
     std::shared_ptr<Data::CachedImageVO> RetrieveCachedImage(const std::string& key) const;
 
+    // A sprite sheet (its image, then its frame map) under a key; empty paths are fetched too.
+    void FetchCachedSpriteSheet(
+        const std::shared_ptr<Tarsil::Command::SequentialCommand>& preloadContentCommand,
+        const std::string& key, const std::string& imagePath, const std::string& jsonPath);
+    // Fetched under the key, with its image and its frame map present.
+    bool HasCachedSpriteSheet(const std::string& key) const;
+    // None for a key never fetched.
+    std::shared_ptr<Data::CachedSpriteSheetVO> RetrieveCachedSpriteSheet(const std::string& key) const;
+
+    // The texture manager's image of the URL (its placeholder when it holds none) on the raw image,
+    // as the material's main texture, or handed to the setter.
+    static void ApplyCachedImage(const std::string& url,
+                                 const std::shared_ptr<Engine::UI::RawImage>& destination);
+    static void ApplyCachedImage(const std::string& url,
+                                 const std::shared_ptr<Engine::Material>& destination);
+    static void ApplyCachedImage(
+        const std::string& url,
+        const std::function<void(const std::shared_ptr<Engine::Texture2D>&)>& destination);
+
     // Message holding. AllowMessages adds what was held to the missed set, which keeps it until the
     // next AllowMessagesAndHandleMissed replays it (at most once) and empties the set.
     void SuppressAndLogMessages() { m_MessageLogger.IsEnabled = true; }
@@ -130,6 +155,8 @@ private:
     void OpenLink(const std::optional<std::string>& url);
 
     std::optional<std::map<std::string, std::shared_ptr<Data::CachedImageVO>>> m_FetchedImageLookup;
+    std::optional<std::map<std::string, std::shared_ptr<Data::CachedSpriteSheetVO>>>
+        m_FetchedSpriteSheetLookup;
     MessageLogger m_MessageLogger;
     std::map<std::string, Mediator::MessageData> m_MissedMessages;
 };

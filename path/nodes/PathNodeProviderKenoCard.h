@@ -1,16 +1,18 @@
 #pragma once
 
-#include "path/data/PathElementDataVO.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/engine/IPathNodeProvider.h"
 
 namespace Vexlo::Lotto::Path {
 
-// Provides PathNodeKenoCard; until that game is part of the build its node leaves through the error exit.
-class PathNodeProviderKenoCard : public PathNodeProviderGameWaits {
+// Provides PathNodeKenoCard for a keno path element (node data of another kind makes a node that
+// leaves through the error exit, saying so).
+class PathNodeProviderKenoCard : public IPathNodeProvider {
 public:
-    PathNodeProviderKenoCard()
-        : PathNodeProviderGameWaits("PathNodeKenoCard", "PathElementDataVO", "CG_KenoCards", true,
-                                    RequiresData<Data::PathElementDataVO>()) {}
+    static constexpr char CACHE_GROUP[] = "CG_KenoCards";
+
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>& controller,
+                                      const std::shared_ptr<Data::PathDataVO>& pathData,
+                                      const std::shared_ptr<Data::INodeData>& nodeData) override;
 };
 
 }  // namespace Vexlo::Lotto::Path

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/engine/IPathNodeProvider.h"
 
 namespace Vexlo::Lotto::Path {
 
-// Provides PathNodeMiniPath; until that game is part of the build its node leaves through the error exit.
-class PathNodeProviderMiniPath : public PathNodeProviderGameWaits {
+// Provides PathNodeMiniPath on the node data.
+class PathNodeProviderMiniPath : public IPathNodeProvider {
 public:
-    PathNodeProviderMiniPath()
-        : PathNodeProviderGameWaits("PathNodeMiniPath", "node data", "", false, nullptr) {}
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>& controller,
+                                      const std::shared_ptr<Data::PathDataVO>& pathData,
+                                      const std::shared_ptr<Data::INodeData>& nodeData) override;
 };
 
 }  // namespace Vexlo::Lotto::Path

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/engine/IPathNodeProvider.h"
 
 namespace Vexlo::Lotto::Path {
 
-// Provides PathNodeSlotMachine; until that game is part of the build its node leaves through the error exit.
-class PathNodeProviderSlotMachine : public PathNodeProviderGameWaits {
+// Provides PathNodeSlotMachine with the slot machine's init data of the node's game and item ids, no
+// machine record and 9 spins.
+class PathNodeProviderSlotMachine : public IPathNodeProvider {
 public:
-    PathNodeProviderSlotMachine()
-        : PathNodeProviderGameWaits("PathNodeSlotMachine", "node data", "CG_SlotMachines", true, nullptr) {}
+    static constexpr char CACHE_GROUP[] = "CG_SlotMachines";
+    static constexpr int32_t NUMBER_OF_SPINS = 9;
+
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>& controller,
+                                      const std::shared_ptr<Data::PathDataVO>& pathData,
+                                      const std::shared_ptr<Data::INodeData>& nodeData) override;
 };
 
 }  // namespace Vexlo::Lotto::Path

@@ -195,6 +195,8 @@ AppContent::AppContent()
       PendingLocalLoadUserData(Make<Data::LocalUserVO>()),
       AppLobbyTileProgressController(Make<Path::AppLobbyTileProgressController>()) {
     Environment = s_StartEnvironment;
+    // A start environment (a local server) serves the slots service's calls too.
+    SlotServicesEnvironment = s_StartEnvironment;
     Path::PathNodeProviders::EnsureRegistered();
     auto lookup = std::make_shared<std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>();
     const auto& factories = NodeProviderFactories();

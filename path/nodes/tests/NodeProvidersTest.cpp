@@ -21,6 +21,7 @@
 #include "path/data/TicTacToeCardGameDataVO.h"
 #include "path/engine/NullCheckPathServiceProvider.h"
 #include "path/engine/PathController.h"
+#include "path/engine/PathNodeAbstractGame.h"
 #include "path/engine/PathNodePlaceHolder.h"
 #include "path/load/AppLobbyTileLoadPathServiceProvider.h"
 #include "path/load/ViewPathGameInitData.h"
@@ -134,17 +135,12 @@ TEST_F(NodeProvidersTest, EachOfTheSeventeenKeysGivesItsNodeCacheRecordAndTracki
             ASSERT_NE(scratch->PathGameInitData(), nullptr);
             EXPECT_EQ(scratch->PathGameInitData()->ThemeCacheGroup, c.group);
             EXPECT_TRUE(scratch->PathGameInitData()->IsFromPathController);
-        } else if (std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeMegaMultiplierCard>(node) ||
-                   std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodePowerNumberSelector>(node)) {
-            auto game = std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeAbstractGame>(node);
-            EXPECT_STREQ(c.node,
-                         std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeMegaMultiplierCard>(node)
-                             ? "PathNodeMegaMultiplierCard"
-                             : "PathNodePowerNumberSelector");
+        } else if (auto game = std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeAbstractGame>(node)) {
+            EXPECT_EQ(game->ToString(), c.node);
             cache = game->PathNodeCache();
             tracking = game->PathGameTrackingEvent();
             ASSERT_NE(game->PathGameInitData(), nullptr);
-            EXPECT_EQ(game->PathGameInitData()->ThemeCacheGroup, "CG_LottoCards");
+            EXPECT_EQ(game->PathGameInitData()->ThemeCacheGroup, c.group);
             EXPECT_TRUE(game->PathGameInitData()->IsFromPathController);
         } else if (auto waits = std::dynamic_pointer_cast<PathNodeGameWaits>(node)) {
             EXPECT_EQ(waits->GameNodeName(), c.node);
@@ -197,6 +193,13 @@ TEST_F(NodeProvidersTest, PathsEndRatherThanCrashWhereNoNodeCanPlay) {
         {"a game not built yet",
          R"({"errorCode": 0, "status": "active", "type": "bingo", "gameData": {"gameId": 3}})",
          ExitReason::ExitError},
+        // The keno path's games have nodes, which cannot play in a tile path.
+        {"slot machine",
+         R"({"errorCode": 0, "status": "active", "type": "slotMachine", "gameData": {"gameId": 3}})",
+         ExitReason::ExitError},
+        {"mini path",
+         R"({"errorCode": 0, "status": "active", "type": "miniPath", "gameData": {"gameId": 3}})",
+         ExitReason::ExitError},
         {"match3of6 is not in the table",
          R"({"errorCode": 0, "status": "active", "type": "scratchCard", "gameData": {"gameId": 3, "template": "match3of6"}})",
          ExitReason::EndPath},
@@ -207,6 +210,8 @@ TEST_F(NodeProvidersTest, PathsEndRatherThanCrashWhereNoNodeCanPlay) {
     }
     EXPECT_TRUE(Engine::Log::Contains("PathNodeMessage: the node data is not a MessageDataVO"));
     EXPECT_TRUE(Engine::Log::Contains("PathNodeKenoCard: the node data is not a PathElementDataVO"));
+    EXPECT_TRUE(Engine::Log::Contains("PathNodeSlotMachine: a slot machine does not play in a tile path"));
+    EXPECT_TRUE(Engine::Log::Contains("PathNodeMiniPath: a mini path does not run in a tile path"));
 }
 
 TEST_F(NodeProvidersTest, PrizeAmountsSumByTypeAndAPlayerWithoutAPasswordBanksNoTokens) {

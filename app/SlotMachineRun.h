@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace Vexlo::Lotto::Game::SlotMachine {
+class ViewSlotMachineController;
+}
+
+namespace Vexlo::Run {
+
+class Console;
+
+// The console's "slots [CASE]": opens the keno time-waster's slot machine as the keno path opens it
+// (the local server's machine, -1 spins, a fresh "TimeWaster" record, its art loaded first), and
+// closes it on the machine's first close-ready. CASE picks the local server's fixture case of every
+// slot call that has one (the others keep theirs); a server outside the run keeps its own answers.
+class SlotMachineRun : public Engine::Object {
+public:
+    static constexpr char THEME_GROUP[] = "CG_KenoSlotMachines";
+    // Sets an endpoint's fixture case; false when the case has no fixture there.
+    using CaseSetter = std::function<bool(const std::string& path, const std::string& caseName)>;
+
+    static void AddCommands(Console& console, std::shared_ptr<SlotMachineRun> run);
+    void SetCaseSetter(CaseSetter setter) { m_SetCase = std::move(setter); }
+
+    // Prints each reel's rows (bottom first) as it stops, and the machine's lines once it is shown.
+    void AfterFrame();
+    // "reel 0: cherry bell seven".
+    static std::string DescribeReel(const Lotto::Game::SlotMachine::ViewSlotMachineController& machine,
+                                    int index);
+
+private:
+    void Open(const std::string& caseName);
+    void HandleMachine();
+
+    CaseSetter m_SetCase;
+    std::shared_ptr<Engine::Object> m_Service;
+    std::weak_ptr<Lotto::Game::SlotMachine::ViewSlotMachineController> m_Machine;
+    std::shared_ptr<Lotto::Game::SlotMachine::ViewSlotMachineController> m_Opening;
+    std::weak_ptr<Lotto::Game::SlotMachine::ViewSlotMachineController> m_Watched;
+};
+
+}  // namespace Vexlo::Run

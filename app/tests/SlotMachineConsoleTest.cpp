@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/RunProcess.h"
+#include "devserver/GameServer.h"
+#include "devserver/KenoSchedule.h"
+#include "framework/core/Settings.h"
+
+namespace {
+
+using Vexlo::Run::Testing::RunProcess;
+
+constexpr double kBound = 90;
+
+// The keno time-waster's casual machine played from the run's console against the local server: the
+// spin pays its bet, the reels stop on the server's symbols and the win counts up; submitting the
+// score shows the tokens, and the reward's button closes the machine.
+class SlotMachineConsoleTest : public ::testing::Test {
+protected:
+    void Start() {
+        std::string error;
+        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
+            << error;
+        server = std::make_unique<Vexlo::DevServer::GameServer>();
+        // Far from the next drawing, so that no keno notice comes between.
+        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+        const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
+        server->SetClock([shift] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count() +
+                   shift;
+        });
+        ASSERT_TRUE(server->Start(0));
+        run = std::make_unique<RunProcess>(std::vector<std::string>{
+            "--until", "never", "--clock", "fast", "--time-limit", "600", "--server", server->BaseURL()});
+        Next("lobby: ");
+    }
+    void TearDown() override {
+        if (!run) return;
+        run->Write("quit\n");
+        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+    }
+    std::string Next(const std::string& fragment) {
+        const size_t from = seen;
+        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
+            << "\"" << fragment << "\" never came after:\n"
+            << run->Output().substr(from);
+        const size_t at = run->Output().find(fragment, from);
+        if (at == std::string::npos) return {};
+        seen = at + fragment.size();
+        return run->Output().substr(from, seen - from);
+    }
+
+    std::unique_ptr<Vexlo::DevServer::GameServer> server;
+    std::unique_ptr<RunProcess> run;
+    size_t seen = 0;
+};
+
+TEST_F(SlotMachineConsoleTest, ASpinPaysTheBetStopsOnTheResultAndSubmittingTheScoreClosesTheMachine) {
+    Start();
+    run->Write("slots\n");
+    Next("screen [UGUI VIEW] ViewSlotMachineController");
+    const std::string opened = Next("slot machine: Lucky Fruit, casual, 3 reels, 9 pay lines");
+    EXPECT_NE(opened.find("LinesLbl \"3\""), std::string::npos);
+    EXPECT_NE(opened.find("LineBetLbl \"5\""), std::string::npos);
+    EXPECT_NE(opened.find("TotalBetLbl \"15\""), std::string::npos);
+    EXPECT_NE(opened.find("CoinBalanceLbl \"100\""), std::string::npos);
+    EXPECT_NE(opened.find("WinLbl \"0\""), std::string::npos);
+    EXPECT_EQ(opened.find("MORE COINS"), std::string::npos) << "the balance is above the threshold";
+
+    run->Write("tap SPIN\nwait 0.2\nprint\n");
+    EXPECT_NE(Next("on screen:").find("tap "), std::string::npos);
+    Next("CoinBalanceLbl \"85\"");
+    // The result's positions 2, 4 and 6 put a cherry on every reel's lowest row.
+    for (int reel = 0; reel < 3; ++reel)
+        Next("stopped reel " + std::to_string(reel) + ": cherry bell seven\n");
+    const auto spins = server->Http().ReceivedOn("/api/1.0/slots/spin-machine");
+    ASSERT_EQ(spins.size(), 1u);
+    EXPECT_EQ(spins[0].Query("machineId"), "7");
+    EXPECT_EQ(spins[0].Query("bet"), "5");
+    EXPECT_EQ(spins[0].Query("paylineCount"), "3");
+    run->Write("wait 4\nprint\n");
+    Next("on screen:");
+    Next("CoinBalanceLbl \"115\"");
+    Next("WinLbl \"30\"");
+
+    run->Write("tap SUBMIT SCORE\nwait 1\ntap Yes\n");
+    Next("screen [UGUI ERROR] RewardErrorController");
+    Next("TokensAmountLbl");
+    run->Write("wait 2\ntap OK\n");
+    Next("slots: the machine is ready to close");
+    Next("closed [UGUI VIEW] ViewSlotMachineController");
+    EXPECT_EQ(server->Http().ReceivedOn("/api/1.0/slots/submit-machine").size(), 1u);
+}
+
+TEST_F(SlotMachineConsoleTest, ASpinAnswerWithAServerErrorShowsTheFatalScreen) {
+    Start();
+    server->SetCase("/api/1.0/slots/spin-machine", "server-error");
+    run->Write("slots\n");
+    Next("slot machine: Lucky Fruit");
+    run->Write("tap SPIN\n");
+    Next("FATAL ERROR: ERROR / Could not sync to server. (HandleSpinSlotMachineServiceOnFailure)");
+    Next("ended by a fatal error");
+    EXPECT_EQ(run->WaitForExit(kBound), 1);
+    run.reset();
+}
+
+// With the run's own server, a case picks the slot calls' answers: the five-reel machine.
+TEST(SlotMachineOwnServerTest, ACasePicksTheFiveReelMachine) {
+    RunProcess run({"--until", "never", "--clock", "fast", "--time-limit", "600"});
+    ASSERT_TRUE(run.WaitForOutput("lobby: ", kBound)) << run.Output();
+    run.Write("slots no-such-case\nslots five-reel\n");
+    EXPECT_TRUE(run.WaitForOutput("slots: no slot call has a fixture case \"no-such-case\"", kBound))
+        << run.Output();
+    EXPECT_TRUE(run.WaitForOutput("slot machine: Fruit Five, casual, 5 reels, 9 pay lines", kBound))
+        << run.Output();
+    run.Write("quit\n");
+    EXPECT_EQ(run.WaitForExit(kBound), 0);
+}
+
+TEST_F(SlotMachineConsoleTest, CasesNeedTheRunsOwnServer) {
+    Start();
+    run->Write("slots five-reel\n");
+    Next("slots: fixture cases need the run's own local server (no --server)");
+}
+
+}  // namespace
