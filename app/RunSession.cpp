@@ -52,6 +52,7 @@ void RunSession::Init(int inputFd) {
     m_Printer = Make<ScreenPrinter>();
     m_Console = Make<Console>(inputFd, m_Printer);
     m_ScratchLine = Make<ScratchCardLine>();
+    m_BoardLine = Make<BoardLine>();
     AddAccountCommands(*m_Console);
     AddMenuCommands(*m_Console);
     m_Console->AddTargetFinder(&LobbyLine::FindTile);
@@ -116,6 +117,7 @@ int RunSession::Run() {
         m_PagePrinter.AfterFrame();
         m_KenoLine.AfterFrame();
         m_ScratchLine->AfterFrame();
+        m_BoardLine->AfterFrame();
 
         const bool stays = m_Options.until.empty();
         if (stays && RunMonitor::Reached("lobby") && m_Console->InputDone(m_RunTime)) {

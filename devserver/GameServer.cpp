@@ -151,6 +151,10 @@ GameServer::GameServer()
                               return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
                           });
     m_Server.Route(LOAD_TILE_PATH, [this](const ReceivedRequest& request) { return LoadTile(request); });
+    // A walked tile's plays answer step by step too ("play-tile.path-<tileId>.json").
+    m_Server.Route(PLAY_TILE_PATH, [this](const ReceivedRequest& request) {
+        return WalkPath(request, PLAY_TILE_PATH, "tileId", "");
+    });
     // The main keno path (no schedule id) is path 0.
     m_Server.Route(ServerConstants::URL_LOAD_KENO_PATH, [this](const ReceivedRequest& request) {
         return WalkPath(request, ServerConstants::URL_LOAD_KENO_PATH, "pathGameScheduleId", "0");

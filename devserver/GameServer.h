@@ -84,6 +84,7 @@ public:
     void SetMediaFolder(const std::string& folder);
     std::string MediaFolder() const;
     static constexpr const char* LOAD_TILE_PATH = "api/2.0/lotto/load-tile";
+    static constexpr const char* PLAY_TILE_PATH = "api/2.0/lotto/play-tile";
 
 private:
     void Filter(const ReceivedRequest& request, Answer& answer);

@@ -13,6 +13,7 @@
 #include "path/data/BingoCardGameDataVO.h"
 #include "path/data/DorovedarOredCardGameDataVO.h"
 #include "path/data/LottoCardGameDataVO.h"
+#include "path/data/MessageDataVO.h"
 #include "path/data/PowerBallGameDataVO.h"
 #include "path/data/ScratchCardGameDataVO.h"
 #include "path/data/TicTacToeCardGameDataVO.h"
@@ -148,6 +149,26 @@ TEST_F(LoadTileCallTest, TheAnswersKeysLandOnTheAnswerAndItsGameData) {
     EXPECT_EQ(empty.GameData->LoadDate, std::nullopt);
 }
 
+TEST_F(LoadTileCallTest, AMessageStepIsReadAsAMessageRecordBesideItsGameValues) {
+    auto service =
+        Answered(R"({"errorCode": 0, "status": "active", "type": "message", "lpTrackingName": "Daytime",
+        "loadDate": "06/15/2020 13:01:00", "preRollAds": ["a"],
+        "gameData": {"gameId": 72, "headerCopy": "Hi", "rewardType": 1, "rewardQuantity": 1500}})");
+    auto message = std::dynamic_pointer_cast<Vexlo::Lotto::AppLobby::MessageDataVO>(service->NodeData);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->MessageRewardQuantity, 1500u);
+    EXPECT_EQ(message->MessageHeader, std::optional<std::string>("Hi"));
+    EXPECT_EQ(message->LeanplumTrackingName(), std::optional<std::string>("Daytime"));
+    ASSERT_TRUE(message->PreRollAds().has_value());
+    EXPECT_EQ(message->PreRollAds()->size(), 1u);
+    EXPECT_EQ(message->GameID(), 72);
+    // The game values a path reads of every step stay on the game record.
+    ASSERT_NE(service->GameData, nullptr);
+    EXPECT_EQ(service->GameData->LoadDate, std::optional<std::string>("06/15/2020 13:01:00"));
+    EXPECT_EQ(service->GameData->GameID(), 72);
+    EXPECT_EQ(service->Template, std::optional<std::string>("message"));
+}
+
 TEST_F(LoadTileCallTest, TheTypeChoosesTheGameDataRecordAndTheTemplateFallsBackToIt) {
     struct Case {
         const char* type;
@@ -179,8 +200,9 @@ TEST_F(LoadTileCallTest, TheTypeChoosesTheGameDataRecordAndTheTemplateFallsBackT
         EXPECT_EQ(service->GameData->Type, c.type);
         EXPECT_EQ(service->Template, c.templateText);
         EXPECT_EQ(service->Type, c.type);
+        EXPECT_EQ(service->NodeData, service->GameData) << "a game record is its node's record";
     }
-    EXPECT_EQ(AppLobbyTileLoadPathSRVO::GameDataTypes().size(), 10u);
+    EXPECT_EQ(AppLobbyTileLoadPathSRVO::GameDataTypes().size(), 11u);
     auto pack = std::dynamic_pointer_cast<GiftPackLobbyDataVO>(
         Answered(R"({"errorCode": 0, "status": "active", "type": "landingPage",
                      "gameData": {"games": [{"name": "A", "gameId": 3, "status": "available"},
