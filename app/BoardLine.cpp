@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RaycastResult.h"
+#include "framework/content/AbstractContentController.h"
 #include "framework/content/ContentGroup.h"
 #include "framework/content/ContentManager.h"
 #include "games/instantwin/boards/ViewDorovedarOredController.h"
@@ -37,7 +38,7 @@ bool TakesTheFinger(const Engine::SceneObject& spot, const Engine::SceneObject& 
     return !hits.empty() && hits.front().object.get() == &surface;
 }
 
-std::string Name(const Engine::Object& board) {
+std::string Name(const Tarsil::Content::AbstractContentController& board) {
     std::string name = board.ToString();
     if (const auto colons = name.rfind("::"); colons != std::string::npos) name = name.substr(colons + 2);
     return name;
@@ -60,6 +61,7 @@ void BoardLine::AfterFrame() {
     std::vector<Spot> spots;
     std::shared_ptr<Engine::SceneObject> surface;
     std::string kind;
+    std::function<void()> hook;
     const auto submitted = [] { Say("board hands over its play"); };
     if (auto board = std::dynamic_pointer_cast<ViewScratchRadAreVaController>(active)) {
         if (!board->IsInteractive() || !board->Content()->ScratchSurface) return;
@@ -75,8 +77,11 @@ void BoardLine::AfterFrame() {
                                  return s && s->IsScratched;
                              }});
         }
-        board->OnSubmit.Add(
-            this, [submitted](Engine::Object*, const Lotto::Scratch::RadAreVaEventArgs&) { submitted(); });
+        hook = [this, board, submitted] {
+            board->OnSubmit.Add(this, [submitted](Engine::Object*, const Lotto::Scratch::RadAreVaEventArgs&) {
+                submitted();
+            });
+        };
     } else if (auto board = std::dynamic_pointer_cast<ViewDorovedarOredController>(active)) {
         if (!board->IsInteractive() || !board->Content()->ScratchSurface) return;
         surface = board->Content()->ScratchSurface->sceneObject();
@@ -88,7 +93,7 @@ void BoardLine::AfterFrame() {
                                  return s && s->IsScratched;
                              }});
         }
-        board->OnSubmit.Add(this, submitted);
+        hook = [this, board, submitted] { board->OnSubmit.Add(this, submitted); };
     } else if (auto board = std::dynamic_pointer_cast<ViewScratchVoravAveviController>(active)) {
         if (!board->IsInteractive() || !board->Content()->ScratchSurface) return;
         surface = board->Content()->ScratchSurface->sceneObject();
@@ -100,12 +105,13 @@ void BoardLine::AfterFrame() {
                                  return e && e->IsScratched;
                              }});
         }
-        board->OnSubmit.Add(this, submitted);
+        hook = [this, board, submitted] { board->OnSubmit.Add(this, submitted); };
     } else {
         return;
     }
     if (spots.empty() || !TakesTheFinger(*spots.front().object, *surface)) return;
     m_Board = active;
+    hook();
     std::string text =
         fmt::format("board: {}, {} {} (drag X,Y X,Y ... over them)", Name(*active), spots.size(), kind);
     for (const auto& spot : spots)

@@ -52,7 +52,8 @@ protected:
         const size_t from = seen;
         EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
             << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
+            << run->Output().substr(from) << "\n--- last output:\n"
+            << run->Output().substr(run->Output().size() > 3000 ? run->Output().size() - 3000 : 0);
         const size_t at = run->Output().find(fragment, from);
         if (at == std::string::npos) return {};
         seen = at + fragment.size();
@@ -92,8 +93,9 @@ protected:
         }
         return spots;
     }
+    // From inside the spot, farther than the drag threshold (10 pixels) from its centre.
     static std::string DragOnto(const Spot& s) {
-        return "drag " + std::to_string(s.x - 30) + "," + std::to_string(s.y) + " " + std::to_string(s.x) +
+        return "drag " + std::to_string(s.x - 14) + "," + std::to_string(s.y) + " " + std::to_string(s.x) +
                "," + std::to_string(s.y) + "\n";
     }
     void ExpectOnePlayThenTheLobby(size_t plays) {

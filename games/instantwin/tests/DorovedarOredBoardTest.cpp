@@ -88,6 +88,8 @@ TEST_F(DorovedarOredBoardTest, BlockedSquaresStayBlackAndALetterLightsOnlyItsOwn
 }
 
 TEST_F(DorovedarOredBoardTest, TheLastLetterFlashesTheWordsShowsTheAwardAndSubmitsOnce) {
+    // The run's own screen, narrower than the layout.
+    Engine::Screen::SetResolution(1280, 800);
     auto board = OpenBoard();
     const auto& grid = board->Content()->CrosswordList();
     for (const auto& letter : board->Content()->ScratchLettersList())

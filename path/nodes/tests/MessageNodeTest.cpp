@@ -134,7 +134,9 @@ protected:
         EXPECT_EQ(messages->made.size(), 1u);
         if (messages->made.empty()) return nullptr;
         auto node = messages->made[0];
+        bool sawLoader = false;
         WaitUntil([&] {
+            sawLoader = sawLoader || AppContent::Instance()->IsViewLottoLoaderShown();
             const auto lines = NodeLines();
             return !nextNodes->empty() &&
                    std::find(lines.begin(), lines.end(), "InternalStart();") != lines.end();
@@ -145,8 +147,10 @@ protected:
         const auto start = IndexOf("[PathNodeMessage] - InternalStart();");
         EXPECT_LT(load, next);
         EXPECT_LT(next, start);
-        EXPECT_TRUE(AppContent::Instance()->IsViewLottoLoaderShown())
-            << "shown by the message node's loading";
+        EXPECT_TRUE(sawLoader) << "shown by the message node's loading";
+        // The loader lies over the modal group: the message hides it as it starts.
+        WaitUntil([] { return !AppContent::Instance()->IsViewLottoLoaderShown(); });
+        EXPECT_FALSE(AppContent::Instance()->IsViewLottoLoaderShown());
         EXPECT_EQ(nextNodes->size(), 1u);
         EXPECT_EQ((*nextNodes)[0]->loads, 1);
         EXPECT_EQ((*nextNodes)[0]->starts, 0);
