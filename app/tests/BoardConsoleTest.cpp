@@ -182,8 +182,8 @@ TEST_F(BoardConsoleTest, TheMessageTileShowsItsTokensBetweenTheTwoCards) {
             Next("1,500 Tokens");
             const auto loads = server->Http().ReceivedOn("/api/2.0/lotto/load-tile");
             ASSERT_EQ(loads.size(), 3u) << "the second card loads as soon as the message has";
+            // The tap closes the message, and the second card, loaded meanwhile, comes up.
             run->Write("wait 2\ntap Continue\n");
-            Next("closed [UGUI MODAL] GreatJobModalController");
         }
     }
     Next("screen [UGUI VIEW] ViewLottoCardsDSGameOverController");

@@ -99,6 +99,8 @@ TEST_F(VoravAveviBoardTest, NothingAnswersBeforeCardOneHasSlidIn) {
     EXPECT_FALSE(board->IsInteractive());
     EXPECT_FLOAT_EQ(c.IntroContainer->alpha(), 0.0f);
     EXPECT_FLOAT_EQ(c.Logo_Bingo->localScale().x, 1.0f);
+    EXPECT_EQ(c.RevealAllBtn->sceneObject()->GetComponentInChildren<Engine::UI::Label>()->text(),
+              "REVEAL ALL");
     Advance(0.15);
     EXPECT_TRUE(board->IsInteractive());
 }

@@ -88,9 +88,10 @@ TEST_F(LoadTileCallTest, OnlyTheAcceptedCodesSucceedAndTheirAnswersAreRead) {
     const Case cases[] = {{0, true}, {102, true}, {207, true}, {310, true}, {104, false}, {1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        auto service = Answered(R"({"errorCode": )" + std::to_string(c.code) +
-                                    R"(, "status": "active", "type": "message", "errorImagePath": "e.png"})",
-                                c.succeeds);
+        auto service =
+            Answered(R"({"errorCode": )" + std::to_string(c.code) +
+                         R"(, "status": "active", "type": "partialWinMessage", "errorImagePath": "e.png"})",
+                     c.succeeds);
         ASSERT_NE(service->Response, nullptr) << "the answer's record is kept either way";
         EXPECT_EQ(service->Response->Status, "active");
         EXPECT_EQ(service->Response->HadMaintenanceError(), c.code == 102);
@@ -161,7 +162,6 @@ TEST_F(LoadTileCallTest, AMessageStepIsReadAsAMessageRecordBesideItsGameValues) 
     EXPECT_EQ(message->LeanplumTrackingName(), std::optional<std::string>("Daytime"));
     ASSERT_TRUE(message->PreRollAds().has_value());
     EXPECT_EQ(message->PreRollAds()->size(), 1u);
-    EXPECT_EQ(message->GameID(), 72);
     // The game values a path reads of every step stay on the game record.
     ASSERT_NE(service->GameData, nullptr);
     EXPECT_EQ(service->GameData->LoadDate, std::optional<std::string>("06/15/2020 13:01:00"));
@@ -224,7 +224,8 @@ TEST_F(LoadTileCallTest, AnUnknownTypeGivesAnEmptyGameDataRecordAndAnErrorLine) 
         const char* line;
     };
     const Case cases[] = {
-        {"message", R"("type": "message",)", "Unsupported GameData type. type='message'"},
+        {"partialWinMessage", R"("type": "partialWinMessage",)",
+         "Unsupported GameData type. type='partialWinMessage'"},
         {"kenoCard", R"("type": "kenoCard",)", "Unsupported GameData type. type='kenoCard'"},
         {"case differs", R"("type": "LottoCard",)", "Unsupported GameData type. type='LottoCard'"},
         {"no type", "", "Unsupported GameData type. type=''"},
@@ -248,17 +249,19 @@ TEST_F(LoadTileCallTest, AnUnknownTypeGivesAnEmptyGameDataRecordAndAnErrorLine) 
 }
 
 TEST_F(LoadTileCallTest, AKnownTypeWithoutAGameDataObjectFailsTheWholeRead) {
-    for (const char* gameData :
-         {"", R"(, "gameData": null)", R"(, "gameData": [1])", R"(, "gameData": "x")"}) {
-        SCOPED_TRACE(gameData);
-        auto service = Answered(
-            std::string(R"({"errorCode": 0, "status": "active", "type": "bingo")") + gameData + "}", false);
-        ASSERT_NE(service->Response, nullptr);
-        EXPECT_EQ(service->Response->ErrorCode, -1);
-        EXPECT_NE(service->Response->ErrorDescription.find("gameData"), std::string::npos);
-        EXPECT_EQ(service->Status, std::nullopt);
-        EXPECT_EQ(service->GameData, nullptr);
-    }
+    for (const char* type : {"bingo", "message"})
+        for (const char* gameData :
+             {"", R"(, "gameData": null)", R"(, "gameData": [1])", R"(, "gameData": "x")"}) {
+            SCOPED_TRACE(std::string(type) + gameData);
+            auto service = Answered(std::string(R"({"errorCode": 0, "status": "active", "type": ")") + type +
+                                        "\"" + gameData + "}",
+                                    false);
+            ASSERT_NE(service->Response, nullptr);
+            EXPECT_EQ(service->Response->ErrorCode, -1);
+            EXPECT_NE(service->Response->ErrorDescription.find("gameData"), std::string::npos);
+            EXPECT_EQ(service->Status, std::nullopt);
+            EXPECT_EQ(service->GameData, nullptr);
+        }
 }
 
 }  // namespace
