@@ -151,7 +151,7 @@ GameServer::GameServer()
                               return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
                           });
     m_Server.Route(LOAD_TILE_PATH, [this](const ReceivedRequest& request) { return LoadTile(request); });
-    // A walked tile's plays answer step by step too ("play-tile.path-<tileId>.json").
+    // A tile whose games answer in turn walks its own play-tile answers (play-tile.path-<tileId>.json).
     m_Server.Route(PLAY_TILE_PATH, [this](const ReceivedRequest& request) {
         return WalkPath(request, PLAY_TILE_PATH, "tileId", "");
     });

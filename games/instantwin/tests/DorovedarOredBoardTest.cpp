@@ -68,6 +68,7 @@ protected:
 
 TEST_F(DorovedarOredBoardTest, BlockedSquaresStayBlackAndALetterLightsOnlyItsOwnCase) {
     auto board = OpenBoard();
+    EXPECT_EQ(board->Content()->ScratchAreaHeader->text(), "REVEAL YOUR LETTERS");
     const auto& grid = board->Content()->CrosswordList();
     ASSERT_EQ(grid.size(), 5u);
     EXPECT_FALSE(grid[1]->IsEnabled);
