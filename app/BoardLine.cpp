@@ -72,10 +72,12 @@ void BoardLine::AfterFrame() {
             std::weak_ptr<Lotto::Scratch::RadAreVaBoardElement> e = elements[i];
             const char* marker =
                 elements[i]->Type == Lotto::Scratch::RadAreVaBoardElement::RadAreVaType::O ? "O" : "X";
-            spots.push_back({fmt::format("square {} {}", i, marker), elements[i]->sceneObject(), [e] {
+            spots.push_back({fmt::format("square {} {}", i, marker), elements[i]->sceneObject(),
+                             [e] {
                                  auto s = e.lock();
                                  return s && s->IsScratched;
-                             }});
+                             },
+                             false});
         }
         hook = [this, board, submitted] {
             board->OnSubmit.Add(this, [submitted](Engine::Object*, const Lotto::Scratch::RadAreVaEventArgs&) {
@@ -88,10 +90,12 @@ void BoardLine::AfterFrame() {
         kind = "letters";
         for (const auto& cell : board->Content()->ScratchLettersList()) {
             std::weak_ptr<Lotto::Scratch::CrosswordCell> c = cell;
-            spots.push_back({"letter " + cell->LetterText(), cell->sceneObject(), [c] {
+            spots.push_back({"letter " + cell->LetterText(), cell->sceneObject(),
+                             [c] {
                                  auto s = c.lock();
                                  return s && s->IsScratched;
-                             }});
+                             },
+                             false});
         }
         hook = [this, board, submitted] { board->OnSubmit.Add(this, submitted); };
     } else if (auto board = std::dynamic_pointer_cast<ViewScratchVoravAveviController>(active)) {
@@ -100,10 +104,12 @@ void BoardLine::AfterFrame() {
         kind = "caller numbers";
         for (const auto& spot : board->BoardElements()) {
             std::weak_ptr<Lotto::Scratch::VoravAveviBoardElement> s = spot;
-            spots.push_back({"caller " + std::to_string(spot->Id), spot->sceneObject(), [s] {
+            spots.push_back({"caller " + std::to_string(spot->Id), spot->sceneObject(),
+                             [s] {
                                  auto e = s.lock();
                                  return e && e->IsScratched;
-                             }});
+                             },
+                             false});
         }
         hook = [this, board, submitted] { board->OnSubmit.Add(this, submitted); };
     } else {
