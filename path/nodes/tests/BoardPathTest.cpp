@@ -164,9 +164,22 @@ TEST_F(BoardPathTest, TheCrosswordBoardPlaysByItsLettersAndWipesTheImageCacheOnC
     AppContent::Instance()->MemoryCacheManager()->AddTextureToMemory("CG_ScratchCardsDorovedarOred", "old",
                                                                      Make<Engine::Texture2D>(1, 1));
     ASSERT_EQ(board->Content()->ScratchLettersList().size(), 6u);
+    // The node's images, each held while the board plays; the logo too is let go on close.
+    const auto& textures = AppContent::Instance()->TextureManager();
+    const std::string media = server->BaseURL() + "media/scratch/";
+    std::vector<std::string> images;
+    for (const char* name : {"splash.png", "card-background.png", "scratch-foreground.png", "card-logo.png"})
+        images.push_back(media + name);
+    std::vector<int32_t> held;
+    for (const auto& url : images)
+        held.push_back(textures->StoredRequests(url));
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_GE(held[i], 1) << images[i];
     for (const auto& letter : board->Content()->ScratchLettersList())
         DragOnto(*letter->sceneObject());
     ExpectOnePlayAndTheEnd("Crossword");
+    for (size_t i = 0; i < images.size(); ++i)
+        EXPECT_EQ(textures->StoredRequests(images[i]), std::max(0, held[i] - 1)) << images[i];
     EXPECT_FALSE(AppContent::Instance()->MemoryCacheManager()->IsTextureInMemory(
         "CG_ScratchCardsDorovedarOred", "old"));
 }
