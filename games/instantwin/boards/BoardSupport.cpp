@@ -1,8 +1,5 @@
 #include "games/instantwin/boards/BoardSupport.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
@@ -16,6 +13,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/locale/LocaleManager.h"
 #include "games/instantwin/scratch/ScratchAreaControl.h"
+#include "path/data/PrizeTypePathElementVO.h"
 #include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Scratch {
@@ -31,11 +29,7 @@ void BoardSupport::PlaySound(const char* clip) {
 }
 
 bool BoardSupport::IsCash(const std::optional<std::string>& prizeType) {
-    if (!prizeType) return false;
-    std::string lower = *prizeType;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find("cash") != std::string::npos || lower.find("monetary") != std::string::npos;
+    return prizeType && Data::PrizeTypePathElementVO::TypeFromName(*prizeType) == Data::PrizeType::Cash;
 }
 
 std::shared_ptr<Engine::UI::Canvas> BoardSupport::RootCanvas(const Engine::SceneObject& object) {

@@ -28,8 +28,8 @@ class BoardSupport {
 public:
     static std::string Copy(const std::string& key);
     static void PlaySound(const char* clip);
-    // Cash when the lower-cased text contains "cash" or "monetary"; anything else (or nothing)
-    // is tokens.
+    // The app's one rule for prize-type names: cash when the lower-cased text contains "cash" or
+    // "monetary"; anything else (or nothing) is tokens.
     static bool IsCash(const std::optional<std::string>& prizeType);
     // The nearest canvas at or above the object.
     static std::shared_ptr<Engine::UI::Canvas> RootCanvas(const Engine::SceneObject& object);
