@@ -58,6 +58,7 @@ void RunSession::Init(int inputFd) {
     m_ScratchLine = Make<ScratchCardLine>();
     m_SlotMachine = Make<SlotMachineRun>();
     SlotMachineRun::AddCommands(*m_Console, m_SlotMachine);
+    m_BoardLine = Make<BoardLine>();
     AddAccountCommands(*m_Console);
     AddMenuCommands(*m_Console);
     m_Console->AddTargetFinder(&LobbyLine::FindTile);
@@ -123,6 +124,7 @@ int RunSession::Run() {
         m_KenoLine.AfterFrame();
         m_ScratchLine->AfterFrame();
         m_SlotMachine->AfterFrame();
+        m_BoardLine->AfterFrame();
 
         const bool stays = m_Options.until.empty();
         if (stays && RunMonitor::Reached("lobby") && m_Console->InputDone(m_RunTime)) {

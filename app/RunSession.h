@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/BoardLine.h"
 #include "app/KenoLine.h"
 #include "app/PagePrinter.h"
 #include "app/RunOptions.h"
@@ -52,6 +53,7 @@ private:
     PagePrinter m_PagePrinter;
     std::shared_ptr<ScratchCardLine> m_ScratchLine;
     std::shared_ptr<SlotMachineRun> m_SlotMachine;
+    std::shared_ptr<BoardLine> m_BoardLine;
     double m_RunTime = 0;
     int m_LastLoading = -1;
     double m_FatalAt = -1;

@@ -24,6 +24,8 @@ public:
     virtual Engine::Event<PathControllerEventArgs>& OnCompletePath() = 0;
     virtual void StartPath() = 0;
     virtual void LoadNextNode() = 0;
+    // Some node of the path has started and not yet been closed.
+    virtual bool HasRunningNode() const { return false; }
     virtual void CompleteNode(IPathNode* node) = 0;
     virtual void ExitNode(IPathNode* node) = 0;
     virtual void CompletePath(IPathNode* node) = 0;

@@ -40,6 +40,7 @@ public:
 
     void StartPath() override;
     void LoadNextNode() override;
+    bool HasRunningNode() const override { return !m_NodeQueue.empty() && m_NodeQueue.front().started; }
     void CompleteNode(IPathNode* node) override;
     void ExitNode(IPathNode* node) override;
     void CompletePath(IPathNode* node) override;

@@ -9,6 +9,7 @@
 #include "path/data/BingoCardGameDataVO.h"
 #include "path/data/DorovedarOredCardGameDataVO.h"
 #include "path/data/LottoCardGameDataVO.h"
+#include "path/data/MessageDataVO.h"
 #include "path/data/PowerBallGameDataVO.h"
 #include "path/data/ScratchCardGameDataVO.h"
 #include "path/data/TicTacToeCardGameDataVO.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr char GAME_DATA_KEY[] = "gameData";
 
 template <typename T>
-std::shared_ptr<GameDataVO> Read(const Tarsil::Data::SerializationHelper& helper) {
+std::shared_ptr<NodeDataVO> Read(const Tarsil::Data::SerializationHelper& helper) {
     return helper.DeserializeElementVO<T>(GAME_DATA_KEY);
 }
 
@@ -41,6 +42,7 @@ AppLobbyTileLoadPathSRVO::GameDataTypes() {
         {"powerMatch", Read<PowerBallGameDataVO>},
         {"crossword", Read<DorovedarOredCardGameDataVO>},
         {"landingPage", Read<GiftPackLobbyDataVO>},
+        {"message", Read<MessageDataVO>},
     };
     return types;
 }
@@ -66,23 +68,31 @@ void AppLobbyTileLoadPathSRVO::DeserializeProperties() {
     if (!UserUpgradeData) UserUpgradeData = Make<UserUpgradeDataVO>();
 
     const auto loadDate = helper.DeserializeElement<std::optional<std::string>>("loadDate");
-    GameData = DeserializeForGameType(Type);
-    GameData->SetPreRollAds(std::move(preRollAds));
-    GameData->SetPostRollAds(std::move(postRollAds));
-    GameData->SetPreRollAdsRewarded(std::move(preRollRewardedAds));
-    GameData->SetPostRollAdsRewarded(std::move(rewardedAds));
-    GameData->SetLeanplumTrackingName(trackingName);
+    NodeData = DeserializeForGameType(Type);
+    GameData = std::dynamic_pointer_cast<GameDataVO>(NodeData);
+    // A record that is no game record (a message step's) has the game values read beside it.
+    if (!GameData) GameData = helper.DeserializeElementVO<GameDataVO>(GAME_DATA_KEY);
+    if (!GameData) GameData = Make<GameDataVO>();
+    const auto setNodeValues = [&](NodeDataVO& record) {
+        record.SetPreRollAds(preRollAds);
+        record.SetPostRollAds(postRollAds);
+        record.SetPreRollAdsRewarded(preRollRewardedAds);
+        record.SetPostRollAdsRewarded(rewardedAds);
+        record.SetLeanplumTrackingName(trackingName);
+        record.SetUserUpgradeData(UserUpgradeData);
+    };
+    setNodeValues(*GameData);
+    if (NodeData.get() != GameData.get()) setNodeValues(*NodeData);
     GameData->GamePlayCount = gameplayCount;
     GameData->TotalGamePlayCount = totalGameplayCount;
     GameData->LoadDate = loadDate;
     GameData->Type = Type;
-    GameData->SetUserUpgradeData(UserUpgradeData);
 
     Template = GameData->Template && !GameData->Template->empty() ? GameData->Template : Type;
     ErrorImagePath = helper.DeserializeElement<std::optional<std::string>>("errorImagePath");
 }
 
-std::shared_ptr<GameDataVO> AppLobbyTileLoadPathSRVO::DeserializeForGameType(
+std::shared_ptr<NodeDataVO> AppLobbyTileLoadPathSRVO::DeserializeForGameType(
     const std::optional<std::string>& type) {
     const auto& types = GameDataTypes();
     const auto it = type ? types.find(*type) : types.end();

@@ -24,6 +24,9 @@ public:
     std::optional<std::string> Template;
     std::optional<std::string> ErrorImagePath;
     std::shared_ptr<GameDataVO> GameData;
+    // The record the path's node is made from: GameData itself, or for a message step its message
+    // record (read from the same "gameData"), which carries the same node values.
+    std::shared_ptr<NodeDataVO> NodeData;
     // Never none after reading; the game data holds the same record.
     std::shared_ptr<UserUpgradeDataVO> UserUpgradeData;
     // None when the answer has none.
@@ -34,11 +37,11 @@ public:
     void DeserializeProperties() override;
     // The game-data record of the type, read from "gameData": a known type whose "gameData" is
     // missing or no object throws; an unknown type (or none) gives an empty record, unread.
-    std::shared_ptr<GameDataVO> DeserializeForGameType(const std::optional<std::string>& type);
+    std::shared_ptr<NodeDataVO> DeserializeForGameType(const std::optional<std::string>& type);
 
     // Reads a record of one kind from "gameData"; none when the key is missing or no object.
     using GameDataReader =
-        std::function<std::shared_ptr<GameDataVO>(const Tarsil::Data::SerializationHelper&)>;
+        std::function<std::shared_ptr<NodeDataVO>(const Tarsil::Data::SerializationHelper&)>;
     // The types that have a record kind of their own, made on first use.
     static const std::map<std::string, GameDataReader>& GameDataTypes();
 };

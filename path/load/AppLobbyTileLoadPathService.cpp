@@ -29,6 +29,7 @@ bool AppLobbyTileLoadPathService::ValidateResponseData(Tarsil::Net::RESTResponse
     Type = Response->Type;
     Template = Response->Template;
     GameData = Response->GameData;
+    NodeData = Response->NodeData;
     ErrorImagePath = Response->ErrorImagePath;
     return true;
 }

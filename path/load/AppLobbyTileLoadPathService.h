@@ -23,6 +23,8 @@ public:
     std::optional<std::string> Status;
     std::optional<std::string> Type;
     std::shared_ptr<AppLobby::GameDataVO> GameData;
+    // The record the node is made from (the answer's NodeData).
+    std::shared_ptr<AppLobby::NodeDataVO> NodeData;
     std::optional<std::string> Template;
     std::optional<std::string> ErrorImagePath;
 

@@ -49,7 +49,7 @@ void LoadPathCommandAppLobbyTile::ExecuteActual() {
 
 void LoadPathCommandAppLobbyTile::PopulateProperties(const AppLobby::AppLobbyTileLoadPathSRVO& response) {
     m_Status = response.Status;
-    m_Node = response.GameData;
+    m_Node = response.NodeData;
     m_ErrorImagePath = response.ErrorImagePath;
     if (response.TileData && m_PathData) m_PathData->Update(*response.TileData);
     m_Type = response.Template && !response.Template->empty() ? response.Template : response.Type;

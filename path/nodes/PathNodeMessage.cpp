@@ -8,6 +8,7 @@
 #include "framework/locale/StringContextualizer.h"
 #include "framework/system/Culture.h"
 #include "framework/util/TextUtil.h"
+#include "lobby/RichTextEscape.h"
 #include "path/data/MessageDataVO.h"
 #include "path/data/VexloPrizeVO.h"
 #include "path/engine/IPathController.h"
@@ -52,15 +53,21 @@ std::string PathNodeMessage::PlayerName(const std::optional<std::string>& fullNa
 void PathNodeMessage::InternalLoad(
     const std::shared_ptr<Tarsil::Command::SequentialCommand>& loadingSequence) {
     Log("InternalLoad();");
-    const auto& locale = LocaleManager();
-    const std::string message =
-        locale ? locale->GetCopy(Data::CopyConstants::CP_20_PRELOADER_LOADING_INDEFINITE) : std::string();
-    loadingSequence->AppendCommand(Make<Command::ShowLoaderCommand>(message, nullptr));
-    if (auto controller = PathController()) controller->LoadNextNode();
+    auto controller = PathController();
+    // Loaded while another game runs (its exit flow, its token bonus), the loader would cover it.
+    if (!controller || !controller->HasRunningNode()) {
+        const auto& locale = LocaleManager();
+        const std::string message =
+            locale ? locale->GetCopy(Data::CopyConstants::CP_20_PRELOADER_LOADING_INDEFINITE) : std::string();
+        loadingSequence->AppendCommand(Make<Command::ShowLoaderCommand>(message, nullptr));
+    }
+    if (controller) controller->LoadNextNode();
 }
 
 void PathNodeMessage::InternalStart() {
     Log("InternalStart();");
+    // The loader lies above the modal group: the message could not be tapped under it.
+    AppContent::Instance()->HideViewLottoLoader();
     const std::string trackingName = Text(m_InitData->LeanplumTrackingName());
     if (trackingName == "VIP") {
         Log("ShowMessage - VIP");
@@ -97,7 +104,7 @@ void PathNodeMessage::ShowFallbackDialog() {
 
     const auto& local = AppContent::Instance()->PendingLocalLoadUserData;
     Tarsil::Util::StringContextualizer::LookupTable variables{
-        {"cv_name", PlayerName(local ? local->FullName() : std::nullopt)}};
+        {"cv_name", AppLobby::EscapeRichText(PlayerName(local ? local->FullName() : std::nullopt))}};
     if (rewardQuantity != 0) {
         const std::string amount = Tarsil::System::Culture::FormatNumber(rewardQuantity, "N0");
         variables.emplace_back("cv_collect_chip_reward", amount);

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "path/data/BingoCardGameDataVO.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/engine/IPathNodeProvider.h"
 
 namespace Vexlo::Lotto::Path {
 
-// Provides PathNodeBingoCard; until that game is part of the build its node leaves through the error exit.
-class PathNodeProviderBingoCard : public PathNodeProviderGameWaits {
+// Makes the bingo board's node from its game data; other node data gives a node that leaves through the
+// error exit.
+class PathNodeProviderBingoCard : public IPathNodeProvider {
 public:
-    PathNodeProviderBingoCard()
-        : PathNodeProviderGameWaits("PathNodeBingoCard", "BingoCardGameDataVO", "CG_ScratchCardsBingo", false,
-                                    RequiresData<AppLobby::BingoCardGameDataVO>()) {}
+    static constexpr char CACHE_GROUP[] = "CG_ScratchCardsBingo";
+
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>& controller,
+                                      const std::shared_ptr<Data::PathDataVO>& pathData,
+                                      const std::shared_ptr<Data::INodeData>& nodeData) override;
 };
 
 }  // namespace Vexlo::Lotto::Path

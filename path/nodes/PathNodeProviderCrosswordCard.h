@@ -1,18 +1,18 @@
 #pragma once
 
-#include "path/data/DorovedarOredCardGameDataVO.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/engine/IPathNodeProvider.h"
 
 namespace Vexlo::Lotto::Path {
 
-// Provides PathNodeDorovedarOred; until that game is part of the build its node leaves through the error
-// exit.
-class PathNodeProviderCrosswordCard : public PathNodeProviderGameWaits {
+// Makes the crossword board's node from its game data; other node data gives a node that leaves through the
+// error exit.
+class PathNodeProviderCrosswordCard : public IPathNodeProvider {
 public:
-    PathNodeProviderCrosswordCard()
-        : PathNodeProviderGameWaits("PathNodeDorovedarOred", "DorovedarOredCardGameDataVO",
-                                    "CG_ScratchCardsDorovedarOred", false,
-                                    RequiresData<AppLobby::DorovedarOredCardGameDataVO>()) {}
+    static constexpr char CACHE_GROUP[] = "CG_ScratchCardsDorovedarOred";
+
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>& controller,
+                                      const std::shared_ptr<Data::PathDataVO>& pathData,
+                                      const std::shared_ptr<Data::INodeData>& nodeData) override;
 };
 
 }  // namespace Vexlo::Lotto::Path

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "path/data/TicTacToeCardGameDataVO.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/engine/IPathNodeProvider.h"
 
 namespace Vexlo::Lotto::Path {
 
-// Provides PathNodeTicTacToeCard; until that game is part of the build its node leaves through the error
-// exit.
-class PathNodeProviderTicTacToeCard : public PathNodeProviderGameWaits {
+// Makes the tic-tac-toe board's node from its game data; other node data gives a node that leaves through the
+// error exit.
+class PathNodeProviderTicTacToeCard : public IPathNodeProvider {
 public:
-    PathNodeProviderTicTacToeCard()
-        : PathNodeProviderGameWaits("PathNodeTicTacToeCard", "TicTacToeCardGameDataVO",
-                                    "CG_ScratchCardsTicTacToe", false,
-                                    RequiresData<AppLobby::TicTacToeCardGameDataVO>()) {}
+    static constexpr char CACHE_GROUP[] = "CG_ScratchCardsTicTacToe";
+
+    std::shared_ptr<IPathNode> Create(const std::shared_ptr<IPathController>& controller,
+                                      const std::shared_ptr<Data::PathDataVO>& pathData,
+                                      const std::shared_ptr<Data::INodeData>& nodeData) override;
 };
 
 }  // namespace Vexlo::Lotto::Path

@@ -18,6 +18,7 @@
 #include "framework/system/Culture.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "path/data/INodeData.h"
+#include "path/data/MessageDataVO.h"
 #include "rewards/modals/GreatJobModalContent.h"
 #include "rewards/modals/GreatJobModalInitData.h"
 #include "rewards/modals/GreatJobTransitionManager.h"
@@ -31,6 +32,14 @@
 namespace Vexlo::Lotto::UI {
 
 namespace {
+
+// A message step's quantity is its record's own; the interface's view of that record answers 0.
+uint64_t RewardQuantity(const Data::INodeData& node) {
+    if (const auto* message = dynamic_cast<const AppLobby::MessageDataVO*>(&node))
+        return message->MessageRewardQuantity;
+    return node.MessageRewardQuantity();
+}
+
 constexpr int32_t GROUP_SFX = -1;
 
 void PlaySound(const char* clip) {
@@ -77,7 +86,7 @@ void GreatJobModalController::InitAfterPrefabLoadComplete() {
     if (const auto& node = m_InitData ? m_InitData->Node : nullptr) {
         if (const auto& user = AppContent::Instance()->UserData())
             user->AddTokens(static_cast<int64_t>(
-                std::min<uint64_t>(node->MessageRewardQuantity(), std::numeric_limits<int64_t>::max())));
+                std::min<uint64_t>(RewardQuantity(*node), std::numeric_limits<int64_t>::max())));
         if (c.ContinueBtnLbl)
             c.ContinueBtnLbl->SetText(RewardModalCopy::Get(locale, "CP_GE_CONTINUE", "Continue"));
     }
@@ -111,7 +120,7 @@ void GreatJobModalController::SetLayout() {
     } else if (showTokens) {
         c.HeaderTokensLbl->SetText(
             RewardModalCopy::Get(locale, "CP_20_GREAT_JOB_HEADER_TOKENS", "Nice Job! You've scored"));
-        if (node) c.TokensAmountLbl->SetText(Tokens(node->MessageRewardQuantity()));
+        if (node) c.TokensAmountLbl->SetText(Tokens(RewardQuantity(*node)));
         c.MessageTokensLbl->SetText(RewardModalCopy::Get(
             locale, "CP_20_GREAT_JOB_MESSAGE_TOKENS",
             "For Playing Your Quibbo Cards!\nContinue Now for Your Chance to Win Instantly!"));
@@ -119,7 +128,7 @@ void GreatJobModalController::SetLayout() {
         c.HeaderVIPLbl->SetText(RewardModalCopy::Get(locale, "CP_20_GREAT_JOB_HEADER_VIP", "Way to Go!"));
         c.SubHeaderVIPLbl->SetText(
             RewardModalCopy::Get(locale, "CP_20_GREAT_JOB_SUB_HEADER_VIP", "You've scored and EXTRA"));
-        if (node) c.TokensAmountVIPLbl->SetText(Tokens(node->MessageRewardQuantity()));
+        if (node) c.TokensAmountVIPLbl->SetText(Tokens(RewardQuantity(*node)));
         c.MessageVIPLbl->SetText(
             RewardModalCopy::Get(locale, "CP_20_GREAT_JOB_MESSAGE_VIP",
                                  "for Playing Your VIP Cards Today! Continue Now for More ways to Win!"));

@@ -4,10 +4,44 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Vexlo::Lotto::Scratch {
+
+void ScratchAreaControl::EnsureMaskMaterial(Engine::UI::RawImage& scratchArea) {
+    if (scratchArea.material()) return;
+    if (!Engine::Shader::Find(MASK_SHADER)) Engine::Shader::Register(MASK_SHADER);
+    scratchArea.SetMaterial(std::make_shared<Engine::Material>(Engine::Shader::Find(MASK_SHADER)));
+}
+
+std::shared_ptr<ScratchAreaControl> ScratchAreaControl::ForArea(
+    const std::shared_ptr<Engine::UI::RawImage>& scratchArea,
+    const std::shared_ptr<Engine::Texture2D>& brushTexture) {
+    if (scratchArea) EnsureMaskMaterial(*scratchArea);
+    const auto material = scratchArea ? scratchArea->material() : nullptr;
+    if (!material || !brushTexture) {
+        Engine::Log::Error("[ScratchAreaControl] the layout has no scratch area or brush; nothing scratches");
+        return nullptr;
+    }
+    auto foreground = std::dynamic_pointer_cast<Engine::Texture2D>(material->mainTexture());
+    if (!foreground) foreground = std::dynamic_pointer_cast<Engine::Texture2D>(scratchArea->texture());
+    if (!foreground) {
+        // No themed foreground: the mask takes the area's own size in pixels.
+        const auto r = scratchArea->rectTransform()->rect();
+        foreground = std::make_shared<Engine::Texture2D>(std::max(1, static_cast<int32_t>(r.width)),
+                                                         std::max(1, static_cast<int32_t>(r.height)));
+        std::vector<Engine::Color32> white(static_cast<size_t>(foreground->width()) * foreground->height(),
+                                           Engine::Color32(255, 255, 255, 255));
+        foreground->SetPixels32(white);
+    }
+    return std::make_shared<ScratchAreaControl>(material, brushTexture, foreground,
+                                                scratchArea->rectTransform()->rect());
+}
 
 ScratchAreaControl::ScratchAreaControl(std::shared_ptr<Engine::Material> scratchAreaMaterial,
                                        std::shared_ptr<Engine::Texture2D> brushTexture,

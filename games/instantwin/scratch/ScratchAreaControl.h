@@ -11,6 +11,9 @@ namespace Engine {
 class Material;
 class Texture2D;
 }  // namespace Engine
+namespace Engine::UI {
+class RawImage;
+}
 
 namespace Vexlo::Lotto::Scratch {
 
@@ -23,6 +26,18 @@ public:
     ScratchAreaControl(std::shared_ptr<Engine::Material> scratchAreaMaterial,
                        std::shared_ptr<Engine::Texture2D> brushTexture,
                        std::shared_ptr<Engine::Texture2D> scratchAreaTexture, Engine::Rect scratchArea);
+
+    // The shader a scratch foreground draws with: the main texture through the "_RenderTex" mask.
+    static constexpr char MASK_SHADER[] = "UI/ScratchMask";
+
+    // A raw image without a material of its own gets one of the mask shader.
+    static void EnsureMaskMaterial(Engine::UI::RawImage& scratchArea);
+    // The mask over a raw image that carries the scratch material: the material's main texture is
+    // the foreground, or without one a white foreground of the image's own size in pixels. None
+    // (logged) when the image, its material or the brush is missing.
+    static std::shared_ptr<ScratchAreaControl> ForArea(
+        const std::shared_ptr<Engine::UI::RawImage>& scratchArea,
+        const std::shared_ptr<Engine::Texture2D>& brushTexture);
 
     // One brush stamp at a point local to the scratch area, measured from its centre, then the
     // whole mask written and uploaded.

@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
+#include "games/instantwin/scratch/ScratchAreaControl.h"
 #include "games/instantwin/scratch/ScratchSurface.h"
 
 namespace Vexlo::Lotto::Scratch {
@@ -20,9 +21,6 @@ namespace {
 const bool s_Registered =
     Engine::ComponentRegistry::Register<ViewScratchCardContentNew, UI::BaseLottoUGUIContent>(
         "Vexlo.Lotto.Scratch.ViewScratchCardContentNew");
-
-// The shader the scratch foreground draws with: the main texture through the "_RenderTex" mask.
-constexpr char MASK_SHADER[] = "UI/ScratchMask";
 }  // namespace
 
 #define VEXLO_SCRATCH_FIELD(name) f.Field(#name, &ViewScratchCardContentNew::name)
@@ -66,10 +64,7 @@ void ViewScratchCardContentNew::InitView() {
          {&TitleLabelMaterial, &PrizeNumberLabelMaterial, &PrizeNumberMatchLabelMaterial,
           &PrizeValueLabelMaterialCash, &PrizeValueLabelMaterialTokens, &PrizeTypeLabelMaterial})
         *material = std::make_shared<Engine::Material>();
-    if (ScratchArea && !ScratchArea->material()) {
-        if (!Engine::Shader::Find(MASK_SHADER)) Engine::Shader::Register(MASK_SHADER);
-        ScratchArea->SetMaterial(std::make_shared<Engine::Material>(Engine::Shader::Find(MASK_SHADER)));
-    }
+    if (ScratchArea) ScratchAreaControl::EnsureMaskMaterial(*ScratchArea);
 }
 
 }  // namespace Vexlo::Lotto::Scratch

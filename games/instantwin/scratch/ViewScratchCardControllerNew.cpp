@@ -283,27 +283,8 @@ void ViewScratchCardControllerNew::SwapNonUniformSprite(
 }
 
 void ViewScratchCardControllerNew::InitScratch() {
-    const auto& c = m_BaseContent;
-    if (!c->ScratchArea || !c->BrushTexture) {
-        Engine::Log::Error(
-            "[ViewScratchCardControllerNew] the layout has no scratch area or brush; nothing scratches");
-        return;
-    }
-    const auto& material = c->ScratchArea->material();
-    auto foreground =
-        std::dynamic_pointer_cast<Engine::Texture2D>(material ? material->mainTexture() : nullptr);
-    if (!foreground) foreground = std::dynamic_pointer_cast<Engine::Texture2D>(c->ScratchArea->texture());
-    if (!foreground) {
-        // No themed foreground: the mask takes the area's own size in pixels.
-        const auto r = c->ScratchArea->rectTransform()->rect();
-        foreground = std::make_shared<Engine::Texture2D>(std::max(1, static_cast<int32_t>(r.width)),
-                                                         std::max(1, static_cast<int32_t>(r.height)));
-        std::vector<Engine::Color32> white(static_cast<size_t>(foreground->width()) * foreground->height(),
-                                           Engine::Color32(255, 255, 255, 255));
-        foreground->SetPixels32(white);
-    }
-    m_ScratchAreaControl = std::make_shared<ScratchAreaControl>(material, c->BrushTexture, foreground,
-                                                                c->ScratchArea->rectTransform()->rect());
+    m_ScratchAreaControl =
+        ScratchAreaControl::ForArea(m_BaseContent->ScratchArea, m_BaseContent->BrushTexture);
 }
 
 // ---- Play-in, listeners ----------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "path/data/BingoCardGameDataVO.h"
 #include "path/data/DorovedarOredCardGameDataVO.h"
 #include "path/data/LottoCardGameDataVO.h"
+#include "path/data/MessageDataVO.h"
 #include "path/data/PowerBallGameDataVO.h"
 #include "path/data/ScratchCardGameDataVO.h"
 #include "path/data/TicTacToeCardGameDataVO.h"
@@ -87,9 +88,10 @@ TEST_F(LoadTileCallTest, OnlyTheAcceptedCodesSucceedAndTheirAnswersAreRead) {
     const Case cases[] = {{0, true}, {102, true}, {207, true}, {310, true}, {104, false}, {1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        auto service = Answered(R"({"errorCode": )" + std::to_string(c.code) +
-                                    R"(, "status": "active", "type": "message", "errorImagePath": "e.png"})",
-                                c.succeeds);
+        auto service =
+            Answered(R"({"errorCode": )" + std::to_string(c.code) +
+                         R"(, "status": "active", "type": "partialWinMessage", "errorImagePath": "e.png"})",
+                     c.succeeds);
         ASSERT_NE(service->Response, nullptr) << "the answer's record is kept either way";
         EXPECT_EQ(service->Response->Status, "active");
         EXPECT_EQ(service->Response->HadMaintenanceError(), c.code == 102);
@@ -148,6 +150,25 @@ TEST_F(LoadTileCallTest, TheAnswersKeysLandOnTheAnswerAndItsGameData) {
     EXPECT_EQ(empty.GameData->LoadDate, std::nullopt);
 }
 
+TEST_F(LoadTileCallTest, AMessageStepIsReadAsAMessageRecordBesideItsGameValues) {
+    auto service =
+        Answered(R"({"errorCode": 0, "status": "active", "type": "message", "lpTrackingName": "Daytime",
+        "loadDate": "06/15/2020 13:01:00", "preRollAds": ["a"],
+        "gameData": {"gameId": 72, "headerCopy": "Hi", "rewardType": 1, "rewardQuantity": 1500}})");
+    auto message = std::dynamic_pointer_cast<Vexlo::Lotto::AppLobby::MessageDataVO>(service->NodeData);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->MessageRewardQuantity, 1500u);
+    EXPECT_EQ(message->MessageHeader, std::optional<std::string>("Hi"));
+    EXPECT_EQ(message->LeanplumTrackingName(), std::optional<std::string>("Daytime"));
+    ASSERT_TRUE(message->PreRollAds().has_value());
+    EXPECT_EQ(message->PreRollAds()->size(), 1u);
+    // The game values a path reads of every step stay on the game record.
+    ASSERT_NE(service->GameData, nullptr);
+    EXPECT_EQ(service->GameData->LoadDate, std::optional<std::string>("06/15/2020 13:01:00"));
+    EXPECT_EQ(service->GameData->GameID(), 72);
+    EXPECT_EQ(service->Template, std::optional<std::string>("message"));
+}
+
 TEST_F(LoadTileCallTest, TheTypeChoosesTheGameDataRecordAndTheTemplateFallsBackToIt) {
     struct Case {
         const char* type;
@@ -179,8 +200,9 @@ TEST_F(LoadTileCallTest, TheTypeChoosesTheGameDataRecordAndTheTemplateFallsBackT
         EXPECT_EQ(service->GameData->Type, c.type);
         EXPECT_EQ(service->Template, c.templateText);
         EXPECT_EQ(service->Type, c.type);
+        EXPECT_EQ(service->NodeData, service->GameData) << "a game record is its node's record";
     }
-    EXPECT_EQ(AppLobbyTileLoadPathSRVO::GameDataTypes().size(), 10u);
+    EXPECT_EQ(AppLobbyTileLoadPathSRVO::GameDataTypes().size(), 11u);
     auto pack = std::dynamic_pointer_cast<GiftPackLobbyDataVO>(
         Answered(R"({"errorCode": 0, "status": "active", "type": "landingPage",
                      "gameData": {"games": [{"name": "A", "gameId": 3, "status": "available"},
@@ -202,7 +224,8 @@ TEST_F(LoadTileCallTest, AnUnknownTypeGivesAnEmptyGameDataRecordAndAnErrorLine) 
         const char* line;
     };
     const Case cases[] = {
-        {"message", R"("type": "message",)", "Unsupported GameData type. type='message'"},
+        {"partialWinMessage", R"("type": "partialWinMessage",)",
+         "Unsupported GameData type. type='partialWinMessage'"},
         {"kenoCard", R"("type": "kenoCard",)", "Unsupported GameData type. type='kenoCard'"},
         {"case differs", R"("type": "LottoCard",)", "Unsupported GameData type. type='LottoCard'"},
         {"no type", "", "Unsupported GameData type. type=''"},
@@ -226,17 +249,19 @@ TEST_F(LoadTileCallTest, AnUnknownTypeGivesAnEmptyGameDataRecordAndAnErrorLine) 
 }
 
 TEST_F(LoadTileCallTest, AKnownTypeWithoutAGameDataObjectFailsTheWholeRead) {
-    for (const char* gameData :
-         {"", R"(, "gameData": null)", R"(, "gameData": [1])", R"(, "gameData": "x")"}) {
-        SCOPED_TRACE(gameData);
-        auto service = Answered(
-            std::string(R"({"errorCode": 0, "status": "active", "type": "bingo")") + gameData + "}", false);
-        ASSERT_NE(service->Response, nullptr);
-        EXPECT_EQ(service->Response->ErrorCode, -1);
-        EXPECT_NE(service->Response->ErrorDescription.find("gameData"), std::string::npos);
-        EXPECT_EQ(service->Status, std::nullopt);
-        EXPECT_EQ(service->GameData, nullptr);
-    }
+    for (const char* type : {"bingo", "message"})
+        for (const char* gameData :
+             {"", R"(, "gameData": null)", R"(, "gameData": [1])", R"(, "gameData": "x")"}) {
+            SCOPED_TRACE(std::string(type) + gameData);
+            auto service = Answered(std::string(R"({"errorCode": 0, "status": "active", "type": ")") + type +
+                                        "\"" + gameData + "}",
+                                    false);
+            ASSERT_NE(service->Response, nullptr);
+            EXPECT_EQ(service->Response->ErrorCode, -1);
+            EXPECT_NE(service->Response->ErrorDescription.find("gameData"), std::string::npos);
+            EXPECT_EQ(service->Status, std::nullopt);
+            EXPECT_EQ(service->GameData, nullptr);
+        }
 }
 
 }  // namespace

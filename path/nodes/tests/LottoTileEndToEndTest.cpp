@@ -32,8 +32,11 @@
 #include "path/nodes/tests/TilePathTestSupport.h"
 #include "rewards/banners/ViewNotificationContent.h"
 #include "rewards/banners/ViewNotificationController.h"
+#include "rewards/modals/GreatJobModalContent.h"
+#include "rewards/modals/GreatJobModalController.h"
 #include "rewards/prompts/SuperPrizePromotionModalContent.h"
 #include "rewards/prompts/SuperPrizePromotionModalController.h"
+#include "server/data/UserDataVO.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
@@ -303,6 +306,69 @@ TEST_F(LottoTileEndToEndTest, ThePlaysContestEntryAndTokenBonusShowTheirModalsWh
         DriveFor(1.0);
         AppContent::Instance()->DumpTilePathCompletions();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The walked tile of the local game server: a lotto card, a great-job message worth 1,500 tokens,
+// a second lotto card; the plays answer "played", then "tileFinished".
+class MessageTileEndToEndTest : public LottoTileEndToEndTest {
+protected:
+    void StartWalkedTile() {
+        AppContent::Instance()->StartTilePath(Make<PathDataVO>(
+            2011, std::string("Jackpot Express"), std::nullopt, std::string("landscape"), false));
+        auto controller = AppContent::Instance()->CurrentPathController();
+        ASSERT_NE(controller, nullptr);
+        auto tl = timeline;
+        controller->OnCompletePath().Add(
+            [tl](Engine::Object*, const PathControllerEventArgs&) { tl->Add("complete"); });
+    }
+    void PlayCard(const std::shared_ptr<ViewLottoCardDSController>& card) {
+        Engine::Testing::UIDriver::Tap(*card->Content()->SkipIntroButton->sceneObject());
+        DriveFor(5.5);
+        for (int32_t n : {1, 2, 3, 4, 5})
+            TapNumber(card, n);
+        Engine::Testing::UIDriver::Tap(*card->Content()->SubmitBtn->SceneObject());
+    }
+};
+
+TEST_F(MessageTileEndToEndTest, TheMessageStepShowsItsTokensTakesTheTapAndTheSecondCardFollows) {
+    const uint64_t before = AppContent::Instance()->UserData()->TokensBalance();
+    StartWalkedTile();
+    auto card = WaitForShown<ViewLottoCardDSController>();
+    ASSERT_TRUE(card);
+    PlayCard(card);
+    // The card's play loads the message; the message, as soon as it has loaded, the second card.
+    Drive([&] { return server->Http().ReceivedOn(LOAD_TILE).size() >= 3; });
+    const auto loads = server->Http().ReceivedOn(LOAD_TILE);
+    ASSERT_EQ(loads.size(), 3u);
+    auto modal = std::shared_ptr<Vexlo::Lotto::UI::GreatJobModalController>();
+    Drive([&] {
+        modal = Shown<Vexlo::Lotto::UI::GreatJobModalController>("UGUI MODAL");
+        return modal && modal->Content() && modal->Content()->ContinueBtn;
+    });
+    ASSERT_TRUE(modal);
+    const auto& c = *modal->Content();
+    EXPECT_TRUE(c.ContainerTokens->sceneObject()->activeSelf());
+    EXPECT_EQ(c.TokensAmountLbl->text(), "1,500 Tokens");
+    EXPECT_EQ(AppContent::Instance()->UserData()->TokensBalance(), before + 1500);
+    EXPECT_FALSE(Shown<ViewLottoCardDSController>()) << "the second card waits for the message";
+    DriveFor(2.0);
+    Engine::Testing::UIDriver::Tap(*c.ContinueBtn->SceneObject());
+    auto second = WaitForShown<ViewLottoCardDSController>();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, card);
+    EXPECT_EQ(second->InitData()->GameID, 73);
+    PlayCard(second);
+    Drive([&] { return server->Http().ReceivedOn(PLAY_TILE).size() == 2; });
+    auto gameOver = WaitForShown<ViewLottoCardsDSGameOverController>();
+    ASSERT_TRUE(gameOver);
+    DriveFor(1.0);
+    Engine::Testing::UIDriver::Tap(*gameOver->Content()->BackBtn->SceneObject());
+    Drive([&] { return timeline->Has("complete"); });
+    EXPECT_EQ(server->Http().ReceivedOn(LOAD_TILE).size(), 3u);
 }
 
 }  // namespace

@@ -134,7 +134,9 @@ protected:
         EXPECT_EQ(messages->made.size(), 1u);
         if (messages->made.empty()) return nullptr;
         auto node = messages->made[0];
+        bool sawLoader = false;
         WaitUntil([&] {
+            sawLoader = sawLoader || AppContent::Instance()->IsViewLottoLoaderShown();
             const auto lines = NodeLines();
             return !nextNodes->empty() &&
                    std::find(lines.begin(), lines.end(), "InternalStart();") != lines.end();
@@ -145,8 +147,10 @@ protected:
         const auto start = IndexOf("[PathNodeMessage] - InternalStart();");
         EXPECT_LT(load, next);
         EXPECT_LT(next, start);
-        EXPECT_TRUE(AppContent::Instance()->IsViewLottoLoaderShown())
-            << "shown by the message node's loading";
+        EXPECT_TRUE(sawLoader) << "shown by the message node's loading";
+        // The loader lies over the modal group: the message hides it as it starts.
+        WaitUntil([] { return !AppContent::Instance()->IsViewLottoLoaderShown(); });
+        EXPECT_FALSE(AppContent::Instance()->IsViewLottoLoaderShown());
         EXPECT_EQ(nextNodes->size(), 1u);
         EXPECT_EQ((*nextNodes)[0]->loads, 1);
         EXPECT_EQ((*nextNodes)[0]->starts, 0);
@@ -219,6 +223,44 @@ TEST_F(MessageNodeTest, VipAndTokenStepsShowTheGreatJobModalWhoseContinueComplet
     }
 }
 
+TEST_F(MessageNodeTest, AMessageLoadedWhileAGameRunsShowsNoLoaderOverIt) {
+    server->Http().ScriptNext(LOAD_TILE, Answer::Json(Step("first")));
+    server->Http().ScriptNext(LOAD_TILE, Answer::Json(Step("message")));
+    server->Http().ScriptNext(LOAD_TILE, Answer::Json(Step("next")));
+    auto firstNodes = std::make_shared<std::vector<std::shared_ptr<TestNode>>>();
+    messages = Make<MessageRecordProvider>(Record("Daytime", 1500));
+    auto table = std::make_shared<PathNodeProviderLookup>();
+    (*table)["first"] = Make<TestNodeProvider>("first", firstNodes);
+    (*table)["message"] = messages;
+    (*table)["next"] = Make<TestNodeProvider>("next", nextNodes);
+    auto path = Make<PathDataVO>(9, std::string("Tile"), std::nullopt, std::nullopt, false);
+    controller =
+        Make<PathController>(path, std::make_shared<Vexlo::Lotto::Path::NullCheckPathServiceProvider>(),
+                             std::make_shared<Vexlo::Lotto::Path::AppLobbyTileLoadPathServiceProvider>(path),
+                             nullptr, table, Vexlo::Lotto::Data::PathControllerTrackingEventVO());
+    controller->StartPath();
+    RunUntilNetwork([&] { return !firstNodes->empty() && (*firstNodes)[0]->starts == 1; });
+    ASSERT_EQ(firstNodes->size(), 1u);
+    // The running game asks for the next node, as its exit flow does.
+    (*firstNodes)[0]->PreloadNext();
+    bool shown = false;
+    WaitUntil([&] {
+        shown = shown || AppContent::Instance()->IsViewLottoLoaderShown();
+        return !nextNodes->empty();
+    });
+    ASSERT_EQ(messages->made.size(), 1u);
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        shown = shown || AppContent::Instance()->IsViewLottoLoaderShown();
+    }
+    EXPECT_FALSE(shown) << "it would cover the running game's token bonus";
+    (*firstNodes)[0]->Complete();
+    WaitUntil([&] { return messages->made[0]->MessageViewController() != nullptr; });
+    EXPECT_NE(messages->made[0]->MessageViewController(), nullptr);
+    firstNodes->clear();
+    EndCase();
+}
+
 TEST_F(MessageNodeTest, OtherStepsShowADialogOfTheirOwnTextsWithNameAndRewardFilledIn) {
     struct Case {
         const char* name;
@@ -234,6 +276,7 @@ TEST_F(MessageNodeTest, OtherStepsShowADialogOfTheirOwnTextsWithNameAndRewardFil
     const std::string header = "Hi {cv_name}!";
     const std::string body = "{cv_collect_chip_reward} chips / {cv_collect_tokens_reward} tokens";
     const std::string button = "Thanks {cv_name}";
+    const std::string zw = "\xE2\x80\x8B";  // the zero-width space after an escaped "<"
     const std::vector<Case> cases = {
         {"no reward: the reward variables stay", "Bonus", std::string("Ann Lee"), 0, 1, std::string("C-1"),
          "Hi Ann!", body, "Thanks Ann", Kind::Generic, "ShowMessage - Generic Popup"},
@@ -248,6 +291,10 @@ TEST_F(MessageNodeTest, OtherStepsShowADialogOfTheirOwnTextsWithNameAndRewardFil
         {"a long name is cut between characters", "Bonus", std::string("ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ"), 1234567, 1,
          std::string(""), "Hi ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ...!", "1,234,567 chips / 1,234,567 tokens",
          "Thanks ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ...", Kind::Reward, "ShowMessage - Reward Popup"},
+        // The dialog's labels read rich text: the player's name opens no tag in them.
+        {"a name of markup shows as text", "Bonus", std::string("<b>Bo</b> Smith"), 0, 1, std::nullopt,
+         "Hi <" + zw + "b>Bo<" + zw + "/b>!", body, "Thanks <" + zw + "b>Bo<" + zw + "/b>", Kind::Generic,
+         "ShowMessage - Generic Popup"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

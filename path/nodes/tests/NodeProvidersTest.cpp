@@ -25,6 +25,7 @@
 #include "path/engine/PathNodePlaceHolder.h"
 #include "path/load/AppLobbyTileLoadPathServiceProvider.h"
 #include "path/load/ViewPathGameInitData.h"
+#include "path/nodes/PathNodeAbstractInstantWinGame.h"
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodeLottoCard.h"
 #include "path/nodes/PathNodeMegaMultiplierCard.h"
@@ -128,7 +129,8 @@ TEST_F(NodeProvidersTest, EachOfTheSeventeenKeysGivesItsNodeCacheRecordAndTracki
             ASSERT_NE(card->PathGameInitData(), nullptr);
             EXPECT_EQ(card->PathGameInitData()->ThemeCacheGroup, "CG_LottoCards");
             EXPECT_TRUE(card->PathGameInitData()->IsFromPathController);
-        } else if (auto scratch = std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeScratchCard>(node)) {
+        } else if (auto scratch =
+                       std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodeAbstractInstantWinGame>(node)) {
             EXPECT_EQ(scratch->ToString(), c.node);
             cache = scratch->PathNodeCache();
             tracking = scratch->PathGameTrackingEvent();
@@ -184,14 +186,12 @@ TEST_F(NodeProvidersTest, PathsEndRatherThanCrashWhereNoNodeCanPlay) {
         ExitReason reason;
     };
     const Case cases[] = {
-        // The load builds plain game data for these two types; their providers want other records.
-        {"message", R"({"errorCode": 0, "status": "active", "type": "message", "gameData": {"gameId": 3}})",
-         ExitReason::ExitError},
+        // The load builds plain game data for this type; its provider wants another record.
         {"keno card",
          R"({"errorCode": 0, "status": "active", "type": "kenoCard", "gameData": {"gameId": 3}})",
          ExitReason::ExitError},
         {"a game not built yet",
-         R"({"errorCode": 0, "status": "active", "type": "bingo", "gameData": {"gameId": 3}})",
+         R"({"errorCode": 0, "status": "active", "type": "powerMatch", "gameData": {"gameId": 3}})",
          ExitReason::ExitError},
         // The keno path's games have nodes, which cannot play in a tile path.
         {"slot machine",
@@ -208,7 +208,6 @@ TEST_F(NodeProvidersTest, PathsEndRatherThanCrashWhereNoNodeCanPlay) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RunPath(c.answer), c.reason);
     }
-    EXPECT_TRUE(Engine::Log::Contains("PathNodeMessage: the node data is not a MessageDataVO"));
     EXPECT_TRUE(Engine::Log::Contains("PathNodeKenoCard: the node data is not a PathElementDataVO"));
     EXPECT_TRUE(Engine::Log::Contains("PathNodeSlotMachine: a slot machine does not play in a tile path"));
     EXPECT_TRUE(Engine::Log::Contains("PathNodeMiniPath: a mini path does not run in a tile path"));
