@@ -144,8 +144,7 @@ TEST_F(DailyTokenBonusPromptTest, CollectingCreditsOnceTracksClaimsAndLetsTheSeq
     EXPECT_EQ(Balance(), 4000u);
     EXPECT_EQ(AppContent::Instance()->DailyRewardMainMenu, nullptr) << "offered once per sign-in";
     ASSERT_EQ(tracking->Events(), std::vector<std::string>{"DAILYBONUS_COLLECTED"});
-    EXPECT_EQ(tracking->Deliveries()[0].params,
-              (Vexlo::Testing::TrackingRecorder::Params{{"Days", "3"}}));
+    EXPECT_EQ(tracking->Deliveries()[0].params, (Vexlo::Testing::TrackingRecorder::Params{{"Days", "3"}}));
     WaitForClaims(1);
     Frames(5);
     EXPECT_EQ(Claims(), 1u);
