@@ -14,6 +14,7 @@
 #include "assets/management/AssetModeVO.h"
 #include "assets/management/GlobalAssetLookupMergeRuleEnum.h"
 #include "assets/management/LibraryHandle.h"
+#include "bench/BenchApp.h"
 #include "devserver/GameServer.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Input.h"
@@ -40,36 +41,8 @@ using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::Scratch::ViewScratchVoravAveviController;
 using Vexlo::Lotto::Scratch::ViewVoravAveviInitData;
 
-Vexlo::DevServer::GameServer& BenchServer() {
-    static Vexlo::DevServer::GameServer server;
-    static bool started = server.Start(0);
-    (void)started;
-    return server;
-}
-
-template <typename P>
-bool Pump(P done, double wallSeconds, double step = 1.0 / 60.0) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        Engine::WebRequest::WaitForNetwork(0.001);
-        Engine::Runtime::Step(step);
-    }
-    return true;
-}
-
-bool LoadLibrary(std::shared_ptr<Tarsil::AssetManagement::LibraryHandle>& handle, const std::string& name,
-                 const std::vector<std::string>& libraries) {
-    handle = Tarsil::AssetManagement::LibraryHandle::Create(name, libraries);
-    auto downloaded = std::make_shared<bool>(false);
-    handle->OnDownloadToDiskComplete.Add([downloaded] { *downloaded = true; });
-    handle->DownloadToDisk();
-    if (!Pump([downloaded] { return *downloaded; }, 20.0)) return false;
-    auto loaded = std::make_shared<bool>(false);
-    handle->OnLoadIntoMemoryComplete.Add([loaded] { *loaded = true; });
-    handle->LoadIntoMemory(Tarsil::AssetManagement::GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
-    return Pump([loaded] { return *loaded; }, 20.0);
-}
+using BenchApp::LoadLibrary;
+using BenchApp::Pump;
 
 std::string Numbers(int from, int count) {
     std::string out;
@@ -93,29 +66,9 @@ struct Board {
     std::shared_ptr<ViewScratchVoravAveviController> board;
 
     bool Prepare() {
-        Engine::Runtime::Reset();
-        Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
-        Engine::Screen::SetResolution(1920, 1080);
-        std::filesystem::create_directories(dataDir);
-        auto& server = BenchServer();
-        Engine::FileSystem::SetPersistentDataPath(dataDir.string());
-        const auto binary = std::filesystem::canonical("/proc/self/exe").parent_path();
-        Engine::Resources::SetRootPath((binary / "Resources").string());
-        auto assets = Tarsil::AssetManagement::AssetManager::Instance();
-        auto mode = Make<Tarsil::AssetManagement::AssetModeVO>();
-        mode->AssetMultiplier = 1.0f;
-        mode->PackageFallbackOrder = Tarsil::AssetManagement::AssetModeVO::DEFAULT_PACKAGE_FALLBACK_ORDER_1X;
-        assets->InitAssetMode(mode);
-        assets->SetDefaultLibraryAssetBundlesURL(server.BaseURL() + "bundles/ANDROID/");
+        if (!BenchApp::PrepareApp(dataDir, persistent)) return false;
         auto app = AppContent::Instance();
-        app->Environment = server.BaseURL();
-        app->LocaleManager = Make<Tarsil::Locale::LocaleManager>();
-        Vexlo::Lotto::Data::CopyConstants::InitDefaultCopy(app->LocaleManager);
-        app->Init();
-        app->ContentManager = Make<Tarsil::Content::ContentManager>();
-        Vexlo::Lotto::ContentGroupTable::CreateContentGroups(*app->ContentManager, nullptr);
-        if (!LoadLibrary(persistent, "Bench", {"LibraryProcessedPrefabs"}) ||
-            !LoadLibrary(
+        if (!LoadLibrary(
                 libraries, "BenchBoards",
                 {ViewScratchVoravAveviController::LIBRARY, ViewScratchVoravAveviController::LIBRARY_BG}))
             return false;

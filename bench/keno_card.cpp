@@ -14,6 +14,7 @@
 #include "assets/management/AssetModeVO.h"
 #include "assets/management/GlobalAssetLookupMergeRuleEnum.h"
 #include "assets/management/LibraryHandle.h"
+#include "bench/BenchApp.h"
 #include "devserver/GameServer.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -48,36 +49,8 @@ using Vexlo::Lotto::AppContent;
 constexpr int kButtons = 80;
 constexpr int kTiles = 5;
 
-Vexlo::DevServer::GameServer& BenchServer() {
-    static Vexlo::DevServer::GameServer server;
-    static bool started = server.Start(0);
-    (void)started;
-    return server;
-}
-
-template <typename P>
-bool Pump(P done, double wallSeconds, double step = 1.0 / 60.0) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        Engine::WebRequest::WaitForNetwork(0.001);
-        Engine::Runtime::Step(step);
-    }
-    return true;
-}
-
-bool LoadLibrary(std::shared_ptr<Tarsil::AssetManagement::LibraryHandle>& handle, const std::string& name,
-                 const std::vector<std::string>& libraries) {
-    handle = Tarsil::AssetManagement::LibraryHandle::Create(name, libraries);
-    auto downloaded = std::make_shared<bool>(false);
-    handle->OnDownloadToDiskComplete.Add([downloaded] { *downloaded = true; });
-    handle->DownloadToDisk();
-    if (!Pump([downloaded] { return *downloaded; }, 20.0)) return false;
-    auto loaded = std::make_shared<bool>(false);
-    handle->OnLoadIntoMemoryComplete.Add([loaded] { *loaded = true; });
-    handle->LoadIntoMemory(Tarsil::AssetManagement::GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
-    return Pump([loaded] { return *loaded; }, 20.0);
-}
+using BenchApp::LoadLibrary;
+using BenchApp::Pump;
 
 // The app context on the bench's game server, with the built-in libraries and the card's own
 // libraries in memory for the whole run.
@@ -86,34 +59,12 @@ struct App {
     std::shared_ptr<Tarsil::AssetManagement::LibraryHandle> persistent, card;
 
     bool Prepare() {
-        Engine::Runtime::Reset();
-        Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
-        Engine::Screen::SetResolution(1920, 1080);
-        std::filesystem::create_directories(dataDir);
-        auto& server = BenchServer();
-        Engine::FileSystem::SetPersistentDataPath(dataDir.string());
-        const auto binary = std::filesystem::canonical("/proc/self/exe").parent_path();
-        Engine::Resources::SetRootPath((binary / "Resources").string());
-        auto assets = Tarsil::AssetManagement::AssetManager::Instance();
-        auto mode = Make<Tarsil::AssetManagement::AssetModeVO>();
-        mode->AssetMultiplier = 1.0f;
-        mode->PackageFallbackOrder = Tarsil::AssetManagement::AssetModeVO::DEFAULT_PACKAGE_FALLBACK_ORDER_1X;
-        assets->InitAssetMode(mode);
-        assets->SetDefaultLibraryAssetBundlesURL(server.BaseURL() + "bundles/ANDROID/");
+        if (!BenchApp::PrepareApp(dataDir, persistent)) return false;
         auto app = AppContent::Instance();
-        app->Environment = server.BaseURL();
-        app->LocaleManager = Make<Tarsil::Locale::LocaleManager>();
-        Vexlo::Lotto::Data::CopyConstants::InitDefaultCopy(app->LocaleManager);
-        app->Init();
-        auto user = Make<Vexlo::Lotto::Data::UserDataVO>(false);
-        user->SetGMT("G-1");
-        app->SetUserData(user);
-        app->ContentManager = Make<Tarsil::Content::ContentManager>();
-        Vexlo::Lotto::ContentGroupTable::CreateContentGroups(*app->ContentManager, nullptr);
-        return LoadLibrary(persistent, "Bench", {"LibraryProcessedPrefabs"}) &&
-               LoadLibrary(
-                   card, "BenchKeno",
-                   {ViewKenoCardsController::COMMON_LIBRARY, ViewKenoCardsController::MAIN_MENU_LIBRARY});
+        BenchApp::SignIn();
+        return LoadLibrary(
+            card, "BenchKeno",
+            {ViewKenoCardsController::COMMON_LIBRARY, ViewKenoCardsController::MAIN_MENU_LIBRARY});
     }
     void Release() {
         Engine::Runtime::Reset();

@@ -13,6 +13,7 @@
 #include "assets/management/AssetModeVO.h"
 #include "assets/management/GlobalAssetLookupMergeRuleEnum.h"
 #include "assets/management/LibraryHandle.h"
+#include "bench/BenchApp.h"
 #include "devserver/GameServer.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -49,36 +50,8 @@ using Vexlo::Lotto::UI::LiveDrawingInitData;
 using Vexlo::Lotto::UI::ViewLiveDrawingController;
 namespace Paths = Vexlo::Lotto::Game::PowerBall;
 
-Vexlo::DevServer::GameServer& BenchServer() {
-    static Vexlo::DevServer::GameServer server;
-    static bool started = server.Start(0);
-    (void)started;
-    return server;
-}
-
-template <typename P>
-bool Pump(P done, double wallSeconds, double step = 1.0 / 60.0) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        Engine::WebRequest::WaitForNetwork(0.001);
-        Engine::Runtime::Step(step);
-    }
-    return true;
-}
-
-bool LoadLibrary(std::shared_ptr<Tarsil::AssetManagement::LibraryHandle>& handle, const std::string& name,
-                 const std::vector<std::string>& libraries) {
-    handle = Tarsil::AssetManagement::LibraryHandle::Create(name, libraries);
-    auto downloaded = std::make_shared<bool>(false);
-    handle->OnDownloadToDiskComplete.Add([downloaded] { *downloaded = true; });
-    handle->DownloadToDisk();
-    if (!Pump([downloaded] { return *downloaded; }, 20.0)) return false;
-    auto loaded = std::make_shared<bool>(false);
-    handle->OnLoadIntoMemoryComplete.Add([loaded] { *loaded = true; });
-    handle->LoadIntoMemory(Tarsil::AssetManagement::GlobalAssetLookupMergeRuleEnum::OVERWRITE_EXISTING);
-    return Pump([loaded] { return *loaded; }, 20.0);
-}
+using BenchApp::LoadLibrary;
+using BenchApp::Pump;
 
 // The app context on the bench's game server with the drawing's libraries in memory.
 struct App {
@@ -86,40 +59,18 @@ struct App {
     std::shared_ptr<Tarsil::AssetManagement::LibraryHandle> persistent, drawing;
 
     bool Prepare() {
-        Engine::Runtime::Reset();
-        Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
-        Engine::Screen::SetResolution(1920, 1080);
-        std::filesystem::create_directories(dataDir);
-        auto& server = BenchServer();
-        Engine::FileSystem::SetPersistentDataPath(dataDir.string());
-        const auto binary = std::filesystem::canonical("/proc/self/exe").parent_path();
-        Engine::Resources::SetRootPath((binary / "Resources").string());
-        auto assets = Tarsil::AssetManagement::AssetManager::Instance();
-        auto mode = Make<Tarsil::AssetManagement::AssetModeVO>();
-        mode->AssetMultiplier = 1.0f;
-        mode->PackageFallbackOrder = Tarsil::AssetManagement::AssetModeVO::DEFAULT_PACKAGE_FALLBACK_ORDER_1X;
-        assets->InitAssetMode(mode);
-        assets->SetDefaultLibraryAssetBundlesURL(server.BaseURL() + "bundles/ANDROID/");
+        if (!BenchApp::PrepareApp(dataDir, persistent)) return false;
         auto app = AppContent::Instance();
-        app->Environment = server.BaseURL();
-        app->LocaleManager = Make<Tarsil::Locale::LocaleManager>();
-        Vexlo::Lotto::Data::CopyConstants::InitDefaultCopy(app->LocaleManager);
-        app->Init();
-        auto user = Make<Vexlo::Lotto::Data::UserDataVO>(false);
-        user->SetGMT("G-1");
-        app->SetUserData(user);
+        BenchApp::SignIn();
         app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
         app->AppData->GamePlayKenoMode = Tarsil::Data::SerializationUtil::DeserializeFromJSONString<
             Vexlo::Lotto::Data::KenoModeGamePlayVO>(
             R"({"cashTimePayouts":[{"cash":[0,0,0,0,0,0,5,50,500,5000,100000]},
                                        {"tokens":[0,0,0,20,40,100,200,1000,2000,10000,20000]}],
                     "standardPayouts":[{"tokens":[0,0,0,10,20,50,100,500,1000,5000,10000]}]})");
-        app->ContentManager = Make<Tarsil::Content::ContentManager>();
-        Vexlo::Lotto::ContentGroupTable::CreateContentGroups(*app->ContentManager, nullptr);
-        return LoadLibrary(persistent, "Bench", {"LibraryProcessedPrefabs"}) &&
-               LoadLibrary(
-                   drawing, "BenchLiveDrawing",
-                   {ViewLiveDrawingController::LIBRARY, ViewLiveDrawingController::DID_I_WIN_LIBRARY});
+        return LoadLibrary(
+            drawing, "BenchLiveDrawing",
+            {ViewLiveDrawingController::LIBRARY, ViewLiveDrawingController::DID_I_WIN_LIBRARY});
     }
     void Release() {
         Engine::Runtime::Reset();
