@@ -119,7 +119,8 @@ TEST_F(AdsConsoleTest, AFreshGuestsBootRegistersBothNetworksAndAsksForTheSweepst
         Count(out, "AddPlacement: placementName='interstitial_post', placementId='an-interstitial-post'"),
         1u);
     EXPECT_EQ(Count(out, "AddPlacement: placementName='AppNexusTestUnit', placementId='1000001'"), 1u);
-    EXPECT_EQ(out.find("not part of the app yet"), std::string::npos) << out;
+    for (const char* start : {"The ad network start", "The video network start"})
+        EXPECT_EQ(out.find(start), std::string::npos) << start;
     const auto sweeps = server->Http().ReceivedOn("/check-sweeps");
     ASSERT_EQ(sweeps.size(), 1u);
     EXPECT_EQ(sweeps[0].method, "POST");
