@@ -272,6 +272,21 @@ TEST_F(MoPubNetworkTest, AUnitWithoutAnIdOrAnUnknownNameGetsANullHandle) {
     EXPECT_TRUE(plugin->CallsOf("requestInterstitialAd").size() == 1u);
 }
 
+// The usage example keeps no handle of its own: the network's entry may be the last owner of a
+// handle whose failure event is running, and lets it go only after the event.
+TEST_F(MoPubNetworkTest, AHandleOnlyTheNetworkHoldsOutlivesTheEventThatEndsIt) {
+    auto network = Network(Units());
+    network->Initialize();
+    plugin->SetAnswer("unit-post", ScriptedAnswer::Failure);
+    std::weak_ptr<IAdHandle> weak = network->GetAdHandle("Post");
+    weak.lock()->Load(0);
+    Frames(1);
+    ASSERT_FALSE(weak.expired());
+    EXPECT_EQ(weak.lock()->CurrentState(), AdHandleState::Error);
+    Frames(1);
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(MoPubNetworkTest, TheUsageExampleLoadsItsInterstitialAndShowsIt) {
     Tarsil::Core::Settings::Set(Tarsil::Ads::Example::UsageExample::SETTING_PLACEMENT_ONE_ID, "sample-one");
     Tarsil::Core::Settings::Set(Tarsil::Ads::Example::UsageExample::SETTING_PLACEMENT_TWO_ID, "sample-two");
