@@ -131,11 +131,11 @@ void MoPubAdNetwork::RemoveHandleFromActive(Engine::Object* sender, const Engine
     Engine::Log::Info("RemoveHandleFromActive");
     auto* handle = dynamic_cast<MoPubAdHandle*>(sender);
     if (!handle) return;
+    // The entry may be the handle's last owner: it is kept until the watch is off.
+    std::shared_ptr<Handle::IAdHandle> keep;
     if (!handle->AdUnitId().empty()) {
         if (auto it = m_ActiveUnits.find(handle->AdUnitId()); it != m_ActiveUnits.end()) {
-            // The entry may be the last owner of the handle, whose event is still being raised:
-            // it is let go on the next frame, not in the middle of its own call.
-            if (m_UpdateHandle && it->second) m_UpdateHandle->CallLaterFrames(1, [released = it->second] {});
+            keep = std::move(it->second);
             m_ActiveUnits.erase(it);
         }
     }

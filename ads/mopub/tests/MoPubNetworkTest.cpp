@@ -272,18 +272,18 @@ TEST_F(MoPubNetworkTest, AUnitWithoutAnIdOrAnUnknownNameGetsANullHandle) {
     EXPECT_TRUE(plugin->CallsOf("requestInterstitialAd").size() == 1u);
 }
 
-// The usage example keeps no handle of its own: the network's entry may be the last owner of a
-// handle whose failure event is running, and lets it go only after the event.
-TEST_F(MoPubNetworkTest, AHandleOnlyTheNetworkHoldsOutlivesTheEventThatEndsIt) {
+// The usage example keeps no handle of its own: the network's entry is a used-up handle's last
+// owner, and lets it go.
+TEST_F(MoPubNetworkTest, AUsedUpHandleIsLetGoByTheNetwork) {
     auto network = Network(Units());
     network->Initialize();
     plugin->SetAnswer("unit-post", ScriptedAnswer::Failure);
     std::weak_ptr<IAdHandle> weak = network->GetAdHandle("Post");
+    auto events = Make<EventRecorder>();
+    events->Listen(*weak.lock());
     weak.lock()->Load(0);
-    Frames(1);
-    ASSERT_FALSE(weak.expired());
-    EXPECT_EQ(weak.lock()->CurrentState(), AdHandleState::Error);
-    Frames(1);
+    Frames(2);
+    EXPECT_EQ(events->events, std::vector<std::string>{"LoadFailure"});
     EXPECT_TRUE(weak.expired());
 }
 
