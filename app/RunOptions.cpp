@@ -47,6 +47,11 @@ options:
   --case PATH=CASE      the local game server answers the endpoint PATH from its fixture case CASE,
                         the file devserver/fixtures/PATH.CASE.json
                         (api/2.0/lotto/load-lobby=partial-wins); may be given again for others
+  --ads success|failure|silence
+                        how the ad networks answer (default success: each ad loads, shows and
+                        closes; failure: every request fails; silence: nothing answers)
+  --verbose             every line of the app's log goes to standard error (by default only
+                        warnings and errors)
   --help                this text
 
 commands on standard input, one per line, read between frames:
@@ -134,6 +139,15 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             std::string path = v.substr(0, eq);
             if (path.front() != '/') path.insert(0, "/");
             options.cases.emplace_back(path, v.substr(eq + 1));
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--ads") {
+            if (!value(v)) return std::nullopt;
+            if (v != "success" && v != "failure" && v != "silence") {
+                error = "--ads is success, failure or silence, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            options.ads = v;
         } else {
             error = "unknown option \"" + arg + "\"";
             return std::nullopt;

@@ -31,6 +31,11 @@ struct RunOptions {
     std::string settingsFile;
     // Fixture cases of the local game server: endpoint path and case name, as --case gave them.
     std::vector<std::pair<std::string, std::string>> cases;
+    // How the ad networks' stand-ins answer: "success" (every ad loads, shows and closes),
+    // "failure" (every request fails) or "silence" (nothing answers).
+    std::string ads = "success";
+    // Every line of the app's log goes to standard error, not only warnings and errors.
+    bool verbose = false;
     bool help = false;
 
     // The states --until accepts.

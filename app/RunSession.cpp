@@ -19,6 +19,7 @@
 #include "engine/net/WebRequest.h"
 #include "framework/core/RunMonitor.h"
 #include "framework/system/DateTime.h"
+#include "platform/ads/AdDisplay.h"
 #include "server/data/AudioConstants.h"
 
 namespace Vexlo::Run {
@@ -86,6 +87,16 @@ void RunSession::Init(int inputFd) {
                                       : std::to_string(args.groupKey);
         Say("sound " + group + (args.muted ? " muted" : " unmuted"));
     });
+    // An outside network's ad coming on screen and going.
+    Platform::Ads::AdDisplay::OnChanged().Add(
+        this, [](Engine::Object*, const Platform::Ads::AdDisplayArgs& args) {
+            if (!args.onScreen) {
+                Say("ad: closed");
+                return;
+            }
+            Say("ad: " + args.network + (args.kind.empty() ? "" : " " + args.kind) + " \"" + args.adUnit +
+                "\" shown");
+        });
     RunMonitor::OnFatalError().Add(this, [this](Engine::Object*, const RunMonitor::FatalErrorArgs& args) {
         std::string line = "FATAL ERROR: " + args.header;
         if (!args.message.empty()) line += " / " + args.message;

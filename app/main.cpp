@@ -8,15 +8,19 @@
 #include <system_error>
 #include <vector>
 
+#include "ads/appnexus/CheckSweepsService.h"
 #include "app/Output.h"
 #include "app/RunOptions.h"
 #include "app/RunSession.h"
 #include "devserver/GameServer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "framework/core/Settings.h"
+#include "platform/ads/MoPubPluginStandIn.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/AndroidBridgeStandIn.h"
+#include "platform/android/AppNexusSDKStandIn.h"
 #include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
 
@@ -116,10 +120,24 @@ int main(int argc, char** argv) {
     Say("data folder " + dataDir + (temporary ? " (temporary)" : ""));
 
     // The device side reports this build's number, as the installed app's package would.
+    const auto ads = options->ads == "failure"   ? Platform::ScriptedAnswer::Failure
+                     : options->ads == "silence" ? Platform::ScriptedAnswer::Silence
+                                                 : Platform::ScriptedAnswer::Success;
     if (auto device = std::dynamic_pointer_cast<Platform::Android::AndroidBridgeStandIn>(
-            Platform::Android::AndroidBridge::Current()))
+            Platform::Android::AndroidBridge::Current())) {
         device->SetStaticStringAnswer("com.tarsil.utils.BuildNumberUtil", "getBuildNumber",
                                       VEXLO_BUILD_NUMBER);
+        device->AppNexusSDK().SetDefaultAnswer(ads);
+    }
+    if (auto mopub = std::dynamic_pointer_cast<Platform::Ads::MoPubPluginStandIn>(
+            Platform::Ads::MoPubPlugin::Current()))
+        mopub->SetDefaultAnswer(ads);
+    // The sweepstakes-status service of the run is the game server, unless the settings name one.
+    using Tarsil::Ads::NetworkAppNexus::CheckSweepsService;
+    if (!Tarsil::Core::Settings::Find(CheckSweepsService::SETTING_BASE_URL))
+        Tarsil::Core::Settings::Set(CheckSweepsService::SETTING_BASE_URL, serverURL);
+
+    if (options->verbose) Engine::Log::SetEchoLevel(Engine::LogLevel::Info);
 
     std::signal(SIGINT, HandleStopSignal);
     std::signal(SIGTERM, HandleStopSignal);

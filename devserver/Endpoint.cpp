@@ -51,6 +51,8 @@ const std::vector<Endpoint>& Endpoints() {
                               "api/1.0/paytable-data"})
             e.push_back({p, Protocol::V2});
         e.push_back({"api/1.0/app/check-promo", Protocol::V2, false, false, true});
+        // The sweepstakes-status service: a form POST answered in plain JSON.
+        e.push_back({"check-sweeps", Protocol::V2, false, false, true, true});
         for (auto& endpoint : e)
             if (endpoint.path == "api/1.0/keno/check-path") endpoint.live = true;
         return e;

@@ -17,6 +17,9 @@ struct Endpoint {
     bool live = false;
     // Another service's endpoint (the promo service): its answers are never encrypted.
     bool plain = false;
+    // Another service's answer in a shape of its own (the sweepstakes-status service): no envelope,
+    // and a case may hold any text (a failing service's HTML page).
+    bool ownEnvelope = false;
 };
 
 // Every endpoint of the game server and of the slots service that the client calls.

@@ -33,10 +33,10 @@ public:
 
     // "[Class] NetworkKey='key'".
     std::string ToString() const;
+    const AdUnitList& AdUnits() const { return m_AdUnits; }
 
 protected:
     void SetNetworkKey(std::string value) { m_NetworkKey = std::move(value); }
-    const AdUnitList& AdUnits() const { return m_AdUnits; }
     void SetAdUnits(AdUnitList value) { m_AdUnits = std::move(value); }
     const std::shared_ptr<IKeywordProvider>& KeywordProvider() const { return m_KeywordProvider; }
     void SetKeywordProvider(std::shared_ptr<IKeywordProvider> value) { m_KeywordProvider = std::move(value); }

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/tests/RunProcess.h"
+#include "devserver/GameServer.h"
+#include "devserver/KenoSchedule.h"
+#include "framework/core/Settings.h"
 
 namespace {
 
 using Vexlo::Run::Testing::RunProcess;
 
 constexpr double kBound = 90;
+// The MoPub ad unit of the lotto tile's post-roll in the "ads" configuration.
+constexpr const char* POST_ROLL_AD = "ad: mopub interstitial \"a1b2c3d4e5f6a7b8c9d0e\" shown\n";
 
 size_t Count(const std::string& text, const std::string& fragment) {
     size_t n = 0;
@@ -19,11 +26,38 @@ size_t Count(const std::string& text, const std::string& fragment) {
     return n;
 }
 
-// A run whose configuration places ads (the "ads" case of the configuration call) while no ad
-// network is registered: the lotto tile's preload and post-roll go through waterfalls of null
-// handles, each missing network is reported once, and the game's exit is not held up by them.
+int64_t SystemMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// A run whose configuration places ads (the "ads" case of the configuration call): after sign-in
+// MoPub and AppNexus are registered over the platform's stand-ins, which --ads scripts; the
+// lotto tile's post-roll waterfall runs MoPub, AppNexus and the unregistered Vungle in turn.
 class AdsConsoleTest : public ::testing::Test {
 protected:
+    // With its own game server the test sees the requests; its clock starts 5 minutes into a keno
+    // contest, so that the run meets no closing or drawing.
+    void Start(std::vector<std::string> extra, bool ownServer = false) {
+        std::vector<std::string> args = {"--until", "never", "--clock", "fast", "--time-limit", "600"};
+        if (ownServer) {
+            std::string error;
+            ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
+                << error;
+            server = std::make_unique<Vexlo::DevServer::GameServer>();
+            const int64_t shift =
+                5 * 60 * 1000 - SystemMilliseconds() % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
+            server->SetClock([shift] { return SystemMilliseconds() + shift; });
+            server->SetCase("/api/1.0/app/config", "ads");
+            ASSERT_TRUE(server->Start(0));
+            args.insert(args.end(), {"--server", server->BaseURL()});
+        } else {
+            args.insert(args.end(), {"--case", "api/1.0/app/config=ads"});
+        }
+        args.insert(args.end(), extra.begin(), extra.end());
+        run = std::make_unique<RunProcess>(args);
+    }
     void TearDown() override {
         if (!run) return;
         run->Write("quit\n");
@@ -44,49 +78,86 @@ protected:
         Next("lobby: ");
         Next("main Daily Scratch");
     }
+    // Signs in with the local e-mail account and plays the lotto card up to its game-over screen.
+    void PlayLottoCard() {
+        Lobby();
+        run->Write("account\n");
+        Next("screen [UGUI USER LOGIN] GenericErrorController");
+        run->Write("wait 1\ntap Sign In\n");
+        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
+        run->Write(
+            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
+            "tap SIGN IN\n");
+        Next(
+            "tap QuibboApplication/FWContentRootUGUI/[CG] - UGUI USER "
+            "LOGIN/EmailEntryPrompt/Visuals/SignInBtn");
+        Lobby();
+        run->Write("wait 1\ntap Lotto Classic\n");
+        Next("screen [UGUI VIEW] ViewLottoCardDSController");
+        Next("closed [UGUI LOADER] ViewLottoLoaderController");
+        run->Write("wait 8\ntap 3\ntap 5\ntap 11\ntap 17\ntap 29\nwait 1\ntap SUBMIT\n");
+        Next("screen [UGUI VIEW] ViewLottoCardsDSGameOverController");
+        Next("BackBtn [button]");
+        run->Write("wait 1\ntap Back to Quibbo Lobby!\n");
+        Next("closed [UGUI VIEW] ViewLottoCardsDSGameOverController");
+    }
 
+    std::unique_ptr<Vexlo::DevServer::GameServer> server;
     std::unique_ptr<RunProcess> run;
     size_t seen = 0;
 };
 
-TEST_F(AdsConsoleTest, AnEmailPlayersLottoTileRunsItsAdsThroughNullNetworks) {
-    run = std::make_unique<RunProcess>(std::vector<std::string>{
-        "--until", "never", "--clock", "fast", "--time-limit", "600", "--case", "api/1.0/app/config=ads"});
+TEST_F(AdsConsoleTest, AFreshGuestsBootRegistersBothNetworksAndAsksForTheSweepstakesStatus) {
+    Start({"--verbose"}, true);
     Lobby();
-    run->Write("account\n");
-    Next("screen [UGUI USER LOGIN] GenericErrorController");
-    run->Write("wait 1\ntap Sign In\n");
-    Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
-    run->Write(
-        "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
-        "tap SIGN IN\n");
-    Next("tap QuibboApplication/FWContentRootUGUI/[CG] - UGUI USER LOGIN/EmailEntryPrompt/Visuals/SignInBtn");
-    Lobby();
-
-    run->Write("wait 1\ntap Lotto Classic\n");
-    Next("screen [UGUI VIEW] ViewLottoCardDSController");
-    Next("closed [UGUI LOADER] ViewLottoLoaderController");
-    run->Write("wait 8\ntap 3\ntap 5\ntap 11\ntap 17\ntap 29\nwait 1\ntap SUBMIT\n");
-    Next("screen [UGUI VIEW] ViewLottoCardsDSGameOverController");
-    Next("BackBtn [button]");
-    run->Write("wait 1\ntap Back to Quibbo Lobby!\n");
-    Next("closed [UGUI VIEW] ViewLottoCardsDSGameOverController");
-    // The post-roll ad failed in the preload: the loader comes and goes, then the lobby.
-    Next("screen [UGUI LOADER] ViewLottoLoaderController");
-    const std::string exit = Next("closed [UGUI LOADER] ViewLottoLoaderController");
-    EXPECT_EQ(exit.find("screen ["), std::string::npos) << "nothing else opens on the way out:\n" << exit;
-    const std::string after = Next("screen [UGUI VIEW] ViewAppLobbyController");
-    EXPECT_EQ(after.find("screen ["), after.find("screen [UGUI VIEW] ViewAppLobbyController")) << after;
-    Lobby();
-
-    // The post-roll placement lists three networks, none registered: each is reported once,
-    // however many handles asked for it.
     const std::string& out = run->Output();
-    for (const char* key : {"mopub", "appnexus", "Vungle"})
-        EXPECT_EQ(Count(out, std::string("[error] No network found with key: '") + key + "'"), 1u)
-            << key << "\n"
-            << out;
-    EXPECT_EQ(out.find("FATAL ERROR"), std::string::npos) << out;
+    EXPECT_EQ(Count(out, "[MoPubAdNetwork] InitializeRewarded: isRewardedRequired='True'"), 1u) << out;
+    EXPECT_EQ(Count(out, "[MoPubAdNetwork] Initialize Android: Interstitial Ids:'"), 1u);
+    EXPECT_EQ(Count(out, "[AppNexusAdNetwork] Initialize\n"), 1u);
+    EXPECT_EQ(Count(out, "AddPlacement: placementName='"), 2u);
+    EXPECT_EQ(
+        Count(out, "AddPlacement: placementName='interstitial_post', placementId='an-interstitial-post'"),
+        1u);
+    EXPECT_EQ(Count(out, "AddPlacement: placementName='AppNexusTestUnit', placementId='1000001'"), 1u);
+    for (const char* start : {"The ad network start", "The video network start"})
+        EXPECT_EQ(out.find(start), std::string::npos) << start;
+    const auto sweeps = server->Http().ReceivedOn("/check-sweeps");
+    ASSERT_EQ(sweeps.size(), 1u);
+    EXPECT_EQ(sweeps[0].method, "POST");
+    const std::string ending = "e_cookie=peAYWlkfjIyOTgxNQ%3D%3D";
+    ASSERT_GE(sweeps[0].body.size(), ending.size());
+    EXPECT_EQ(sweeps[0].body.substr(sweeps[0].body.size() - ending.size()), ending) << sweeps[0].body;
+}
+
+TEST_F(AdsConsoleTest, AfterTheLottoCardTheMoPubAdShowsAndClosesBeforeTheLobby) {
+    Start({});
+    PlayLottoCard();
+    Next(POST_ROLL_AD);
+    const std::string between = Next("ad: closed\n");
+    EXPECT_EQ(between.find("ViewAppLobbyController"), std::string::npos) << between;
+    Next("screen [UGUI VIEW] ViewAppLobbyController");
+    Lobby();
+    EXPECT_EQ(Count(run->Output(), "ad: "), 2u) << run->Output();
+    // Vungle is the one network of the placement that nothing registers.
+    EXPECT_EQ(Count(run->Output(), "[error] No network found with key: 'Vungle'"), 1u);
+    EXPECT_EQ(run->Output().find("No network found with key: 'mopub'"), std::string::npos);
+    EXPECT_EQ(run->Output().find("FATAL ERROR"), std::string::npos);
+}
+
+TEST_F(AdsConsoleTest, FailingOrSilentNetworksShowNoAdAndTheGameStillEnds) {
+    for (const std::string ads : {"failure", "silence"}) {
+        SCOPED_TRACE(ads);
+        seen = 0;
+        Start({"--ads", ads});
+        PlayLottoCard();
+        const std::string exit = Next("screen [UGUI VIEW] ViewAppLobbyController");
+        EXPECT_EQ(exit.find("ad: "), std::string::npos) << exit;
+        Lobby();
+        EXPECT_EQ(run->Output().find("FATAL ERROR"), std::string::npos);
+        run->Write("quit\n");
+        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+        run.reset();
+    }
 }
 
 }  // namespace

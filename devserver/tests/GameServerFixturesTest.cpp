@@ -35,7 +35,9 @@ TEST(GameServerFixturesTest, EveryEndpointHasAPlainAnswerInItsEnvelope) {
         if (e.live) continue;
         auto doc = Read(root / (e.path + ".json"));
         ASSERT_TRUE(doc.is_object());
-        if (e.protocol == Protocol::V1) {
+        if (e.ownEnvelope) {
+            EXPECT_TRUE(doc.contains("success"));
+        } else if (e.protocol == Protocol::V1) {
             EXPECT_EQ(doc["status"], "ok");
         } else {
             EXPECT_EQ(doc.value("errorCode", -1), 0);
@@ -61,6 +63,7 @@ TEST(GameServerFixturesTest, EveryCaseFileBelongsToAnEndpointAndIsAnEnvelope) {
         for (const auto& e : Endpoints())
             if (e.path == path || e.path == rel) endpoint = &e;
         ASSERT_TRUE(endpoint);
+        if (endpoint->ownEnvelope) continue;
         auto doc = Read(entry.path());
         ASSERT_TRUE(doc.is_object());
         EXPECT_TRUE(endpoint->protocol == Protocol::V1 ? doc.contains("status") : doc.contains("errorCode"));

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "platform/android/AndroidPermissionsStandIn.h"
+#include "platform/android/AppNexusSDKStandIn.h"
 #include "platform/android/CustomMessagingStandIn.h"
+#include "platform/android/MainActivityStandIn.h"
 #include "platform/android/NativeMessageChannel.h"
 #include "platform/consent/ConsentBridgeStandIn.h"
 
@@ -12,10 +14,14 @@ namespace Platform::Android {
 AndroidBridgeStandIn::AndroidBridgeStandIn()
     : m_Permissions(std::make_shared<AndroidPermissionsStandIn>()),
       m_CustomMessaging(std::make_shared<CustomMessagingStandIn>()),
-      m_Consent(std::make_shared<Consent::ConsentBridgeStandIn>()) {
+      m_Consent(std::make_shared<Consent::ConsentBridgeStandIn>()),
+      m_AppNexus(std::make_shared<AppNexusSDKStandIn>()),
+      m_MainActivity(std::make_shared<MainActivityStandIn>()) {
     m_ClassStandIns[AndroidPermissionsStandIn::CLASS_NAME] = m_Permissions;
     m_ClassStandIns[CustomMessagingStandIn::CLASS_NAME] = m_CustomMessaging;
     m_ClassStandIns[Consent::ConsentBridgeStandIn::CLASS_NAME] = m_Consent;
+    m_ClassStandIns[AppNexusSDKStandIn::CLASS_NAME] = m_AppNexus;
+    m_ClassStandIns[MainActivityStandIn::CLASS_NAME] = m_MainActivity;
 }
 
 AndroidBridgeStandIn::~AndroidBridgeStandIn() = default;

@@ -18,7 +18,9 @@ class ConsentBridgeStandIn;
 namespace Platform::Android {
 
 class AndroidPermissionsStandIn;
+class AppNexusSDKStandIn;
 class CustomMessagingStandIn;
+class MainActivityStandIn;
 
 // Stands in for the app's Java classes: records every call and answers what a test scripted, or
 // none (what a method answers on a device that has nothing to tell, e.g. no launch URL).
@@ -27,7 +29,8 @@ class CustomMessagingStandIn;
 // (DEVICE_ID_CLASS, DEVICE_ID_METHOD); none scripted: the empty text (no id); a scripted none:
 // no message at all.
 // Classes with behaviour of their own (the permissions bridge, the custom-messaging bridge, the
-// consent bridge) are played by class stand-ins, installed from the start and reachable here.
+// consent bridge, the AppNexus plug-in, the main activity's ad SDK starts) are played by class stand-ins,
+// installed from the start and reachable here.
 class AndroidBridgeStandIn : public Engine::Object, public IAndroidBridge {
 public:
     struct Call {
@@ -69,6 +72,8 @@ public:
     AndroidPermissionsStandIn& Permissions() { return *m_Permissions; }
     CustomMessagingStandIn& CustomMessaging() { return *m_CustomMessaging; }
     Consent::ConsentBridgeStandIn& ConsentBridge() { return *m_Consent; }
+    AppNexusSDKStandIn& AppNexusSDK() { return *m_AppNexus; }
+    MainActivityStandIn& MainActivity() { return *m_MainActivity; }
 
 private:
     std::optional<std::string> Answer(const std::string& className, const std::string& methodName,
@@ -81,6 +86,8 @@ private:
     std::shared_ptr<AndroidPermissionsStandIn> m_Permissions;
     std::shared_ptr<CustomMessagingStandIn> m_CustomMessaging;
     std::shared_ptr<Consent::ConsentBridgeStandIn> m_Consent;
+    std::shared_ptr<AppNexusSDKStandIn> m_AppNexus;
+    std::shared_ptr<MainActivityStandIn> m_MainActivity;
     int m_HeldActivities = 0;
 };
 

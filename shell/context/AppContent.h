@@ -284,6 +284,10 @@ public:
     // Developer gates: cheats outside production; test ads outside production or for test accounts.
     bool CheatsEnabled() const;
     bool TestAdsEnabled() const;
+    // New Android start commands of the video and offerwall ad SDKs; only the Vungle one is run.
+    std::shared_ptr<Tarsil::Command::ICommand> GetInitVungleCommand() const;
+    std::shared_ptr<Tarsil::Command::ICommand> GetInitAppLovinCommand() const;
+    std::shared_ptr<Tarsil::Command::ICommand> GetInitTapjoyCommand() const;
 
     // The amount in en-US currency form: "$1,234.50". Whole amounts (jackpots, tokens) keep every
     // digit: they never pass through a float on the way.

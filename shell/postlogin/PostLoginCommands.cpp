@@ -5,6 +5,7 @@
 
 #include "accounts/signin/CheckFacebookConnectionCommand.h"
 #include "accounts/signin/CheckVexloConnectionCommand.h"
+#include "ads/app/AddAdNetworkCommand.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "framework/command/AbstractCommand.h"
@@ -13,6 +14,7 @@
 #include "path/engine/ShowCreatePasswordCommand.h"
 #include "rewards/commands/CheckDailyRewardsMainMenuCommand.h"
 #include "server/promo/HandleLaunchActivityCommand.h"
+#include "shell/context/AppContent.h"
 #include "shell/deeplink/DeeplinkProcessingState.h"
 #include "shell/postlogin/HideLoaderCommand.h"
 #include "shell/postlogin/IPendingPromoKeysCommand.h"
@@ -87,8 +89,8 @@ PostLoginCommands PostLoginCommands::Defaults() {
     c.LaunchActivity = [](const auto& activity, const std::shared_ptr<DeeplinkProcessingState>& state) {
         return Make<Command::HandleLaunchActivityCommand>(activity, state);
     };
-    c.InitAdNetworks = [] { return Make<AbsentCommand>("The ad network start"); };
-    c.AndroidInitVungle = [] { return Make<AbsentCommand>("The video network start"); };
+    c.InitAdNetworks = [] { return Make<Command::InitAdNetworksCommand>(); };
+    c.AndroidInitVungle = [] { return AppContent::Instance()->GetInitVungleCommand(); };
     c.ShowAppLobby = [] { return Make<AppLobby::ShowAppLobbyCommand>(); };
     return c;
 }
