@@ -14,6 +14,7 @@
 namespace {
 
 using Vexlo::Run::Testing::RunProcess;
+using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 
 constexpr double kBound = 90;
 
@@ -62,14 +63,7 @@ protected:
     void SignIn() {
         Next("state lobby\n");
         Next("main Daily Scratch");
-        run->Write("account\n");
-        Next("screen [UGUI USER LOGIN] GenericErrorController");
-        run->Write("wait 1\ntap Sign In\n");
-        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
-        run->Write(
-            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
-            "tap SIGN IN\n");
-        Next("state lobby\n");
+        SignInLocalEmailPlayer(*run, seen, kBound);
         Next("main Daily Scratch");
     }
     // The board's spots, as the run printed them: their text and screen point.

@@ -9,7 +9,9 @@
 
 namespace {
 
+using Vexlo::Run::Testing::NextOutput;
 using Vexlo::Run::Testing::RunProcess;
+using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 
 // Wall-time bound for what the run should reach on its own soon (its clock runs fast).
 constexpr double kBound = 90;
@@ -33,16 +35,7 @@ protected:
         if (run) Quit();
     }
     // Waits for the fragment after the last one seen; the text from there to the fragment's end.
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
-    }
+    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
 
     Engine::Testing::TempDir dir;
     std::unique_ptr<RunProcess> run;
@@ -52,14 +45,7 @@ protected:
 TEST_F(CheckMyNumbersConsoleTest, AFullyRegisteredPlayersAppMenuItemOpensTheMenuOfGames) {
     Start();
     Next("state lobby\n");
-    run->Write("account\n");
-    Next("screen [UGUI USER LOGIN] GenericErrorController");
-    run->Write("wait 1\ntap Sign In\n");
-    Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
-    run->Write(
-        "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
-        "tap SIGN IN\n");
-    Next("state lobby\n");
+    SignInLocalEmailPlayer(*run, seen, kBound);
     run->Write("player\n");
     Next("player gold, fully registered");
     Quit();

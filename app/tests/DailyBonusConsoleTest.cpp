@@ -15,7 +15,9 @@
 
 namespace {
 
+using Vexlo::Run::Testing::NextOutput;
 using Vexlo::Run::Testing::RunProcess;
+using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 
 constexpr double kBound = 90;
 constexpr char CLAIM_PATH[] = "/api/1.0/user/claim-daily-bonus";
@@ -56,27 +58,11 @@ protected:
         run->WaitForExit(kBound);
         run.reset();
     }
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
-    }
+    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void SignInWithEmail() {
         Start();
         Next("state lobby\n");
-        run->Write("account\n");
-        Next("screen [UGUI USER LOGIN] GenericErrorController");
-        run->Write("wait 1\ntap Sign In\n");
-        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
-        run->Write(
-            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
-            "tap SIGN IN\n");
-        Next("state lobby\n");
+        SignInLocalEmailPlayer(*run, seen, kBound);
         EXPECT_EQ(run->Output().find("DailyTokenBonusPromptController"), std::string::npos)
             << "the plain sign-in answer holds no due bonus";
         Quit();

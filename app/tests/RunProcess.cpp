@@ -1,5 +1,7 @@
 #include "app/tests/RunProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -125,6 +127,28 @@ int RunProcess::WaitForExit(double boundSeconds) {
     }
     m_Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return m_Status;
+}
+
+std::string NextOutput(RunProcess& run, size_t& seen, const std::string& fragment, double boundSeconds) {
+    const size_t from = seen;
+    EXPECT_TRUE(run.WaitForOutput(fragment, boundSeconds, from))
+        << "\"" << fragment << "\" never came after:\n"
+        << run.Output().substr(from);
+    const size_t at = run.Output().find(fragment, from);
+    if (at == std::string::npos) return {};
+    seen = at + fragment.size();
+    return run.Output().substr(from, seen - from);
+}
+
+void SignInLocalEmailPlayer(RunProcess& run, size_t& seen, double boundSeconds) {
+    run.Write("account\n");
+    NextOutput(run, seen, "screen [UGUI USER LOGIN] GenericErrorController", boundSeconds);
+    run.Write("wait 1\ntap Sign In\n");
+    NextOutput(run, seen, "screen [UGUI USER LOGIN] EmailEntryPromptController", boundSeconds);
+    run.Write(
+        "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
+        "tap SIGN IN\n");
+    NextOutput(run, seen, "state lobby\n", boundSeconds);
 }
 
 }  // namespace Vexlo::Run::Testing

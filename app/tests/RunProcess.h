@@ -41,4 +41,12 @@ private:
     std::string m_Output;
 };
 
+// Waits for the fragment after position `seen` of the run's output; the text from `seen` to the
+// fragment's end, `seen` moved past it. A fragment that never comes fails the test and gives "".
+std::string NextOutput(RunProcess& run, size_t& seen, const std::string& fragment, double boundSeconds);
+
+// From the lobby, signs the local e-mail player ("Local Player") in through the account prompts,
+// as a person at the console would, and waits for the lobby to come back.
+void SignInLocalEmailPlayer(RunProcess& run, size_t& seen, double boundSeconds);
+
 }  // namespace Vexlo::Run::Testing
