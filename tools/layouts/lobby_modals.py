@@ -54,7 +54,7 @@ def instant_win_game_over():
         "m_PlayerName": v + "PlayerName",
         "m_ClaimCodeLbl": v + "ClaimCode",
     }
-    doc = node("ViewInstantWinGameOver", [1920, 1080], None, [
+    doc = node("ViewInstantWinGameOver_TProc", [1920, 1080], None, [
         CANVAS, {"type": "Vexlo.Lotto.UI.ViewInstantWinGameOverContent", "fields": refs}], [
         node("Background", [1920, 1080], None, [image(DIM, True)]),
         node("Visuals", [1400, 960], [0, 0], [image(PANEL)], [
@@ -92,7 +92,7 @@ def double_currency():
         "m_ContinueButton": v + "ContinueButton",
         "m_CloseButton": v + "CloseButton",
     }
-    doc = node("ViewDoubleCurrency", [1920, 1080], None, [
+    doc = node("ViewDoubleCurrency_TProc", [1920, 1080], None, [
         CANVAS, {"type": "Vexlo.Lotto.UI.ViewDoubleCurrencyContent", "fields": refs}], [
         node("Background", [1920, 1080], None, [image(DIM, True)]),
         node("Visuals", [1300, 860], [0, 0], [image(PANEL)], [
@@ -140,7 +140,7 @@ def create_password(name, screen, panel):
         "CreateYourPassword": v + "TokenSectionSection/CreateYourPassword",
     }
     top = h / 2
-    doc = node(name, screen, None, [
+    doc = node(name + "_TProc", screen, None, [
         CANVAS, {"type": "Vexlo.Lotto.UI.ViewCreatePasswordContent", "fields": refs}], [
         node("Background", screen, None, [image(DIM, True)]),
         node("Visuals", panel, [0, 0], [image(PANEL)], [
@@ -175,7 +175,7 @@ def rewarded(name, content, screen, panel, buttons):
         x = 0 if len(buttons) == 1 else (-200 if i == 0 else 200)
         children.append(button(field, [340, 100], [x, -h / 2 + 100], text, "#2B6CB0FF" if i == 0 else "#4A5568FF"))
         refs[field] = v + field
-    doc = node(name, screen, None, [CANVAS, {"type": "Vexlo.Lotto.UI." + content, "fields": refs}], [
+    doc = node(name + "_TProc", screen, None, [CANVAS, {"type": "Vexlo.Lotto.UI." + content, "fields": refs}], [
         node("Background", screen, None, [image(DIM, True)]),
         node("Visuals", panel, [0, 0], [image(PANEL)], children)])
     write(REWARDED_LIBRARY, name + "_TProc", doc)

@@ -202,6 +202,10 @@ TEST_F(CreatePasswordModalTest, APassingPairSetsThePasswordReloadsThePlayerAndRe
         EXPECT_NE(sets[0].queryString.find("password=abc123"), std::string::npos) << sets[0].queryString;
         EXPECT_NE(sets[0].queryString.find("confirmPassword=abc123"), std::string::npos)
             << sets[0].queryString;
+        // The log names the call with both values masked.
+        EXPECT_TRUE(Engine::Log::Contains("password=***"));
+        EXPECT_TRUE(Engine::Log::Contains("confirmPassword=***"));
+        EXPECT_FALSE(Engine::Log::Contains("abc123"));
         const auto reloads = server->Http().ReceivedOn(LOAD_EMAIL_USER);
         ASSERT_EQ(reloads.size(), c.reloads);
         if (c.reloads) {
