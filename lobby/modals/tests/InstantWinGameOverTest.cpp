@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/locale/LocaleManager.h"
@@ -156,7 +157,9 @@ TEST_F(InstantWinGameOverTest, EachExitWritesItsChoiceThenRaisesItsOwnEventOnce)
         const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> buttons[] = {
             content->m_ContinueButton, content->m_BackButton, content->m_CloseButton};
         Tap(buttons[c.button]);
-        Tap(buttons[(c.button + 1) % 3]);
+        // A press that reaches another exit while the modal plays out.
+        auto press = Make<Engine::UI::PointerEventData>();
+        buttons[(c.button + 1) % 3]->HandlePointerClick(*press);
         EXPECT_EQ(events, std::string(c.event) + ";");
         EXPECT_EQ(seenAtEvent, c.choice);
         EXPECT_EQ(selection->UserSelection, c.choice);

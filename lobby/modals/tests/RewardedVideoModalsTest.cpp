@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEventData.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "lobby/modals/RewardedVideoInitData.h"
@@ -73,8 +74,11 @@ TEST_F(RewardedVideoModalsTest, ThePromptRunsOneHandlerForTheFirstAnswerBeforeIt
                                                                               content->CloseBtn};
         Tap(buttons[c.button]);
         EXPECT_EQ(*heard, c.heard);
-        for (const auto& other : buttons)
-            Tap(other);
+        // Presses that reach the buttons while the prompt plays out.
+        for (const auto& other : buttons) {
+            auto press = Make<Engine::UI::PointerEventData>();
+            other->HandlePointerClick(*press);
+        }
         RunUntil([&] { return modal->IsDisposed(); }, 3.0);
         EXPECT_TRUE(*played);
         EXPECT_EQ(*heard, c.heard);
