@@ -6,10 +6,6 @@
 #include "path/engine/IPathScreen.h"
 #include "shell/screens/AbstractModalController.h"
 
-namespace Tarsil::Net {
-class RESTService;
-}
-
 namespace Vexlo::Lotto::UI {
 
 class ViewCreatePasswordContent;
