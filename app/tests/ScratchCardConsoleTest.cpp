@@ -116,7 +116,8 @@ constexpr double kBound = 90;
 
 // A signed-in e-mail player plays the local server's 7-of-15 scratch tile from the run's console:
 // the card prints its cells' screen points, drags over them uncover all 22, the play goes to the
-// server without picks, and the finished tile brings the lobby back with its module-complete modal.
+// server without picks, the game over shows the tokens won, and the finished tile brings the lobby
+// back with its module-complete modal.
 class ScratchCardConsoleTest : public ::testing::Test {
 protected:
     void Start(const std::string& fixtureCase) {
@@ -200,6 +201,15 @@ TEST_F(ScratchCardConsoleTest, DragsOverTheSevenOfFifteenCardPlayItAndTheFinishe
         Next("uncovered ");
     const size_t scratched = seen;
     Next("MessageLbl \"Submitting...\"");
+    // The instant-win game over counts the tokens won up; the finished tile offers only the way home.
+    Next("screen [UGUI MODAL] ViewInstantWinGameOverController");
+    run->Write("wait 3\nprint\n");
+    Next("on screen:");
+    const std::string over = Next("\"BACK HOME\"");
+    EXPECT_NE(over.find("\"YOU SCORED TOKENS\""), std::string::npos) << over;
+    EXPECT_NE(over.find("\"350\""), std::string::npos) << over;
+    run->Write("tap BACK HOME\n");
+    Next("closed [UGUI MODAL] ViewInstantWinGameOverController");
     Next("screen [UGUI MODAL] ModuleCompleteModalController");
     EXPECT_NE(run->Output().find("closed [UGUI VIEW] ViewScratchCard7of15ControllerNew", scratched),
               std::string::npos);

@@ -22,7 +22,8 @@ std::function<std::shared_ptr<IPathScreen>(const std::string&, const std::shared
                                            bool, const std::string&)>
     PathGameScreens::LottoGameOverScreen = &LottoCardScreenLink::CreateGameOverScreen;
 
-decltype(PathGameScreens::InstantWinGameOverScreen) PathGameScreens::InstantWinGameOverScreen;
+decltype(PathGameScreens::InstantWinGameOverScreen) PathGameScreens::InstantWinGameOverScreen =
+    &PathGameScreenLink::InstantWinGameOverScreen;
 decltype(PathGameScreens::GiftPackGameOverScreen) PathGameScreens::GiftPackGameOverScreen =
     &PathGameScreenLink::GiftPackGameOverScreen;
 

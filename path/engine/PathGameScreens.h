@@ -47,8 +47,8 @@ public:
                                                       bool showContinue, const std::string& layout)>
         LottoGameOverScreen;
     // The instant-win game-over screen (selection, token sum, cash sum, claim codes one a line, logo,
-    // cache group): its continue button records Continue, back and close record Back. None until
-    // that screen is built: the step is left out and the selection stays Unspecified.
+    // cache group): its continue button records Continue, back and close record Back. The instant-win
+    // game over by default; with none the step is left out and the selection stays Unspecified.
     static std::function<std::shared_ptr<IPathScreen>(
         const std::shared_ptr<Data::UserSelectionVO>& selection, uint64_t tokens, uint64_t cash,
         const std::string& claimCodes, const std::string& logoImagePath, const std::string& cacheGroup)>

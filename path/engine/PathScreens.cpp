@@ -30,9 +30,7 @@ std::function<std::shared_ptr<IPathScreen>(const std::shared_ptr<Data::UnlockPro
     PathScreens::ProgressBanner = &PathGameScreenLink::ProgressBanner;
 
 std::function<std::shared_ptr<ICreatePasswordDialog>(CreatePasswordMode, uint64_t, const std::string&)>
-    PathScreens::CreatePasswordDialog = [](CreatePasswordMode, uint64_t, const std::string&) {
-        return std::shared_ptr<ICreatePasswordDialog>();
-    };
+    PathScreens::CreatePasswordDialog = &PathGameScreenLink::CreatePasswordDialog;
 
 std::function<std::shared_ptr<Tarsil::Command::ICommand>()> PathScreens::ErrorModalCommand = [] {
     return std::shared_ptr<Tarsil::Command::ICommand>(Make<DefaultErrorModalCommand>());

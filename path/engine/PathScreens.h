@@ -27,7 +27,7 @@ public:
     // itself out as soon as it has played in. The progress banner itself by default.
     static std::function<std::shared_ptr<IPathScreen>(const std::shared_ptr<Data::UnlockProgressVO>&)>
         ProgressBanner;
-    // The create-password dialog in one of its three layouts. No dialog by default.
+    // The create-password dialog in one of its three layouts: the create-password modal by default.
     static std::function<std::shared_ptr<ICreatePasswordDialog>(CreatePasswordMode mode, uint64_t tokens,
                                                                 const std::string& layout)>
         CreatePasswordDialog;

@@ -9,7 +9,11 @@
 #include "lobby/giftpack/GiftPackGameOverInitDataVO.h"
 #include "lobby/giftpack/ShowGiftPackReceivedModalCommand.h"
 #include "lobby/giftpack/ViewGiftPackGameOverController.h"
+#include "lobby/modals/InstantWinGameOverInitDataVO.h"
 #include "lobby/modals/ShowInterrupterMessageCommand.h"
+#include "lobby/modals/ViewCreatePasswordController.h"
+#include "lobby/modals/ViewCreatePasswordInitData.h"
+#include "lobby/modals/ViewInstantWinGameOverController.h"
 #include "rewards/banners/ViewLottoProgressController.h"
 #include "rewards/banners/ViewLottoProgressInitData.h"
 #include "rewards/banners/ViewNotificationController.h"
@@ -67,6 +71,19 @@ std::shared_ptr<IPathScreen> PathGameScreenLink::ProgressBanner(
     const std::shared_ptr<Data::UnlockProgressVO>& progress) {
     return Make<Notification::ViewLottoProgressController>(
         Make<Notification::ViewLottoProgressInitData>(progress));
+}
+
+std::shared_ptr<ICreatePasswordDialog> PathGameScreenLink::CreatePasswordDialog(CreatePasswordMode mode,
+                                                                                uint64_t tokens,
+                                                                                const std::string& layout) {
+    return Make<UI::ViewCreatePasswordController>(Make<UI::ViewCreatePasswordInitData>(mode, tokens), layout);
+}
+
+std::shared_ptr<IPathScreen> PathGameScreenLink::InstantWinGameOverScreen(
+    const std::shared_ptr<Data::UserSelectionVO>& selection, uint64_t tokens, uint64_t cash,
+    const std::string& claimCodes, const std::string& logoImagePath, const std::string& cacheGroup) {
+    return Make<UI::ViewInstantWinGameOverController>(Make<UI::InstantWinGameOverInitDataVO>(
+        selection, tokens, static_cast<double>(cash), claimCodes, logoImagePath, cacheGroup));
 }
 
 }  // namespace Vexlo::Lotto::Path

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "path/engine/IPathScreen.h"
+#include "path/engine/PathScreens.h"
 
 namespace Tarsil::Command {
 class ICommand;
@@ -23,7 +24,7 @@ namespace Vexlo::Lotto::Path {
 
 // The real screens behind the path's hooks (PathGameScreens, PathScreens): the notice and progress
 // banners, the token bonus modal of a contest entry or a first-play bonus, the interrupter message
-// and the gift-received screen.
+// the gift-received screen, the create-password modal and the instant-win game over.
 class PathGameScreenLink {
 public:
     PathGameScreenLink() = delete;
@@ -43,6 +44,15 @@ public:
         bool canContinue);
     static std::shared_ptr<IPathScreen> ProgressBanner(
         const std::shared_ptr<Data::UnlockProgressVO>& progress);
+    // The create-password modal (ViewCreatePasswordController) in the layout the command chose.
+    static std::shared_ptr<ICreatePasswordDialog> CreatePasswordDialog(CreatePasswordMode mode,
+                                                                       uint64_t tokens,
+                                                                       const std::string& layout);
+    // The instant-win game over (ViewInstantWinGameOverController); the claim codes, one a line,
+    // show as its claim code.
+    static std::shared_ptr<IPathScreen> InstantWinGameOverScreen(
+        const std::shared_ptr<Data::UserSelectionVO>& selection, uint64_t tokens, uint64_t cash,
+        const std::string& claimCodes, const std::string& logoImagePath, const std::string& cacheGroup);
 };
 
 }  // namespace Vexlo::Lotto::Path

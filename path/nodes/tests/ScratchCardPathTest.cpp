@@ -29,6 +29,10 @@
 #include "games/instantwin/scratch/ViewScratchCardContentNew.h"
 #include "games/instantwin/scratch/ViewScratchCardInitData.h"
 #include "games/instantwin/scratch/ViewScratchDuzUduDiraController.h"
+#include "lobby/modals/ViewCreatePasswordContent.h"
+#include "lobby/modals/ViewCreatePasswordController.h"
+#include "lobby/modals/ViewInstantWinGameOverContent.h"
+#include "lobby/modals/ViewInstantWinGameOverController.h"
 #include "path/engine/IPathScreen.h"
 #include "path/engine/PathController.h"
 #include "path/engine/PathDataVO.h"
@@ -120,6 +124,46 @@ protected:
         Engine::Testing::UIDriver::DragAlong({{p.x - 40, p.y}, p});
     }
     bool Ended() const { return timeline->IndexOf("exit:") >= 0 || timeline->IndexOf("complete") >= 0; }
+    // Drives until the path has ended, answering the modals on the way once each has played in: a
+    // create-password modal is forfeited, an instant-win game over is continued (or left by its
+    // back button when it offers no continue). Counts the two.
+    struct Answered {
+        int passwords = 0;
+        int gameOvers = 0;
+    };
+    Answered DriveToTheEnd(double wallLimit = 20.0) {
+        Answered answered;
+        std::shared_ptr<Tarsil::Content::AbstractContentController> seen;
+        auto played = std::make_shared<bool>(false);
+        Drive(
+            [&] {
+                if (Ended()) return true;
+                auto modal = Active("UGUI MODAL");
+                if (modal && modal != seen) {
+                    seen = modal;
+                    *played = false;
+                    modal->OnPlayInComplete.Add([played] { *played = true; });
+                }
+                if (!seen || !*played) return false;
+                *played = false;
+                if (auto password =
+                        std::dynamic_pointer_cast<Vexlo::Lotto::UI::ViewCreatePasswordController>(seen)) {
+                    ++answered.passwords;
+                    Engine::Testing::UIDriver::Tap(*password->Content()->ForfeitBtn->SceneObject());
+                } else if (auto over =
+                               std::dynamic_pointer_cast<Vexlo::Lotto::UI::ViewInstantWinGameOverController>(
+                                   seen)) {
+                    ++answered.gameOvers;
+                    const auto& c = *over->Content();
+                    const bool proceed = c.m_ContinueButton->SceneObject()->activeSelf();
+                    Engine::Testing::UIDriver::Tap(
+                        *(proceed ? c.m_ContinueButton : c.m_BackButton)->SceneObject());
+                }
+                return false;
+            },
+            wallLimit);
+        return answered;
+    }
 
     std::shared_ptr<Timeline> timeline = std::make_shared<Timeline>();
 };
@@ -150,7 +194,7 @@ TEST_F(ScratchCardPathTest, ScratchingTheSevenOfFifteenCardSubmitsOnceAndTheFini
     EXPECT_EQ(submits, 1);
     // A later reveal (the card raises its hand-over again at its end) makes no second play.
     card->Reveal();
-    Drive([&] { return Ended(); });
+    EXPECT_EQ(DriveToTheEnd().gameOvers, 1);
     Advance(4.0);
     const auto plays = server->Http().ReceivedOn(PLAY_TILE);
     ASSERT_EQ(plays.size(), 1u);
@@ -173,7 +217,7 @@ TEST_F(ScratchCardPathTest, TheSevenOfTwentyFiveTilePlaysByRevealAll) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->YourCells().size(), 25u);
     Engine::Testing::UIDriver::Tap(*card->BaseContent()->RevealAllBtn->SceneObject());
-    Drive([&] { return Ended(); }, 20.0);
+    EXPECT_EQ(DriveToTheEnd().gameOvers, 1);
     ASSERT_EQ(server->Http().ReceivedOn(PLAY_TILE).size(), 1u);
     EXPECT_TRUE(timeline->Has("track:mkt:Gameplay_Scratch7of25_Submit_success Sequence=1"));
     EXPECT_TRUE(timeline->Has("complete")) << ::testing::PrintToString(timeline->entries);
@@ -190,7 +234,7 @@ TEST_F(ScratchCardPathTest, TheSetForLifeTilePlaysByDragsAndWipesTheImageCache) 
     for (const auto& cell : card->YourCells())
         Uncover(*cell);
     EXPECT_EQ(card->ScratchedTotal(), 27);
-    Drive([&] { return Ended(); }, 20.0);
+    EXPECT_EQ(DriveToTheEnd().gameOvers, 1);
     ASSERT_EQ(server->Http().ReceivedOn(PLAY_TILE).size(), 1u);
     EXPECT_TRUE(timeline->Has("track:mkt:Gameplay_DuzUduDira_Submit_success Sequence=1"));
     EXPECT_TRUE(timeline->Has("track:mkt:CATCHALL_SCRATCHCARDCOMPLETE"));
@@ -286,7 +330,9 @@ TEST_F(ScratchCardPathTest, TheGameOverScreenComesWithAPasswordOrACashWinAndGets
         auto card = WaitForCard();
         ASSERT_TRUE(card);
         card->Reveal();
-        Drive([&] { return Ended(); }, 20.0);
+        const auto answered = DriveToTheEnd();
+        // A player without a password is asked for one before the play; this one forfeits.
+        EXPECT_EQ(answered.passwords, std::string(c.upgrade).empty() ? 0 : 1);
         if (!c.gameOver) {
             EXPECT_TRUE(shown->empty());
             // Without a screen the choice is Continue: the path goes on to its next load.
