@@ -652,6 +652,9 @@ public:
     void HandleKenoTokenLeaderboard();
     void HandleKenoDidIWin();
     void HandleKenoWeeklyEntries();
+    // The app menu's lotto winners item: the menu hides, then the winners screen loads behind the
+    // loader.
+    void HandleLottoWinners();
     // Check my numbers: fetches the menu of games and shows it (the app menu item, the check-numbers
     // deep link and the results screen's back button come here).
     void ShowLottoCheckMyNumbers();

@@ -25,6 +25,7 @@
 #include "results/keno/KenoDidIWinPromptController.h"
 #include "results/keno/KenoWinnersPromptController.h"
 #include "results/keno/KenoWinnersPromptInitData.h"
+#include "results/winners/ShowLottoWinnersCommand.h"
 #include "rewards/prompts/SweepsPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptInitData.h"
@@ -239,6 +240,11 @@ void AppContent::HandleKenoWeeklyEntries() {
         return;
     }
     ContentManager->Show(Make<UI::SweepsPromptController>(), false);
+}
+
+void AppContent::HandleLottoWinners() {
+    HideAppMenu();
+    Make<Winners::ShowLottoWinnersCommand>()->Execute();
 }
 
 }  // namespace Vexlo::Lotto
