@@ -54,23 +54,23 @@ def cell(name, prefix):
 
 def tab(category, name, title, color, x):
     t = "Tabs/" + name + "/"
-    children = [node("Background", [1840, 760], [0, 0], [image(color[:7] + "30", raycast=False)])]
+    children = [node("Background", [1840, 560], [0, 0], [image(color[:7] + "30", raycast=False)])]
     if category == "instant":
-        children += [node("SubtitleTop", [880, 50], [-450, 340], [label("")]),
-                     node("SubtitleRecent", [880, 50], [450, 340], [label("")])]
+        children += [node("SubtitleTop", [880, 50], [-450, 250], [label("")]),
+                     node("SubtitleRecent", [880, 50], [450, 250], [label("")])]
     return node(name, [1920, 1000], [0, 0], [
         {"type": "Vexlo.Lotto.Winners.TabView", "fields": {
             "m_TabName": category, "m_Container": t + "Container", "m_Button": t + "Button", "m_Logo": t + "Logo"}}], [
-        node("Container", [1840, 760], [0, -100], None, children, active=False),
-        node("Button", [420, 100], [x, 380], [
+        node("Container", [1840, 560], [0, -230], None, children, active=False),
+        node("Button", [420, 90], [x, 150], [
             image("#FFFFFF01"), {"type": "Engine.UI.Button"},
             {"type": "Vexlo.Lotto.Winners.TabButton", "fields": {
                 "m_BackgroundSelected": t + "Button/BackgroundSelected",
                 "m_BackgroundUnselected": t + "Button/BackgroundUnselected"}}], [
-            node("BackgroundSelected", [420, 100], [0, 0], [image(color, raycast=False)], active=False),
-            node("BackgroundUnselected", [420, 100], [0, 0], [image("#4A5568FF", raycast=False)]),
-            node("Title", [420, 100], [0, 0], [label(title)])]),
-        node("Logo", [80, 80], [x - 260, 380], [image(color, raycast=False)])])
+            node("BackgroundSelected", [420, 90], [0, 0], [image(color, raycast=False)], active=False),
+            node("BackgroundUnselected", [420, 90], [0, 0], [image("#4A5568FF", raycast=False)]),
+            node("Title", [420, 90], [0, 0], [label(title)])]),
+        node("Logo", [70, 70], [x - 260, 150], [image(color, raycast=False)])])
 
 
 def screen():
@@ -87,25 +87,26 @@ def screen():
         {"type": "Vexlo.Lotto.Winners.TabViewController", "fields": {
             "m_TabViews": ["Tabs/" + name for _, name, _, _ in TABS]}}],
         [tab(c, n, t, col, x) for (c, n, t, col), x in zip(TABS, (-460, 0, 460))])
-    cells = node("List", [1800, 680], [0, -150], [
+    cells = node("List", [1800, 520], [0, -270], [
         {"type": "Engine.UI.CanvasGroup", "fields": {"alpha": 1, "blocksRaycasts": True}},
         {"type": "Engine.UI.ScrollRect", "fields": {
             "content": grid.rstrip("/"), "viewport": "List/Viewport", "horizontal": False, "vertical": True,
             "movementType": 2}},
         {"type": "Vexlo.Lotto.Winners.LottoWinnersList", "fields": {"m_CellTemplate": grid + "Cell"}}], [
-        node("Viewport", [1800, 680], [0, 0], [image("#00000001"), {"type": "Engine.UI.Mask"}], [
+        node("Viewport", [1800, 520], [0, 0], [image("#00000001"), {"type": "Engine.UI.Mask"}], [
             node("Grid", [1800, 0], [0, 0], [
                 {"type": "Engine.UI.GridLayoutGroup", "fields": {
                     "cellSize": CELL, "spacing": [20, 20], "constraint": 1, "constraintCount": 2}},
                 {"type": "Engine.UI.ContentSizeFitter", "fields": {"verticalFit": 2}}],
                 [cell("Cell", grid + "Cell/")], anchor=[0.5, 1], pivot=[0.5, 1])])])
+    # The navigation bar covers the top 240 of the screen: everything stands below it.
     doc = node("ViewLottoWinners_TProc", SCREEN, None, [
         CANVAS, {"type": "Vexlo.Lotto.Winners.ViewLottoWinnersContent", "fields": refs}], [
         node("Background", SCREEN, [0, 0], [image("#0E2A61FF")]),
         node("ParticleGrid", SCREEN, None, None, active=False),
         tabs, cells,
-        node("Title", [1000, 90], [0, 480], [label("")]),
-        button("BackButton", [220, 90], [-800, 480], "")])
+        node("Title", [1000, 80], [0, 250], [label("")]),
+        button("BackButton", [220, 80], [-800, 250], "")])
     library(LIBRARY, {"ViewLottoWinners_TProc.prefab": fit_to_screen(doc),
                       "LottoWinnerCell_TProc.prefab": cell("LottoWinnerCell_TProc", "")})
 
