@@ -25,6 +25,7 @@
 #include "results/keno/KenoDidIWinPromptController.h"
 #include "results/keno/KenoWinnersPromptController.h"
 #include "results/keno/KenoWinnersPromptInitData.h"
+#include "results/lotto/DidIWinPromptController.h"
 #include "results/winners/ShowLottoWinnersCommand.h"
 #include "rewards/prompts/SweepsPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptController.h"
@@ -240,6 +241,15 @@ void AppContent::HandleKenoWeeklyEntries() {
         return;
     }
     ContentManager->Show(Make<UI::SweepsPromptController>(), false);
+}
+
+void AppContent::HandleAppMenuDidIWin() {
+    HideAppMenu();
+    if (!ContentManager) {
+        Log("HandleAppMenuDidIWin: no content manager");
+        return;
+    }
+    ContentManager->Show(Make<UI::DidIWinPromptController>(), false);
 }
 
 void AppContent::HandleLottoWinners() {
