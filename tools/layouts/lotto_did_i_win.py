@@ -135,6 +135,7 @@ def prompt():
         {"type": "Engine.UI.ScrollRect", "fields": {
             "content": content.rstrip("/"), "viewport": V + "ScrollView/ScrollViewPort", "horizontal": False,
             "vertical": True, "movementType": 2}}], [
+        # The prompt sets the viewport's height from the screen's: it grows downwards from the top.
         node("ScrollViewPort", [1700, 700], [0, 0], [image("#00000030"), {"type": "Engine.UI.Mask"}], [
             node("ScrollViewContent", [1700, 266], [0, 0], [vertical(10)], [
                 node("VevazEdedeDrawingNumbersContainer", [1700, 160], None, None, [
@@ -158,7 +159,8 @@ def prompt():
                                                    "LottoCardElement"), 412),
                 cards("VIPLottoCardContainer", rebase(widgets["LottoCardElement_TProc"],
                                                       content + "VIPLottoCardContainer/VIPCardElement/",
-                                                      "VIPCardElement"), 412)], anchor=TOP, pivot=TOP)])])
+                                                      "VIPCardElement"), 412)], anchor=TOP, pivot=TOP)],
+             anchor=TOP, pivot=TOP)])
     visuals = node("Visuals", [1840, 1040], [0, 0], [image("#0E2A61FF")], [
         node("HeaderLbl", [1000, 70], [0, 470], [label("")]),
         node("DescriptionLbl", [1000, 80], [0, 400], [label("")]),
@@ -201,7 +203,7 @@ def prompt():
         node("Panel", [800, 560], [0, 0], [image("#123A7AFF")], [
             node("HeaderLbl", [600, 70], [0, 230], [label("CHOOSE A DRAWING WEEK")]),
             button("CloseDropdownXBtn", [70, 70], [370, 250], "X", "#FFFFFFFF"),
-            node("DayElementParent", [700, 0], [0, 180], [vertical(0), {
+            node("DayElementParent", [700, 0], [0, 180], [vertical(0, True), {
                 "type": "Engine.UI.ContentSizeFitter", "fields": {"verticalFit": 2}}],
                 [week_row("WeekElement", weeks + "WeekElement/")], anchor=TOP, pivot=TOP)])])
     hiw = node("HowItWorksPrompt", [1400, 980], [0, -30], [image("#0E2A61F0")], [
