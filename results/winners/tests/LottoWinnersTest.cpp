@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/Answer.h"
 #include "devserver/GameServer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -184,6 +185,19 @@ TEST_F(LottoWinnersScreenTest, AFailedCallAndAnErrorCodeBothOpenTheScreenWithEve
         Manager()->GetContentGroup("UGUI VIEW")->Clear();
         Advance(1.0);
     }
+}
+
+TEST_F(LottoWinnersScreenTest, AForcedLogoutAnswerShowsTheLogoutDialogAndNoWinners) {
+    server->Http().ScriptNext(
+        WINNERS, Vexlo::DevServer::Answer::Json(
+                     R"({"errorCode": 207, "dailyWinners": [{"name": "J.", "prizeType": "Cash"}]})"));
+    auto screen = OpenAndPlayIn();
+    ASSERT_TRUE(screen && screen->Content());
+    const auto& requests = AppContent::Instance()->DialogRequests();
+    ASSERT_FALSE(requests.empty()) << "the forced logout";
+    EXPECT_EQ(requests.back().kind, AppContent::DialogRequest::Kind::Generic);
+    for (const auto& [category, list] : screen->Content()->DataLookup())
+        EXPECT_TRUE(list.empty()) << category;
 }
 
 // The list and cells on the screen's layout, filled by hand.
