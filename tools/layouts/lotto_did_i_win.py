@@ -129,8 +129,10 @@ def prompt():
 
     widgets = card_widget_docs()
     keys = match_key_column_docs()
-    cards = lambda name, template, height: node(name, [1700, 0], None, [vertical(0, True)], [template],
-                                               anchor=TOP, pivot=TOP)
+    # A card column: the prompt sets its height to its rows' and the rows share it.
+    def cards(name, template):
+        return node(name, [1700, 0], None, [vertical(0, True)], [template], anchor=TOP, pivot=TOP)
+
     scroll = node("ScrollView", [1700, 700], [0, -150], [
         {"type": "Engine.UI.ScrollRect", "fields": {
             "content": content.rstrip("/"), "viewport": V + "ScrollView/ScrollViewPort", "horizontal": False,
@@ -153,13 +155,13 @@ def prompt():
                     active=False),
                 cards("VevazEdedeCardContainer", rebase(widgets["LottoCardVevazEdedeElement_TProc"],
                                                         content + "VevazEdedeCardContainer/VevazEdedeCardElement/",
-                                                        "VevazEdedeCardElement"), 655),
+                                                        "VevazEdedeCardElement")),
                 cards("LottoCardContainer", rebase(widgets["LottoCardElement_TProc"],
                                                    content + "LottoCardContainer/LottoCardElement/",
-                                                   "LottoCardElement"), 412),
+                                                   "LottoCardElement")),
                 cards("VIPLottoCardContainer", rebase(widgets["LottoCardElement_TProc"],
                                                       content + "VIPLottoCardContainer/VIPCardElement/",
-                                                      "VIPCardElement"), 412)], anchor=TOP, pivot=TOP)],
+                                                      "VIPCardElement"))], anchor=TOP, pivot=TOP)],
              anchor=TOP, pivot=TOP)])
     visuals = node("Visuals", [1840, 1040], [0, 0], [image("#0E2A61FF")], [
         node("HeaderLbl", [1000, 70], [0, 470], [label("")]),
