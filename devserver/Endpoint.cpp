@@ -30,6 +30,7 @@ const std::vector<Endpoint>& Endpoints() {
                               "api/2.0/lotto/close-partial-wins",
                               "api/2.0/lotto/check-my-numbers",
                               "api/2.0/lotto/check-my-numbers-tile",
+                              "api/2.0/lotto/get-winners",
                               "api/1.1/lotto/show-power-prize-lotto-results",
                               "api/1.1/lotto/show-non-power-prize-lotto-results",
                               "api/1.0/keno/check-path",

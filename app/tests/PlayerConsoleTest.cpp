@@ -31,7 +31,7 @@ TEST(PlayerConsoleTest, TheDefaultRunAnswersEveryActionAndEndsWithTheInputOnceTh
     const size_t lobby = run.Output().size();
     run.Write(
         "menu\nwait 2\ntap MUSIC\ntap SUPPORT\nwait 1\npage app://close\nwait 1\n"
-        "tap \x1b[31mRED\nmenu\nwait 2\ntap QUIBBO WINNERS\nwait 1\n");
+        "tap \x1b[31mRED\nmenu\nwait 2\ntap Lotto Winners\nwait 2\n");
     run.CloseInput();
     EXPECT_EQ(run.WaitForExit(kBound), 0) << run.Output();
     const std::string after = run.Output().substr(lobby);
@@ -39,7 +39,7 @@ TEST(PlayerConsoleTest, TheDefaultRunAnswersEveryActionAndEndsWithTheInputOnceTh
                                 "tap: \"MUSIC\" does not take taps now (hidden under a collapsed",
                                 "opens outside: http://127.0.0.1:", "/support\n", "closed page",
                                 "tap: nothing on screen is named or labelled \"\\x1b[31mRED\"",
-                                "not built yet: ", "end of input"}));
+                                "screen [UGUI VIEW] ViewLottoWinnersConteroller", "end of input"}));
     EXPECT_EQ(after.find('\x1b'), std::string::npos) << "a typed escape byte never reaches the terminal";
     // The settings' items are folded away: print shows no MUSIC while SETTINGS is closed.
     EXPECT_EQ(after.find("\"MUSIC\"\n"), std::string::npos);

@@ -12,6 +12,7 @@
 #include "framework/system/DateTime.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "games/keno/records/KenoPreviousDidIWinsVO.h"
+#include "results/calendar/CalendarMonth.h"
 #include "results/keno/KenoDidIWinCalendarDayElement.h"
 #include "results/keno/KenoDidIWinCalendarTimeElement.h"
 #include "results/keno/KenoDidIWinPromptController.h"
@@ -114,22 +115,18 @@ void KenoDidIWinCalendarPrompt::UpdateCalendar(const Drawing& drawing) {
     if (!drawing || !m_StartDate) return;
     const DateTime& date = drawing->DrawDateEST;
     const DateTime& start = m_StartDate->DrawDateEST;
-    const bool beforeStart =
-        date.Year() < start.Year() || (date.Year() == start.Year() && date.Month() < start.Month());
-    KenoResultsLayout::Show(RightArrowBtn, beforeStart);
+    KenoResultsLayout::Show(RightArrowBtn, CalendarMonth::IsBefore(date, start));
     KenoResultsLayout::Show(LeftArrowBtn, date.Day() < m_HistoryDaysCount);
 
     m_ActiveMonth = drawing;
     MonthLbl->SetText(Upper(date.ToString("MMMM yyyy")));
 
-    const int32_t days = DateTime::DaysInMonth(date.Year(), date.Month());
-    const int32_t firstWeekday = static_cast<int32_t>(DateTime(date.Year(), date.Month(), 1).DayOfWeek());
-    const bool selectedInMonth = m_SelectedDay && m_SelectedDay->DrawDateEST.Month() == date.Month() &&
-                                 m_SelectedDay->DrawDateEST.Year() == date.Year();
-    int32_t d = 1;
+    const auto month = CalendarMonth::Of(date);
+    const bool selectedInMonth = m_SelectedDay && CalendarMonth::IsSame(m_SelectedDay->DrawDateEST, date);
     for (size_t i = 0; i < m_DayElements.size(); ++i) {
         const auto& cell = m_DayElements[i];
-        if (static_cast<int32_t>(i) < firstWeekday || d > days) {
+        const int32_t d = month.DayAt(i);
+        if (d == 0) {
             cell->DisableElement();
             continue;
         }
@@ -145,7 +142,6 @@ void KenoDidIWinCalendarPrompt::UpdateCalendar(const Drawing& drawing) {
         } else {
             cell->InactiveDay(d);
         }
-        ++d;
     }
 }
 

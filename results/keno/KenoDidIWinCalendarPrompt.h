@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/TBehaviour.h"
+#include "results/calendar/CalendarMonth.h"
 
 namespace Engine {
 template <typename T>
@@ -35,7 +36,7 @@ class KenoDidIWinPromptController;
 class KenoDidIWinCalendarPrompt : public Tarsil::Core::TBehaviour {
 public:
     using Drawing = std::shared_ptr<Data::KenoPreviousDidIWinsVO>;
-    static constexpr int DAY_CELLS = 42;
+    static constexpr int DAY_CELLS = CalendarMonth::CELLS;
     static constexpr int TIME_CELLS = 72;
     static constexpr char DAY_LAYOUT[] = "KenoDidIWinCalendarDayElement_TProc.prefab";
     static constexpr char TIME_LAYOUT[] = "KenoDidIWinCalendarTimeElement_TProc.prefab";

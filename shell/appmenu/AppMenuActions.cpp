@@ -30,6 +30,9 @@ Registered Defaults() {
     calls.actions[AppMenuActions::KENO_DID_I_WIN] = [] {
         if (AppContent::InstanceExists()) AppContent::Instance()->HandleKenoDidIWin();
     };
+    calls.actions[AppMenuActions::LOTTO_WINNERS] = [] {
+        if (AppContent::InstanceExists()) AppContent::Instance()->HandleLottoWinners();
+    };
     calls.actions[AppMenuActions::WEEKLY_ENTRIES] = [] {
         if (AppContent::InstanceExists()) AppContent::Instance()->HandleKenoWeeklyEntries();
     };

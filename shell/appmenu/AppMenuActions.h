@@ -12,8 +12,9 @@ class AppMenuItemVO;
 // What the app menu's items open in parts of the app that bring them: the results screens and
 // prompts, and the developer menus. Each part registers its call when it starts; a press before
 // that is logged and opens nothing. The keno winners, token leaderboard, keno did-I-win, weekly
-// entries and previous live drawings items open the app context's own handlers until something
-// registers in their place. The engine's reset forgets every registration and puts those five back.
+// entries, previous live drawings and lotto winners items open the app context's own handlers until
+// something registers in their place. The engine's reset forgets every registration and puts those
+// six back.
 class AppMenuActions {
 public:
     AppMenuActions() = delete;

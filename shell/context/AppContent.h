@@ -666,6 +666,11 @@ public:
     void HandleKenoWeeklyEntries();
     // The app menu's previous live drawings item: the menu hides, then the prompt shows, not forced.
     void HandleKenoPreviousLiveDrawings();
+    // The app menu's lotto winners item: the menu hides, then the winners screen loads behind the
+    // loader.
+    void HandleLottoWinners();
+    // The lotto did-I-win prompt, not forced, once the menu has hidden; no menu item opens it.
+    void HandleAppMenuDidIWin();
     // Check my numbers: fetches the menu of games and shows it (the app menu item, the check-numbers
     // deep link and the results screen's back button come here).
     void ShowLottoCheckMyNumbers();

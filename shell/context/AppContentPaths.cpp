@@ -26,6 +26,8 @@
 #include "results/keno/KenoWinnersPromptController.h"
 #include "results/keno/KenoWinnersPromptInitData.h"
 #include "results/livedraw/PreviousLiveDrawingsPromptController.h"
+#include "results/lotto/DidIWinPromptController.h"
+#include "results/winners/ShowLottoWinnersCommand.h"
 #include "rewards/commands/ShowLoaderCommand.h"
 #include "rewards/prompts/SweepsPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptController.h"
@@ -249,6 +251,20 @@ void AppContent::HandleKenoPreviousLiveDrawings() {
         return;
     }
     ContentManager->Show(Make<UI::PreviousLiveDrawingsPromptController>(), false);
+}
+
+void AppContent::HandleAppMenuDidIWin() {
+    HideAppMenu();
+    if (!ContentManager) {
+        Log("HandleAppMenuDidIWin: no content manager");
+        return;
+    }
+    ContentManager->Show(Make<UI::DidIWinPromptController>(), false);
+}
+
+void AppContent::HandleLottoWinners() {
+    HideAppMenu();
+    Make<Winners::ShowLottoWinnersCommand>()->Execute();
 }
 
 }  // namespace Vexlo::Lotto

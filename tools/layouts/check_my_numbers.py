@@ -267,22 +267,30 @@ def match_key():
         node("Text", [1500, 80], None, [label("")])]))
 
 
-def match_key_column():
-    write(LIBRARY, PACKAGE, "MatchKeyElement_TProc", node("MatchKeyElement_TProc", [200, 50], None, [
+def match_key_column_docs():
+    """The match-key column and its amount element, by layout name."""
+    docs = {}
+    docs["MatchKeyElement_TProc"] = node("MatchKeyElement_TProc", [200, 50], None, [
         {"type": "Vexlo.Lotto.UI.MatchKeyElement", "fields": {
             "AmountLbl": "Amount", "Jackpot": "Jackpot", "PPJackpot": "PPJackpot",
             "TokenColor": "#FDDC00FF", "CashColor": "#7FCB3EFF"}}], [
         node("Amount", [200, 50], None, [label("")]),
         node("Jackpot", [60, 50], None, [image(None, "#FFD700FF")], active=False),
-        node("PPJackpot", [60, 50], None, [image(None, "#E53935FF")], active=False)]))
-    write(LIBRARY, PACKAGE, "MatchKeyColumnElement_TProc", node("MatchKeyColumnElement_TProc", [220, 700], None, [
+        node("PPJackpot", [60, 50], None, [image(None, "#E53935FF")], active=False)])
+    docs["MatchKeyColumnElement_TProc"] = node("MatchKeyColumnElement_TProc", [220, 700], None, [
         {"type": "Vexlo.Lotto.UI.MatchKeyColumnLayout", "fields": {
             "TokenElementsParent": "Tokens", "CashElementsParent": "Cash", "TokenHeaderLbl": "TokenHeader",
             "CashHeaderLbl": "CashHeader", "MatchKeyElementCopy": "MatchKeyElement_TProc.prefab"}}], [
         node("TokenHeader", [220, 50], [0, 320], [label("")]),
         node("Tokens", [220, 460], [0, 60], [vertical(2)]),
         node("CashHeader", [220, 50], [0, -200], [label("")]),
-        node("Cash", [220, 160], [0, -300], [vertical(2)])]))
+        node("Cash", [220, 160], [0, -300], [vertical(2)])])
+    return docs
+
+
+def match_key_column():
+    for name, doc in match_key_column_docs().items():
+        write(LIBRARY, PACKAGE, name, doc)
 
 
 def help_screen():

@@ -206,13 +206,14 @@ def picked_number_element(name):
         node("Number", [60, 60], None, [label("")])])
 
 
-def card_widgets():
-    """Templates of the results card widgets, as a prompt's layout holds them."""
-    write(CARD_LIBRARY, "LottoCardNumberElement_TProc", node("LottoCardNumberElement_TProc", [60, 60], None, [
+def card_widget_docs():
+    """Templates of the results card widgets, as a prompt's layout holds them, by layout name."""
+    docs = {}
+    docs["LottoCardNumberElement_TProc"] = node("LottoCardNumberElement_TProc", [60, 60], None, [
         image("#F6E05EFF"),
         {"type": "Vexlo.Lotto.UI.LottoCardNumberElement", "fields": {"Number": "Number"}}], [
-        node("Number", [60, 60], None, [label("", "#1A202CFF")])]))
-    write(CARD_LIBRARY, "LottoCardPickedNumberElement_TProc", picked_number_element("LottoCardPickedNumberElement_TProc"))
+        node("Number", [60, 60], None, [label("", "#1A202CFF")])])
+    docs["LottoCardPickedNumberElement_TProc"] = picked_number_element("LottoCardPickedNumberElement_TProc")
 
     def award(prefix, y, cash_button=True):
         parts = [
@@ -252,7 +253,7 @@ def card_widgets():
                         "CircleImg": "DayPickedNumbersElement/CircleImg"}}], [
             node("CircleImg", [60, 60], None, [image("#E53E3EFF")]),
             node("Number", [60, 60], None, [label("")])])])
-    write(CARD_LIBRARY, "LottoCardElement_TProc", card)
+    docs["LottoCardElement_TProc"] = card
 
     prefixes = (("DayTime", 60), ("BonusDayTime", -20), ("NightTime", -100), ("BonusNightTime", -180))
     refs = {"HeaderLbl": "HeaderLbl", "DrawingDateLbl": "DrawingDateLbl", "TimeOfDayChangeLbl": "TimeOfDayChangeLbl",
@@ -281,7 +282,13 @@ def card_widgets():
     children[-1]["components"][0]["fields"]["CircleImg"] = "PickedNumbersElement/CircleImg"
     power = node("LottoCardVevazEdedeElement_TProc", [800, 460], None, [
         image("#2D3748FF"), {"type": "Vexlo.Lotto.UI.LottoCardVevazEdedeElement", "fields": refs}], children)
-    write(CARD_LIBRARY, "LottoCardVevazEdedeElement_TProc", power)
+    docs["LottoCardVevazEdedeElement_TProc"] = power
+    return docs
+
+
+def card_widgets():
+    for name, doc in card_widget_docs().items():
+        write(CARD_LIBRARY, name, doc)
 
 
 if __name__ == "__main__":
