@@ -95,6 +95,10 @@ protected:
     void ExpectOnePlayThenTheLobby(size_t plays) {
         Next("board hands over its play");
         Next("MessageLbl \"Submitting...\"");
+        // The instant-win game over of the finished tile offers only the way home.
+        Next("screen [UGUI MODAL] ViewInstantWinGameOverController");
+        run->Write("wait 3\ntap BACK HOME\n");
+        Next("closed [UGUI MODAL] ViewInstantWinGameOverController");
         Next("lobby: ");
         const auto received = server->Http().ReceivedOn("/api/2.0/lotto/play-tile");
         ASSERT_EQ(received.size(), plays);

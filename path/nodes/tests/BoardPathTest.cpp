@@ -60,6 +60,8 @@ protected:
         app->TutorialManager->SaveFlag(ViewDorovedarOredController::TUTORIAL_FLAG, true);
         RecordTracking(timeline);
         auto tl = timeline;
+        // The boards' plays are what is followed here; the game over after them has its own tests.
+        PathGameScreens::InstantWinGameOverScreen = nullptr;
         PathGameScreens::SubmissionNotification = [tl](const std::string& message, float) {
             tl->Add("notice:" + message);
         };
