@@ -48,6 +48,8 @@ AdHandle::~AdHandle() {
 // --- Calls of the callers ------------------------------------------------------------------------
 
 void AdHandle::Load(float adLoadTimeout) {
+    // An owner may drop the handle from an outcome handler; it lives until this call returns.
+    const auto keepAlive = weak_from_this().lock();
     switch (m_CurrentState) {
         case AdHandleState::Timeout:
         case AdHandleState::Error:
@@ -76,6 +78,7 @@ void AdHandle::Load(float adLoadTimeout) {
 }
 
 void AdHandle::Show() {
+    const auto keepAlive = weak_from_this().lock();
     switch (m_CurrentState) {
         case AdHandleState::Timeout:
         case AdHandleState::Error:
@@ -110,6 +113,7 @@ void AdHandle::Show() {
 // --- Reports of the network ----------------------------------------------------------------------
 
 void AdHandle::CompleteLoad(bool success) {
+    const auto keepAlive = weak_from_this().lock();
     if (m_CurrentState == AdHandleState::LoadComplete || m_CurrentState == AdHandleState::Showing ||
         m_CurrentState == AdHandleState::ShowComplete) {
         Log("CompleteLoad: (Already called)");
@@ -130,6 +134,7 @@ void AdHandle::CompleteLoad(bool success) {
 }
 
 void AdHandle::CompleteShow(bool success) {
+    const auto keepAlive = weak_from_this().lock();
     if (m_CurrentState == AdHandleState::ShowComplete) {
         Log("CompleteShow: (Already called)");
         return;

@@ -6,6 +6,7 @@
 #include "ads/framework/AdWaterfallVO.h"
 #include "ads/framework/AdsController.h"
 #include "ads/framework/IAdHandle.h"
+#include "ads/framework/WaterfallHandle.h"
 #include "assets/caching/GetCachedSpriteSheetCommand.h"
 #include "assets/management/AssetManager.h"
 #include "assets/services/BaseMediator.h"
@@ -872,6 +873,7 @@ void ViewSlotMachineController::WatchVideo() {
                                         AD_PLACEMENT, Tarsil::Ads::Data::AdWaterfallVO::NetworkList{},
                                         Tarsil::Ads::Data::AdType::Null);
     DropAdHandle();
+    if (!app->AdsController()) return ShowSyncError();
     m_AdHandle = app->AdsController()->GetWaterfallHandle(waterfall);
     if (!m_AdHandle) return ShowSyncError();
     m_AdHandle->OnLoadSuccess().Add(this, [this] { HandleAdLoaded(); });
@@ -885,7 +887,7 @@ void ViewSlotMachineController::HandleAdLoaded() {
     if (!m_AdHandle) return;
     m_AdHandle->OnLoadSuccess().Clear();
     m_AdHandle->OnLoadFailure().Clear();
-    m_AdHandle->OnShowComplete().Add(this, [this] { HandleAdShown(); });
+    m_AdHandle->OnShowSuccess().Add(this, [this] { HandleAdShown(); });
     m_AdHandle->OnShowFailure().Add(this, [this] { ShowSyncError(); });
     m_AdHandle->Show();
 }
@@ -895,7 +897,7 @@ void ViewSlotMachineController::DropAdHandle() {
     if (!handle) return;
     handle->OnLoadSuccess().Clear();
     handle->OnLoadFailure().Clear();
-    handle->OnShowComplete().Clear();
+    handle->OnShowSuccess().Clear();
     handle->OnShowFailure().Clear();
     if (auto disposable = std::dynamic_pointer_cast<Tarsil::Core::TAbstractDisposable>(handle))
         disposable->Dispose();

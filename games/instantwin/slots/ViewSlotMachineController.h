@@ -15,7 +15,7 @@ namespace Engine::Tweening {
 class Sequence;
 class Tween;
 }  // namespace Engine::Tweening
-namespace Tarsil::Ads {
+namespace Tarsil::Ads::Handle {
 class IAdHandle;
 }
 namespace Tarsil::DelayedExecution {
@@ -259,7 +259,7 @@ private:
     std::vector<Engine::ListenerToken> m_ReelTokens;
     // The count-ups' current values.
     int32_t m_WinCount = 0, m_BalanceCount = 0;
-    std::shared_ptr<Tarsil::Ads::IAdHandle> m_AdHandle;
+    std::shared_ptr<Tarsil::Ads::Handle::IAdHandle> m_AdHandle;
     std::shared_ptr<Net::SpinSlotMachineService> m_SpinService;
     std::shared_ptr<Net::SlotMachineMoreCoinsService> m_MoreCoinsService;
     std::shared_ptr<Net::SubmitCasualSlotsScoreService> m_SubmitService;
