@@ -61,6 +61,8 @@ void MiniPathCard::Init(const std::shared_ptr<Engine::Transform>& parent,
     self->SetLocalScale(Engine::Vector3(1, 1, 1));
     m_SelectedCardContainer = selectedParent;
     m_DataVO = data;
+    // Each card by its mini path, for whoever finds it by path.
+    if (data) SceneObject()->SetName("MiniPathCard_" + std::to_string(data->Id));
     if (data && data->Texture && m_CardRawImage) {
         m_CardRawImage->sceneObject()->SetActive(true);
         m_CardRawImage->SetTexture2D(data->Texture);

@@ -18,9 +18,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/command/SequentialCommand.h"
+#include "framework/content/AbstractContent.h"
 #include "framework/content/ContentGroup.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/data/SerializationUtil.h"
+#include "games/instantwin/scratch/ViewScratchCardControllerNew.h"
+#include "games/instantwin/scratch/ViewScratchCardInitData.h"
 #include "games/instantwin/slots/ViewSlotMachineController.h"
 #include "games/instantwin/slots/ViewSlotMachineInitData.h"
 #include "games/keno/hud/TimeWasterHUDContent.h"
@@ -29,6 +32,7 @@
 #include "games/keno/minipath/ViewMiniPathChoicesContent.h"
 #include "games/keno/minipath/ViewMiniPathChoicesController.h"
 #include "games/keno/minipath/ViewMiniPathChoicesInitData.h"
+#include "games/keno/path/HandleNextKenoPathNodeCommand.h"
 #include "games/keno/path/KenoMiniPathCommands.h"
 #include "games/keno/path/KenoMiniPathSelectionVO.h"
 #include "games/keno/path/KenoPathNodeVO.h"
@@ -367,6 +371,83 @@ TEST_F(KenoMiniPathTest, TheTimeWasterShowsTheServersMachineUnderItsHudOrEndsWit
     EXPECT_TRUE(Engine::Log::Contains("ShowSlotMachineCommand: the server gave no slot machine"));
     EXPECT_FALSE(std::dynamic_pointer_cast<Vexlo::Lotto::Game::SlotMachine::ViewSlotMachineController>(
         Active("UGUI VIEW")));
+}
+
+// The nodes of the local server's mini paths, 11 (a bonus scratch card) and 12 (a slot machine).
+class KenoInstantWinNodeTest : public KenoMiniPathTest {
+protected:
+    std::shared_ptr<bool> StartWalk(int32_t pathId, const std::shared_ptr<KenoPathNodeVO>& node) {
+        return Start(Make<Vexlo::Keno::HandleNextKenoPathNodeCommand>(pathId, node, clock));
+    }
+    template <typename T>
+    std::shared_ptr<T> WaitForView() {
+        std::shared_ptr<T> view;
+        WaitUntil([&] {
+            view = std::dynamic_pointer_cast<T>(Active("UGUI VIEW"));
+            return view && view->template GetContent<Tarsil::Content::AbstractContent>() &&
+                   !view->IsInTransition();
+        });
+        return view;
+    }
+    std::shared_ptr<Tarsil::Content::AbstractContentController> WaitForReward() {
+        std::shared_ptr<Tarsil::Content::AbstractContentController> reward;
+        WaitUntil([&] { return (reward = Active("UGUI ERROR")) != nullptr && !reward->IsInTransition(); });
+        return reward;
+    }
+    size_t Count(const std::string& event) const {
+        return static_cast<size_t>(std::count(tracking.events.begin(), tracking.events.end(), event));
+    }
+};
+
+TEST_F(KenoInstantWinNodeTest, AScratchCardPlaysRewardsAndClosesAndIsNotPlayedAgainAfterTheShutdown) {
+    auto node = Make<KenoPathNodeVO>("MiniPath_Path_0");
+    auto done = StartWalk(11, node);
+    auto card = WaitForView<Vexlo::Lotto::Scratch::ViewScratchCardControllerNew>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->ScratchInitData()->SubmissionURL, "api/1.0/keno/play-bonus-game");
+    EXPECT_TRUE(card->ScratchInitData()->IsFromPathController);
+    EXPECT_EQ(Count("KENO_IWE_START"), 1u);
+    card->Reveal();
+    auto reward = WaitForReward();
+    ASSERT_TRUE(reward);
+    const auto plays = server->Http().ReceivedOn("/api/1.0/keno/play-bonus-game");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].Query("pathGameSetItemId"), "111");
+    const auto& vo = AppContent::Instance()->DialogRequests();
+    (void)vo;
+    // The shutdown comes with the reward up: the card is revealed again, but neither played nor
+    // rewarded a second time.
+    clock->RaiseDrawWarning();
+    ASSERT_FALSE(AppContent::Instance()->DialogRequests().empty());
+    AppContent::Instance()->DialogRequests().back().vo->ActionCallbackTwo();  // "Let's Go!"
+    WaitUntil([&] { return *done; });
+    EXPECT_TRUE(*done);
+    EXPECT_TRUE(node->GoToPreLiveDraw());
+    EXPECT_EQ(server->Http().ReceivedOn("/api/1.0/keno/play-bonus-game").size(), 1u);
+    EXPECT_EQ(Count("KENO_IWE_COMPLETE"), 0u) << "only a play sequence run to its end";
+    reward->Close();
+    Advance(1.0);
+}
+
+TEST_F(KenoInstantWinNodeTest, ASlotNodeShowsItsMachineAndAfterTheShutdownWaitsForItToFinish) {
+    auto node = Make<KenoPathNodeVO>("MiniPath_Path_0");
+    auto done = StartWalk(12, node);
+    auto slots = WaitForView<Vexlo::Lotto::Game::SlotMachine::ViewSlotMachineController>();
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(Count("KENO_IWE_START"), 1u);
+    EXPECT_EQ(slots->SpinsLeft(), 3);
+    // Already close-ready at the shutdown: the wait finishes the machine on the server at once.
+    slots->SetIsCloseReady(true);
+    clock->RaiseDrawWarning();
+    AppContent::Instance()->DialogRequests().back().vo->ActionCallbackOne();  // back to the lobby
+    EXPECT_TRUE(node->ExitPath());
+    WaitUntil([&] { return !server->Http().ReceivedOn("/api/1.0/slots/finish-machine").empty(); });
+    EXPECT_EQ(server->Http().ReceivedOn("/api/1.0/slots/finish-machine").size(), 1u);
+    Frames(3);
+    if (!*done) Dispatch(slots->OnPathGameContinuePath, slots.get());
+    WaitUntil([&] { return *done; });
+    EXPECT_TRUE(*done);
+    EXPECT_EQ(Count("KENO_IWE_COMPLETE"), 0u);
 }
 
 }  // namespace
