@@ -105,6 +105,11 @@ void KenoPathNodeInstantWinCommand::DisposeSelf() {
 void KenoPathNodeSlotMachineCommand::ExecuteActual() {
     const auto& d = m_PathNodeData->NodeData;
     const auto& machine = d->SlotMachine();
+    if (!machine) {
+        // Nothing to play: the screen cannot be made without its machine.
+        Engine::Log::Error("KenoPathNodeSlotMachineCommand: the node has no slot machine; it is skipped");
+        return CompleteCommand();
+    }
     auto init = std::make_shared<Lotto::Game::SlotMachine::ViewSlotMachineInitData>(
         d->GameID(), d->ItemID(), CACHE_GROUP, machine, d->SlotMachineNumberOfSpins(), false, m_PathNodeData,
         d->RulesURL(), d->FactsURL());

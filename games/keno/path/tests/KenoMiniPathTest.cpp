@@ -68,6 +68,12 @@ const char* const MINI_PATHS = R"({"type":"miniPath","name":"Mini Path 1","setIt
   {"id":12,"name":"Slots Path","status":"available","thumbnailImagePath":"{server}media/minipath/missing.png"},
   {"id":13,"name":"Bonus Path","status":"completed","thumbnailImagePath":"{server}media/minipath/slots-path.png"}]})";
 
+// A screen in any group, on the generic dialog's layout.
+class GroupScreen : public SlidingScreen<Vexlo::Lotto::UI::AbstractPromptController> {
+public:
+    explicit GroupScreen(std::string group) : SlidingScreen(std::move(group), {0, 0}) {}
+};
+
 class KenoMiniPathTest : public ScreenTest {
 protected:
     void SetUp() override {
@@ -187,6 +193,8 @@ TEST_F(KenoMiniPathTest, TheFirstPressSpinsItsCardAndTheOverlayGoesBlackBeforeTh
     EXPECT_TRUE(screen->IsPathChosen());
     EXPECT_EQ(chosen, 1);
     EXPECT_FLOAT_EQ(screen->Content()->BlackOverlay->color().a, 1.0f);
+    // A choice made while the HUD showed the progress is found at once.
+    EXPECT_TRUE(*Start(Make<Vexlo::Keno::WaitForKenoMiniPathSelectionCommand>(screen)));
     Advance(1.5);
     EXPECT_FALSE(cards[0]->IsFront()) << "seven flips end on the back";
     EXPECT_EQ(selection->SelectedMiniPathId, 11) << "the second card never spun";
@@ -309,10 +317,15 @@ TEST_F(KenoMiniPathTest, ClosingTheRegistrationModalUnregisteredLeavesThePath) {
 }
 
 TEST_F(KenoMiniPathTest, TheTimeWasterHudDimsSlidesAndPopsItsButtonInOnTime) {
+    auto tokenHud = Make<GroupScreen>("UGUI HUD");
+    auto kenoHud = Make<GroupScreen>("UGUI KENO HUD");
+    Manager()->Show(tokenHud);
+    Manager()->Show(kenoHud);
+    WaitLoaded(tokenHud);
+    WaitLoaded(kenoHud);
+    Advance(1.0);
     auto hud = Make<Vexlo::Keno::TimeWasterHUDController>();
     hud->SetKenoController(clock);
-    int played = 0;
-    auto tokenHud = Make<Vexlo::Keno::TimeWasterHUDController>();
     Manager()->Show(hud);
     WaitLoaded(hud);
     const auto& ui = *hud->Content();
@@ -322,6 +335,10 @@ TEST_F(KenoMiniPathTest, TheTimeWasterHudDimsSlidesAndPopsItsButtonInOnTime) {
     EXPECT_FLOAT_EQ(ui.PlayNowBtnRect->localScale().x, 0);
     Advance(1.5);
     EXPECT_NEAR(ui.ContentBar->anchoredPosition().y, B / 2 - F / 2, 1.0f) << "on the bottom edge at 1.5 s";
+    EXPECT_NE(Active("UGUI HUD"), tokenHud) << "playing in takes the token HUD away";
+    EXPECT_EQ(tokenHud->playOutCompletions, 1);
+    EXPECT_EQ(Active("UGUI KENO HUD"), kenoHud) << "but not the keno HUD";
+    EXPECT_EQ(kenoHud->playOutCompletions, 0);
     EXPECT_EQ(hud->PlayModeRuns(), 0);
     Advance(0.55);
     EXPECT_NEAR(ui.VisualsContainer->color().a, 0.5f, 0.01f);
@@ -339,8 +356,6 @@ TEST_F(KenoMiniPathTest, TheTimeWasterHudDimsSlidesAndPopsItsButtonInOnTime) {
     EXPECT_TRUE(hud->IsClearRequested());
     Advance(2.5);
     EXPECT_TRUE(hud->IsDisposed());
-    (void)played;
-    tokenHud->Dispose();
 }
 
 TEST_F(KenoMiniPathTest, TheTimeWasterShowsTheServersMachineUnderItsHudOrEndsWithoutOne) {
@@ -448,6 +463,20 @@ TEST_F(KenoInstantWinNodeTest, ASlotNodeShowsItsMachineAndAfterTheShutdownWaitsF
     WaitUntil([&] { return *done; });
     EXPECT_TRUE(*done);
     EXPECT_EQ(Count("KENO_IWE_COMPLETE"), 0u);
+}
+
+TEST_F(KenoInstantWinNodeTest, AtTheDrawAnInstantWinNodeEndsAtOnce) {
+    auto node = Make<KenoPathNodeVO>("MiniPath_Path_0");
+    auto done = StartWalk(11, node);
+    auto card = WaitForView<Vexlo::Lotto::Scratch::ViewScratchCardControllerNew>();
+    ASSERT_TRUE(card);
+    const size_t dialogs = AppContent::Instance()->DialogRequests().size();
+    clock->RaiseDraw();
+    EXPECT_TRUE(*done);
+    EXPECT_TRUE(node->GoToPreLiveDraw());
+    EXPECT_EQ(AppContent::Instance()->DialogRequests().size(), dialogs) << "no alert at the draw";
+    EXPECT_TRUE(server->Http().ReceivedOn("/api/1.0/keno/play-bonus-game").empty());
+    EXPECT_EQ(clock->Listeners(), 0u);
 }
 
 }  // namespace

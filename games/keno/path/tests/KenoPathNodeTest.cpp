@@ -434,4 +434,13 @@ TEST_F(KenoPathNodeTest, EarlyOutCountsEveryStopButCheating) {
     }
 }
 
+TEST_F(KenoPathNodeTest, ASlotMachineNodeWithoutItsMachineIsSkipped) {
+    server->Http().ScriptNext(LOAD_PATH, Answer::Json(R"({"errorCode":0,"game":{"type":"slotMachine"}})"));
+    auto node = Make<KenoPathNodeVO>("Path_0");
+    ASSERT_TRUE(PlayNode(node));
+    EXPECT_TRUE(Engine::Log::Contains("the node has no slot machine"));
+    EXPECT_FALSE(node->ExitPath());
+    EXPECT_EQ(clock->Listeners(), 0u);
+}
+
 }  // namespace
