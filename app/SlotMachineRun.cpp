@@ -15,10 +15,9 @@
 #include "games/instantwin/slots/SlotMachineVO.h"
 #include "games/instantwin/slots/ViewSlotMachineController.h"
 #include "games/instantwin/slots/ViewSlotMachineInitData.h"
-#include "games/keno/commands/PlayerGMT.h"
+#include "games/keno/path/GetSlotMachineServiceCommand.h"
 #include "games/keno/path/KenoPathNodeVO.h"
-#include "path/data/GetSlotMachineSRVO.h"
-#include "server/net/services/GetSlotMachineService.h"
+#include "games/keno/path/ShowSlotMachineCommand.h"
 #include "shell/context/AppContent.h"
 
 namespace Vexlo::Run {
@@ -44,7 +43,7 @@ void SlotMachineRun::Open(const std::string& caseName) {
         Say("slots: nobody is signed in yet");
         return;
     }
-    if (auto open = m_Machine.lock(); (open && !open->IsDisposed()) || m_Service) {
+    if (auto open = m_Machine.lock(); (open && !open->IsDisposed()) || m_Sequence) {
         Say("slots: a slot machine is open already");
         return;
     }
@@ -64,53 +63,28 @@ void SlotMachineRun::Open(const std::string& caseName) {
         }
     }
     Say("slots" + (caseName.empty() ? std::string() : " " + Printable(caseName)));
-    auto service = Make<Lotto::Net::GetSlotMachineService>(Keno::Command::PlayerGMT());
-    m_Service = service;
-    service->Call(Engine::Bound(this, [this](Engine::Object*,
-                                             const Tarsil::Net::RESTServiceEventArgs&) { HandleMachine(); }),
-                  Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-                      m_Service.reset();
-                      Say("slots: the machine did not load");
-                  }));
-}
-
-void SlotMachineRun::HandleMachine() {
-    auto service =
-        std::dynamic_pointer_cast<Lotto::Net::GetSlotMachineService>(std::exchange(m_Service, nullptr));
-    const auto response = service ? service->ResponseVO : nullptr;
-    const auto machine = response ? response->SlotMachineVO : nullptr;
-    if (service) service->Dispose();
-    if (!machine) {
-        Say("slots: the server sent no machine");
-        return;
-    }
-    auto app = Lotto::AppContent::Instance();
-    auto record = Make<Keno::KenoPathNodeVO>("TimeWaster");
-    auto init = std::make_shared<ViewSlotMachineInitData>(machine->Id, machine->Id, THEME_GROUP, machine, -1,
-                                                          true, record, std::nullopt, std::nullopt);
-    auto screen = Make<ViewSlotMachineController>(init);
-    m_Machine = screen;
-    std::weak_ptr<ViewSlotMachineController> weak = screen;
-    screen->OnCloseReady.Add(this, [weak] {
-        auto open = weak.lock();
+    // The time-waster's own two steps: the server's machine, then the screen until it may close.
+    auto result = Make<Keno::GetSlotMachineResultVO>();
+    auto show = Make<Keno::ShowSlotMachineCommand>(Make<Keno::KenoPathNodeVO>("TimeWaster"), result,
+                                                   Keno::SlotMachineMode::TimeWaster);
+    show->OnSlotsCreated.Add(this, [this, weak = std::weak_ptr<Keno::ShowSlotMachineCommand>(show)] {
+        if (auto command = weak.lock()) m_Machine = command->SlotsController();
+    });
+    m_Sequence =
+        Make<Tarsil::Command::SequentialCommand>(std::vector<std::shared_ptr<Tarsil::Command::ICommand>>{
+            Make<Keno::GetSlotMachineServiceCommand>(result), show});
+    m_Sequence->OnComplete().Add(this, [this, result] {
+        m_Sequence.reset();
+        if (!result->SlotMachineVO) {
+            Say("slots: the server sent no machine");
+            return;
+        }
+        auto open = m_Machine.lock();
         if (!open || open->IsDisposed()) return;
-        open->OnCloseReady.Clear();
         Say("slots: the machine is ready to close");
         open->Close();
     });
-    // The machine's art first, as the time-waster loads it.
-    auto art = Make<Tarsil::Command::SequentialCommand>();
-    if (const auto& textures = app->TextureManager())
-        for (const auto& url : {machine->BackgroundPath, machine->LogoPath})
-            if (!url.empty()) art->AppendCommand(textures->LoadTexture(url, THEME_GROUP));
-    // Held until its group has it.
-    m_Opening = screen;
-    art->OnComplete().Add(this, [this] {
-        auto open = std::exchange(m_Opening, nullptr);
-        if (!open || open->IsDisposed()) return;
-        if (const auto& manager = Lotto::AppContent::Instance()->ContentManager) manager->Show(open, false);
-    });
-    art->Execute();
+    m_Sequence->Execute();
 }
 
 std::string SlotMachineRun::DescribeReel(const ViewSlotMachineController& machine, int index) {

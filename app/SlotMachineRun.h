@@ -6,6 +6,9 @@
 
 #include "engine/core/Object.h"
 
+namespace Tarsil::Command {
+class SequentialCommand;
+}
 namespace Vexlo::Lotto::Game::SlotMachine {
 class ViewSlotMachineController;
 }
@@ -14,10 +17,10 @@ namespace Vexlo::Run {
 
 class Console;
 
-// The console's "slots [CASE]": opens the keno time-waster's slot machine as the keno path opens it
-// (the local server's machine, -1 spins, a fresh "TimeWaster" record, its art loaded first), and
-// closes it on the machine's first close-ready. CASE picks the local server's fixture case of every
-// slot call that has one (the others keep theirs); a server outside the run keeps its own answers.
+// The console's "slots [CASE]": opens the keno time-waster's slot machine through the time-waster's
+// own steps (the local server's machine, -1 spins, a fresh "TimeWaster" record, its art loaded
+// first), and closes it on the machine's first close-ready. CASE picks the local server's fixture case of
+// every slot call that has one (the others keep theirs); a server outside the run keeps its own answers.
 class SlotMachineRun : public Engine::Object {
 public:
     static constexpr char THEME_GROUP[] = "CG_KenoSlotMachines";
@@ -35,12 +38,10 @@ public:
 
 private:
     void Open(const std::string& caseName);
-    void HandleMachine();
 
     CaseSetter m_SetCase;
-    std::shared_ptr<Engine::Object> m_Service;
+    std::shared_ptr<Tarsil::Command::SequentialCommand> m_Sequence;
     std::weak_ptr<Lotto::Game::SlotMachine::ViewSlotMachineController> m_Machine;
-    std::shared_ptr<Lotto::Game::SlotMachine::ViewSlotMachineController> m_Opening;
     std::weak_ptr<Lotto::Game::SlotMachine::ViewSlotMachineController> m_Watched;
 };
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <regex>
 #include <string>
@@ -185,7 +186,67 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
     EXPECT_NE(hud.find("KenoLogo"), std::string::npos) << hud;
     EXPECT_EQ(hud.find("AllGems"), std::string::npos) << "only the keno logo:\n" << hud;
     EXPECT_NE(closing.find("closed [UGUI HUD] LottoHUDController"), std::string::npos);
-    const std::string back = Lobby();
+
+    // Between the cards, a mini path: the choices, one already played.
+    Next("screen [UGUI VIEW] ViewMiniPathChoicesController");
+    run->Write("wait 4\nprint\n");
+    Next("on screen:");
+    Next("CardNumberLbl");
+    Next("\n");
+    for (const std::string text :
+         {"\"02\"", "\"Play Any Instant Win Game Above\nTo Unlock Keno Card 2!\"", "\"PLAYED\""})
+        EXPECT_NE(run->Output().find(text, submitted), std::string::npos) << text;
+    run->Write(
+        "tap \"QuibboApplication/FWContentRootUGUI/[CG] - UGUI "
+        "VIEW/ViewMiniPathChoices/Visuals/CardsContent/MiniPathCard_11/CardContainer/CardBtn\"\n");
+    Next("closed [UGUI VIEW] ViewMiniPathChoicesController");
+    const size_t chosen = seen;
+    // Mini path 11: a bonus scratch card, scratched whole.
+    Next("screen [UGUI VIEW] ViewScratchCard3of6ControllerNew");
+    Next("scratch card: ViewScratchCard3of6ControllerNew, ");
+    const int count = std::atoi(run->Output().c_str() + seen);
+    ASSERT_GT(count, 0);
+    std::vector<std::pair<int, int>> points;
+    {
+        const size_t from = seen;
+        for (int i = 0; i < count; ++i)
+            Next(" at ");
+        Next("\n");
+        std::regex cell(R"(\n  \w+ (?:-?\d+|multiplier) at (\d+),(\d+))");
+        const std::string text = run->Output().substr(from - 1, seen - from + 1);
+        for (std::sregex_iterator it(text.begin(), text.end(), cell), end; it != end; ++it)
+            points.emplace_back(std::stoi((*it)[1]), std::stoi((*it)[2]));
+    }
+    ASSERT_EQ(points.size(), static_cast<size_t>(count));
+    std::string drags;
+    for (const auto& [x, y] : points)
+        drags += "drag " + std::to_string(x - 40) + "," + std::to_string(y) + " " + std::to_string(x) + "," +
+                 std::to_string(y) + "\n";
+    run->Write(drags);
+    Next("screen [UGUI ERROR] RewardErrorController");
+    // The tokens count up to what the card gave: 500 with its prizes of 200 tokens and 5 cash.
+    run->Write("wait 5\nprint\n");
+    Next("on screen:");
+    Next("TokensAmountLbl \"700\"");
+    Next("\"CONTINUE\"");
+    const std::string reward = run->Output().substr(chosen);
+    EXPECT_NE(reward.find("\"You've Scored\""), std::string::npos);
+    run->Write("tap CONTINUE\n");
+    Next("closed [UGUI VIEW] ViewScratchCard3of6ControllerNew");
+    // The path is done: the time-waster's slot machine under its HUD until the drawing.
+    Next("screen [UGUI KENO TIME WASTER HUD] TimeWasterHUDController");
+    Next("slot machine: ");
+    const auto bonus = server->Http().ReceivedOn("/api/1.0/keno/play-bonus-game");
+    ASSERT_EQ(bonus.size(), 1u);
+    EXPECT_EQ(bonus[0].Query("pathGameSetItemId"), "111");
+    const auto completed = server->Http().ReceivedOn("/api/1.0/keno/complete-mini-path");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].Query("pathGameSetItemId"), "80");
+    EXPECT_EQ(server->Http().ReceivedOn("/api/1.0/slots/get-machine").size(), 1u);
+    run->Write("wait 4\ntap PLAY NOW\nwait 3\ntap SUBMIT SCORE\nwait 1\ntap Yes\nwait 2\ntap OK\n");
+    // Ready to close, the machine gives way to the drawing's countdown.
+    Next("screen [UGUI VIEW] ViewPreLiveDrawingController");
+    const std::string back = run->Output().substr(chosen);
     const auto plays = server->Http().ReceivedOn("/api/1.0/keno/play-card");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_NE(plays[0].queryString.find("kenoCardPicks=1%2C7%2C9%2C12%2C19%2C30%2C44%2C55%2C63%2C80"),
@@ -193,8 +254,11 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
         << plays[0].queryString;
     EXPECT_NE(plays[0].queryString.find("pathGameSetItemId=70"), std::string::npos);
     const auto loads = server->Http().ReceivedOn("/api/1.0/keno/load-path");
-    ASSERT_EQ(loads.size(), 2u) << "the card, then the path complete";
+    ASSERT_EQ(loads.size(), 5u) << "the card, the mini path, its two, then the path complete";
     EXPECT_NE(loads[0].queryString.find("gmt=G-LOCAL-1001"), std::string::npos) << loads[0].queryString;
+    EXPECT_EQ(loads[2].Query("pathGameScheduleId"), "11");
+    EXPECT_EQ(loads[3].Query("pathGameScheduleId"), "11");
+    EXPECT_EQ(loads[4].Query("pathGameScheduleId"), std::nullopt);
     EXPECT_EQ(back.find("KenoPathRegistrationModalController"), std::string::npos);
 }
 

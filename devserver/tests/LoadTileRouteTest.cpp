@@ -69,9 +69,14 @@ std::string LoadKeno(GameServer& server, const std::string& gmt, const std::stri
 
 TEST_F(LoadTileRouteTest, TheMainKenoPathIsWalkedPerPlayer) {
     EXPECT_EQ(LoadKeno(server, "G-1"), "kenoCard/unplayed");
-    EXPECT_EQ(LoadKeno(server, "G-1"), "/first card complete");
+    EXPECT_EQ(LoadKeno(server, "G-1"), "miniPath/first card complete");
     EXPECT_EQ(LoadKeno(server, "G-2"), "kenoCard/unplayed") << "another player starts at the first step";
+    EXPECT_EQ(LoadKeno(server, "G-1"), "/first card complete");
     EXPECT_EQ(LoadKeno(server, "G-1"), "kenoCard/unplayed") << "and after the last it starts over";
+    // A mini path's own walk, by its schedule id, for each player apart.
+    EXPECT_EQ(LoadKeno(server, "G-1", "11"), "scratchCard/first card complete");
+    EXPECT_EQ(LoadKeno(server, "G-1", "12"), "slotMachine/first card complete");
+    EXPECT_EQ(LoadKeno(server, "G-1", "11"), "/first card complete");
     EXPECT_EQ(LoadKeno(server, "G-1", "4"), "/unplayed") << "a path without a walk gets the plain fixture";
     server.SetCase("/api/1.0/keno/load-path", "keno-card");
     EXPECT_EQ(LoadKeno(server, "G-1"), "kenoCard/first card complete") << "a chosen case answers every path";

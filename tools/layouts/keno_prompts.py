@@ -230,9 +230,6 @@ def token_leaderboard():
     row = leader_row("TokenLeaderboardElement_TProc", "")
     library("LibraryL30TokenLeaderboardAssets", {"TokenLeaderboardPrompt_TProc.prefab": doc,
                                                   "TokenLeaderboardElement_TProc.prefab": row})
-    # The mini-path choices' library, which the leaderboard requires too; its art is placeholder.
-    library("LibraryL30ViewMiniPathChoicesAssets",
-            {"LibraryL30ViewMiniPathChoicesAssets.txt": "LibraryL30ViewMiniPathChoicesAssets\n"})
 
 
 if __name__ == "__main__":

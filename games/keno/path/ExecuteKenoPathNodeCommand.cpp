@@ -2,10 +2,11 @@
 
 #include "framework/command/SequentialCommand.h"
 #include "games/keno/clock/IKenoController.h"
+#include "games/keno/path/KenoMiniPathCommands.h"
 #include "games/keno/path/KenoPathNodeAdvertisementCommand.h"
+#include "games/keno/path/KenoPathNodeInstantWinCommands.h"
 #include "games/keno/path/KenoPathNodeKenoCardCommand.h"
 #include "games/keno/path/KenoPathNodePathCompleteCommand.h"
-#include "games/keno/path/KenoPathNodeUnavailableCommand.h"
 #include "games/keno/path/KenoPathNodeVO.h"
 #include "games/keno/path/KenoPathTypeConstants.h"
 
@@ -18,11 +19,10 @@ ExecuteKenoPathNodeCommand::ExecuteKenoPathNodeCommand(std::shared_ptr<KenoPathN
 std::shared_ptr<Tarsil::Command::ICommand> ExecuteKenoPathNodeCommand::CreateNodeCommand(
     const std::shared_ptr<KenoPathNodeVO>& node, const std::shared_ptr<IKenoController>& clock) {
     const std::string& type = node->Type;
-    // The games of these nodes are not part of this build yet: each ends the path with a reason.
-    for (const char* unavailable : {KenoPathTypeConstants::MINI_PATH, KenoPathTypeConstants::SLOT_MACHINE,
-                                    KenoPathTypeConstants::SCRATCH_CARD})
-        if (type == unavailable) return Make<KenoPathNodeUnavailableCommand>(node, clock);
     if (type == KenoPathTypeConstants::KENO_CARD) return Make<KenoPathNodeKenoCardCommand>(node, clock);
+    if (type == KenoPathTypeConstants::MINI_PATH) return Make<KenoPathNodeMiniPathCommand>(node, clock);
+    if (type == KenoPathTypeConstants::SLOT_MACHINE) return Make<KenoPathNodeSlotMachineCommand>(node, clock);
+    if (type == KenoPathTypeConstants::SCRATCH_CARD) return Make<KenoPathNodeScratchCardCommand>(node, clock);
     if (type == KenoPathTypeConstants::ADVERTISEMENT)
         return Make<KenoPathNodeAdvertisementCommand>(node, clock);
     return Make<KenoPathNodePathCompleteCommand>(node, clock);

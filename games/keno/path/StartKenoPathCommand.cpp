@@ -17,6 +17,7 @@
 #include "games/keno/path/KenoPathNodeVO.h"
 #include "games/keno/path/KenoPathRegistrationModalController.h"
 #include "games/keno/path/ShowKenoLiveDrawCommand.h"
+#include "games/keno/path/ShowKenoTimeWasterCommand.h"
 #include "server/data/UserDataVO.h"
 #include "shell/context/AppContent.h"
 
@@ -112,12 +113,6 @@ void StartKenoPathCommand::HandleExitPath() {
     CompleteCommand();
 }
 
-void StartKenoPathCommand::ExitUnavailable(const std::string& what) {
-    Engine::Log::Warning(
-        fmt::format("StartKenoPathCommand: {} is not part of this build: exiting the path", what));
-    HandleExitPath();
-}
-
 void StartKenoPathCommand::HandleExitToKenoDraw() {
     Engine::Log::Info("HandleExitToKenoDraw");
     DisposeSequence(m_LiveDrawSequence);
@@ -131,7 +126,14 @@ void StartKenoPathCommand::HandleExitToKenoDraw() {
 }
 
 void StartKenoPathCommand::HandleExitToTimeWaster() {
-    ExitUnavailable("the waiting-time game");
+    DisposeSequence(m_LiveDrawSequence);
+    m_LiveDrawSequence =
+        Make<SequentialCommand>(std::vector<std::shared_ptr<ICommand>>{Make<ShowKenoTimeWasterCommand>()});
+    m_LiveDrawSequence->OnComplete().Add(this, [this] {
+        m_LiveDrawSequence.reset();
+        HandleExitToKenoDraw();
+    });
+    m_LiveDrawSequence->Execute();
 }
 
 void StartKenoPathCommand::DebugTimeWaster() {

@@ -41,8 +41,6 @@ private:
     void HandleExitPathMaintenance();
     void HandleExitNoCardsPlayed();
     void HandleShowModalComplete();
-    // An exit whose screens this build does not have yet: logged, then out to the lobby.
-    void ExitUnavailable(const std::string& what);
     void DisposeSequence(std::shared_ptr<Tarsil::Command::SequentialCommand>& sequence);
 
     int32_t m_PathId = 0;

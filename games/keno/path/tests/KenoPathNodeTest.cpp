@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "devserver/Answer.h"
 #include "engine/core/KeepAlive.h"
 #include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/core/UpdateHandle.h"
 #include "games/keno/path/AbstractKenoPathNodeCommand.h"
@@ -20,6 +22,7 @@
 #include "path/data/PathElementDataVO.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/data/LocalUserVO.h"
+#include "server/data/UserDataVO.h"
 #include "server/net/tests/GameServerFixture.h"
 #include "shell/context/AppContent.h"
 
@@ -225,21 +228,36 @@ TEST_F(KenoPathNodeTest, EachNodeTypeEndsAsItsTableSays) {
         EXPECT_FALSE(node->ExitPath());
     }
 
-    // A game this build does not have ends the path up the chain, saying why; its progress reached
-    // the clock first.
+    // A mini path already in progress is played on at once on its child node, and finished, the
+    // server is told with the mini-path node's item; the node's progress reached the clock first.
     server->SetCase(LOAD_PATH, "no-game");
     server->Http().ClearReceived();
-    std::string miniPath = R"({"errorCode":0,"game":{"type":"miniPath"},"progressBar":{"items":[)";
+    std::string miniPath =
+        R"({"errorCode":0,"game":{"type":"miniPath","name":"Path_0","setItemId":80,"miniPaths":[)"
+        R"({"id":11,"status":"available"},{"id":12,"status":"inProgress"}]},"progressBar":{"items":[)";
     for (int i = 0; i < 9; ++i)
         miniPath += std::string(i ? "," : "") + R"({"type":"Card","completed":false})";
     server->Http().ScriptNext(LOAD_PATH, Answer::Json(miniPath + "]}}"));
+    AppContent::Instance()->UserData()->SetIsFullRegistered(true);
     Chain chain;
-    ASSERT_TRUE(PlayNode(chain.inner));
-    EXPECT_TRUE(chain.top->ExitPath());
-    EXPECT_FALSE(chain.inner->IsPathComplete);
-    EXPECT_TRUE(Engine::Log::Contains("of type 'miniPath' has no game in this build"));
+    auto played = StartNode(chain.inner);
+    // Two loads and the completion call, with the path-complete node's second between them.
+    for (int i = 0; i < 200 && !*played; ++i) {
+        if (!Engine::WebRequest::WaitForNetwork(0.02)) Advance(0.05);
+        Frames(1, 0);
+    }
+    ASSERT_TRUE(*played);
+    const auto loads = server->Http().ReceivedOn(LOAD_PATH);
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[1].Query("pathGameScheduleId"), std::optional<std::string>("12"));
+    const auto completions = server->Http().ReceivedOn("/api/1.0/keno/complete-mini-path");
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_EQ(completions[0].Query("pathGameSetItemId"), std::optional<std::string>("80"));
+    EXPECT_FALSE(chain.inner->IsPathComplete) << "a finished mini path does not end the path";
+    EXPECT_FALSE(chain.top->ExitPath());
     ASSERT_FALSE(clock->progressUpdates.empty());
-    EXPECT_EQ(clock->progressUpdates.back(), chain.inner->Progress);
+    EXPECT_NE(std::find(clock->progressUpdates.begin(), clock->progressUpdates.end(), chain.inner->Progress),
+              clock->progressUpdates.end());
     EXPECT_EQ(chain.inner->Progress->Items.size(), 9u);
 
     // An advertisement shows the loader, tries its placement (which no network fills) and leaves
@@ -414,6 +432,15 @@ TEST_F(KenoPathNodeTest, EarlyOutCountsEveryStopButCheating) {
         c.mark(*node);
         EXPECT_EQ(Vexlo::Keno::AbstractKenoPathCommand::EarlyOut(node), c.earlyOut) << c.name;
     }
+}
+
+TEST_F(KenoPathNodeTest, ASlotMachineNodeWithoutItsMachineIsSkipped) {
+    server->Http().ScriptNext(LOAD_PATH, Answer::Json(R"({"errorCode":0,"game":{"type":"slotMachine"}})"));
+    auto node = Make<KenoPathNodeVO>("Path_0");
+    ASSERT_TRUE(PlayNode(node));
+    EXPECT_TRUE(Engine::Log::Contains("the node has no slot machine"));
+    EXPECT_FALSE(node->ExitPath());
+    EXPECT_EQ(clock->Listeners(), 0u);
 }
 
 }  // namespace

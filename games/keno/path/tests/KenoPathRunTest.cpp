@@ -114,18 +114,22 @@ TEST_F(KenoPathRunTest, AnUnregisteredPlayerIsTurnedAwayWithoutAskingTheServer) 
     EXPECT_EQ(server->Http().CountOn(LOAD_PATH), 0u);
 }
 
-TEST_F(KenoPathRunTest, ACompletedPathGoesToTheWaitingTimeGameAndEndsInTheLobby) {
+TEST_F(KenoPathRunTest, ACompletedPathGoesToTheWaitingTimeGame) {
     StartClockAt(DRAW - 300'000);
     server->SetCase(LOAD_PATH, "no-game");
     auto app = AppContent::Instance();
-    ASSERT_TRUE(Run());
+    // Its overlay never opens without screens (the screens test plays it on).
+    run = KenoPathStarter::StartKenoPath(clock);
+    RunUntilNetwork([&] { return run->CurrentNode() && run->CurrentNode()->Progress; });
+    RunUntil([] { return Engine::Log::Contains("Keno Path Complete"); }, 3.0);
     // The run asked the clock for a fresh answer under the loader, then loaded one node.
     EXPECT_EQ(server->Http().CountOn(CHECK_PATH), 2u);
     EXPECT_EQ(server->Http().CountOn(LOAD_PATH), 1u);
     EXPECT_EQ(app->LoaderRequests().front(), AppContent::LoaderRequest::Show);
     EXPECT_TRUE(Engine::Log::Contains("StartKenoPathCommand - START"));
     EXPECT_TRUE(Engine::Log::Contains("Keno Path Complete"));
-    EXPECT_TRUE(Engine::Log::Contains("the waiting-time game is not part of this build"));
+    EXPECT_FALSE(run->IsDisposed());
+    EXPECT_FALSE(Engine::Log::Contains("HandleExitToKenoDraw"));
     EXPECT_FALSE(Engine::Log::Contains("HandleExitNoCardsPlayed"));
 }
 
@@ -171,7 +175,6 @@ TEST_F(KenoPathRunTest, NodesFollowOneAnotherWhileThereIsTime) {
     server->SetCase(LOAD_PATH, "advertisement");
     server->Http().ScriptNext(LOAD_PATH,
                               Answer::Json(R"({"errorCode":0,"game":{"type":"advertisement"}})").Stall());
-    const int32_t lobbies = KenoPathStarter::ShowAppLobbyCount();
     run = KenoPathStarter::StartKenoPath(clock);
     RunUntilNetwork([&] { return server->Http().CountOn(LOAD_PATH) >= 1; });
     ASSERT_TRUE(run->CurrentNode());
@@ -197,8 +200,8 @@ TEST_F(KenoPathRunTest, NodesFollowOneAnotherWhileThereIsTime) {
                run->CurrentNode()->IsPathComplete;
     });
     EXPECT_EQ(run->CurrentNode()->Name, "Path_1");
-    RunUntil([&] { return KenoPathStarter::ShowAppLobbyCount() > lobbies; }, 2.0);
-    EXPECT_EQ(KenoPathStarter::ShowAppLobbyCount(), lobbies + 1);
+    RunUntil([&] { return Engine::Log::Contains("Keno Path Complete"); }, 2.0);
+    EXPECT_TRUE(Engine::Log::Contains("Keno Path Complete"));
     EXPECT_FALSE(Engine::Log::Contains("Keno Path Time's Up"));
 }
 
