@@ -70,7 +70,11 @@ private:
             if (_params)
                 for (const auto& [key, value] : *_params) {
                     const auto* text = value.TryGet<std::string>();
-                    d.params.emplace_back(key, text ? *text : "<not text>");
+                    const auto* number = value.TryGet<int32_t>();
+                    // A 32-bit integer is marked as one, apart from a text of its digits.
+                    d.params.emplace_back(key, text     ? *text
+                                               : number ? "(int32)" + std::to_string(*number)
+                                                        : "<not text>");
                 }
             m_Log->deliveries.push_back(d);
             if (m_Log->onDelivery) m_Log->onDelivery(d);
