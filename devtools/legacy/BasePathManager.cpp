@@ -332,7 +332,9 @@ void BasePathManager::UnhookAd() {
 void BasePathManager::HandleAdShown() {
     Log("HandleAdShown");
     UnhookAd();
-    m_AdHandle.reset();
+    // The handle is raising the event that ended the ad: it goes a frame later, not under its own call.
+    if (auto finished = std::move(m_AdHandle); finished && m_BaseUpdateHandle)
+        m_BaseUpdateHandle->CallLaterFrames(1, [finished] {});
     m_IsWatchingAd = false;
     HandleAdStepComplete();
 }
