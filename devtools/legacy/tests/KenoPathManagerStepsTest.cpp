@@ -15,6 +15,7 @@
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/system/DateTime.h"
 #include "games/keno/card/ViewKenoCardsController.h"
+#include "games/keno/card/ViewKenoCardsInitData.h"
 #include "games/keno/path/KenoMaintenancePromptController.h"
 #include "games/keno/records/CheckKenoPathSRVO.h"
 #include "games/keno/records/KenoLiveDrawNotificationVO.h"
@@ -305,17 +306,99 @@ TEST_F(KenoPathManagerStepsTest,
     Advance(2.0);
     EXPECT_EQ(Calls(LOAD_PATH), 2u);
     EXPECT_EQ(Calls("/media/contest"), 0u);
+    EXPECT_EQ(LogCount("] - TrackPathStart<"), 1u);
 }
 
-TEST_F(KenoPathManagerStepsTest, AMiniPathInProgressLoadsItsStepsAndNoneInProgressOpensTheChoices) {
+// --- The runner base -------------------------------------------------------------------------------
+
+std::string CardStep(int barItems, int partialAward = -1) {
+    std::string bar;
+    for (int i = 0; i < barItems; ++i)
+        bar += std::string(i ? "," : "") + R"({"type": ")" + (i % 2 ? "MiniPath" : "Card") +
+               R"(", "completed": false})";
+    std::string text = R"({"errorCode": 0, "game": {"type": "kenoCard", "gameId": 7, "setItemId": 70,
+                          "numbersToPick": 10, "numbersToPickFrom": 80}, "progressBar": {"items": [)" +
+                       bar + "]}";
+    if (partialAward >= 0)
+        text += R"(, "partialWin": {"partialAwardAmount": )" + std::to_string(partialAward) + "}";
+    return text + "}";
+}
+
+TEST_F(KenoPathManagerStepsTest, OnlyABarOfNineItemsIsStoredButEveryBarUpdatesTheProgress) {
+    for (int items : {8, 9, 10}) {
+        SCOPED_TRACE(items);
+        GiveTime();
+        const auto stored = manager->ProgressBar();
+        const size_t updates = LogCount("HandleLoadPathServiceSuccess - Progress Updated");
+        const size_t cards = LogCount("HNQS_CheckKenoCard - Success");
+        server->Http().ScriptNext(LOAD_PATH, Vexlo::DevServer::Answer::Json(CardStep(items)));
+        manager->CleanActivePathGame();
+        manager->ShowKenoPath(0);
+        RunUntilNetwork([&] { return LogCount("HNQS_CheckKenoCard - Success") == cards + 1; });
+        EXPECT_EQ(LogCount("HandleLoadPathServiceSuccess - Progress Updated"), updates + 1);
+        if (items == 9) {
+            EXPECT_NE(manager->ProgressBar(), stored);
+            EXPECT_EQ(manager->ProgressBar()->Items.size(), 9u);
+        } else {
+            EXPECT_EQ(manager->ProgressBar(), stored);
+        }
+    }
+}
+
+TEST_F(KenoPathManagerStepsTest, PartialWinsOfNothingAreNotTakenAndAnAwardIsPassedOver) {
     GiveTime();
-    server->SetCase(LOAD_PATH, "mini-path");
+    server->Http().ScriptNext(LOAD_PATH, Vexlo::DevServer::Answer::Json(CardStep(9, 0)));
     manager->ShowKenoPath(0);
-    RunUntilNetwork([&] { return Calls(LOAD_PATH) >= 2; });
-    auto second = Requests(LOAD_PATH).at(1);
-    EXPECT_EQ(second.Query("pathGameScheduleId"), "7");
+    RunUntilNetwork([&] { return LogCount("HNQS_CheckKenoCard - Success") == 1; });
+    EXPECT_EQ(LogCount("HNQS_CheckPartialWins - Success"), 0u);
+
+    manager->CleanActivePathGame();
+    server->Http().ScriptNext(LOAD_PATH, Vexlo::DevServer::Answer::Json(CardStep(9, 500)));
+    server->Http().ScriptNext(LOAD_PATH, Vexlo::DevServer::Answer::Json(CardStep(9)));
+    const size_t loads = Calls(LOAD_PATH);
+    manager->ShowKenoPath(0);
+    RunUntilNetwork([&] { return LogCount("HNQS_CheckKenoCard - Success") == 2; });
+    EXPECT_EQ(LogCount("HNQS_CheckPartialWins - Success"), 1u);
+    EXPECT_EQ(Calls(LOAD_PATH), loads + 2);
+}
+
+TEST_F(KenoPathManagerStepsTest, CleaningTheActiveGameUnhooksEverythingThatSettingItHooked) {
+    auto data = Make<Vexlo::Keno::ViewKenoCardsInitData>(7, 70, "KenoCard", 0, 10, 80, false, nullptr);
+    auto first = Make<Vexlo::Keno::ViewKenoCardsController>(data);
+    auto second = Make<Vexlo::Keno::ViewKenoCardsController>(data);
+    const auto counts = [](const std::shared_ptr<Vexlo::Keno::ViewKenoCardsController>& screen) {
+        return std::vector<size_t>{screen->OnRequiresRegistration.Count(),
+                                   screen->OnPathGameContinuePath.Count(),
+                                   screen->OnPathGameExitToMainMenu.Count(),
+                                   screen->OnPathGameExitPath.Count(),
+                                   screen->OnPathGameExitToPreLiveDraw.Count(),
+                                   screen->OnPathGameExitToLiveDraw.Count(),
+                                   screen->OnPlayInComplete.Count()};
+    };
+    const auto before = counts(first);
+    manager->SetActivePathGame(first);
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(counts(first)[i], before[i] + 1) << i;
+    manager->SetActivePathGame(second);
+    EXPECT_EQ(counts(first), before);
+    manager->CleanActivePathGame();
+    EXPECT_EQ(counts(second), before);
+    EXPECT_FALSE(manager->ActivePathGame());
+    first->Dispose();
+    second->Dispose();
+}
+
+TEST_F(KenoPathManagerStepsTest, AMiniPathInProgressLoadsItsNextStepWithItsScheduleIdAndNoChoices) {
+    GiveTime();
+    Script({"keno/load-path.mini-path", "keno/load-path.keno-card"});
+    manager->ShowKenoPath(0);
+    RunUntilNetwork([&] { return manager->ActivePathGame() != nullptr; });
+    ASSERT_EQ(Calls(LOAD_PATH), 2u);
+    EXPECT_EQ(Requests(LOAD_PATH)[0].Query("pathGameScheduleId"), std::nullopt);
+    EXPECT_EQ(Requests(LOAD_PATH)[1].Query("pathGameScheduleId"), "7");
     EXPECT_TRUE(miniPathInits.empty());
     EXPECT_EQ(manager->MiniPathSetItemID(), 12);
+    EXPECT_EQ(manager->PathGameScheduleId(), 7);
 }
 
 TEST_F(KenoPathManagerStepsTest, AMiniPathStepWithNoneInProgressOpensTheChoicesAndLoadsTheChosenOne) {
@@ -338,20 +421,18 @@ TEST_F(KenoPathManagerStepsTest, AMiniPathStepWithNoneInProgressOpensTheChoicesA
 
 TEST_F(KenoPathManagerStepsTest, AnEndOfPathInAMiniPathCompletesItAndLoadsTheMainPathAgain) {
     GiveTime();
-    server->SetCase(LOAD_PATH, "mini-path");
+    Script({"keno/load-path.mini-path", "keno/load-path", "keno/load-path.keno-card"});
     manager->ShowKenoPath(0);
-    RunUntilNetwork([&] { return Calls(LOAD_PATH) >= 2; });
-    // The second load (schedule 7) answered the mini path again; the next ends the mini path.
-    server->SetCase(LOAD_PATH, "");
-    RunUntilNetwork([&] { return Calls(COMPLETE_MINI_PATH) >= 1 || Calls(LOAD_PATH) >= 3; });
-    const size_t before = Calls(LOAD_PATH);
-    manager->ShowKenoPath(7);
-    RunUntilNetwork([&] { return Calls(COMPLETE_MINI_PATH) >= 1; });
-    EXPECT_EQ(Requests(COMPLETE_MINI_PATH).back().Query("pathGameSetItemId"), "12");
-    RunUntilNetwork([&] { return Calls(LOAD_PATH) >= before + 2; });
-    EXPECT_EQ(Requests(LOAD_PATH).back().Query("pathGameScheduleId"), std::nullopt);
+    RunUntilNetwork([&] { return manager->ActivePathGame() != nullptr; });
+    ASSERT_EQ(Calls(COMPLETE_MINI_PATH), 1u);
+    EXPECT_EQ(Requests(COMPLETE_MINI_PATH)[0].Query("pathGameSetItemId"), "12");
+    ASSERT_EQ(Calls(LOAD_PATH), 3u);
+    EXPECT_EQ(Requests(LOAD_PATH)[1].Query("pathGameScheduleId"), "7");
+    EXPECT_EQ(Requests(LOAD_PATH)[2].Query("pathGameScheduleId"), std::nullopt);
     EXPECT_EQ(manager->PathGameScheduleId(), 0);
     EXPECT_EQ(manager->MiniPathSetItemID(), 0);
+    // The mini path's end is no end of the keno path: no time waster.
+    EXPECT_FALSE(hud);
 }
 
 TEST_F(KenoPathManagerStepsTest, TheMainPathsEndResetsTheBarChecksThePathAndOpensTheTimeWaster) {
