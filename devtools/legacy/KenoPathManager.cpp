@@ -348,7 +348,7 @@ void KenoPathManager::SendResetKenoProgressBarMessage() {
 }
 
 bool KenoPathManager::ReceiveMessage(const std::string& message, const Mediator::MessageData& data) {
-    Log("ReceiveMessage: " + message);
+    BasePathManager::ReceiveMessage(message, data);  // its log line; the table answers here
     enum Case {
         PreLiveMessage,
         LiveMessage,

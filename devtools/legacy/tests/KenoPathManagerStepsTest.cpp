@@ -14,6 +14,9 @@
 #include "engine/core/Log.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/system/DateTime.h"
+#include "games/instantwin/scratch/ViewScratchCardControllerNew.h"
+#include "games/instantwin/scratch/ViewScratchCardInitData.h"
+#include "games/instantwin/slots/SlotMachineVO.h"
 #include "games/keno/card/ViewKenoCardsController.h"
 #include "games/keno/card/ViewKenoCardsInitData.h"
 #include "games/keno/path/KenoMaintenancePromptController.h"
@@ -432,6 +435,41 @@ TEST_F(KenoPathManagerStepsTest, AnEndOfPathInAMiniPathCompletesItAndLoadsTheMai
     EXPECT_EQ(manager->PathGameScheduleId(), 0);
     EXPECT_EQ(manager->MiniPathSetItemID(), 0);
     // The mini path's end is no end of the keno path: no time waster.
+    EXPECT_FALSE(hud);
+}
+
+TEST_F(KenoPathManagerStepsTest, AScratchCardStepOpensTheCardWithTheKenoPlayAddressAndTheCatchAllName) {
+    GiveTime();
+    Script({"keno/load-path.scratch-card"});
+    manager->ShowKenoPath(0);
+    RunUntilNetwork([&] { return manager->ActivePathGame() != nullptr; });
+    auto card = std::dynamic_pointer_cast<Vexlo::Lotto::Scratch::ViewScratchCardControllerNew>(
+        manager->ActivePathGame());
+    ASSERT_TRUE(card);
+    const auto& data = card->ScratchInitData();
+    EXPECT_EQ(data->GameID, 31);
+    EXPECT_EQ(data->ItemID, 71);
+    EXPECT_EQ(data->ThemeCacheGroup, "CG_KenoScratchCards");
+    EXPECT_EQ(data->SubmissionURL, "api/1.0/keno/play-bonus-game");
+    EXPECT_EQ(data->TrackingScratchCardSuccessCatchAll, "CATCHALL_SCRATCHCARDCOMPLETE");
+    EXPECT_EQ(data->TrackingScratchCardSuccess, "");
+    EXPECT_FALSE(data->IsFromPathController);
+}
+
+TEST_F(KenoPathManagerStepsTest, ASlotMachineStepMakesTheMachineWithItsSpinsAndShowsIt) {
+    GiveTime();
+    Script({"keno/load-path.slot-machine"});
+    manager->ShowKenoPath(0);
+    RunUntilNetwork([&] { return slots != nullptr; });
+    ASSERT_EQ(slotInits.size(), 1u);
+    EXPECT_EQ(slotInits[0].GameID, 41);
+    EXPECT_EQ(slotInits[0].ItemID, 72);
+    EXPECT_EQ(slotInits[0].ThemeCacheGroup, "CG_KenoSlotMachines");
+    EXPECT_EQ(slotInits[0].NumberOfSpins, 3);
+    EXPECT_FALSE(slotInits[0].IsFromPathController);
+    ASSERT_TRUE(slotInits[0].SlotMachine);
+    EXPECT_EQ(slotInits[0].SlotMachine->Id, 9);
+    EXPECT_EQ(slots->shows, 1);
     EXPECT_FALSE(hud);
 }
 
