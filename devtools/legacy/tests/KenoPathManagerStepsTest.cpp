@@ -20,6 +20,7 @@
 #include "games/keno/card/ViewKenoCardsController.h"
 #include "games/keno/card/ViewKenoCardsInitData.h"
 #include "games/keno/path/KenoMaintenancePromptController.h"
+#include "games/keno/path/KenoPathRegistrationModalController.h"
 #include "games/keno/records/CheckKenoPathSRVO.h"
 #include "games/keno/records/KenoLiveDrawNotificationVO.h"
 #include "games/keno/records/KenoLiveDrawVO.h"
@@ -363,6 +364,45 @@ TEST_F(KenoPathManagerStepsTest, PartialWinsOfNothingAreNotTakenAndAnAwardIsPass
     RunUntilNetwork([&] { return LogCount("HNQS_CheckKenoCard - Success") == 2; });
     EXPECT_EQ(LogCount("HNQS_CheckPartialWins - Success"), 1u);
     EXPECT_EQ(Calls(LOAD_PATH), loads + 2);
+}
+
+TEST_F(KenoPathManagerStepsTest, AfterRegistrationTheSameStepGoesOnAndAnotherItemCountsAsAlreadyPlayed) {
+    for (int reloadedItem : {70, 71}) {
+        SCOPED_TRACE(reloadedItem);
+        GiveTime();
+        manager->CleanActivePathGame();
+        SignIn();
+        Script({"keno/load-path.keno-card"});
+        manager->ShowKenoPath(0);
+        RunUntilNetwork([&] { return manager->ActivePathGame() != nullptr; });
+        auto card = manager->ActivePathGame();
+        card->OnRequiresRegistration.Invoke(card.get());
+        WaitUntil([&] { return Active("UGUI PROMPT") != nullptr; });
+        auto modal = std::dynamic_pointer_cast<Vexlo::Keno::KenoPathRegistrationModalController>(
+            Active("UGUI PROMPT"));
+        ASSERT_TRUE(modal);
+        WaitLoaded(modal);
+        Advance(2.0);
+        AppContent::Instance()->UserData()->SetIsFullRegistered(true);
+        std::string reloaded = Fixture("keno/load-path.keno-card");
+        const std::string item = "\"setItemId\": 70";
+        reloaded.replace(reloaded.find(item), item.size(), "\"setItemId\": " + std::to_string(reloadedItem));
+        server->Http().ScriptNext(LOAD_PATH, Vexlo::DevServer::Answer::Json(reloaded));
+        const size_t dialogs = AppContent::Instance()->DialogRequests().size();
+        modal->ClearSelf();
+        WaitUntil([&] {
+            return LogCount("HandleCheckRegLoadPathSuccess - Step ") == (reloadedItem == 70 ? 1u : 2u);
+        });
+        if (reloadedItem == 70) {
+            EXPECT_EQ(LogCount("HandleCheckRegLoadPathSuccess - Step is still valid"), 1u);
+            EXPECT_EQ(AppContent::Instance()->DialogRequests().size(), dialogs);
+        } else {
+            EXPECT_EQ(LogCount("HandleCheckRegLoadPathSuccess - Step was already played"), 1u);
+            ASSERT_EQ(AppContent::Instance()->DialogRequests().size(), dialogs + 1);
+            EXPECT_EQ(LastDialog()->HeaderKey, Copy("CP_LP_AFTER_REGISTER_ALREADY_PLAYED_HEADER"));
+            EXPECT_EQ(LastDialog()->ActionKeyOne, Copy("CP_LP_AFTER_REGISTER_ALREADY_PLAYED_BTN"));
+        }
+    }
 }
 
 TEST_F(KenoPathManagerStepsTest, CleaningTheActiveGameUnhooksEverythingThatSettingItHooked) {
