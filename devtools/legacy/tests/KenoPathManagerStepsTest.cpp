@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/app/LottoAdNetworkVO.h"
+#include "ads/app/LottoAdVO.h"
+#include "ads/framework/AdsController.h"
+#include "ads/framework/tests/ScriptedAdHandle.h"
 #include "devserver/Answer.h"
 #include "devtools/legacy/KenoPathManager.h"
 #include "devtools/legacy/KenoPathScreens.h"
@@ -310,6 +314,34 @@ TEST_F(KenoPathManagerStepsTest,
     Advance(2.0);
     EXPECT_EQ(Calls(LOAD_PATH), 2u);
     EXPECT_EQ(Calls("/media/contest"), 0u);
+    EXPECT_EQ(LogCount("] - TrackPathStart<"), 1u);
+}
+
+TEST_F(KenoPathManagerStepsTest, AnAdStepShowsTheAdWhileTheCardWaitsFetchedAndThenOpensTheCard) {
+    GiveTime();
+    auto network = Make<AdTesting::ScriptedNetwork>("mopub");
+    auto app = AppContent::Instance();
+    app->AdsController()->AddNetwork(network);
+    app->AppData->SetAds({Make<Vexlo::Lotto::Ads::Data::LottoAdVO>(
+        "keno_interstitial", Tarsil::Ads::Data::AdType::Interstitial,
+        Vexlo::Lotto::Ads::Data::LottoAdVO::NetworkList{
+            Make<Vexlo::Lotto::Ads::Data::LottoAdNetworkVO>("mopub", "id")})});
+    Script({"keno/load-path.advertisement", "keno/load-path.keno-card"});
+    manager->ShowKenoPath(0);
+    RunUntilNetwork([&] { return !network->handles.empty(); });
+    auto ad = network->handles.back();
+    EXPECT_EQ(ad->AdUnitName(), "keno_interstitial");
+    EXPECT_EQ(Calls(LOAD_PATH), 2u) << "the card is fetched before the ad shows";
+    EXPECT_TRUE(manager->IsWatchingAd());
+    ad->FinishLoad(true);
+    EXPECT_EQ(ad->shows, 1);
+    Frames(3);
+    EXPECT_FALSE(manager->ActivePathGame()) << "the card waits for the ad";
+    ad->FinishShow(true);
+    RunUntilNetwork([&] { return manager->ActivePathGame() != nullptr; });
+    EXPECT_TRUE(std::dynamic_pointer_cast<Vexlo::Keno::ViewKenoCardsController>(manager->ActivePathGame()));
+    EXPECT_FALSE(manager->IsWatchingAd());
+    EXPECT_EQ(Calls(LOAD_PATH), 2u);
     EXPECT_EQ(LogCount("] - TrackPathStart<"), 1u);
 }
 
