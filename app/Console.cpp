@@ -13,6 +13,7 @@
 #include "app/ScreenDump.h"
 #include "app/ScreenPrinter.h"
 #include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -127,6 +128,8 @@ std::string Console::CommandList() {
   type TARGET TEXT      tap an input field (by path or by its text) and type TEXT into it
   drag X1,Y1 X2,Y2 ...  a finger along screen points (a scratch card prints its cells' points)
   back                  press the back key
+  resume                the app goes to the background and comes back (loses focus and pauses,
+                        then gains focus and resumes)
   wait SECONDS          run that long before the next command
   print [--raw]         print everything a player can see now (--raw: texts with their markup)
   account [SEGMENT]     open the e-mail account sign-in or registration, as the app menu's
@@ -285,6 +288,11 @@ void Console::Start(const std::string& line, double runTime) {
         Say("back");
         m_Steps.push_back({Step::Kind::KeyDown, {}, {}, {}, Engine::KeyCode::Escape});
         m_Steps.push_back({Step::Kind::KeyUp, {}, {}, {}, Engine::KeyCode::Escape});
+    } else if (command == "resume") {
+        Say("resume");
+        // Two frames: the app goes to the background, then comes back.
+        m_Steps.push_back({Step::Kind::Pause, {}, {}, {}, {}});
+        m_Steps.push_back({Step::Kind::Resume, {}, {}, {}, {}});
     } else if (command == "wait") {
         double seconds = 0;
         const char* end = rest.data() + rest.size();
@@ -341,6 +349,14 @@ void Console::Run(const Step& step) {
             break;
         case Step::Kind::KeyUp:
             Engine::Input::SimulateKeyUp(step.key);
+            break;
+        case Step::Kind::Pause:
+            Engine::Runtime::SetApplicationFocus(false);
+            Engine::Runtime::SetApplicationPaused(true);
+            break;
+        case Step::Kind::Resume:
+            Engine::Runtime::SetApplicationFocus(true);
+            Engine::Runtime::SetApplicationPaused(false);
             break;
     }
 }

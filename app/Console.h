@@ -48,7 +48,7 @@ public:
 
 private:
     struct Step {
-        enum class Kind { PointerDown, PointerUp, PointerMove, TypeText, KeyDown, KeyUp };
+        enum class Kind { PointerDown, PointerUp, PointerMove, TypeText, KeyDown, KeyUp, Pause, Resume };
         Kind kind;
         Engine::Vector2 point;
         std::weak_ptr<Engine::SceneObject> target;

@@ -15,6 +15,7 @@
 #include "assets/services/MediatorConstants.h"
 #include "assets/services/ShowViewCommand.h"
 #include "assets/services/TutorialManager.h"
+#include "devtools/legacy/KenoPathManager.h"
 #include "engine/core/Clipboard.h"
 
 #include "accounts/browser/InAppBrowserManager.h"
@@ -238,8 +239,7 @@ void AppContent::SetStartEnvironment(const std::string& baseURL) {
 
 void AppContent::Init() {
     m_RewardsDetailsData = Make<Data::RewardsDetailsVO>();
-    // The developer menu's two toggles and the older keno path manager, which nothing drives, are
-    // not made.
+    // The developer menu's two toggles are not made.
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
     m_TextureManager = Make<Lotto::TextureManager>();
     if (!m_UpdateHandle) m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
@@ -252,6 +252,8 @@ void AppContent::Init() {
     m_HUDMediator->Register(std::static_pointer_cast<AppContent>(shared_from_this()));
     if (!InAppBrowserManager) InAppBrowserManager = Make<Browser::InAppBrowserManager>();
     if (!TutorialManager) TutorialManager = Make<Manager::TutorialManager>();
+    if (auto previous = std::move(KenoPathManager)) previous->Dispose();
+    KenoPathManager = Manager::KenoPathManager::Create();
     CreateAdsController();
     SetUserData(Make<Data::UserDataVO>(true));
     ListenForFocus(Tarsil::Core::TApplication::OnAppLostFocus, Tarsil::Core::TApplication::OnAppGainedFocus);
@@ -946,6 +948,7 @@ void AppContent::DisposeSelf() {
     if (PushNotificationManager) PushNotificationManager->Dispose();
     if (InAppBrowserManager) InAppBrowserManager->Dispose();
     if (TutorialManager) TutorialManager->Dispose();
+    if (auto manager = std::move(KenoPathManager)) manager->Dispose();
     AppsFlyerManager.reset();
     TRUSTeSDK.reset();
     PushNotificationManager.reset();

@@ -82,6 +82,7 @@ class TRUSTeSDK;
 namespace Vexlo::Lotto::Manager {
 class MemoryCacheManager;
 class TutorialManager;
+class KenoPathManager;
 }  // namespace Vexlo::Lotto::Manager
 namespace Vexlo::Lotto::Path {
 class AppLobbyTileProgressController;
@@ -225,6 +226,8 @@ public:
     std::shared_ptr<::Vexlo::Common::TRUSTe::TRUSTeSDK> TRUSTeSDK;
     // Made by Init.
     std::shared_ptr<Manager::TutorialManager> TutorialManager;
+    // The older keno path runner, made by Init and disposed with the context; nothing reads it.
+    std::shared_ptr<Manager::KenoPathManager> KenoPathManager;
     // The app's one in-app browser; made by Init, disposed with the context.
     std::shared_ptr<Browser::InAppBrowserManager> InAppBrowserManager;
     // The app's sounds and its one music track, made by the application object.
