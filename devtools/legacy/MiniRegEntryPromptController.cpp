@@ -106,7 +106,8 @@ void MiniRegEntryPromptController::AddListeners() {
         {c.PasswordInput, &P::HandlePasswordInputFieldsOnSubmitted},
         {c.ConfirmPasswordInput, &P::HandleConfirmPasswordInputFieldsOnSubmitted}};
     for (size_t i = 0; i < 4; ++i) {
-        const auto& [field, handler] = fields[i];
+        const Field field = fields[i].first;
+        const auto handler = fields[i].second;
         m_SubmitTokens[i] = field->OnSubmitted.Add(this, [this, field, handler] { Submit(field, handler); });
         m_EndEditTokens[i] =
             field->Input()->onEndEdit.Add(this, [this, field, handler] { Submit(field, handler); });

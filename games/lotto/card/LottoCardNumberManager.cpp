@@ -195,7 +195,9 @@ std::shared_ptr<Sequence> LottoCardNumberManager::SetButtonStates(const NumberLi
     });
     auto sequence = Tweens::NewSequence();
     for (size_t i = 0; i < buttons.size(); ++i) {
-        auto [button, record] = buttons[i];
+        // Named copies: clang 14 cannot capture a structured binding.
+        auto button = buttons[i].first;
+        auto record = buttons[i].second;
         sequence->InsertCallback(
             static_cast<float>(i) * interval,
             Engine::Bound(this, [this, button, record] { SetButtonState(button, record); }));
