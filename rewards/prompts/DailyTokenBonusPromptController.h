@@ -12,7 +12,7 @@ namespace Engine::Tweening {
 class Tween;
 }
 namespace Tarsil::Net {
-struct RESTServiceEventArgs;
+class RESTServiceEventArgs;
 }
 namespace Vexlo::Lotto::Data {
 class DailyRewardBonusVO;

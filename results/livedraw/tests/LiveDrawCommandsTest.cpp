@@ -112,7 +112,7 @@ protected:
 
 TEST_F(LiveDrawCommandsTest, CloseToTheDrawTheDrawingLoadsAtOnceAndTheCommandEndsWithItsPlayOut) {
     auto command = Run(10);
-    WaitUntil([this] {
+    WaitUntil([] {
         return Shown<ViewLiveDrawingController>() && Shown<ViewLiveDrawingController>()->Content();
     });
     EXPECT_TRUE(Tracked("KENO_LIVEDRAW_START"));
