@@ -140,10 +140,10 @@ void AppContent::AddCheats(MenuItemList& items) {
     if (m_CheatFakeCashWin) items.push_back(m_CheatFakeCashWin);
     if (m_CheatFakeSpinWheel) items.push_back(m_CheatFakeSpinWheel);
     add("Portrait Power Prize", [this] {
-        auto numbers = LottoNumberManager::Create(1, 1);
+        auto numbers = Cards::LottoNumberManager::Create(1, 1);
         numbers->QuickSelectAllNumbers();
-        auto prompt = Make<VevazEdedeEncouragementPromptController>(
-            numbers, nullptr, [] {}, VevazEdedeEncouragementPromptController::PORTRAIT_LAYOUT);
+        auto prompt = Make<Cards::VevazEdedeEncouragementPromptController>(
+            numbers, nullptr, [] {}, Cards::VevazEdedeEncouragementPromptController::PORTRAIT_LAYOUT);
         if (ContentManager) ContentManager->Show(prompt);
     });
     // Portrait while the screen shows; landscape again once it has played out.

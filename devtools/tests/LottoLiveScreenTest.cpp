@@ -18,22 +18,17 @@ namespace {
 
 using namespace Vexlo::Lotto::Live::UI;
 using States = LottoLiveStates;
+using Vexlo::Lotto::AppContent;
 
 class LottoLiveScreenTest : public ScreenTesting::ScreenTest {
 protected:
     std::shared_ptr<ViewLottoLiveController> Open() {
-        AppContent::Instance()->TestLottoLive();
-        const auto screen = std::dynamic_pointer_cast<ViewLottoLiveController>(Active("UGUI VIEW"));
-        EXPECT_NE(screen, nullptr);
-        if (!screen) return nullptr;
-        RunUntilNetwork([&] {
-            const auto& loader = AppContent::Instance()->ViewLottoLoader();
-            return screen->IsDisposed() || screen->Content() || (loader && loader->Content());
-        });
-        Advance(1.0);
-        RunUntilNetwork([&] { return screen->IsDisposed() || screen->Content() != nullptr; });
+        auto screen = Make<ViewLottoLiveController>(Make<LottoLiveInitData>());
+        Manager()->Show(screen, false);
+        WaitUntil([&] { return screen->IsDisposed() || screen->Content() != nullptr; });
         EXPECT_FALSE(screen->IsDisposed());
-        return screen;
+        EXPECT_NE(screen->Content(), nullptr);
+        return screen->Content() ? screen : nullptr;
     }
     static bool Active(const std::shared_ptr<Engine::SceneObject>& object) {
         return object && object->activeInHierarchy();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devserver/Answer.h"
+#include "devserver/GameServer.h"
 #include "devserver/ReceivedRequest.h"
 #include "server/data/GenericErrorDataVO.h"
 #include "server/net/tests/GameServerFixture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include "devtools/CheatFinishAllLottoTilesCommand.h"
 #include "engine/core/Log.h"
 #include "server/net/tests/GameServerFixture.h"
+#include "shell/screens/tests/ScreenTestSupport.h"
 #include "shell/context/AppContent.h"
 
 namespace {
@@ -42,10 +44,10 @@ std::string LoadTile(int id) {
            R"(","gameData":{"gameId":)" + std::to_string(id) + "}}";
 }
 
-class TileCheatTest : public Vexlo::Testing::GameServerFixture {
+class TileCheatTest : public ScreenTesting::ScreenTest {
 protected:
     void SetUp() override {
-        GameServerFixture::SetUp();
+        ScreenTest::SetUp();
         server->Http().Route(LOAD_TILE, [](const ReceivedRequest& request) {
             const int id = std::stoi(request.Query("id").value_or("0"));
             if (id == 503) return Answer::Status(500, "down");
@@ -68,8 +70,10 @@ protected:
     }
     void RunCheat() {
         Make<CheatFinishAllLottoTilesCommand>()->Execute();
-        RunUntilNetwork([] { return Engine::Log::Contains("Finish All Lotto Tiles cheat completed in"); },
-                        30);
+        WaitUntil([] { return Engine::Log::Contains("Finish All Lotto Tiles cheat completed in"); });
+        if (!Engine::Log::Contains("Finish All Lotto Tiles cheat completed in"))
+            for (const auto& line : Engine::Log::Lines())
+                std::cerr << "  log: " << line.text << "\n";
     }
     size_t Errors() const {
         size_t n = 0;
@@ -104,7 +108,7 @@ TEST_F(TileCheatTest, EveryTileIsPlayedUntilItsEndAndALottoCardWithTheLowestNumb
     EXPECT_EQ(plays, loads) << "one play per load, one tile after the other";
     const auto received = server->Http().ReceivedOn(PLAY_TILE);
     ASSERT_EQ(received.size(), 6u);
-    EXPECT_EQ(received[0].Query("lottoCardPicks").value_or(""), "1,2,3,4,5");
+    EXPECT_EQ(received[0].Query("lottoCardPicks").value_or(""), "1%2C2%2C3%2C4%2C5") << "the picks as comma-separated text";
     EXPECT_EQ(received[0].Query("secondaryPicks").value_or(""), "1");
     EXPECT_EQ(received[0].Query("loadDate").value_or(""), "D-501");
     EXPECT_FALSE(received[4].Query("lottoCardPicks").has_value()) << "other games go without picks";

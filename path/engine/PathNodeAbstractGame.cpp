@@ -41,6 +41,7 @@
 #include "server/data/GenericErrorDataVOExtensions.h"
 #include "server/data/TrackingConstants.h"
 #include "server/tracking/TrackingManager.h"
+#include "shell/appmenu/AppMenuItemVO.h"
 #include "shell/context/AppContent.h"
 #include "shell/postlogin/HideLoaderCommand.h"
 #include "shell/screens/GenericErrorController.h"

@@ -153,6 +153,9 @@ if __name__ == "__main__":
     bg = library(BG_LIBRARY)
     png(os.path.join(ui, "LottoLivePlay.png"), [255, 255, 255, 255])
     png(os.path.join(ui, "LottoLiveReplay.png"), [200, 200, 255, 255])
-    png(os.path.join(bg, "LottoLiveSplash.png"), [20, 30, 90, 255])
-    png(os.path.join(bg, "LottoLiveBackground.png"), [10, 15, 50, 255])
+    # A layout finds its sprites in its own bundle: the screen's art sits beside it; the background
+    # library holds the show's backdrop for the video stream that is not built yet.
+    png(os.path.join(ui, "LottoLiveSplash.png"), [20, 30, 90, 255])
+    png(os.path.join(ui, "LottoLiveBackground.png"), [10, 15, 50, 255])
+    png(os.path.join(bg, "LottoLiveBackdrop.png"), [10, 15, 50, 255])
     lotto_live()
