@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@
 #include "games/keno/path/KenoPathStarter.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/tests/GameServerFixture.h"
-#include "shell/screens/tests/ScreenTestSupport.h"
 #include "shell/context/AppContent.h"
+#include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
 
@@ -140,12 +141,14 @@ class DebugKenoPathTest : public ScreenTesting::ScreenTest {};
 TEST_F(DebugKenoPathTest, AFullyRegisteredPlayerTakesTheDrawingExitAtOnceWithoutACheckCall) {
     auto app = Vexlo::Lotto::AppContent::Instance();
     app->UserData()->SetIsFullRegistered(true);
-    const int lobbies = Vexlo::Keno::KenoPathStarter::ShowAppLobbyCount();
     app->StartDebugKenoPath();
-    WaitUntil([] { return Engine::Log::Contains("Keno Path Complete!"); });
-    EXPECT_TRUE(Engine::Log::Contains("Keno Path Complete!"));
-    EXPECT_EQ(Vexlo::Keno::KenoPathStarter::ShowAppLobbyCount(), lobbies + 1);
+    WaitUntil([] { return Engine::Log::Contains("Showing ViewPreLiveDrawingController"); });
+    // Card index 3 and no time for a node: straight to the drawing, which waits for the debug draw.
+    EXPECT_TRUE(Engine::Log::Contains("HandleExitToKenoDraw"));
+    EXPECT_TRUE(Engine::Log::Contains("Showing ViewPreLiveDrawingController"));
+    EXPECT_FALSE(Engine::Log::Contains("HandleNextPathNode"));
     EXPECT_TRUE(server->Http().ReceivedOn("/api/1.0/keno/check-path").empty());
+    EXPECT_TRUE(server->Http().ReceivedOn("/api/1.0/keno/load-path").empty());
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "devtools/CheatFinishAllLottoTilesCommand.h"
 #include "engine/core/Log.h"
 #include "server/net/tests/GameServerFixture.h"
-#include "shell/screens/tests/ScreenTestSupport.h"
 #include "shell/context/AppContent.h"
+#include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ TEST_F(TileCheatTest, EveryTileIsPlayedUntilItsEndAndALottoCardWithTheLowestNumb
     EXPECT_EQ(plays, loads) << "one play per load, one tile after the other";
     const auto received = server->Http().ReceivedOn(PLAY_TILE);
     ASSERT_EQ(received.size(), 6u);
-    EXPECT_EQ(received[0].Query("lottoCardPicks").value_or(""), "1%2C2%2C3%2C4%2C5") << "the picks as comma-separated text";
+    EXPECT_EQ(received[0].Query("lottoCardPicks").value_or(""), "1%2C2%2C3%2C4%2C5")
+        << "the picks as comma-separated text";
     EXPECT_EQ(received[0].Query("secondaryPicks").value_or(""), "1");
     EXPECT_EQ(received[0].Query("loadDate").value_or(""), "D-501");
     EXPECT_FALSE(received[4].Query("lottoCardPicks").has_value()) << "other games go without picks";
