@@ -140,9 +140,10 @@ def lotto_live():
                                                          {"type": "Tarsil.UGUI.BaseLottoUGUIButton"}]),
                 text("VideoMessage", [900, 200], [0, 0])]),
             node("Info", [1920, 1080], None, None, [countdown, check_in, just_missed, replay, all_played]),
-            button("LobbyButton", [260, 100], [-800, 460], "Label"),
-            button("OfficialRulesButton", [320, 80], [-650, -440], "Label", "#3050A0FF"),
-            button("SweepstakesFactsButton", [320, 80], [-300, -440], "Label", "#3050A0FF")])])
+            # Along the bottom: the navigation bar covers the top edge.
+            button("LobbyButton", [260, 90], [-780, -440], "Label"),
+            button("OfficialRulesButton", [320, 80], [-440, -440], "Label", "#3050A0FF"),
+            button("SweepstakesFactsButton", [320, 80], [-80, -440], "Label", "#3050A0FF")])])
     # The video area's message and symbols sit under the overlay's tap area.
     write(UI_LIBRARY, "PackageCommon", "ViewLottoLive_TProc", doc)
 
