@@ -31,6 +31,7 @@
 #include "path/nodes/PathNodeScratchCard.h"
 #include "path/nodes/tests/TilePathTestSupport.h"
 #include "server/net/tests/GameServerFixture.h"
+#include "shell/appmenu/AppMenuItemVO.h"
 
 namespace {
 
