@@ -12,15 +12,18 @@
 #include "ads/framework/AdsController.h"
 #include "ads/promo/BasePromoService.h"
 #include "assets/caching/DownloadFileRESTService.h"
+#include "devtools/DeveloperScreens.h"
 #include "engine/core/Clipboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/io/FileSystem.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestAssets.h"
 #include "framework/core/Settings.h"
 #include "framework/core/Subscriber.h"
 #include "framework/net/RESTService.h"
+#include "path/engine/IPathScreen.h"
 #include "path/engine/PathDataVO.h"
 #include "platform/device/ExternalURL.h"
 #include "server/data/ApiVO.h"
@@ -299,6 +302,44 @@ TEST_F(DeveloperMenuTest, AFailedSaveStillRestarts) {
     PressLeavesMenuShowing("Switch to STAGE");
     WaitForDisk([&] { return app->RestartCount() > 0; });
     EXPECT_EQ(app->RestartCount(), 1);
+}
+
+// A stand-in for the rewarded-video prompt: shown on Show, played out when the test says so.
+class StandInPrompt : public Engine::Object, public Vexlo::Lotto::Path::IPathScreen {
+public:
+    Engine::Event<>& OnPlayOutComplete() override { return m_PlayedOut; }
+    void Show() override { shown = true; }
+    void PlayOut() { m_PlayedOut.Invoke(this); }
+    bool shown = false;
+
+private:
+    Engine::Event<> m_PlayedOut;
+};
+
+TEST_F(DeveloperMenuTest, TheRewardedPromptsKeepThePortraitUntilTheyHavePlayedOut) {
+    Fresh(ServerConstants::ENVIRONMENT_LOCAL());
+    for (const char* label : {"Show Rewarded Ad Prompt", "Show Rewarded Ad Results"}) {
+        SCOPED_TRACE(label);
+        auto prompt = Make<StandInPrompt>();
+        std::vector<std::pair<uint64_t, std::string>> asked;
+        auto factory = [&](uint64_t tokens, const std::string& layout) {
+            asked.emplace_back(tokens, layout);
+            return prompt;
+        };
+        Vexlo::Lotto::DevTools::DeveloperScreens::SetRewardedVideoPrompt(factory);
+        Vexlo::Lotto::DevTools::DeveloperScreens::SetRewardedVideoResult(factory);
+        Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
+        EXPECT_FALSE(PressLeavesMenuShowing(label));
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].first, 99u);
+        EXPECT_TRUE(prompt->shown);
+        EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::Portrait);
+        Advance(2);
+        EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::Portrait) << "until played out";
+        prompt->PlayOut();
+        EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::LandscapeLeft);
+    }
+    EXPECT_EQ(Cheat("Show Rewarded Ad Prompt")->Prefab, AppMenuItemVO::PREFAB_CHILD);
 }
 
 }  // namespace

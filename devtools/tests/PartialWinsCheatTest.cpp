@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,25 @@ TEST_F(PartialWinsCheatTest, AFailedLobbyLoadShowsTheDialogWithItsTextsAsTheyAre
     EXPECT_EQ(vo->ActionKeyOne, "Okay");
     EXPECT_TRUE(vo->AutoCloseActionBtnOne);
     EXPECT_FALSE(vo->ShouldShowActionBtnTwo);
+}
+
+// "Switch to LOCAL" leaves the calls without a practical time-out: the class-wide value stays a float
+// compared with the elapsed time, so an hour of stepped clock does not end a call to a silent server.
+TEST_F(PartialWinsCheatTest, AfterTheLocalSwitchACallToASilentServerStillWaitsAfterAnHour) {
+    AppContent::SetRestServiceTimeout(std::numeric_limits<float>::max());
+    server->Http().Route("/api/2.0/lotto/load-lobby", [](const Vexlo::DevServer::ReceivedRequest&) {
+        return Answer::Json(R"({"errorCode":0})").Stall();
+    });
+    auto app = AppContent::Instance();
+    app->CheatPartialWins("partial-win-gained");
+    RunUntilNetwork([&] { return !server->Http().ReceivedOn("/api/2.0/lotto/load-lobby").empty(); });
+    const size_t dialogs = app->DialogRequests().size();
+    for (int minute = 0; minute < 60; ++minute)
+        Advance(60, 2);
+    EXPECT_TRUE(app->IsViewLottoLoaderShown()) << "still waiting";
+    EXPECT_EQ(app->DialogRequests().size(), dialogs) << "no time-out failure";
+    EXPECT_EQ(server->Http().ReceivedOn("/api/2.0/lotto/load-lobby").size(), 1u) << "no retry either";
+    server->Http().ReleaseStalled();
 }
 
 }  // namespace
