@@ -337,9 +337,9 @@ void AppContent::TestLottoLive() {
     ContentManager->Show(Make<Live::UI::ViewLottoLiveController>(Make<Live::UI::LottoLiveInitData>()), false);
 }
 
-void AppContent::ShowDebugView() {
-    if (!ContentManager) return;
-    ContentManager->Show(Make<Testbed::ViewDebugController>(), false);
+std::shared_ptr<Testbed::ViewDebugController> AppContent::ShowDebugView() {
+    if (!ContentManager) return nullptr;
+    return ContentManager->Show(Make<Testbed::ViewDebugController>(), false);
 }
 
 void AppContent::CheatPartialWins(const std::string& cheatCode) {

@@ -32,6 +32,7 @@ public:
     ViewDebugController();
     void InitAfterPrefabLoadComplete() override;
 
+    const std::shared_ptr<ViewDebugContent>& Content() const { return m_Content; }
     void AddListeners();
     void RemoveListeners();
 

@@ -7,6 +7,7 @@
 
 #include "devtools/DebugKenoController.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/command/ICommand.h"
@@ -89,9 +90,13 @@ TEST_F(DebugKenoControllerTest, DisposeStopsTheTick) {
     Advance(3.01);
     const size_t ticks = ClockLines().size();
     EXPECT_EQ(ticks, 3u);
+    ASSERT_NE(Engine::SceneObject::Find("[UH] - KenoController"), nullptr);
     clock->Dispose();
     Advance(5);
     EXPECT_EQ(ClockLines().size(), ticks) << "no tick after Dispose";
+    Frames(1);
+    EXPECT_EQ(Engine::SceneObject::Find("[UH] - KenoController"), nullptr)
+        << "its update handle goes with it";
 }
 
 TEST_F(DebugKenoControllerTest, EveryCardIsMagentaAndEveryCheckCompletesAtOnce) {

@@ -23,6 +23,7 @@
 #include "framework/core/Settings.h"
 #include "framework/core/Subscriber.h"
 #include "framework/net/RESTService.h"
+#include "lobby/entrance/EntranceScreens.h"
 #include "path/engine/IPathScreen.h"
 #include "path/engine/PathDataVO.h"
 #include "platform/device/ExternalURL.h"
@@ -216,6 +217,15 @@ TEST_F(DeveloperMenuTest, TheQuietCheatsHideTheMenuAndDoTheirOneThing) {
 
     EXPECT_FALSE(PressLeavesMenuShowing("Rewards Level Up"));
     EXPECT_EQ(levelUps, 1);
+    app->AppData->Config->SetIsRewardsEnabled(true);
+    std::vector<std::string> banners;
+    Vexlo::Lotto::AppLobby::EntranceScreens::WelcomeTokensView() =
+        [&](uint64_t tokens, const std::string& text, float seconds) {
+            banners.push_back(std::to_string(tokens) + " " + text + " " + std::to_string(seconds));
+            return nullptr;
+        };
+    EXPECT_FALSE(PressLeavesMenuShowing("Rewards Welcome Tokens"));
+    EXPECT_EQ(banners, (std::vector<std::string>{"1234 Vexlo Rewards WELCOME TOKENS! 3.000000"}));
     EXPECT_FALSE(PressLeavesMenuShowing("Crossword Tile Data"));
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0]->PathId, 72);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/ViewDebugController.h"
 #include "devtools/live/ViewLottoLiveController.h"
 #include "devtools/live/ViewLottoLiveInfo.h"
 #include "engine/core/SceneObject.h"
@@ -147,6 +148,24 @@ TEST(LottoLiveCopy, AMissingOrMalformedPlaceholderStaysAsText) {
     EXPECT_EQ(FormatLiveCopy("A {1} B {0}", {"x"}), "A {1} B x");
     EXPECT_EQ(FormatLiveCopy("{ {x} {0 {}", {"x"}), "{ {x} {0 {}");
     EXPECT_EQ(FormatLiveCopy("${0}!", {"100.00"}), "$100.00!");
+}
+
+TEST_F(LottoLiveScreenTest, TheDebugViewsButtonsOpenTheMenuAndTheLobby) {
+    auto app = AppContent::Instance();
+    app->InitAppMenu();
+    auto view = app->ShowDebugView();
+    ASSERT_NE(view, nullptr);
+    WaitUntil([&] { return view->IsDisposed() || view->Content() != nullptr; });
+    ASSERT_NE(view->Content(), nullptr);
+    Advance(0.5);
+    Tap(view->Content()->HamburgerMenuButton);
+    WaitUntil([&] { return app->IsAppMenuShowing(); });
+    EXPECT_TRUE(app->IsAppMenuShowing());
+    app->HideAppMenu();
+    Advance(1);
+    Tap(view->Content()->AppLobbyButton);
+    WaitUntil([&] { return !server->Http().ReceivedOn("/api/2.0/lotto/load-lobby").empty(); });
+    EXPECT_FALSE(server->Http().ReceivedOn("/api/2.0/lotto/load-lobby").empty());
 }
 
 }  // namespace

@@ -100,6 +100,9 @@ class AdWaterfallVO;
 namespace Vexlo::Lotto::Ads::Data {
 class LottoAdVO;
 }
+namespace Vexlo::Lotto::Testbed {
+class ViewDebugController;
+}
 
 namespace Vexlo::Lotto::Path {
 class IPathNodeProvider;
@@ -700,7 +703,8 @@ public:
     // nothing.
     void SaveCheatEnvironment(const std::string& environment);
     void TestLottoLive();
-    void ShowDebugView();
+    // Returns the view it showed (none without a content manager).
+    std::shared_ptr<Testbed::ViewDebugController> ShowDebugView();
     // Loads the lobby and shows its partial wins; a failed load shows a dialog.
     void CheatPartialWins(const std::string& cheatCode);
     // The ad tests: configured path placements to load or show, a network's configured units, a
