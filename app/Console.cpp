@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -18,6 +19,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIQuery.h"
 #include "framework/ui/UGUIInteractiveObject.h"
@@ -102,6 +105,28 @@ bool TakesTaps(const Engine::SceneObject& object, Engine::Vector2 point, std::st
     if (IsWithin(*hit, object) || IsWithin(object, *hit)) return true;
     why = "covered by " + Engine::UI::UIQuery::PathOf(*hit);
     return false;
+}
+
+// A control inside a vertical scroll area (the app menu's cells) is scrolled to the middle of the
+// area, as a player's swipe would bring it there. A control's screen y moves linearly with the
+// scroll position.
+void BringIntoVerticalView(const Engine::SceneObject& control) {
+    auto scroll = control.GetComponentInParent<Engine::UI::ScrollRect>();
+    if (!scroll || !scroll->vertical() || !scroll->viewport()) return;
+    Engine::Vector2 middle, atStart, atEnd;
+    if (!Engine::UI::EventSystem::ScreenPointOf(*scroll->viewport()->sceneObject(), middle)) return;
+    const float was = scroll->verticalNormalizedPosition();
+    scroll->SetVerticalNormalizedPosition(0);
+    const bool a = Engine::UI::EventSystem::ScreenPointOf(control, atStart);
+    scroll->SetVerticalNormalizedPosition(1);
+    const bool b = Engine::UI::EventSystem::ScreenPointOf(control, atEnd);
+    if (!a || !b || atStart.y == atEnd.y) {
+        scroll->SetVerticalNormalizedPosition(was);
+        return;
+    }
+    scroll->SetVerticalNormalizedPosition(
+        std::clamp((middle.y - atStart.y) / (atEnd.y - atStart.y), 0.0f, 1.0f));
+    scroll->StopMovement();
 }
 
 }  // namespace
@@ -214,6 +239,7 @@ bool Console::QueueTap(const std::string& target, const std::string& command) {
         Say(command + ": nothing on screen is named or labelled \"" + target + "\"");
         return false;
     }
+    BringIntoVerticalView(*object);
     Engine::Vector2 point;
     if (!Engine::UI::EventSystem::ScreenPointOf(*object, point)) {
         Say(command + ": \"" + target + "\" is not on a canvas");

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Vexlo::Run {
 namespace {
@@ -51,6 +52,20 @@ bool HasMask(const Engine::SceneObject& o) {
     return false;
 }
 
+// The viewport of a vertical scroll area (the app menu's list): a print lists all of its content,
+// which a swipe brings into view, while a tap still needs its control scrolled into view.
+bool IsVerticalScrollViewport(const Engine::SceneObject& o) {
+    auto scroll = o.GetComponent<Engine::UI::ScrollRect>();
+    if (!scroll) {
+        auto parent = o.transform()->parent();
+        scroll = parent && parent->sceneObject()
+                     ? parent->sceneObject()->GetComponent<Engine::UI::ScrollRect>()
+                     : nullptr;
+    }
+    return scroll && scroll->vertical() && scroll->viewport() &&
+           scroll->viewport()->sceneObject().get() == &o;
+}
+
 bool FadedOut(const Engine::SceneObject& o) {
     for (auto& g : o.GetComponents<Engine::UI::CanvasGroup>())
         if (g->enabled() && g->alpha() <= 0) return true;
@@ -78,7 +93,7 @@ void Write(const Engine::SceneObject& o, int depth, bool underCanvas, std::optio
             line += button->IsInteractable() ? " [button]" : " [button disabled]";
         out += line + "\n";
     }
-    if (box && HasMask(o)) {
+    if (box && HasMask(o) && !IsVerticalScrollViewport(o)) {
         clip = clip ? clip->Intersect(*box) : *box;
         // A folded mask hides all below it.
         if (clip->Empty()) return;

@@ -11,6 +11,7 @@
 #include "app/MenuCommands.h"
 #include "app/ScreenPrinter.h"
 #include "devserver/GameServer.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/UIQuery.h"
@@ -102,6 +103,31 @@ TEST_F(MenuConsoleTest, TheMenusKenoItemsShowTheirPromptsOnTheRunsScreen) {
         Enter("", 0.7);
         EXPECT_FALSE(Active("UGUI PROMPT"));
     }
+}
+
+// The developer sections are longer than the screen: a tap scrolls its cell into view first, and a
+// print lists the whole list.
+TEST_F(MenuConsoleTest, ATapScrollsAMenuCellIntoViewAndAPrintListsTheWholeMenu) {
+    auto app = AppContent::Instance();
+    app->Init();
+    app->InitAppMenu();
+    std::string printed = Enter("menu", 0.1);
+    for (int i = 0; i < 40 && !Engine::UI::UIQuery::FindByLabel("CHEATS"); ++i)
+        printed += Enter("", 0.25);
+    printed += Enter("", 0.5);
+    printed = Enter("tap CHEATS", 1.0);
+    EXPECT_EQ(printed.find("off the screen"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("tap "), std::string::npos) << printed;
+    printed = Enter("print", 0.1);
+    for (const char* label :
+         {"\"Lotto Live\"", "\"Switch to LOCAL\"", "\"PARTIAL WINS\"", "\"AppNexus Intersitial\""})
+        EXPECT_NE(printed.find(label), std::string::npos) << label;
+    Engine::Clipboard::SetSystemCopyBuffer("");
+    printed = Enter("tap \"Copy to Clipboard\"", 0.5);
+    EXPECT_EQ(printed.find("does not take"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("off the screen"), std::string::npos) << printed;
+    EXPECT_FALSE(Engine::Clipboard::systemCopyBuffer().empty());
+    EXPECT_FALSE(app->IsAppMenuShowing());
 }
 
 }  // namespace

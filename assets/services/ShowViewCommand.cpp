@@ -13,6 +13,9 @@ ShowViewCommand::ShowViewCommand(std::shared_ptr<Tarsil::Content::AbstractConten
       m_ForceShow(forceShow) {}
 
 void ShowViewCommand::ExecuteActual() {
+    // A show the group refuses completes this command inside Show, and its owner may let go of it
+    // there: hold it to the end of this call.
+    auto keep = shared_from_this();
     auto controller = m_ViewController;
     if (!controller || controller->IsDisposed()) {
         CompleteCommand();
@@ -36,6 +39,7 @@ void ShowViewCommand::ExecuteActual() {
         m_DisposedToken = controller->OnControllerDisposed.Add(this, &ShowViewCommand::HandleAwaitedEvent);
     }
 
+    const bool awaits = m_AwaitedEvent != nullptr;
     auto manager = m_ContentManager;
     if (!manager && AppContent::InstanceExists()) manager = AppContent::Instance()->ContentManager;
     if (manager) {
@@ -43,7 +47,7 @@ void ShowViewCommand::ExecuteActual() {
     } else {
         AppContent::Log("[ShowViewCommand] - No content manager to show " + controller->ToString());
     }
-    if (!m_AwaitedEvent) CompleteCommand();
+    if (!awaits) CompleteCommand();
 }
 
 void ShowViewCommand::HandleAwaitedEvent() {

@@ -41,6 +41,7 @@
 #include "server/data/GenericErrorDataVOExtensions.h"
 #include "server/data/TrackingConstants.h"
 #include "server/tracking/TrackingManager.h"
+#include "shell/appmenu/AppMenuItemVO.h"
 #include "shell/context/AppContent.h"
 #include "shell/postlogin/HideLoaderCommand.h"
 #include "shell/screens/GenericErrorController.h"
@@ -53,9 +54,6 @@ using Tarsil::Command::ICommand;
 using Tarsil::Command::SequentialCommand;
 
 namespace {
-
-bool s_SimulateCashWin = false;
-const Engine::RestoredOnReset s_Restored{s_SimulateCashWin};
 
 // Loads the contest banner into the init data; a failed download leaves no banner. Done either way.
 class LoadContestBannerCommand : public Tarsil::Command::AbstractCommand {
@@ -88,15 +86,18 @@ private:
     std::shared_ptr<Command::GetCachedImageCommand> m_Fetch;
 };
 
+// The developer menu's "Fake Cash Win" toggle.
+bool IsCashWinSimulated() {
+    if (!AppContent::InstanceExists()) return false;
+    const auto& toggle = AppContent::Instance()->CheatFakeCashWin();
+    return toggle && toggle->IsSelected();
+}
+
 bool IsEmpty(const std::optional<std::string>& text) {
     return !text || text->empty();
 }
 
 }  // namespace
-
-void PathNodeAbstractGame::SetSimulateCashWin(bool value) {
-    s_SimulateCashWin = value;
-}
 
 PathNodeAbstractGame::PathNodeAbstractGame(const std::shared_ptr<IPathController>& pathController,
                                            std::shared_ptr<ViewPathGameInitData> initData,
@@ -438,7 +439,7 @@ void PathNodeAbstractGame::GetPrizeAmounts(
     }
     if (!m_HasPasswordSet) tokensWon = 0;
     claimCode = text;
-    if (s_SimulateCashWin) {
+    if (IsCashWinSimulated()) {
         cashWon = 12345;
         claimCode = "[cash win has been simulated]";
     }

@@ -59,8 +59,6 @@ public:
     // std::out_of_range.
     void GetPrizeAmounts(const std::vector<std::shared_ptr<AppLobby::InstantWinGamePrizeVO>>& prizes,
                          uint64_t& tokensWon, uint64_t& cashWon, std::string& claimCode) const;
-    // The developer switch that makes every instant-win game pay a fake cash win.
-    static void SetSimulateCashWin(bool value);
 
     // "portrait" when the path says so, else landscape.
     bool IsPortrait() const;

@@ -4,6 +4,7 @@
 #include "engine/assets/FieldTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/ui/InvisibleButton.h"
 
 namespace Vexlo::Lotto::AppMenu {
@@ -18,6 +19,7 @@ void ViewAppMenuContent::DescribeFields(Engine::FieldTable<ViewAppMenuContent>& 
     f.Field("CellContainer", &ViewAppMenuContent::CellContainer);
     f.Field("MenuContainer", &ViewAppMenuContent::MenuContainer);
     f.Field("UsernameTxt", &ViewAppMenuContent::UsernameTxt);
+    f.Field("CellScrollRect", &ViewAppMenuContent::CellScrollRect);
 }
 
 void ViewAppMenuContent::AssertEditorAssignments() {

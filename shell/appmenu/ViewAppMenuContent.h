@@ -11,6 +11,7 @@ class FieldTable;
 namespace Engine::UI {
 class Label;
 class RectTransform;
+class ScrollRect;
 }  // namespace Engine::UI
 namespace Tarsil::UGUI {
 class InvisibleButton;
@@ -28,6 +29,8 @@ public:
     std::shared_ptr<Engine::UI::RectTransform> CellContainer;
     std::shared_ptr<Engine::UI::RectTransform> MenuContainer;
     std::shared_ptr<Engine::UI::Label> UsernameTxt;
+    // The vertical scroll area the cells sit in.
+    std::shared_ptr<Engine::UI::ScrollRect> CellScrollRect;
 
 protected:
     void AssertEditorAssignments() override;

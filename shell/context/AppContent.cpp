@@ -87,7 +87,9 @@
 #include "shell/app/PushNotificationManager.h"
 #include "shell/app/QuibboApplication.h"
 #include "shell/appmenu/AppMenuActions.h"
+#include "shell/appmenu/AppMenuItemVO.h"
 #include "shell/deeplink/DeeplinkController.h"
+#include "shell/navbar/NavBarServices.h"
 #include "shell/screens/GenericErrorController.h"
 #include "shell/screens/INavBarController.h"
 #include "shell/screens/LoaderInitDataVO.h"
@@ -198,6 +200,12 @@ AppContent::AppContent()
     Environment = s_StartEnvironment;
     // A start environment (a local server) serves the slots service's calls too.
     SlotServicesEnvironment = s_StartEnvironment;
+    // The developer toggles live as long as the context; the path games' prize totals and the
+    // spin-wheel popup read them.
+    m_CheatFakeCashWin =
+        AppMenu::AppMenuItemVO::Create("Fake Cash Win", AppMenu::AppMenuItemVO::PREFAB_CHILD_TOGGLE);
+    m_CheatFakeSpinWheel =
+        AppMenu::AppMenuItemVO::Create("Fake Spin Wheel", AppMenu::AppMenuItemVO::PREFAB_CHILD_TOGGLE);
     Path::PathNodeProviders::EnsureRegistered();
     auto lookup = std::make_shared<std::map<std::string, std::shared_ptr<Path::IPathNodeProvider>>>();
     const auto& factories = NodeProviderFactories();
@@ -240,10 +248,22 @@ void AppContent::SetStartEnvironment(const std::string& baseURL) {
 void AppContent::Init() {
     m_RewardsDetailsData = Make<Data::RewardsDetailsVO>();
     // The developer menu's two toggles are not made.
+    // The older keno path manager, which nothing drives, is not made.
     m_MemoryCacheManager = Make<Manager::MemoryCacheManager>();
     m_TextureManager = Make<Lotto::TextureManager>();
     if (!m_UpdateHandle) m_UpdateHandle = Tarsil::DelayedExecution::UpdateHandle::Create("App Content");
     m_DeeplinkController = Make<Deeplink::DeeplinkController>();
+    // The developer menu plugs into the app menu; the spin-wheel popup reads its toggle.
+    std::weak_ptr<AppMenu::AppMenuItemVO> fakeSpinWheel = m_CheatFakeSpinWheel;
+    UI::Lobby::NavBarServices::SetCheatFakeSpinWheel([fakeSpinWheel] {
+        auto toggle = fakeSpinWheel.lock();
+        return toggle && toggle->IsSelected();
+    });
+    AppMenu::AppMenuActions::SetAddAppMenuCheats(
+        Engine::Bound(this, [this](AppMenu::AppMenuActions::ItemList& items) { AddAppMenuCheats(items); }));
+    AppMenu::AppMenuActions::SetAddUserDetailsToAppMenu(Engine::Bound(
+        this,
+        [this](const std::shared_ptr<AppMenu::AppMenuItemVO>& parent) { AddUserDetailsToAppMenu(parent); }));
     AppMenu::AppMenuActions::Register(AppMenu::AppMenuActions::LOTTO_CHECK_MY_NUMBERS,
                                       Engine::Bound(this, [this] { ShowLottoCheckMyNumbers(); }));
     m_KenoPathMediator = Make<Mediator::BaseMediator>();

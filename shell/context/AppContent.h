@@ -59,6 +59,7 @@ class GenericErrorDataVO;
 class RewardErrorDataVO;
 class DailyRewardBonusVO;
 class LocalUserVO;
+class PartialWinDataVO;
 class StoredAppsFlyerConversionDataVO;
 class UserDataVO;
 }  // namespace Vexlo::Lotto::Data
@@ -92,6 +93,16 @@ class PushNotificationManager;
 }
 namespace Tarsil::Ads::Controller {
 class AdsController;
+}
+namespace Tarsil::Ads::Data {
+class AdUnitVO;
+class AdWaterfallVO;
+}  // namespace Tarsil::Ads::Data
+namespace Vexlo::Lotto::Ads::Data {
+class LottoAdVO;
+}
+namespace Vexlo::Lotto::Testbed {
+class ViewDebugController;
 }
 
 namespace Vexlo::Lotto::Path {
@@ -682,6 +693,47 @@ public:
     // Builds an empty one-button dialog record and shows nothing; a diagnostic line notes the call.
     std::shared_ptr<Data::GenericErrorDataVO> ShowSimpleError();
 
+    // --- Developer menu (devtools/) -------------------------------------------------------------
+    // The developer toggles, made by Init: "Fake Cash Win" makes every instant-win game of a path
+    // pay a fake cash win; "Fake Spin Wheel" opens the spin-wheel game with its test parameters.
+    const std::shared_ptr<AppMenu::AppMenuItemVO>& CheatFakeCashWin() const { return m_CheatFakeCashWin; }
+    const std::shared_ptr<AppMenu::AppMenuItemVO>& CheatFakeSpinWheel() const { return m_CheatFakeSpinWheel; }
+    using MenuItemList = std::vector<std::shared_ptr<AppMenu::AppMenuItemVO>>;
+    // The "CHEATS" and "PARTIAL WINS" sections (outside production) and the five ad-test sections
+    // (outside production or for a test account); the gates are read once, here.
+    void AddAppMenuCheats(MenuItemList& items);
+    void AddCheats(MenuItemList& items);
+    void AddEnvironmentToggles(MenuItemList& items);
+    void AddPartialWInCheats(MenuItemList& items);
+    // Three reward-error items; the menu does not carry them.
+    void AddErrorModalTriggers(MenuItemList& items);
+    // Six "{0}: {1}" rows with the signed-in account's details under the parent.
+    void AddUserDetailsToAppMenu(const std::shared_ptr<AppMenu::AppMenuItemVO>& parent);
+    // Sets the class-wide time-out of every service class; kept for the process.
+    static void SetRestServiceTimeout(float seconds);
+    // Another environment than the current one is saved and the app restarts; the current one does
+    // nothing.
+    void SaveCheatEnvironment(const std::string& environment);
+    void TestLottoLive();
+    // Returns the view it showed (none without a content manager).
+    std::shared_ptr<Testbed::ViewDebugController> ShowDebugView();
+    // Loads the lobby and shows its partial wins; a failed load shows a dialog.
+    void CheatPartialWins(const std::string& cheatCode);
+    // The ad tests: configured path placements to load or show, a network's configured units, a
+    // network's test units; each tap shows the loader until a second after its command completes.
+    void AddLoadAdPlacementCheats(MenuItemList& items);
+    void AddAdPlacementCheats(MenuItemList& items);
+    void AddAdsForNetwork(MenuItemList& items, const std::string& networkKey);
+    void AddNetworkTestPlacements(const std::string& networkKey,
+                                  const std::vector<std::shared_ptr<Tarsil::Ads::Data::AdUnitVO>>& units,
+                                  MenuItemList& items);
+    static std::shared_ptr<Tarsil::Ads::Data::AdWaterfallVO> GetWaterfallVO(
+        const Ads::Data::LottoAdVO& placement);
+    // Loads a fixed rewarded waterfall and shows it; nothing calls it.
+    void TestRewardedVideo();
+    // Runs the keno path on a debug clock whose draw is a minute away; nothing calls it.
+    void StartDebugKenoPath();
+
     // --- Lobby and tile paths -------------------------------------------------------------------
     // Starts a tile path on the context's own provider table; its end frees the in-memory images and
     // returns to the lobby (a gift pack to its own landing page). The context listens only to the
@@ -797,6 +849,13 @@ private:
     std::shared_ptr<Data::UserDataVO> m_UserData;
     std::shared_ptr<Manager::MemoryCacheManager> m_MemoryCacheManager;
     std::shared_ptr<Lotto::TextureManager> m_TextureManager;
+    std::shared_ptr<AppMenu::AppMenuItemVO> m_CheatFakeCashWin;
+    std::shared_ptr<AppMenu::AppMenuItemVO> m_CheatFakeSpinWheel;
+    void RunAdTestCommand(const std::shared_ptr<Tarsil::Command::ICommand>& command);
+    void ShowAdTestHandle(const std::string& networkKey, const std::string& adUnitName);
+    void HandleShowAdHandleCommand();
+    void HandleCheatPartialWinsOnSuccess(const std::shared_ptr<Data::PartialWinDataVO>& partialWins);
+    void HandleCheatPartialWinsOnFailure();
     bool m_IsFakeEndKenoPath = false;
     std::map<int32_t, Engine::Color> m_TileColorsByTileId;
     bool BeginLoaderShow(const std::function<void()>& handleLoaderShown);

@@ -95,15 +95,24 @@ def toggle_cell():
 
 
 def menu():
+    # The cells scroll vertically under the name: the developer sections are taller than the screen.
+    scroll = "MenuContainer/ScrollArea"
     return node("ViewAppMenu_TProc", [1920, 1080], None, [
         {"type": "Engine.UI.Canvas"},
         {"type": "Vexlo.Lotto.AppMenu.ViewAppMenuContent", "fields": {
-            "CloseBtn": "CloseArea", "CellContainer": "MenuContainer/CellContainer",
-            "MenuContainer": "MenuContainer", "UsernameTxt": "MenuContainer/Username"}}], [
+            "CloseBtn": "CloseArea", "CellContainer": scroll + "/CellContainer",
+            "MenuContainer": "MenuContainer", "UsernameTxt": "MenuContainer/Username",
+            "CellScrollRect": scroll}}], [
         node("CloseArea", [1920, 1080], None, [{"type": "Tarsil.UGUI.InvisibleButton"}]),
         node("MenuContainer", [780, 1080], [-780, 0], [image("#1A0520FF")], [
             node("Username", [700, 90], [0, -70], [label("", 44)], anchor=[0.5, 1], pivot=[0.5, 0.5]),
-            node("CellContainer", [CELL_WIDTH, 0], [0, -140], column(), anchor=[0.5, 1], pivot=[0.5, 1])],
+            node("ScrollArea", [CELL_WIDTH, 940], [0, -140], [
+                image("#00000000"), {"type": "Engine.UI.Mask"},
+                {"type": "Engine.UI.ScrollRect", "fields": {
+                    "content": scroll + "/CellContainer", "viewport": scroll,
+                    "horizontal": False, "vertical": True}}], [
+                node("CellContainer", [CELL_WIDTH, 0], [0, 0], column(), anchor=[0.5, 1], pivot=[0.5, 1])],
+                anchor=[0.5, 1], pivot=[0.5, 1])],
             anchor=[0, 0.5], pivot=[0, 0.5])])
 
 

@@ -142,4 +142,30 @@ TEST_F(ShowViewCommandTest, ARequestIgnoredForTheSameClassEndsItsWaitingCommand)
     }
 }
 
+// The owner of a command often lets go of it when it completes (a sequence, the partial-win
+// prompts): a request ignored at once completes inside Execute, which must not touch the command
+// afterwards nor complete it twice.
+TEST_F(ShowViewCommandTest, AnOwnerMayDropTheCommandWhenAnIgnoredRequestCompletesIt) {
+    auto first = Screen("A");
+    Command(first, CallComplete::OnOpen)->Execute();
+    WaitShown(first);
+    for (auto condition : {CallComplete::OnLoad, CallComplete::OnOpen, CallComplete::OnClose}) {
+        auto ignored = Screen("B");
+        auto owned = std::make_shared<std::shared_ptr<ShowViewCommand>>(
+            Make<ShowViewCommand>(ignored, condition, false));
+        int completed = 0;
+        (*owned)->OnComplete().Add([owned, &completed] {
+            ++completed;
+            owned->reset();
+        });
+        std::weak_ptr<ShowViewCommand> weak = *owned;
+        // Called through a plain pointer: nothing but the owner holds the command.
+        ShowViewCommand* command = owned->get();
+        command->Execute();
+        Engine::Runtime::RunFrames(2);
+        EXPECT_EQ(completed, 1);
+        EXPECT_TRUE(weak.expired());
+    }
+}
+
 }  // namespace

@@ -33,6 +33,7 @@
 #include "path/nodes/PathNodeScratchCard.h"
 #include "path/nodes/tests/TilePathTestSupport.h"
 #include "server/net/tests/GameServerFixture.h"
+#include "shell/appmenu/AppMenuItemVO.h"
 
 namespace {
 
@@ -246,7 +247,8 @@ TEST_F(NodeProvidersTest, PrizeAmountsSumByTypeAndAPlayerWithoutAPasswordBanksNo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         node->SetHasPasswordSet(c.password);
-        PathNodeLottoCard::SetSimulateCashWin(c.simulate);
+        ASSERT_NE(AppContent::Instance()->CheatFakeCashWin(), nullptr);
+        AppContent::Instance()->CheatFakeCashWin()->SetIsSelected(c.simulate);
         uint64_t tokens = 1, cash = 1;
         std::string claim = "x";
         node->GetPrizeAmounts(c.prizes, tokens, cash, claim);
@@ -254,7 +256,7 @@ TEST_F(NodeProvidersTest, PrizeAmountsSumByTypeAndAPlayerWithoutAPasswordBanksNo
         EXPECT_EQ(cash, c.cash);
         EXPECT_EQ(claim, c.claim);
     }
-    PathNodeLottoCard::SetSimulateCashWin(false);
+    AppContent::Instance()->CheatFakeCashWin()->SetIsSelected(false);
     uint64_t t = 0, m = 0;
     std::string text;
     EXPECT_THROW(node->GetPrizeAmounts({prize(1, static_cast<PrizeType>(9))}, t, m, text), std::out_of_range);
