@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/app/AdNetworkConstants.h"
 #include "ads/framework/AdType.h"
 
 namespace Tarsil::Ads::Data {
@@ -12,18 +13,18 @@ class AdUnitVO;
 
 namespace Vexlo::Lotto::DevTools {
 
-// The test ad units the developer menu's ad sections show. The unit ids are settings
-// ("DevTools.MOPUB_TEST_<TYPE>_<NETWORK>" in upper case, e.g. DevTools.MOPUB_TEST_REWARDED_VUNGLE);
-// the defaults are placeholders of the ids' form (32 hexadecimal digits).
+// The test ad units the developer menu's ad sections show: the MoPub network's own test units
+// (their ids are the "AdNetworkConstants.MOPUB_TEST_..." settings).
 class DeveloperAdUnits {
 public:
     DeveloperAdUnits() = delete;
 
-    static constexpr char MOPUB[] = "mopub";
-    static constexpr char APPNEXUS[] = "appnexus";
+    static constexpr const char* MOPUB = Data::AdNetworkConstants::NETWORK_MOPUB;
+    static constexpr const char* APPNEXUS = Data::AdNetworkConstants::NETWORK_APPNEXUS;
     // The name the AppNexus network registers its test unit under; its handle asks for its placement
     // by unit name, so the test item addresses the unit by this name.
-    static constexpr char APPNEXUS_TEST_UNIT_NAME[] = "AppNexusTestUnit";
+    static constexpr const char* APPNEXUS_TEST_UNIT_NAME =
+        Data::AdNetworkConstants::PLACEMENT_APPNEXUS_TEST_NAME;
 
     // The eight mediated networks, in the menu's order.
     static const std::vector<std::string>& MediatedNetworks();
