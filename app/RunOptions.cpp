@@ -50,6 +50,8 @@ options:
   --ads success|failure|silence
                         how the ad networks answer (default success: each ad loads, shows and
                         closes; failure: every request fails; silence: nothing answers)
+  --launch-url URL      the app was launched by this link (vexlo://open?promo-key=KEY, for
+                        instance), as the Android main activity reports it
   --verbose             every line of the app's log goes to standard error (by default only
                         warnings and errors)
   --help                this text
@@ -139,6 +141,8 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             std::string path = v.substr(0, eq);
             if (path.front() != '/') path.insert(0, "/");
             options.cases.emplace_back(path, v.substr(eq + 1));
+        } else if (arg == "--launch-url") {
+            if (!value(options.launchUrl)) return std::nullopt;
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--ads") {

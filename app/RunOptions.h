@@ -34,6 +34,8 @@ struct RunOptions {
     // How the ad networks' stand-ins answer: "success" (every ad loads, shows and closes),
     // "failure" (every request fails) or "silence" (nothing answers).
     std::string ads = "success";
+    // The URL the app was launched with, as the Android main activity reports it; empty: none.
+    std::string launchUrl;
     // Every line of the app's log goes to standard error, not only warnings and errors.
     bool verbose = false;
     bool help = false;

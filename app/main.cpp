@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/appnexus/CheckSweepsService.h"
+#include "ads/promo/PromoConstants.h"
 #include "app/Output.h"
 #include "app/RunOptions.h"
 #include "app/RunSession.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
+#include "framework/core/LaunchURLUtil.h"
 #include "framework/core/Settings.h"
 #include "platform/ads/MoPubPluginStandIn.h"
 #include "platform/android/AndroidBridge.h"
@@ -128,6 +130,10 @@ int main(int argc, char** argv) {
         device->SetStaticStringAnswer("com.tarsil.utils.BuildNumberUtil", "getBuildNumber",
                                       VEXLO_BUILD_NUMBER);
         device->AppNexusSDK().SetDefaultAnswer(ads);
+        if (!options->launchUrl.empty())
+            device->SetStaticStringAnswer(Tarsil::DeepLink::LaunchURLUtil::MAIN_ACTIVITY_CLASS,
+                                          Tarsil::DeepLink::LaunchURLUtil::GET_LAUNCH_URL_METHOD,
+                                          options->launchUrl);
     }
     if (auto mopub = std::dynamic_pointer_cast<Platform::Ads::MoPubPluginStandIn>(
             Platform::Ads::MoPubPlugin::Current()))
@@ -136,6 +142,11 @@ int main(int argc, char** argv) {
     using Tarsil::Ads::NetworkAppNexus::CheckSweepsService;
     if (!Tarsil::Core::Settings::Find(CheckSweepsService::SETTING_BASE_URL))
         Tarsil::Core::Settings::Set(CheckSweepsService::SETTING_BASE_URL, serverURL);
+
+    // So is the promo service, unless the settings name one.
+    using Vexlo::Common::Promo::PromoConstants;
+    if (Tarsil::Core::Settings::Get(PromoConstants::SETTING_SERVER_ENVIRONMENT, "").empty())
+        Tarsil::Core::Settings::Set(PromoConstants::SETTING_SERVER_ENVIRONMENT, serverURL);
 
     if (options->verbose) Engine::Log::SetEchoLevel(Engine::LogLevel::Info);
 

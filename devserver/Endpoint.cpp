@@ -17,6 +17,7 @@ const std::vector<Endpoint>& Endpoints() {
                               "api/1.0/user/claim-daily-bonus",
                               "api/2.0/user/share-link",
                               "api/2.0/user/get-ad-placements",
+                              "api/2.0/user/submit-rewarded-ad",
                               "api/2.0/vip/alert-shown",
                               "api/2.0/lotto/load-lobby",
                               "api/2.0/lotto/load-lobby-layout",

@@ -5,6 +5,7 @@
 
 #include "ads/app/LoadAdHandleCommand.h"
 #include "ads/app/ShowAdHandleCommand.h"
+#include "ads/app/ShowRewardedAdHandleCommand.h"
 #include "ads/framework/AdsController.h"
 #include "ads/framework/IAdHandle.h"
 #include "ads/framework/WaterfallHandle.h"
@@ -235,15 +236,18 @@ void PathNodeAbstractGame::LoadAllAdHandles() {
 
 std::vector<std::shared_ptr<ICommand>> PathNodeAbstractGame::GetShowAdsCommands(
     const std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>>& interstitials,
-    const std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>>& rewarded, const std::string&) {
+    const std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>>& rewarded,
+    const std::string& orientation) {
     auto app = AppContent::Instance();
     const bool skip = app->AppData && app->AppData->Config && app->AppData->Config->SkipAdIfNotReady();
     std::vector<std::shared_ptr<ICommand>> commands{GetShowLoaderCommand()};
     for (const auto& handle : interstitials)
         commands.push_back(Make<Vexlo::Lotto::ShowAdHandleCommand>(handle, skip));
-    // Rewarded videos show through the same handle command until the rewarded-ad screens exist.
-    for (const auto& handle : rewarded)
-        commands.push_back(Make<Vexlo::Lotto::ShowAdHandleCommand>(handle, skip));
+    for (const auto& handle : rewarded) {
+        const auto data = m_AdHandleDataLookup.find(handle.get());
+        commands.push_back(Make<Vexlo::Lotto::ShowRewardedAdHandleCommand>(
+            handle, data == m_AdHandleDataLookup.end() ? nullptr : data->second, skip, orientation));
+    }
     commands.push_back(GetHideLoaderCommand());
     if (commands.size() <= 2) return {};
     return commands;

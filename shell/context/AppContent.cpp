@@ -1376,3 +1376,21 @@ bool AppContent::StartTilePathOverride(const std::shared_ptr<Data::PathDataVO>& 
 }
 
 }  // namespace Vexlo::Lotto
+
+namespace Vexlo::Lotto {
+
+void AppContent::SimulateAppSuspend() {
+    if (AudioManager) AudioManager->SetIsMasterMuted(true);
+    IsOutOfExperience = true;
+}
+
+void AppContent::SimulateAppResume() {
+    HandleOnAdResumeExperience();
+}
+
+void AppContent::HandleOnAdResumeExperience() {
+    if (AudioManager) AudioManager->SetIsMasterMuted(false);
+    IsOutOfExperience = false;
+}
+
+}  // namespace Vexlo::Lotto

@@ -248,6 +248,12 @@ public:
     bool IsOutOfExperience = false;
     // The real time since start-up, in seconds, at the last loss of focus.
     double LastPausedAt = 0;
+    // The app as while an ad is up (all sound muted, out of the experience), for screens that stand
+    // in for an ad; SimulateAppResume undoes it through HandleOnAdResumeExperience.
+    void SimulateAppSuspend();
+    void SimulateAppResume();
+    // After an ad: the master mute lifted (when there is an audio manager), back in the experience.
+    void HandleOnAdResumeExperience();
 
     // The signed-in player. Replacing it disposes the previous record and raises OnUserChanged.
     const std::shared_ptr<Data::UserDataVO>& UserData() const { return m_UserData; }

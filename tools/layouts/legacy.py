@@ -252,6 +252,42 @@ def main_menu():
     write(MAIN_MENU, "PackageCommon", "ViewMainMenu_TProc", doc)
 
 
+def ad_simulation():
+    # No library: the placeholder panel comes from the built-in prefab library.
+    doc = node("ViewAdSimulation_TProc", [1920, 1080], None,
+               [CANVAS, {"type": "Vexlo.Lotto.AdSimulation.ViewAdSimulationContent", "fields": {"m_Text": "Panel/Text"}}], [
+        node("Panel", [1200, 500], [0, 0], [image(None, "#000000E0")], [
+            node("Text", [1100, 400], [0, 0], [label("")])])])
+    write("LibraryProcessedPrefabs", "PackageTInternal", "ViewAdSimulation_TProc", doc)
+
+
+BOOKEND = "LibraryL30ViewVideoAdBookendAssets"
+
+
+def video_ad_bookend():
+    sc = "Visuals/SliderContainer"
+    refs = {"Visuals": "Visuals", "SliderContainer": sc, "MessageLbl": sc + "/MessageLbl",
+            "BarFiller": sc + "/Bar/BarFiller", "Slider": sc + "/Bar/Slider", "BallTint": sc + "/Bar/Slider/BallTint",
+            "FillParticles": sc + "/Bar/FillParticles", "ParticleCamera": sc + "/Bar/ParticleCamera",
+            "FillRenderRawImage": sc + "/Bar/FillRenderRawImage"}
+    left = {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5]}
+    doc = node("ViewVideoAdBookendContent_TProc", [1920, 1080], None,
+               [CANVAS, {"type": "Vexlo.Lotto.UI.ViewVideoAdBookendContent", "fields": refs}], [
+        node("Visuals", [1920, 1080], [0, 0], None, [
+            node("SliderContainer", [1400, 360], [0, -300], [image(None, "#2A0E33F0")], [
+                node("MessageLbl", [1300, 120], [0, 100], [label("")]),
+                node("Bar", [1225, 60], [0, -60], [image(None, "#00000080")], [
+                    node("BarFiller", [0, 60], [-612.5, 0], [image(None, "#FFFFFFFF")], extra=left),
+                    node("FillRenderRawImage", [1225, 120], [0, 0], [{"type": "Engine.UI.RawImage"}]),
+                    node("FillParticles", [10, 10], [0, 0], [{"type": "Engine.ParticleSystem"}]),
+                    node("ParticleCamera", [10, 10], None, [{"type": "Engine.Camera"}]),
+                    node("Slider", [80, 80], [0, 0], None, [
+                        node("BallTint", [80, 80], None, [image(None, "#FFFFFFFF")])])])])])])
+    write(BOOKEND, "PackageCommon", "ViewVideoAdBookendContent_TProc", doc)
+
+
 if __name__ == "__main__":
     disclaimer_bar()
     main_menu()
+    ad_simulation()
+    video_ad_bookend()

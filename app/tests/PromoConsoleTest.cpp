@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/RunProcess.h"
+#include "devserver/GameServer.h"
+#include "engine/testing/EngineTest.h"
+#include "framework/core/Settings.h"
+
+namespace {
+
+using Vexlo::Run::Testing::RunProcess;
+
+constexpr double kBound = 90;
+constexpr const char* CHECK = "/api/1.0/app/check-promo";
+// The MoPub units of the promo section's pre-roll and post-roll in the "ads" configuration.
+constexpr const char* PRE_ROLL_AD = "ad: mopub interstitial \"0a1b2c3d4e5f6a7b8c9d0\" shown\n";
+constexpr const char* POST_ROLL_AD = "ad: mopub interstitial \"9f8e7d6c5b4a3f2e1d0c9\" shown\n";
+
+// A player signed in by a first run opens the app again through a promo link: after sign-in the key
+// is checked and its reward shows between the promo section's ads.
+class PromoConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
+            << error;
+        server = std::make_unique<Vexlo::DevServer::GameServer>();
+        ASSERT_TRUE(server->Start(0));
+    }
+    void Start(std::vector<std::string> extra) {
+        seen = 0;
+        std::vector<std::string> args = {"--until",      "never",  "--clock",  "fast",
+                                         "--time-limit", "600",    "--server", server->BaseURL(),
+                                         "--data-dir",   dir.str()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        run = std::make_unique<RunProcess>(args);
+    }
+    void Quit() {
+        run->Write("quit\n");
+        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+        run.reset();
+    }
+    void TearDown() override {
+        if (run) Quit();
+        server->Stop();
+    }
+    std::string Next(const std::string& fragment) {
+        const size_t from = seen;
+        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
+            << "\"" << fragment << "\" never came after:\n"
+            << run->Output().substr(from);
+        const size_t at = run->Output().find(fragment, from);
+        if (at == std::string::npos) return {};
+        seen = at + fragment.size();
+        return run->Output().substr(from, seen - from);
+    }
+    // A first run signs the local e-mail player in on the data folder.
+    void SignInOnce() {
+        Start({});
+        Next("state lobby\n");
+        run->Write("account\n");
+        Next("screen [UGUI USER LOGIN] GenericErrorController");
+        run->Write("wait 1\ntap Sign In\n");
+        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
+        run->Write(
+            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
+            "tap SIGN IN\n");
+        Next("state lobby\n");
+        Quit();
+    }
+    std::string PromoKeySent() const {
+        for (const auto& request : server->Http().ReceivedOn(CHECK))
+            for (const auto& [k, v] : request.query)
+                if (k == "promo-key") return v;
+        return "(none)";
+    }
+
+    Engine::Testing::TempDir dir;
+    std::unique_ptr<Vexlo::DevServer::GameServer> server;
+    std::unique_ptr<RunProcess> run;
+    size_t seen = 0;
+};
+
+const std::vector<std::string> LAUNCH = {"--launch-url", "vexlo://open?promo-key=LOCAL-PROMO-1"};
+
+TEST_F(PromoConsoleTest, APromoLinkShowsItsRewardBetweenThePromoAdsAndTheDeepLinkEndsInTheLobby) {
+    SignInOnce();
+    server->SetCase("/api/1.0/app/config", "ads");
+    server->SetCase(CHECK, "reward");
+    Start(LAUNCH);
+    Next("screen [UGUI LOADER] ViewLottoLoaderController");
+    Next(PRE_ROLL_AD);
+    Next("ad: closed\n");
+    const std::string dialog = Next("COLLECT");
+    // The reward dialog of tokens shows the message (the header is the dialog's own art).
+    EXPECT_NE(dialog.find("screen [UGUI ERROR] RewardErrorController"), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find("\"Enjoy 12,500 free tokens.\""), std::string::npos) << dialog;
+    EXPECT_EQ(PromoKeySent(), "LOCAL-PROMO-1");
+    run->Write("wait 1\ntap COLLECT\n");
+    Next(POST_ROLL_AD);
+    Next("ad: closed\n");
+    Next("screen [UGUI VIEW] ViewAppLobbyController");
+    EXPECT_EQ(run->Output().find("FATAL ERROR"), std::string::npos);
+}
+
+TEST_F(PromoConsoleTest, AnInvalidKeyShowsNoDialogAndAFailedPlacementFetchNoAd) {
+    SignInOnce();
+    server->SetCase("/api/1.0/app/config", "ads");
+    server->SetCase(CHECK, "invalid");
+    Start(LAUNCH);
+    const std::string toLobby = Next("state lobby\n");
+    EXPECT_EQ(toLobby.find("COLLECT"), std::string::npos) << toLobby;
+    EXPECT_EQ(PromoKeySent(), "LOCAL-PROMO-1");
+    Quit();
+
+    server->SetCase(CHECK, "reward");
+    server->SetCase("/api/2.0/user/get-ad-placements", "server-error");
+    Start(LAUNCH);
+    const std::string beforeDialog = Next("COLLECT");
+    EXPECT_EQ(beforeDialog.find("ad: "), std::string::npos) << beforeDialog;
+    run->Write("wait 1\ntap COLLECT\n");
+    const std::string after = Next("screen [UGUI VIEW] ViewAppLobbyController");
+    EXPECT_EQ(after.find("ad: "), std::string::npos) << after;
+}
+
+}  // namespace
