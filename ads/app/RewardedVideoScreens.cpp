@@ -4,15 +4,12 @@
 #include "engine/core/Log.h"
 #include "framework/content/AbstractContentController.h"
 #include "framework/core/RunMonitor.h"
+#include "lobby/modals/RewardedVideoInitData.h"
+#include "lobby/modals/ViewRewardedVideoControllers.h"
 
 namespace Vexlo::Lotto {
 
 namespace {
-
-void Missing(const std::string& what) {
-    Engine::Log::Info("[RewardedVideo] - " + what + " is not part of the app yet");
-    Tarsil::Core::RunMonitor::ReportNotBuilt(what + " is not part of the app yet");
-}
 
 RewardedVideoScreens& Store() {
     static RewardedVideoScreens screens = RewardedVideoScreens::Defaults();
@@ -28,13 +25,14 @@ RewardedVideoScreens& RewardedVideoScreens::Current() {
 
 RewardedVideoScreens RewardedVideoScreens::Defaults() {
     RewardedVideoScreens s;
-    s.Prompt = [](uint64_t, std::function<void()>, std::function<void()>, const std::string&) -> Screen {
-        Missing("The rewarded-video prompt");
-        return nullptr;
+    s.Prompt = [](uint64_t tokens, std::function<void()> onYes, std::function<void()> onNo,
+                  const std::string& viewPrefab) -> Screen {
+        return Make<UI::ViewRewardedVideoPromptController>(Make<UI::RewardedVideoPromptInitData>(
+            tokens, std::move(onYes), std::move(onNo), viewPrefab));
     };
-    s.Result = [](uint64_t, const std::string&) -> Screen {
-        Missing("The rewarded-video result");
-        return nullptr;
+    s.Result = [](uint64_t tokens, const std::string& viewPrefab) -> Screen {
+        return Make<UI::ViewRewardedVideoResultController>(
+            Make<UI::RewardedVideoResultInitData>(tokens, viewPrefab));
     };
     return s;
 }

@@ -14,9 +14,9 @@ namespace Vexlo::Lotto {
 // The two modals of the rewarded-video offer as the rewarded-ad command needs them: the offer
 // prompt, which runs at most one of its two handlers before it closes (any close other than "yes"
 // runs onNo), and the result, which shows the tokens a watched video earned. Each factory makes a
-// screen, not yet shown, for the layout id it is given. The screens' own subsystem sets the
-// factories; by default there are no screens (nullptr, reported as not built), which the command
-// takes as a prompt closed without an answer. The engine's reset puts the defaults back.
+// screen, not yet shown, for the layout id it is given: by default the app's rewarded-video modals;
+// tests may set others. A factory that gives no screen counts as a prompt closed without an
+// answer. The engine's reset puts the defaults back.
 struct RewardedVideoScreens {
     using Screen = std::shared_ptr<Tarsil::Content::AbstractContentController>;
 
