@@ -181,6 +181,9 @@ public:
     // The theme keys in fetch order.
     static const std::vector<std::string>& ThemeKeys();
 
+    // The launch, with its effects, once the registration it always asks for succeeded.
+    void HandlePostRegistrationSuccess() override;
+
 protected:
     void PreloadContentHook(
         const std::shared_ptr<Tarsil::Command::SequentialCommand>& preload,
@@ -189,7 +192,6 @@ protected:
     void HandleLaunchBtnOnClick() override;
     Engine::Color BallParticleColor() const override;
     void AfterSetUp() override;
-    void HandlePostRegistrationSuccess() override;
 };
 
 }  // namespace Vexlo::Lotto::Game::PowerBall

@@ -38,8 +38,11 @@ std::shared_ptr<Tarsil::AssetManagement::LibraryVO> PathNodeProviderPowerBallCar
     if (!library || !manager) return library;
     const auto& app = AppContent::Instance()->AppData;
     const std::string host = app && app->Config ? app->Config->ExternalBundleHostURL : std::string();
-    manager->SetLibraryAssetBundlesURL(
-        library->Key, host + assetBundlePrefix + "/" + manager->CurrentAssetPlatform() + "/");
+    // One slash between the parts: a host that ends in one (as configured hosts do) would otherwise
+    // give "//", which a strict host answers with 404.
+    std::string base = host + assetBundlePrefix;
+    if (base.empty() || base.back() != '/') base += "/";
+    manager->SetLibraryAssetBundlesURL(library->Key, base + manager->CurrentAssetPlatform() + "/");
     if (!manager->HasLibraryVO(library->Key)) manager->AddLibraryVO(library);
     return library;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -30,7 +31,11 @@
 #include "games/powerball/ViewPowerBallController.h"
 #include "games/powerball/ViewPowerBallInitData.h"
 #include "path/data/InstantWinGamePrizeVO.h"
+#include "path/data/PowerBallGameDataVO.h"
+#include "path/engine/PathDataVO.h"
+#include "path/engine/PathNodeCacheVO.h"
 #include "path/load/PrizeDataVO.h"
+#include "server/tracking/tests/TrackingRecorder.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
@@ -343,6 +348,61 @@ TEST_F(PowerBallBoardTest, PlayOutEndsWithMenuMusicAndDisposalReleasesEverything
     EXPECT_FALSE(texture->IsCreated());
     for (const auto& glow : glows)
         EXPECT_EQ(Engine::Tweening::Tweens::Kill(glow), 0) << "no tween outlived the board";
+}
+
+// The DS board: themed from single images fetched into the game's cache group, the launch always
+// behind registration, the trail in the outline colour and a start event on the lotto set.
+TEST_F(PowerBallBoardTest, TheDSBoardFetchesItsThemeImagesSkipsEmptyPathsAndChoosesTheSameCups) {
+    Vexlo::Testing::TrackingRecorder tracking;
+    auto config = std::make_shared<Vexlo::Lotto::Data::PowerBallConfigVO>();
+    const std::string image = server->BaseURL() + "media/lobby/big-spin-logo.png";
+    for (auto* path : {&config->BallImagePath, &config->BackgroundImagePath, &config->TubeForegroundImagePath,
+                       &config->TubeBackgroundImagePath, &config->LaunchButtonImagePath,
+                       &config->BigPrizeImagePath, &config->BigPrizeStarburstImagePath,
+                       &config->BigPrizeCupOutlineImagePath, &config->LogoImagePath, &config->SplashImagePath,
+                       &config->BumperLargeLine, &config->BumperTriangle, &config->BumperSmallLine,
+                       &config->BumperMedLine, &config->SmallStar, &config->BallTarget})
+        *path = image;
+    config->BallNumberLabelOutlineColor = Engine::Color(0, 0, 1, 1);
+    auto data = Make<Vexlo::Lotto::AppLobby::PowerBallGameDataVO>();
+    data->PowerNumber = 9;
+    auto prize = Make<Vexlo::Lotto::AppLobby::InstantWinGamePrizeVO>();
+    prize->PrizeType = PrizeType::Tokens;
+    prize->PrizeValue = 20000;
+    data->Prizes = {prize};
+    Vexlo::Lotto::Data::PathNodeCacheVO cache;
+    cache.Group = "CG_PowerBall";
+    auto init = Make<PB::ViewPowerBallDSInitData>(Make<Vexlo::Lotto::Data::PathDataVO>(), data, config, cache, true);
+    EXPECT_EQ(init->ExtraData, "9");
+    EXPECT_EQ(init->LibraryVO, nullptr);
+    auto board = Make<PB::ViewPowerBallDSController>(init);
+    board->OnRequiresRegistration.Add([this] { ++registrations; });
+    Manager()->Show(board, true);
+    WaitLoaded(board);
+    const auto& c = *board->Content();
+    const auto& keys = PB::ViewPowerBallDSController::ThemeKeys();
+    ASSERT_EQ(keys.size(), 17u);
+    EXPECT_EQ(keys.front(), "theme_ball_image_key");
+    EXPECT_EQ(keys.back(), "theme_ball_target_key");
+    for (const auto& key : keys)
+        EXPECT_EQ(board->HasCachedImage(key), key != "theme_spring_image_key") << key;
+    EXPECT_FALSE(c.SpringImage->enabled()) << "no spring path: no fetch, and its image is off";
+    EXPECT_TRUE(c.BallImage->enabled());
+    EXPECT_NE(c.BallImage->texture(), nullptr);
+    EXPECT_TRUE(c.BumperImage_8->enabled());
+    EXPECT_EQ(board->CurrentTargetIndex(), 8) << "the same cup as on the live board";
+    EXPECT_EQ(c.BallNumber->text(), "9");
+    EXPECT_EQ(c.BallParticles->startColor(), Engine::Color(0, 0, 1, 1));
+    const auto events = tracking.Events();
+    EXPECT_NE(std::find(events.begin(), events.end(), "GP_PMGAME_START"), events.end());
+
+    Advance(1.6);
+    Engine::Testing::UIDriver::Tap(*c.LaunchBtn->sceneObject());
+    EXPECT_EQ(registrations, 1) << "even opened by the path controller";
+    EXPECT_EQ(Heard("ZMSPRING1.wav"), 0);
+    board->HandlePostRegistrationSuccess();
+    EXPECT_EQ(Heard("ZMSPRING1.wav"), 1);
+    EXPECT_TRUE(c.BallParticles->isPlaying());
 }
 
 }  // namespace
