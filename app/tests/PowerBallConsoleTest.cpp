@@ -15,7 +15,8 @@ namespace {
 using Vexlo::Run::Testing::RunProcess;
 
 constexpr double kBound = 90;
-constexpr char LAUNCH[] = "QuibboApplication/FWContentRootUGUI/[CG] - UGUI VIEW/ViewPowerBall/Visuals/LaunchBtn";
+constexpr char LAUNCH[] =
+    "QuibboApplication/FWContentRootUGUI/[CG] - UGUI VIEW/ViewPowerBall/Visuals/LaunchBtn";
 
 // The signed-in e-mail player taps the local server's power-ball tile from the run's console: the
 // board prints its eleven cups and the power number on the ball, the launch button (tapped by its
@@ -85,8 +86,8 @@ TEST_F(PowerBallConsoleTest, TheLaunchFliesTheBallIntoTheAwardsCupAndThePlayGoes
     Start();
     SignInAndOpenTheBoard();
     const std::string board = Next("BallParticleCamera");
-    const char* cups[] = {"$500", "1,000", "1,000", "$100", "2,000", "$10,000", "2,000", "$100",
-                          "20,000", "20,000", "$500"};
+    const char* cups[] = {"$500",  "1,000", "1,000",  "$100",   "2,000", "$10,000",
+                          "2,000", "$100",  "20,000", "20,000", "$500"};
     size_t at = 0;
     for (const char* cup : cups) {
         at = board.find(std::string("PrizeValueText \"") + cup + "\"", at);

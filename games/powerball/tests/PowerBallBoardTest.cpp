@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "assets/caching/CacheManager.h"
+#include "assets/caching/CachingConstants.h"
 #include "assets/caching/LoadLottoCardSpriteAtlasLookupCommand.h"
 #include "assets/management/AssetManager.h"
 #include "devserver/GameServer.h"
@@ -356,12 +358,12 @@ TEST_F(PowerBallBoardTest, TheDSBoardFetchesItsThemeImagesSkipsEmptyPathsAndChoo
     Vexlo::Testing::TrackingRecorder tracking;
     auto config = std::make_shared<Vexlo::Lotto::Data::PowerBallConfigVO>();
     const std::string image = server->BaseURL() + "media/lobby/big-spin-logo.png";
-    for (auto* path : {&config->BallImagePath, &config->BackgroundImagePath, &config->TubeForegroundImagePath,
-                       &config->TubeBackgroundImagePath, &config->LaunchButtonImagePath,
-                       &config->BigPrizeImagePath, &config->BigPrizeStarburstImagePath,
-                       &config->BigPrizeCupOutlineImagePath, &config->LogoImagePath, &config->SplashImagePath,
-                       &config->BumperLargeLine, &config->BumperTriangle, &config->BumperSmallLine,
-                       &config->BumperMedLine, &config->SmallStar, &config->BallTarget})
+    for (auto* path :
+         {&config->BallImagePath, &config->BackgroundImagePath, &config->TubeForegroundImagePath,
+          &config->TubeBackgroundImagePath, &config->LaunchButtonImagePath, &config->BigPrizeImagePath,
+          &config->BigPrizeStarburstImagePath, &config->BigPrizeCupOutlineImagePath, &config->LogoImagePath,
+          &config->SplashImagePath, &config->BumperLargeLine, &config->BumperTriangle,
+          &config->BumperSmallLine, &config->BumperMedLine, &config->SmallStar, &config->BallTarget})
         *path = image;
     config->BallNumberLabelOutlineColor = Engine::Color(0, 0, 1, 1);
     auto data = Make<Vexlo::Lotto::AppLobby::PowerBallGameDataVO>();
@@ -372,9 +374,15 @@ TEST_F(PowerBallBoardTest, TheDSBoardFetchesItsThemeImagesSkipsEmptyPathsAndChoo
     data->Prizes = {prize};
     Vexlo::Lotto::Data::PathNodeCacheVO cache;
     cache.Group = "CG_PowerBall";
-    auto init = Make<PB::ViewPowerBallDSInitData>(Make<Vexlo::Lotto::Data::PathDataVO>(), data, config, cache, true);
+    auto init =
+        Make<PB::ViewPowerBallDSInitData>(Make<Vexlo::Lotto::Data::PathDataVO>(), data, config, cache, true);
     EXPECT_EQ(init->ExtraData, "9");
     EXPECT_EQ(init->LibraryVO, nullptr);
+    // The theme images go through the app's texture manager into the game's disk group.
+    if (!AppContent::Instance()->TextureManager()) AppContent::Instance()->Init();
+    Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
+        "CG_PowerBall", Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
+        Tarsil::Caching::CachingConstants::EXPIRY_NONE(), false);
     auto board = Make<PB::ViewPowerBallDSController>(init);
     board->OnRequiresRegistration.Add([this] { ++registrations; });
     Manager()->Show(board, true);
