@@ -194,6 +194,8 @@ bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b, Vector2* conta
 void Physics2D::Step() {
     (void)s_System;
     auto& s = S();
+    // Nothing moves into anything without a body (the usual frame): no pass at all.
+    if (s.bodies.empty() && s.touching.empty()) return;
     std::vector<std::shared_ptr<Collider2D>> all;
     all.reserve(s.colliders.size());
     for (const auto& w : s.colliders)
