@@ -423,6 +423,11 @@ TEST_F(NodeProvidersTest,
     EXPECT_EQ(manager->GetLibraryVO(key), first->PowerBallInitData()->LibraryVO) << "registered once";
     EXPECT_NE(second->PowerBallInitData()->LibraryVO, first->PowerBallInitData()->LibraryVO)
         << "each node reads its own record";
+    // A host configured with its trailing slash gives the same address, not "//".
+    app->AppData->Config->ExternalBundleHostURL = "https://bundles.example/v1/";
+    auto third = table->at("powerMatch")->Create(nullptr, Tile(), Data<AL::PowerBallGameDataVO>());
+    EXPECT_EQ(manager->GetLibraryAssetBundlesURL(key), url);
+    std::dynamic_pointer_cast<Tarsil::Core::TAbstractDisposable>(third)->Dispose();
     first->Dispose();
     second->Dispose();
 }
