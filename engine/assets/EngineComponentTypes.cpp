@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -200,6 +201,15 @@ void EngineComponentTypes::Register() {
         f.Field("clearFlags", &Camera::SetClearFlags);
         f.Field("backgroundColor", &Camera::SetBackgroundColor);
     });
+    R::Register<BoxCollider2D>("Engine.BoxCollider2D", [](FieldTable<BoxCollider2D>& f) {
+        f.Field("size", &BoxCollider2D::SetSize);
+        f.Field("offset", &BoxCollider2D::SetOffset);
+    });
+    R::Register<CircleCollider2D>("Engine.CircleCollider2D", [](FieldTable<CircleCollider2D>& f) {
+        f.Field("radius", &CircleCollider2D::SetRadius);
+        f.Field("offset", &CircleCollider2D::SetOffset);
+    });
+    R::Register<Rigidbody2D>("Engine.Rigidbody2D");
     R::Register<ParticleSystem>("Engine.ParticleSystem", [](FieldTable<ParticleSystem>& f) {
         f.Field("startColor", &ParticleSystem::SetStartColor);
         f.Field("playOnAwake", &ParticleSystem::SetPlayOnAwake);

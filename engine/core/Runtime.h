@@ -19,6 +19,7 @@ enum class FramePhase {
     Input,           // this frame's keys and pointers, and the UI events they cause
     NativeMessages,  // messages from the native side, delivered to their objects
     Tweens,          // the tween step
+    Physics2D,       // the 2D contact pass, over where this frame's moves left the bodies
     WebRequests,     // completion of web requests
     AsyncLoads,      // the asynchronous loads of bundles, assets and resources (AsyncLoading)
     UILayout,        // the UI's layout pass, over what the frame changed

@@ -16,6 +16,7 @@ std::shared_ptr<Material> Material::CopyOf(const Material& other) {
     m->m_Name = other.m_Name;
     m->m_RenderQueue = other.m_RenderQueue;
     m->m_Floats = other.m_Floats;
+    m->m_Ints = other.m_Ints;
     m->m_Colors = other.m_Colors;
     m->m_Vectors = other.m_Vectors;
     m->m_Textures = other.m_Textures;
@@ -24,6 +25,10 @@ std::shared_ptr<Material> Material::CopyOf(const Material& other) {
 
 float Material::GetFloat(const std::string& name) const {
     return Lookup(m_Floats, name, 0.0f);
+}
+
+int32_t Material::GetInt(const std::string& name) const {
+    return Lookup(m_Ints, name, int32_t{0});
 }
 
 Color Material::GetColor(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,6 +44,11 @@ public:
     void SetVector(const std::string& name, Vector4 value) { m_Vectors[name] = value; }
     bool HasVector(const std::string& name) const { return m_Vectors.count(name) != 0; }
 
+    // The integer named so; 0 when it was never set.
+    int32_t GetInt(const std::string& name) const;
+    void SetInt(const std::string& name, int32_t value) { m_Ints[name] = value; }
+    bool HasInt(const std::string& name) const { return m_Ints.count(name) != 0; }
+
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
     void SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
         m_Textures[name] = std::move(value);
@@ -55,7 +61,7 @@ public:
 
     // Whether any property of that name was set.
     bool HasProperty(const std::string& name) const {
-        return HasFloat(name) || HasColor(name) || HasVector(name) || HasTexture(name);
+        return HasFloat(name) || HasInt(name) || HasColor(name) || HasVector(name) || HasTexture(name);
     }
 
 private:
@@ -63,6 +69,7 @@ private:
     std::shared_ptr<Shader> m_Shader;
     int m_RenderQueue = 3000;
     std::map<std::string, float, std::less<>> m_Floats;
+    std::map<std::string, int32_t, std::less<>> m_Ints;
     std::map<std::string, Color, std::less<>> m_Colors;
     std::map<std::string, Vector4, std::less<>> m_Vectors;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> m_Textures;

@@ -22,7 +22,8 @@ public:
     RenderTextureFormat format() const { return m_Format; }
 
     bool IsCreated() const { return m_Created; }
-    bool Create() { return m_Created = true; }
+    // A texture narrower or lower than one pixel cannot be made: logged, and false.
+    bool Create();
     void Release() { m_Created = false; }
 
 private:

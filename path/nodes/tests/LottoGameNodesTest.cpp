@@ -15,10 +15,12 @@
 #include "framework/core/EventHandlerExtensions.h"
 #include "games/lotto/multiplier/MegaMoneyMultiplierCardInitData.h"
 #include "games/lotto/powernumber/PowerNumberPickerInitData.h"
+#include "games/powerball/ViewPowerBallInitData.h"
 #include "path/engine/PathController.h"
 #include "path/engine/PathDataVO.h"
 #include "path/engine/PathGameScreens.h"
 #include "path/nodes/LottoGameScreenLinks.h"
+#include "path/nodes/PowerBallScreenLink.h"
 #include "path/nodes/tests/TilePathTestSupport.h"
 #include "shell/screens/GenericErrorController.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
@@ -236,6 +238,45 @@ TEST_F(LottoGameNodesTest, ThePowerNumberIsTheOneSecondaryPickAndTheStatusChoose
         EXPECT_EQ(server->Http().ReceivedOn(LOAD_TILE).size(), loadsBefore + c.loads);
         Advance(1);
     }
+}
+
+// The power-ball node shows its board, and on the board's submit tracks the cash and then the token
+// winnings before the play goes out; it shows no path progress and sends no scratch-card catch-all.
+TEST_F(LottoGameNodesTest, ThePowerBallNodeTracksTheWinningsCashFirstThenSubmitsOnce) {
+    auto screens = std::make_shared<std::vector<std::shared_ptr<TestGameScreen>>>();
+    auto tl = timeline;
+    Vexlo::Lotto::Path::PowerBallScreenLink::CreateScreen =
+        [screens, tl](const std::shared_ptr<Vexlo::Lotto::Game::PowerBall::ViewPowerBallInitData>& init) {
+            tl->Add("power-ball:" + init->ExtraData);
+            auto screen = Make<TestGameScreen>(init);
+            screens->push_back(screen);
+            return std::static_pointer_cast<ViewPathGameController>(screen);
+        };
+    Vexlo::Lotto::Path::PowerBallScreenLink::OnSubmit = [](ViewPathGameController& s) {
+        return &dynamic_cast<TestGameScreen&>(s).OnComplete;
+    };
+    server->Http().ScriptNext(LOAD_TILE,
+                              Answer::Json(GameAnswer("powerMatch", R"(, "powerNumber": 7, "prizes": [
+        {"prizeValue": 300, "prizeType": {"name": "cash"}}, {"prizeValue": 2000, "prizeType": {"name": "tokens"}}])")));
+    server->Http().ScriptNext(PLAY_TILE, Answer::Json(R"({"errorCode": 0, "status": "tileFinished",
+        "completionTokens": 500})"));
+    Start();
+    Drive([&] { return !screens->empty() && screens->back()->GetContent<Engine::Component>(); });
+    ASSERT_FALSE(screens->empty());
+    EXPECT_TRUE(timeline->Has("power-ball:7"));
+    auto board = screens->back();
+    Dispatch(board->OnComplete, board.get());
+    Dispatch(board->OnComplete, board.get());
+    Drive([&] { return Ended(); });
+    EXPECT_EQ(server->Http().ReceivedOn(PLAY_TILE).size(), 1u) << "a second submit reaches nobody";
+    const int cash = timeline->IndexOf("track:mkt:GP_PMGame_Result_Cash");
+    const int tokens = timeline->IndexOf("track:mkt:GP_PMGame_Result_Tokens");
+    ASSERT_GE(cash, 0);
+    EXPECT_TRUE(timeline->Has("track:mkt:GP_PMGame_Result_Cash Amount Sequence=1"));
+    if (tokens >= 0) {
+        EXPECT_LT(cash, tokens) << "cash first";
+    }
+    EXPECT_EQ(timeline->IndexOf("track:mkt:CATCHALL_SCRATCHCARDCOMPLETE"), -1);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "assets/management/AssetManager.h"
+#include "assets/management/LibraryVO.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Texture2D.h"
+#include "games/powerball/ViewPowerBallInitData.h"
 #include "lobby/records/GiftPackLobbyDataVO.h"
 #include "path/data/BingoCardGameDataVO.h"
 #include "path/data/DorovedarOredCardGameDataVO.h"
@@ -29,9 +32,12 @@
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodeLottoCard.h"
 #include "path/nodes/PathNodeMegaMultiplierCard.h"
+#include "path/nodes/PathNodePowerBallCard.h"
 #include "path/nodes/PathNodePowerNumberSelector.h"
 #include "path/nodes/PathNodeScratchCard.h"
 #include "path/nodes/tests/TilePathTestSupport.h"
+#include "server/data/AppDataVO.h"
+#include "server/data/ConfigVO.h"
 #include "server/net/tests/GameServerFixture.h"
 #include "shell/appmenu/AppMenuItemVO.h"
 
@@ -145,6 +151,15 @@ TEST_F(NodeProvidersTest, EachOfTheSeventeenKeysGivesItsNodeCacheRecordAndTracki
             ASSERT_NE(game->PathGameInitData(), nullptr);
             EXPECT_EQ(game->PathGameInitData()->ThemeCacheGroup, c.group);
             EXPECT_TRUE(game->PathGameInitData()->IsFromPathController);
+        } else if (auto ball = std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodePowerBallCard>(node)) {
+            EXPECT_STREQ(c.node, "PathNodePowerBallCard");
+            cache = ball->PathNodeCache();
+            tracking = ball->PathGameTrackingEvent();
+            ASSERT_NE(ball->PowerBallInitData(), nullptr);
+            EXPECT_EQ(ball->PowerBallInitData()->ThemeCacheGroup, "CG_PowerBall");
+            EXPECT_TRUE(ball->PowerBallInitData()->IsFromPathController);
+            ASSERT_NE(ball->PowerBallInitData()->LibraryVO, nullptr);
+            EXPECT_EQ(ball->PowerBallInitData()->LibraryVO->Key, "LibraryGVKPowerBallDaytime");
         } else if (auto waits = std::dynamic_pointer_cast<PathNodeGameWaits>(node)) {
             EXPECT_EQ(waits->GameNodeName(), c.node);
             EXPECT_EQ(waits->Reason(), "its game is not part of this build yet");
@@ -382,6 +397,45 @@ TEST_F(ScreenBaseTest, RulesAndFactsOpenOnlyWebPages) {
             EXPECT_EQ(Engine::Log::Contains("ShowNativeWebview: "), c.opens);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NodeProvidersTest,
+       ThePowerBallProviderRegistersItsThemeLibraryOnceAndPointsItAtTheBundleHostEachTime) {
+    auto app = AppContent::Instance();
+    app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
+    app->AppData->Config = Make<Vexlo::Lotto::Data::ConfigVO>();
+    app->AppData->Config->ExternalBundleHostURL = "https://bundles.example/v1";
+    auto manager = Tarsil::AssetManagement::AssetManager::Instance();
+    const std::string key = "LibraryGVKPowerBallDaytime";
+    ASSERT_FALSE(manager->HasLibraryVO(key));
+    const auto table = AppContent::Instance()->MasterNodeProviderLookup();
+    auto first = std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodePowerBallCard>(
+        table->at("powerMatch")->Create(nullptr, Tile(), Data<AL::PowerBallGameDataVO>()));
+    ASSERT_NE(first, nullptr);
+    const std::string url = "https://bundles.example/v1/" + manager->CurrentAssetPlatform() + "/";
+    EXPECT_EQ(manager->GetLibraryAssetBundlesURL(key), url);
+    EXPECT_EQ(manager->GetLibraryVO(key), first->PowerBallInitData()->LibraryVO);
+    ASSERT_EQ(first->PowerBallInitData()->LibraryVO->Packages.Count(), 2u);
+
+    manager->SetLibraryAssetBundlesURL(key, "elsewhere");
+    auto second = std::dynamic_pointer_cast<Vexlo::Lotto::Path::PathNodePowerBallCard>(
+        table->at("powerMatch")->Create(nullptr, Tile(), Data<AL::PowerBallGameDataVO>()));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(manager->GetLibraryAssetBundlesURL(key), url) << "set again for every node";
+    EXPECT_EQ(manager->GetLibraryVO(key), first->PowerBallInitData()->LibraryVO) << "registered once";
+    EXPECT_NE(second->PowerBallInitData()->LibraryVO, first->PowerBallInitData()->LibraryVO)
+        << "each node reads its own record";
+    // A host configured with its trailing slash gives the same address, not "//".
+    app->AppData->Config->ExternalBundleHostURL = "https://bundles.example/v1/";
+    auto third = table->at("powerMatch")->Create(nullptr, Tile(), Data<AL::PowerBallGameDataVO>());
+    EXPECT_EQ(manager->GetLibraryAssetBundlesURL(key), url);
+    std::dynamic_pointer_cast<Tarsil::Core::TAbstractDisposable>(third)->Dispose();
+    first->Dispose();
+    second->Dispose();
 }
 
 }  // namespace

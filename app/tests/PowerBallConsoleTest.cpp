@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/RunProcess.h"
+#include "devserver/GameServer.h"
+#include "devserver/KenoSchedule.h"
+#include "framework/core/Settings.h"
+
+namespace {
+
+using Vexlo::Run::Testing::RunProcess;
+
+constexpr double kBound = 90;
+constexpr char LAUNCH[] =
+    "QuibboApplication/FWContentRootUGUI/[CG] - UGUI VIEW/ViewPowerBall/Visuals/LaunchBtn";
+
+// The signed-in e-mail player taps the local server's power-ball tile from the run's console: the
+// board prints its eleven cups and the power number on the ball, the launch button (tapped by its
+// object path) flies the ball into the cup of the award, the play goes out once the cup's label has
+// risen, and the finished tile brings the lobby back.
+class PowerBallConsoleTest : public ::testing::Test {
+protected:
+    void Start(const std::string& loadTileCase = "") {
+        std::string error;
+        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
+            << error;
+        server = std::make_unique<Vexlo::DevServer::GameServer>();
+        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+        const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
+        server->SetClock([shift] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count() +
+                   shift;
+        });
+        ASSERT_TRUE(server->Start(0));
+        server->SetCase("/api/2.0/lotto/load-lobby", "power-ball");
+        if (!loadTileCase.empty()) server->SetCase("/api/2.0/lotto/load-tile", loadTileCase);
+        run = std::make_unique<RunProcess>(std::vector<std::string>{
+            "--until", "never", "--clock", "fast", "--time-limit", "600", "--server", server->BaseURL()});
+    }
+    void TearDown() override {
+        if (!run) return;
+        run->Write("quit\n");
+        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+    }
+    std::string Next(const std::string& fragment) {
+        const size_t from = seen;
+        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
+            << "\"" << fragment << "\" never came after:\n"
+            << run->Output().substr(from);
+        const size_t at = run->Output().find(fragment, from);
+        if (at == std::string::npos) return {};
+        seen = at + fragment.size();
+        return run->Output().substr(from, seen - from);
+    }
+    void SignInAndOpenTheBoard() {
+        Next("state lobby\n");
+        run->Write("account\n");
+        Next("screen [UGUI USER LOGIN] GenericErrorController");
+        run->Write("wait 1\ntap Sign In\n");
+        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
+        run->Write(
+            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
+            "tap SIGN IN\n");
+        Next("state lobby\n");
+        Next("lobby: ");
+        run->Write("wait 1\ntap Power Ball\n");
+        Next("sound PowerBallMusic.wav");
+        Next("screen [UGUI VIEW] ViewPowerBallController");
+    }
+    size_t PlayTiles() const { return server->Http().CountOn("/api/2.0/lotto/play-tile"); }
+
+    std::unique_ptr<Vexlo::DevServer::GameServer> server;
+    std::unique_ptr<RunProcess> run;
+    size_t seen = 0;
+};
+
+TEST_F(PowerBallConsoleTest, TheLaunchFliesTheBallIntoTheAwardsCupAndThePlayGoesOutOnceAfterTheLabelRose) {
+    Start();
+    SignInAndOpenTheBoard();
+    const std::string board = Next("BallParticleCamera");
+    const char* cups[] = {"$500",  "1,000", "1,000",  "$100",   "2,000", "$10,000",
+                          "2,000", "$100",  "20,000", "20,000", "$500"};
+    size_t at = 0;
+    for (const char* cup : cups) {
+        at = board.find(std::string("PrizeValueText \"") + cup + "\"", at);
+        ASSERT_NE(at, std::string::npos) << cup << " in order in:\n" << board;
+        ++at;
+    }
+    EXPECT_NE(board.find("BallNumber \"7\""), std::string::npos);
+    EXPECT_NE(board.find("LaunchBtn [button]"), std::string::npos);
+    Next("closed [UGUI LOADER] ViewLottoLoaderController");
+    run->Write("wait 2\ntap \"" + std::string(LAUNCH) + "\"\n");
+    Next("sound ZMSPRING1.wav");
+    EXPECT_EQ(PlayTiles(), 0u);
+    Next("sound ZMBUMPERBONUS1.wav");
+    EXPECT_EQ(PlayTiles(), 0u) << "the play waits for the cup's label";
+    Next("closed [UGUI VIEW] ViewPowerBallController");
+    EXPECT_EQ(PlayTiles(), 1u);
+    Next("screen [UGUI VIEW] ViewAppLobbyController");
+    Next("lobby: ");
+    EXPECT_EQ(PlayTiles(), 1u);
+}
+
+TEST_F(PowerBallConsoleTest, AnAnswerWithoutPrizesStillLandsInACupReadingZero) {
+    Start("power-ball-no-prizes");
+    SignInAndOpenTheBoard();
+    const std::string board = Next("BallParticleCamera");
+    size_t zeros = 0;
+    for (size_t at = board.find("PrizeValueText \"0\""); at != std::string::npos;
+         at = board.find("PrizeValueText \"0\"", at + 1))
+        ++zeros;
+    EXPECT_EQ(zeros, 2u) << board;
+    Next("closed [UGUI LOADER] ViewLottoLoaderController");
+    run->Write("wait 2\ntap \"" + std::string(LAUNCH) + "\"\n");
+    Next("sound ZMBUMPERBONUS1.wav");
+    Next("closed [UGUI VIEW] ViewPowerBallController");
+    EXPECT_EQ(PlayTiles(), 1u);
+}
+
+}  // namespace
