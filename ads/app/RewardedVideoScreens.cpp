@@ -27,8 +27,8 @@ RewardedVideoScreens RewardedVideoScreens::Defaults() {
     RewardedVideoScreens s;
     s.Prompt = [](uint64_t tokens, std::function<void()> onYes, std::function<void()> onNo,
                   const std::string& viewPrefab) -> Screen {
-        return Make<UI::ViewRewardedVideoPromptController>(Make<UI::RewardedVideoPromptInitData>(
-            tokens, std::move(onYes), std::move(onNo), viewPrefab));
+        return Make<UI::ViewRewardedVideoPromptController>(
+            Make<UI::RewardedVideoPromptInitData>(tokens, std::move(onYes), std::move(onNo), viewPrefab));
     };
     s.Result = [](uint64_t tokens, const std::string& viewPrefab) -> Screen {
         return Make<UI::ViewRewardedVideoResultController>(

@@ -160,25 +160,29 @@ TEST_F(AdsConsoleTest, FailingOrSilentNetworksShowNoAdAndTheGameStillEnds) {
     }
 }
 
-// Until the offer's prompt is part of the app, the rewarded post-roll of the "rewarded" lotto tile
-// finds no prompt, which counts as a declined offer: the server hears "watched" "False" for the
-// offer's key and the path goes on to the lobby. Without ads nothing is offered or sent.
-TEST_F(AdsConsoleTest, TheRewardedPostRollOfferIsReportedAsDeclinedWhileItsPromptIsMissing) {
+// The rewarded post-roll of the "rewarded" lotto tile offers its video; the player declines, and the
+// server hears "watched" "False" for the offer's key before the path goes on to the lobby. Without
+// ads nothing is offered or sent.
+TEST_F(AdsConsoleTest, ADeclinedRewardedPostRollOfferIsReportedAsNotWatched) {
     for (const std::string ads : {"success", "failure"}) {
         SCOPED_TRACE(ads);
         seen = 0;
         Start({"--ads", ads}, true);
         server->SetCase("/api/2.0/lotto/load-tile", "rewarded");
         PlayLottoCard();
+        if (ads == "success") {
+            Next("screen [UGUI ERROR] ViewRewardedVideoPromptController");
+            run->Write("wait 2\ntap NO THANKS\n");
+        }
         const std::string exit = Next("screen [UGUI VIEW] ViewAppLobbyController");
         const auto reports = server->Http().ReceivedOn("/api/2.0/user/submit-rewarded-ad");
         if (ads == "success") {
-            EXPECT_NE(exit.find("not built yet: The rewarded-video prompt"), std::string::npos) << exit;
+            EXPECT_EQ(exit.find("ViewRewardedVideoResultController"), std::string::npos) << exit;
             ASSERT_EQ(reports.size(), 1u);
             EXPECT_EQ(reports[0].Query("adKey"), "LOCAL-AD-1");
             EXPECT_EQ(reports[0].Query("watched"), "False");
         } else {
-            EXPECT_EQ(exit.find("rewarded-video prompt"), std::string::npos) << exit;
+            EXPECT_EQ(exit.find("ViewRewardedVideoPromptController"), std::string::npos) << exit;
             EXPECT_TRUE(reports.empty());
         }
         run->Write("quit\n");

@@ -104,6 +104,9 @@ TEST_F(PowerBallConsoleTest, TheLaunchFliesTheBallIntoTheAwardsCupAndThePlayGoes
     EXPECT_EQ(PlayTiles(), 0u) << "the play waits for the cup's label";
     Next("closed [UGUI VIEW] ViewPowerBallController");
     EXPECT_EQ(PlayTiles(), 1u);
+    // The instant-win game over of the finished tile offers only the way home.
+    Next("screen [UGUI MODAL] ViewInstantWinGameOverController");
+    run->Write("wait 3\ntap BACK HOME\n");
     Next("screen [UGUI VIEW] ViewAppLobbyController");
     Next("lobby: ");
     EXPECT_EQ(PlayTiles(), 1u);

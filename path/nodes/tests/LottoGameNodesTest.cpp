@@ -243,6 +243,8 @@ TEST_F(LottoGameNodesTest, ThePowerNumberIsTheOneSecondaryPickAndTheStatusChoose
 // The power-ball node shows its board, and on the board's submit tracks the cash and then the token
 // winnings before the play goes out; it shows no path progress and sends no scratch-card catch-all.
 TEST_F(LottoGameNodesTest, ThePowerBallNodeTracksTheWinningsCashFirstThenSubmitsOnce) {
+    // The node's tracking and its one submit are followed here; the game over after it has its own tests.
+    PathGameScreens::InstantWinGameOverScreen = nullptr;
     auto screens = std::make_shared<std::vector<std::shared_ptr<TestGameScreen>>>();
     auto tl = timeline;
     Vexlo::Lotto::Path::PowerBallScreenLink::CreateScreen =

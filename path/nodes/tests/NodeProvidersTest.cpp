@@ -206,9 +206,6 @@ TEST_F(NodeProvidersTest, PathsEndRatherThanCrashWhereNoNodeCanPlay) {
         {"keno card",
          R"({"errorCode": 0, "status": "active", "type": "kenoCard", "gameData": {"gameId": 3}})",
          ExitReason::ExitError},
-        {"a game not built yet",
-         R"({"errorCode": 0, "status": "active", "type": "powerMatch", "gameData": {"gameId": 3}})",
-         ExitReason::ExitError},
         // The keno path's games have nodes, which cannot play in a tile path.
         {"slot machine",
          R"({"errorCode": 0, "status": "active", "type": "slotMachine", "gameData": {"gameId": 3}})",
