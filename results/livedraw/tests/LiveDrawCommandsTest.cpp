@@ -112,9 +112,8 @@ protected:
 
 TEST_F(LiveDrawCommandsTest, CloseToTheDrawTheDrawingLoadsAtOnceAndTheCommandEndsWithItsPlayOut) {
     auto command = Run(10);
-    WaitUntil([] {
-        return Shown<ViewLiveDrawingController>() && Shown<ViewLiveDrawingController>()->Content();
-    });
+    WaitUntil(
+        [] { return Shown<ViewLiveDrawingController>() && Shown<ViewLiveDrawingController>()->Content(); });
     EXPECT_TRUE(Tracked("KENO_LIVEDRAW_START"));
     const auto calls = server->Http().ReceivedOn(LOAD_DRAWING);
     ASSERT_EQ(calls.size(), 1u);
