@@ -192,4 +192,39 @@ TEST_F(AdsConsoleTest, ADeclinedRewardedPostRollOfferIsReportedAsNotWatched) {
     }
 }
 
+// Accepted, the offer plays the MoPub stand-in's rewarded video; the server hears "watched" "True"
+// and the result screen shows the tokens its answer awarded (750, not the 500 offered); closing it
+// brings the lobby. When the report fails, no result screen shows.
+TEST_F(AdsConsoleTest, AnAcceptedRewardedPostRollPlaysTheVideoAndShowsTheAwardedTokens) {
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "server error" : "answered");
+        seen = 0;
+        Start({"--ads", "success"}, true);
+        server->SetCase("/api/2.0/lotto/load-tile", "rewarded");
+        if (failing) server->SetCase("/api/2.0/user/submit-rewarded-ad", "server-error");
+        PlayLottoCard();
+        Next("screen [UGUI ERROR] ViewRewardedVideoPromptController");
+        run->Write("wait 2\ntap WATCH VIDEO\n");
+        if (!failing) {
+            Next("screen [UGUI ERROR] ViewRewardedVideoResultController");
+            Next("750");
+            run->Write("wait 2\nprint\n");
+            Next("on screen:");
+            run->Write("tap CONTINUE\n");
+        }
+        const std::string exit = Next("screen [UGUI VIEW] ViewAppLobbyController");
+        const auto reports = server->Http().ReceivedOn("/api/2.0/user/submit-rewarded-ad");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].Query("adKey"), "LOCAL-AD-1");
+        EXPECT_EQ(reports[0].Query("watched"), "True");
+        if (failing) {
+            EXPECT_EQ(exit.find("ViewRewardedVideoResultController"), std::string::npos) << exit;
+        }
+        run->Write("quit\n");
+        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+        run.reset();
+        server->Stop();
+    }
+}
+
 }  // namespace
