@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/EngineReset.h"
+#include "lobby/modals/RewardedVideoInitData.h"
+#include "lobby/modals/ViewRewardedVideoControllers.h"
 
 namespace Vexlo::Lotto::DevTools {
 
@@ -31,12 +33,15 @@ void DeveloperScreens::SetRewardedVideoResult(TokensScreen factory) {
 
 std::shared_ptr<Path::IPathScreen> DeveloperScreens::RewardedVideoPrompt(uint64_t tokens,
                                                                          const std::string& layout) {
-    return Calls().prompt ? Calls().prompt(tokens, layout) : nullptr;
+    if (Calls().prompt) return Calls().prompt(tokens, layout);
+    return Make<UI::ViewRewardedVideoPromptController>(
+        Make<UI::RewardedVideoPromptInitData>(tokens, nullptr, nullptr, layout));
 }
 
 std::shared_ptr<Path::IPathScreen> DeveloperScreens::RewardedVideoResult(uint64_t tokens,
                                                                          const std::string& layout) {
-    return Calls().result ? Calls().result(tokens, layout) : nullptr;
+    if (Calls().result) return Calls().result(tokens, layout);
+    return Make<UI::ViewRewardedVideoResultController>(Make<UI::RewardedVideoResultInitData>(tokens, layout));
 }
 
 }  // namespace Vexlo::Lotto::DevTools

@@ -11,9 +11,9 @@ class IPathScreen;
 
 namespace Vexlo::Lotto::DevTools {
 
-// The screens that the developer menu opens but other parts of the app bring: each part sets its
-// factory when it starts. A factory that is not set (or gives nothing) leaves the item logging
-// that the screen is not part of the app yet. The engine reset forgets them.
+// The screens that the developer menu opens but other parts of the app bring: by default the app's
+// rewarded-video prompt and result; a test may set others. A factory that gives nothing leaves the
+// item logging that the screen is not part of the app yet. The engine reset forgets the set ones.
 class DeveloperScreens {
 public:
     DeveloperScreens() = delete;

@@ -24,6 +24,7 @@
 #include "framework/core/Subscriber.h"
 #include "framework/net/RESTService.h"
 #include "lobby/entrance/EntranceScreens.h"
+#include "lobby/modals/ViewRewardedVideoControllers.h"
 #include "path/engine/IPathScreen.h"
 #include "path/engine/PathDataVO.h"
 #include "platform/device/ExternalURL.h"
@@ -350,6 +351,14 @@ TEST_F(DeveloperMenuTest, TheRewardedPromptsKeepThePortraitUntilTheyHavePlayedOu
         EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::LandscapeLeft);
     }
     EXPECT_EQ(Cheat("Show Rewarded Ad Prompt")->Prefab, AppMenuItemVO::PREFAB_CHILD);
+}
+
+TEST_F(DeveloperMenuTest, WithoutAFactoryTheItemsOfferTheAppsRewardedModals) {
+    using Vexlo::Lotto::DevTools::DeveloperScreens;
+    EXPECT_TRUE(std::dynamic_pointer_cast<Vexlo::Lotto::UI::ViewRewardedVideoPromptController>(
+        DeveloperScreens::RewardedVideoPrompt(99, "ViewRewardededVideoPromptPortrait_TProc")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Vexlo::Lotto::UI::ViewRewardedVideoResultController>(
+        DeveloperScreens::RewardedVideoResult(99, "ViewRewardedVideoResultPortrait_TProc")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "lobby/modals/ViewRewardedVideoControllers.h"
 
+#include "framework/content/ContentManager.h"
+
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/locale/LocaleManager.h"
@@ -74,6 +76,12 @@ void ViewRewardedVideoPromptController::RemoveListeners() {
     m_Content->CloseBtn->OnClick.Remove(this, &ViewRewardedVideoPromptController::HandleNo);
 }
 
+void ViewRewardedVideoPromptController::Show() {
+    if (m_ContentManager)
+        m_ContentManager->Show(
+            std::static_pointer_cast<ViewRewardedVideoPromptController>(shared_from_this()));
+}
+
 void ViewRewardedVideoPromptController::HandleYes() {
     RemoveListeners();
     if (auto handler = m_YesHandler) handler();
@@ -128,6 +136,12 @@ void ViewRewardedVideoResultController::RemoveListeners() {
     if (!m_Content) return;
     m_Content->CloseBtn->OnClick.Remove(this, &ViewRewardedVideoResultController::HandleClose);
     m_Content->ContinueBtn->OnClick.Remove(this, &ViewRewardedVideoResultController::HandleClose);
+}
+
+void ViewRewardedVideoResultController::Show() {
+    if (m_ContentManager)
+        m_ContentManager->Show(
+            std::static_pointer_cast<ViewRewardedVideoResultController>(shared_from_this()));
 }
 
 void ViewRewardedVideoResultController::HandleClose() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "path/engine/IPathScreen.h"
 #include "shell/screens/AbstractModalController.h"
 
 namespace Vexlo::Lotto::UI {
@@ -17,7 +18,7 @@ class ViewRewardedVideoResultContent;
 // The offer of tokens for watching a video ad. The player's answer runs the caller's yes or no
 // handler before the prompt plays out; the first answer unhooks all three buttons, so nothing
 // pressed during the play-out runs the other handler as well.
-class ViewRewardedVideoPromptController : public AbstractModalController {
+class ViewRewardedVideoPromptController : public AbstractModalController, public Path::IPathScreen {
 public:
     static constexpr char GROUP[] = "UGUI ERROR";
     static constexpr char LIBRARY[] = "LibraryRewardedVideoPrompt";
@@ -27,6 +28,9 @@ public:
     explicit ViewRewardedVideoPromptController(const std::shared_ptr<RewardedVideoPromptInitData>& initData);
 
     const std::shared_ptr<ViewRewardedVideoPromptContent>& Content() const { return m_Content; }
+    Engine::Event<>& OnPlayOutComplete() override { return AbstractContentController::OnPlayOutComplete; }
+    // Shows the prompt in its group, not forced.
+    void Show() override;
     void InitAfterPrefabLoadComplete() override;
 
 protected:
@@ -45,7 +49,7 @@ private:
 };
 
 // Thanks the player for a watched video and shows the tokens it earned.
-class ViewRewardedVideoResultController : public AbstractModalController {
+class ViewRewardedVideoResultController : public AbstractModalController, public Path::IPathScreen {
 public:
     static constexpr char GROUP[] = "UGUI ERROR";
     static constexpr char LIBRARY[] = "LibraryRewardedVideoPrompt";
@@ -55,6 +59,9 @@ public:
     explicit ViewRewardedVideoResultController(const std::shared_ptr<RewardedVideoResultInitData>& initData);
 
     const std::shared_ptr<ViewRewardedVideoResultContent>& Content() const { return m_Content; }
+    Engine::Event<>& OnPlayOutComplete() override { return AbstractContentController::OnPlayOutComplete; }
+    // Shows the result in its group, not forced.
+    void Show() override;
     void InitAfterPrefabLoadComplete() override;
 
 protected:

@@ -67,7 +67,7 @@ TEST_F(RewardedVideoModalsTest, ThePromptRunsOneHandlerForTheFirstAnswerBeforeIt
         auto modal = Make<ViewRewardedVideoPromptController>(Make<RewardedVideoPromptInitData>(
             2500, yes, no, ViewRewardedVideoPromptController::LAYOUT_PORTRAIT));
         Open(modal);
-        modal->OnPlayOutComplete.Add([played] { *played = true; });
+        modal->OnPlayOutComplete().Add([played] { *played = true; });
         const auto content = modal->Content();
         EXPECT_EQ(content->TokenText->text(), "2500");
         const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> buttons[] = {content->YesBtn, content->NoBtn,
