@@ -238,7 +238,12 @@ TEST_P(KenoPathManagerOffsetTest, AWarningNinetySecondsAheadCountsDownOnceWhatev
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerClock, KenoPathManagerOffsetTest,
-                         testing::Values(0.0, 7 * 60 * 1000.0, -7 * 60 * 1000.0));
+                         testing::Values(0.0, 7 * 60 * 1000.0, -7 * 60 * 1000.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return info.param == 0  ? std::string("InStep")
+                                    : info.param > 0 ? std::string("SevenMinutesAhead")
+                                                     : std::string("SevenMinutesBehind");
+                         });
 
 TEST_F(KenoPathManagerTest, APassedWarningGivesTheWarningStateAtOnceWithoutItsEventOrAPoll) {
     MakeManager();
