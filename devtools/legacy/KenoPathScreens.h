@@ -29,7 +29,8 @@ namespace Vexlo::Lotto::Manager {
 // The screens of the legacy keno path that their own subsystems build: the pre-live and live
 // drawings, the mini-path choices, the slot machine and the time-waster bar. Each slot gets the
 // screen's init data, makes the screen, shows it as the step asks and hands back what the manager
-// listens to. A slot left empty reports the screen as not built and the step goes no further.
+// listens to. Every slot starts with the app's own screen; a slot a caller empties reports the
+// screen as not built and the step goes no further.
 class KenoPathScreens {
 public:
     struct PreLiveDrawingInit {
@@ -97,7 +98,7 @@ public:
     using SlotMachineMaker = std::function<std::shared_ptr<ISlotMachineScreen>(const SlotMachineInit&)>;
     using TimeWasterHUDShower = std::function<std::shared_ptr<ITimeWasterHUD>()>;
 
-    // Each setter returns the slot's previous content; the engine reset empties every slot.
+    // Each setter returns the slot's previous content; the engine reset puts the app's screens back.
     static PreLiveDrawingShower SetPreLiveDrawing(PreLiveDrawingShower shower);
     static LiveDrawingShower SetLiveDrawing(LiveDrawingShower shower);
     static MiniPathChoicesShower SetMiniPathChoices(MiniPathChoicesShower shower);
