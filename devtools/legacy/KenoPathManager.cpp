@@ -1215,8 +1215,10 @@ void KenoPathManager::HandleGetSlotMachineServiceSuccess(const Tarsil::Net::REST
     }
     WipeMemory();
     CleanTimeWasterSlots();
-    m_TimeWasterSlotsController =
-        KenoPathScreens::MakeSlotMachine({machine->Id, machine->Id, "SlotMachine", machine, -1, true});
+    // The machine's images go to the keno slot machines' cache group: the app registers no group
+    // named "SlotMachine", and a machine themed on a missing group never loads.
+    m_TimeWasterSlotsController = KenoPathScreens::MakeSlotMachine(
+        {machine->Id, machine->Id, TIME_WASTER_THEME_CACHE_GROUP, machine, -1, true});
     auto screen = m_TimeWasterSlotsController;
     if (!screen) return;
     auto game = screen->PathGame();

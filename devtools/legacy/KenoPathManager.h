@@ -58,6 +58,7 @@ public:
     static constexpr char TYPE_SLOT_MACHINE[] = "slotMachine";
     static constexpr char TYPE_MINI_PATH[] = "miniPath";
     static constexpr char NOTIFICATION_GROUP[] = "UGUI KENO NOTIFICATION";
+    static constexpr char TIME_WASTER_THEME_CACHE_GROUP[] = "CG_KenoSlotMachines";
     static constexpr char CATCHALL_SCRATCHCARDCOMPLETE[] = "CATCHALL_SCRATCHCARDCOMPLETE";
     static constexpr float CHECK_FOR_LIVE_DRAW_COMPLETE_INTERVAL = 6.0f;
 

@@ -11,6 +11,8 @@
 #include "ads/app/LottoAdVO.h"
 #include "ads/framework/AdsController.h"
 #include "ads/framework/tests/ScriptedAdHandle.h"
+#include "assets/caching/CacheManager.h"
+#include "assets/caching/CachingConstants.h"
 #include "devserver/Answer.h"
 #include "devtools/legacy/KenoPathManager.h"
 #include "devtools/legacy/KenoPathScreens.h"
@@ -118,6 +120,10 @@ protected:
         SignIn();
         app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
         app->AppData->Config = Make<Vexlo::Lotto::Data::ConfigVO>();
+        // The slot machines' images go to the group the app registers at its start.
+        Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
+            "CG_KenoSlotMachines", Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
+            Tarsil::Caching::CachingConstants::EXPIRY_NONE(), false);
         manager = app->KenoPathManager;
         tracking = std::make_unique<Vexlo::Testing::TrackingRecorder>();
         KenoPathScreens::SetPreLiveDrawing(
@@ -559,7 +565,7 @@ TEST_F(KenoPathManagerStepsTest, TheMainPathsEndResetsTheBarChecksThePathAndOpen
     ASSERT_TRUE(hud);
     EXPECT_EQ(hud->playModes, 1);
     ASSERT_EQ(slotInits.size(), 1u);
-    EXPECT_EQ(slotInits[0].ThemeCacheGroup, "SlotMachine");
+    EXPECT_EQ(slotInits[0].ThemeCacheGroup, "CG_KenoSlotMachines") << "a cache group the app registers";
     EXPECT_EQ(slotInits[0].NumberOfSpins, -1);
     EXPECT_TRUE(slotInits[0].IsFromPathController);
     EXPECT_EQ(slots->shows, 1);
