@@ -9,6 +9,7 @@
 
 #include "assets/caching/CacheManager.h"
 #include "assets/caching/CachingConstants.h"
+#include "assets/services/MediatorConstants.h"
 #include "devserver/Answer.h"
 #include "devtools/legacy/KenoPathManager.h"
 #include "devtools/legacy/KenoPathScreens.h"
@@ -160,22 +161,55 @@ TEST_F(KenoPathManagerScreensTest, AMiniPathStepOpensTheChoicesAndTheChosenMiniP
     EXPECT_TRUE(choices->IsDisposed()) << "the card took its place";
 }
 
-TEST_F(KenoPathManagerScreensTest, LeavingTheMiniPathChoicesResetsThePathAndGoesToTheLobby) {
-    Script(MINI_PATH_STEP);
-    manager->ShowKenoPath(0);
-    auto choices = WaitForScreen<ViewMiniPathChoicesController>(VIEW);
-    ASSERT_TRUE(choices);
-    Advance(2.5);
-    ASSERT_TRUE(choices->IsCloseButtonHooked());
-    Tap(choices->Content()->CloseButton);
-    ASSERT_TRUE(choices->CloseConfirmation());
-    choices->CloseConfirmation()->ActionCallbackTwo();  // "Yes"
-    WaitUntil([&] { return lobbies == 1; });
-    EXPECT_EQ(lobbies, 1);
-    EXPECT_EQ(manager->PathGameScheduleId(), 0);
-    EXPECT_EQ(manager->MiniPathSetItemID(), 0);
-    EXPECT_FALSE(manager->MiniPathChoices());
-    EXPECT_EQ(Calls(LOAD_PATH), 1u);
+TEST_F(KenoPathManagerScreensTest, EachWayOutOfTheMiniPathChoicesResetsThePathAndLeadsWhereItSays) {
+    enum class Way { CloseYes, NoticeLobby, NoticeLetsGo };
+    struct Case {
+        const char* name;
+        Way way;
+        bool toPreLive;
+    };
+    for (const auto& c :
+         {Case{"close, yes", Way::CloseYes, false}, Case{"draw notice, lobby", Way::NoticeLobby, false},
+          Case{"draw notice, let's go", Way::NoticeLetsGo, true}}) {
+        SCOPED_TRACE(c.name);
+        lobbies = 0;
+        manager->CurrentViewState = ViewState::Waiting;
+        Manager()->Clear(VIEW);
+        Advance(1.0);
+        Script(MINI_PATH_STEP);
+        const size_t loads = Calls(LOAD_PATH);
+        manager->ShowKenoPath(0);
+        auto choices = WaitForScreen<ViewMiniPathChoicesController>(VIEW);
+        ASSERT_TRUE(choices);
+        EXPECT_EQ(manager->MiniPathSetItemID(), 12);
+        Advance(2.5);
+        if (c.way == Way::CloseYes) {
+            ASSERT_TRUE(choices->IsCloseButtonHooked());
+            Tap(choices->Content()->CloseButton);
+            ASSERT_TRUE(choices->CloseConfirmation());
+            choices->CloseConfirmation()->ActionCallbackTwo();  // "Yes"
+        } else {
+            // The keno clock's notice that the drawing comes: lobby or "Let's Go!".
+            choices->ReceiveMessage(Vexlo::Lotto::Data::MediatorConstants::NOTIFY_KENO_PRE_LIVE_DRAW_READY,
+                                    {});
+            ASSERT_FALSE(Dialogs().empty());
+            const auto& vo = Dialogs().back().vo;
+            ASSERT_TRUE(vo->ActionCallbackTwo);
+            (c.way == Way::NoticeLobby ? vo->ActionCallbackOne : vo->ActionCallbackTwo)();
+        }
+        EXPECT_EQ(manager->PathGameScheduleId(), 0);
+        EXPECT_EQ(manager->MiniPathSetItemID(), 0);
+        EXPECT_FALSE(manager->MiniPathChoices());
+        if (c.toPreLive) {
+            auto preLive = WaitForScreen<ViewPreLiveDrawingController>(VIEW);
+            EXPECT_TRUE(preLive);
+            EXPECT_EQ(manager->CurrentViewState, ViewState::PreLiveDrawView);
+        } else {
+            WaitUntil([&] { return lobbies == 1; });
+        }
+        EXPECT_EQ(lobbies, c.toPreLive ? 0 : 1);
+        EXPECT_EQ(Calls(LOAD_PATH), loads + 1);
+    }
 }
 
 // --- The slot machine step --------------------------------------------------------------------------
