@@ -1237,6 +1237,11 @@ void KenoPathManager::HandleGetSlotMachineServiceSuccess(const Tarsil::Net::REST
 }
 
 void KenoPathManager::HandleGetSlotMachineServiceFailure() {
+    // The bar's play-now button comes only with a machine; left up, it would dim the lobby for good.
+    if (m_TimeWasterHUDController) {
+        m_TimeWasterHUDController->Close();
+        CleanTimeWasterHUD();
+    }
     auto vo = Ext::AddHeader(Data::GenericErrorDataVO::Create(), CopyConstants::CP_KENO_ALERT_HEADER, true);
     vo = Ext::AddMessage(vo, CopyConstants::CP_FE_UNABLE_TO_SYNC, true);
     vo = Ext::AddButton(vo, Copy("CP_KENO_LIVE_DRAW_ERROR_BUTTON_LOBBY"), nullptr, false, true);

@@ -157,6 +157,8 @@ TEST_F(KenoPathManagerScreensTest, AMiniPathStepOpensTheChoicesAndTheChosenMiniP
     auto card = WaitForScreen<Vexlo::Keno::ViewKenoCardsController>(VIEW);
     ASSERT_TRUE(card);
     EXPECT_EQ(manager->ActivePathGame(), card);
+    Advance(3.0);
+    EXPECT_FALSE(AppContent::Instance()->IsViewLottoLoaderShown());
     WaitUntil([&] { return choices->IsDisposed(); });
     EXPECT_TRUE(choices->IsDisposed()) << "the card took its place";
 }
@@ -304,6 +306,28 @@ TEST_F(KenoPathManagerScreensTest, TheTimeWastersLetsGoToTheDrawingClosesTheBarA
     ASSERT_TRUE(preLive);
     EXPECT_EQ(manager->CurrentViewState, ViewState::PreLiveDrawView);
     EXPECT_EQ(lobbies, 0);
+}
+
+TEST_F(KenoPathManagerScreensTest, WithoutAMachineTheTimeWasterClosesItsBarBeforeTheLobby) {
+    for (const char* answer : {"live-draw", "server-error"}) {
+        SCOPED_TRACE(answer);
+        lobbies = 0;
+        if (std::string(answer) == "server-error")
+            server->Http().ScriptNext(GET_MACHINE, Answer::Status(500, "down"));
+        else
+            server->SetCase(GET_MACHINE, answer);
+        const size_t dialogs = Dialogs().size();
+        manager->ShowTimeWaster();
+        EXPECT_TRUE(manager->TimeWasterHUD());
+        WaitUntil([&] { return lobbies == 1; });
+        ASSERT_EQ(Dialogs().size(), dialogs + 1);
+        EXPECT_EQ(Dialogs().back().vo->ActionKeyOne, Copy("CP_KENO_LIVE_DRAW_ERROR_BUTTON_LOBBY"));
+        // Without a machine the bar would dim the lobby with no button to take it away.
+        EXPECT_FALSE(manager->TimeWasterHUD());
+        Advance(3.0);
+        EXPECT_FALSE(Active(TIME_WASTER_HUD));
+        EXPECT_FALSE(std::dynamic_pointer_cast<ViewSlotMachineController>(Active(VIEW)));
+    }
 }
 
 // --- The drawing screens ----------------------------------------------------------------------------
