@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,14 +13,12 @@
 #include "devtools/legacy/KenoPathManager.h"
 #include "devtools/legacy/KenoPathScreens.h"
 #include "devtools/legacy/tests/LegacyScreenTest.h"
-#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Label.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/core/RunMonitor.h"
 #include "framework/system/DateTime.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
-#include "games/instantwin/slots/SlotMachineVO.h"
 #include "games/instantwin/slots/ViewSlotMachineContent.h"
 #include "games/instantwin/slots/ViewSlotMachineController.h"
 #include "games/keno/card/ViewKenoCardsController.h"
