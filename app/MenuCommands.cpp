@@ -19,6 +19,17 @@ void AddMenuCommands(Console& console) {
             Say("menu");
             Lotto::AppContent::Instance()->ShowAppMenu();
         });
+    console.AddCommand(
+        "debug-keno", "debug-keno (the keno path on a debug clock whose draw is a minute ahead)",
+        [](const std::string&) {
+            // Signed in: the app menu is built after sign-in.
+            if (!Lotto::AppContent::InstanceExists() || !Lotto::AppContent::Instance()->AppMenuController()) {
+                Say("debug-keno: nobody is signed in yet");
+                return;
+            }
+            Say("debug-keno");
+            Lotto::AppContent::Instance()->StartDebugKenoPath();
+        });
 }
 
 }  // namespace Vexlo::Run

@@ -11,6 +11,7 @@
 #include "games/keno/card/NullKenoTutorialController.h"
 #include "games/keno/clock/KenoPathStateVO.h"
 #include "games/keno/path/KenoPathStarter.h"
+#include "games/keno/path/StartKenoPathCommand.h"
 #include "games/keno/records/ProgressBarVO.h"
 #include "path/engine/CloseGameViewCommand.h"
 #include "server/data/AppDataVO.h"
@@ -119,7 +120,17 @@ void AppContent::StartDebugKenoPath() {
     auto controller = Make<DebugKenoController>(initData);
     controller->Init();
     // The start command logs "Keno Path Complete!" and shows the lobby when the run ends.
-    Keno::KenoPathStarter::StartKenoPath(controller);
+    auto run = Keno::KenoPathStarter::StartKenoPath(controller);
+    // Nothing else holds the debug clock: it ends with its run, so that its tick does not outlive it.
+    using Tarsil::Command::CommandStateEnum;
+    if (!run || run->State() == CommandStateEnum::COMPLETE || run->State() == CommandStateEnum::DISPOSED) {
+        controller->Dispose();
+        return;
+    }
+    std::weak_ptr<DebugKenoController> clock = controller;
+    run->OnComplete().Add(controller.get(), [clock] {
+        if (auto ended = clock.lock()) ended->Dispose();
+    });
 }
 
 }  // namespace Vexlo::Lotto
