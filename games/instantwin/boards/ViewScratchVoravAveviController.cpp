@@ -350,7 +350,7 @@ void ViewScratchVoravAveviContent::DisposeSelf() {
 // ---- Controller ------------------------------------------------------------------------------
 
 ViewScratchVoravAveviController::ViewScratchVoravAveviController(std::shared_ptr<ViewVoravAveviInitData> data)
-    : ViewPathGameController(data, CONTENT_GROUP, LAYOUT, {LIBRARY, LIBRARY_BG}),
+    : ScratchBoardController(data, CONTENT_GROUP, LAYOUT, {LIBRARY, LIBRARY_BG}),
       m_InitDataVO(std::move(data)) {
     if (!m_InitDataVO) throw std::invalid_argument("[ViewScratchVoravAveviController] no init data");
     m_ConfigVO =
@@ -466,57 +466,15 @@ void ViewScratchVoravAveviController::UnlockInteractions() {
     if (!m_IsRevealed && !m_ResultsStarted) AddListeners();
 }
 
-void ViewScratchVoravAveviController::AddListeners() {
-    RemoveListeners();
-    const auto& c = *m_Content;
-    if (c.RevealAllBtn)
-        m_RevealToken = c.RevealAllBtn->OnClick.Add(this, [this] { HandleRevealAllOnClick(); });
-    if (c.RulesBtn)
-        m_RulesToken = c.RulesBtn->OnClick.Add(this, [this] {
-            BoardSupport::PlaySound(BUTTON_SOUND);
-            HandleRulesBtnOnClick();
-        });
-    if (c.FactsBtn)
-        m_FactsToken = c.FactsBtn->OnClick.Add(this, [this] {
-            BoardSupport::PlaySound(BUTTON_SOUND);
-            HandleFactsBtnOnClick();
-        });
-    if (c.PaytableBtn)
-        m_PaytableToken = c.PaytableBtn->OnClick.Add(this, [this] { HandlePaytableBtnOnClick(); });
-    if (c.ScratchSurface)
-        m_ScratchToken = c.ScratchSurface->OnScratchUpdate.Add(this, [this] { HandleOnScratchUpdate(); });
-}
-
-void ViewScratchVoravAveviController::RemoveRevealAllListener() {
-    if (m_Content && m_Content->RevealAllBtn) m_Content->RevealAllBtn->OnClick.Remove(m_RevealToken);
-    m_RevealToken = 0;
-}
-
-void ViewScratchVoravAveviController::RemoveListeners() {
-    if (!m_Content) return;
-    const auto& c = *m_Content;
-    RemoveRevealAllListener();
-    if (c.RulesBtn) c.RulesBtn->OnClick.Remove(std::exchange(m_RulesToken, 0));
-    if (c.FactsBtn) c.FactsBtn->OnClick.Remove(std::exchange(m_FactsToken, 0));
-    if (c.PaytableBtn) c.PaytableBtn->OnClick.Remove(std::exchange(m_PaytableToken, 0));
-    if (c.ScratchSurface) c.ScratchSurface->OnScratchUpdate.Remove(std::exchange(m_ScratchToken, 0));
+std::optional<ScratchBoardController::BoardControls> ViewScratchVoravAveviController::Controls() const {
+    if (!m_Content) return std::nullopt;
+    return ControlsOf(*m_Content);
 }
 
 void ViewScratchVoravAveviController::HandlePaytableBtnOnClick() {
     BoardSupport::PlaySound(BUTTON_SOUND);
     if (const auto& manager = AppContent::Instance()->ContentManager)
         manager->Show(Make<VoravAveviPayTableModalController>(m_InitDataVO->PaytableData), false);
-}
-
-void ViewScratchVoravAveviController::HandleOnScratchUpdate() {
-    if (!m_ScratchAreaControl || !m_Content) return;
-    const auto local =
-        BoardSupport::ScratchAtPointer(*m_ScratchAreaControl, m_Content->ScratchArea, m_Canvas);
-    if (!local) return;
-    m_ScratchPosition = *local;
-    if (m_Content->ScratchCardAnchor) m_Content->ScratchCardAnchor->SetAnchoredPosition(m_ScratchPosition);
-    if (m_Content->ScratchParticles) m_Content->ScratchParticles->Play();
-    CheckForScratches();
 }
 
 void ViewScratchVoravAveviController::CheckForScratches() {
@@ -537,12 +495,6 @@ void ViewScratchVoravAveviController::CheckCardsForWinners(int32_t id) {
             square->IsWinner = true;
             square->Pulse();
         }
-}
-
-void ViewScratchVoravAveviController::HandleRevealAllOnClick() {
-    RemoveRevealAllListener();
-    BoardSupport::PlaySound(BUTTON_SOUND);
-    RevealAll();
 }
 
 void ViewScratchVoravAveviController::RevealAll() {
