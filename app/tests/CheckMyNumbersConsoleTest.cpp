@@ -9,7 +9,9 @@
 
 namespace {
 
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::NextOutput;
+using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 
@@ -23,12 +25,10 @@ class CheckMyNumbersConsoleTest : public ::testing::Test {
 protected:
     void Start() {
         seen = 0;
-        run = std::make_unique<RunProcess>(std::vector<std::string>{
-            "--until", "never", "--clock", "fast", "--time-limit", "600", "--data-dir", dir.str()});
+        run = std::make_unique<RunProcess>(FastRunArgs({"--data-dir", dir.str()}));
     }
     void Quit() {
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+        QuitRun(*run, kBound);
         run.reset();
     }
     void TearDown() override {

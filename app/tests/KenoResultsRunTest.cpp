@@ -9,7 +9,9 @@
 
 namespace {
 
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::NextOutput;
+using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 
@@ -23,8 +25,7 @@ class KenoResultsRunTest : public ::testing::Test {
 protected:
     void Start(const std::vector<std::string>& cases = {}) {
         seen = 0;
-        std::vector<std::string> args{"--until",      "never", "--clock",    "fast",
-                                      "--time-limit", "600",   "--data-dir", dir.str()};
+        std::vector<std::string> args = FastRunArgs({"--data-dir", dir.str()});
         for (const auto& c : cases) {
             args.push_back("--case");
             args.push_back(c);
@@ -32,8 +33,7 @@ protected:
         run = std::make_unique<RunProcess>(args);
     }
     void Quit(int status = 0) {
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), status) << run->Output();
+        QuitRun(*run, kBound, status);
         run.reset();
     }
     void TearDown() override {

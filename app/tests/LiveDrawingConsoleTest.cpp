@@ -9,7 +9,9 @@
 
 namespace {
 
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::NextOutput;
+using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 
@@ -23,14 +25,12 @@ class LiveDrawingConsoleTest : public ::testing::Test {
 protected:
     void Start(std::vector<std::string> extra = {}) {
         seen = 0;
-        std::vector<std::string> args{"--until",      "never", "--clock",    "fast",
-                                      "--time-limit", "600",   "--data-dir", dir.str()};
+        std::vector<std::string> args = FastRunArgs({"--data-dir", dir.str()});
         args.insert(args.end(), extra.begin(), extra.end());
         run = std::make_unique<RunProcess>(args);
     }
     void Quit() {
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+        QuitRun(*run, kBound);
         run.reset();
     }
     void TearDown() override {

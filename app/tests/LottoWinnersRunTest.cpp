@@ -9,6 +9,9 @@
 
 namespace {
 
+using Vexlo::Run::Testing::FastRunArgs;
+using Vexlo::Run::Testing::NextOutput;
+using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 
 constexpr double kBound = 90;
@@ -19,7 +22,7 @@ class LottoWinnersRunTest : public ::testing::Test {
 protected:
     void Start(const std::vector<std::string>& cases = {}) {
         seen = 0;
-        std::vector<std::string> args{"--until", "never", "--clock", "fast", "--time-limit", "600"};
+        std::vector<std::string> args = FastRunArgs();
         for (const auto& c : cases) {
             args.push_back("--case");
             args.push_back(c);
@@ -27,23 +30,13 @@ protected:
         run = std::make_unique<RunProcess>(args);
     }
     void Quit() {
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+        QuitRun(*run, kBound);
         run.reset();
     }
     void TearDown() override {
         if (run) Quit();
     }
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
-    }
+    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void OpenWinners() {
         Next("lobby: ");
         run->Write("wait 2\nmenu\n");

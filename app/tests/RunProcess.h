@@ -2,8 +2,13 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Vexlo::DevServer {
+class GameServer;
+}
 
 namespace Vexlo::Run::Testing {
 
@@ -48,5 +53,16 @@ std::string NextOutput(RunProcess& run, size_t& seen, const std::string& fragmen
 // From the lobby, signs the local e-mail player ("Local Player") in through the account prompts,
 // as a person at the console would, and waits for the lobby to come back.
 void SignInLocalEmailPlayer(RunProcess& run, size_t& seen, double boundSeconds);
+
+// Loads the local server's settings and starts a game server of the test's own on a free port.
+// With intoContest its clock stands five minutes into a keno contest (contests run every 20
+// minutes), so that a run whose clock races meets no closing or drawing whenever the test runs.
+void StartLocalServer(std::unique_ptr<DevServer::GameServer>& server, bool intoContest = true);
+
+// The arguments of a run that lasts until it is told to quit, on the fast clock, then `more`.
+std::vector<std::string> FastRunArgs(const std::vector<std::string>& more = {});
+
+// Tells the run to quit and expects it to end with the status in the bound.
+void QuitRun(RunProcess& run, double boundSeconds, int status = 0);
 
 }  // namespace Vexlo::Run::Testing
