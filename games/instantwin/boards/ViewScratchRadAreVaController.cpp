@@ -511,7 +511,11 @@ void RadAreVaPayTableModalContent::Init() {
 }
 
 RadAreVaPayTableModalController::RadAreVaPayTableModalController(PaytableRows data)
-    : AbstractModalController(CONTENT_GROUP, LAYOUT, {LIBRARY}), m_PaytableData(std::move(data)) {}
+    : BoardPayTableModalController(CONTENT_GROUP, LAYOUT, {LIBRARY}, std::move(data)) {}
+
+std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> RadAreVaPayTableModalController::CloseButton() const {
+    return m_Content ? m_Content->CloseBtn : nullptr;
+}
 
 void RadAreVaPayTableModalController::InitAfterPrefabLoadComplete() {
     m_Content = GetContent<RadAreVaPayTableModalContent>();
@@ -521,7 +525,7 @@ void RadAreVaPayTableModalController::InitAfterPrefabLoadComplete() {
         PopulateData();
         if (m_Content->Visuals) m_Content->Visuals->SetLocalScale(AspectRatioUtil::GetFullScale());
     }
-    AbstractModalController::InitAfterPrefabLoadComplete();
+    BoardPayTableModalController::InitAfterPrefabLoadComplete();
 }
 
 void RadAreVaPayTableModalController::PopulateData() {
@@ -547,33 +551,10 @@ void RadAreVaPayTableModalController::PopulateData() {
     }
 }
 
-void RadAreVaPayTableModalController::PlayInComplete() {
-    Unhook();
-    if (m_Content && m_Content->CloseBtn)
-        m_CloseToken = m_Content->CloseBtn->OnClick.Add(this, [this] { HandleCloseBtnOnClick(); });
-    AbstractModalController::PlayInComplete();
-}
-
-void RadAreVaPayTableModalController::HandleCloseBtnOnClick() {
-    BoardSupport::PlaySound("ZMBTN3.wav");
-    Unhook();
-    ClearSelf();
-}
-
-void RadAreVaPayTableModalController::PlayOut() {
-    Unhook();
-    AbstractModalController::PlayOut();
-}
-
-void RadAreVaPayTableModalController::Unhook() {
-    if (m_Content && m_Content->CloseBtn && m_CloseToken) m_Content->CloseBtn->OnClick.Remove(m_CloseToken);
-    m_CloseToken = 0;
-}
-
 void RadAreVaPayTableModalController::DisposeSelf() {
     Unhook();
     m_Content.reset();
-    AbstractModalController::DisposeSelf();
+    BoardPayTableModalController::DisposeSelf();
 }
 
 }  // namespace Vexlo::Lotto::Scratch

@@ -11,6 +11,7 @@
 #include "engine/core/Vector2.h"
 #include "framework/core/TBehaviour.h"
 #include "framework/data/TAbstractDataVO.h"
+#include "games/instantwin/boards/BoardPayTableModalController.h"
 #include "games/instantwin/boards/ScratchBoardController.h"
 #include "path/load/ViewPathGameContent.h"
 #include "path/load/ViewPathGameController.h"
@@ -63,8 +64,6 @@ namespace Vexlo::Lotto::Scratch {
 class ScratchAreaControl;
 class ScratchSurface;
 class ViewScratchRadAreVaController;
-
-using PaytableRows = std::vector<std::shared_ptr<Data::PathGamePaytableElemenVO>>;
 
 // What the tic-tac-toe board is shown with.
 class ViewRadAreVaInitData : public Path::ViewPathGameInitData {
@@ -249,7 +248,7 @@ public:
 };
 
 // The board's pay table: rows 0 to 4 as dollar rows, later rows as token rows.
-class RadAreVaPayTableModalController : public UI::AbstractModalController {
+class RadAreVaPayTableModalController : public BoardPayTableModalController {
 public:
     static constexpr char CONTENT_GROUP[] = "UGUI MODAL";
     static constexpr char LAYOUT[] = "RadAreVaPayoutModal_TProc.prefab";
@@ -261,18 +260,13 @@ public:
 
 protected:
     void InitAfterPrefabLoadComplete() override;
-    void PlayInComplete() override;
-    void PlayOut() override;
     void DisposeSelf() override;
+    std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> CloseButton() const override;
 
 private:
     void PopulateData();
-    void HandleCloseBtnOnClick();
-    void Unhook();
 
-    PaytableRows m_PaytableData;
     std::shared_ptr<RadAreVaPayTableModalContent> m_Content;
-    Engine::ListenerToken m_CloseToken = 0;
 };
 
 }  // namespace Vexlo::Lotto::Scratch

@@ -593,7 +593,11 @@ void VoravAveviPayTableModalContent::Init() {
 }
 
 VoravAveviPayTableModalController::VoravAveviPayTableModalController(PaytableRows data)
-    : AbstractModalController(CONTENT_GROUP, LAYOUT, {LIBRARY}), m_PaytableData(std::move(data)) {}
+    : BoardPayTableModalController(CONTENT_GROUP, LAYOUT, {LIBRARY}, std::move(data)) {}
+
+std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> VoravAveviPayTableModalController::CloseButton() const {
+    return m_Content ? m_Content->CloseBtn : nullptr;
+}
 
 void VoravAveviPayTableModalController::InitAfterPrefabLoadComplete() {
     m_Content = GetContent<VoravAveviPayTableModalContent>();
@@ -603,7 +607,7 @@ void VoravAveviPayTableModalController::InitAfterPrefabLoadComplete() {
         m_Content->Init();
         PopulateData();
     }
-    AbstractModalController::InitAfterPrefabLoadComplete();
+    BoardPayTableModalController::InitAfterPrefabLoadComplete();
 }
 
 void VoravAveviPayTableModalController::PopulateData() {
@@ -625,35 +629,12 @@ void VoravAveviPayTableModalController::PopulateData() {
     }
 }
 
-void VoravAveviPayTableModalController::PlayInComplete() {
-    Unhook();
-    if (m_Content && m_Content->CloseBtn)
-        m_CloseToken = m_Content->CloseBtn->OnClick.Add(this, [this] { HandleCloseBtnOnClick(); });
-    AbstractModalController::PlayInComplete();
-}
-
-void VoravAveviPayTableModalController::HandleCloseBtnOnClick() {
-    BoardSupport::PlaySound("ZMBTN3.wav");
-    Unhook();
-    ClearSelf();
-}
-
-void VoravAveviPayTableModalController::PlayOut() {
-    Unhook();
-    AbstractModalController::PlayOut();
-}
-
-void VoravAveviPayTableModalController::Unhook() {
-    if (m_Content && m_Content->CloseBtn && m_CloseToken) m_Content->CloseBtn->OnClick.Remove(m_CloseToken);
-    m_CloseToken = 0;
-}
-
 void VoravAveviPayTableModalController::DisposeSelf() {
     Unhook();
     if (m_Content && m_Content->Visuals) Tw::Tweens::Kill(m_Content->Visuals.get());
     OnDismiss.Clear();
     m_Content.reset();
-    AbstractModalController::DisposeSelf();
+    BoardPayTableModalController::DisposeSelf();
 }
 
 }  // namespace Vexlo::Lotto::Scratch

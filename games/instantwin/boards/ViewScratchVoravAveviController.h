@@ -210,7 +210,7 @@ public:
     void Init();
 };
 
-class VoravAveviPayTableModalController : public UI::AbstractModalController {
+class VoravAveviPayTableModalController : public BoardPayTableModalController {
 public:
     static constexpr char CONTENT_GROUP[] = "UGUI MODAL";
     static constexpr char LAYOUT[] = "VoravAveviPayoutModal_TProc.prefab";
@@ -222,18 +222,13 @@ public:
 
 protected:
     void InitAfterPrefabLoadComplete() override;
-    void PlayInComplete() override;
-    void PlayOut() override;
     void DisposeSelf() override;
+    std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> CloseButton() const override;
 
 private:
     void PopulateData();
-    void HandleCloseBtnOnClick();
-    void Unhook();
 
-    PaytableRows m_PaytableData;
     std::shared_ptr<VoravAveviPayTableModalContent> m_Content;
-    Engine::ListenerToken m_CloseToken = 0;
 };
 
 }  // namespace Vexlo::Lotto::Scratch
