@@ -10,8 +10,8 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
 using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
@@ -31,7 +31,7 @@ size_t Count(const std::string& text, const std::string& fragment) {
 // A run whose configuration places ads (the "ads" case of the configuration call): after sign-in
 // MoPub and AppNexus are registered over the platform's stand-ins, which --ads scripts; the
 // lotto tile's post-roll waterfall runs MoPub, AppNexus and the unregistered Vungle in turn.
-class AdsConsoleTest : public ::testing::Test {
+class AdsConsoleTest : public ConsoleRunTest {
 protected:
     // With its own game server the test sees the requests; its clock starts 5 minutes into a keno
     // contest, so that the run meets no closing or drawing.
@@ -47,11 +47,6 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         run = std::make_unique<RunProcess>(args);
     }
-    void TearDown() override {
-        if (!run) return;
-        QuitRun(*run, kBound);
-    }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void Lobby() {
         Next("state lobby\n");
         Next("lobby: ");
@@ -72,10 +67,6 @@ protected:
         run->Write("wait 1\ntap Back to Quibbo Lobby!\n");
         Next("closed [UGUI VIEW] ViewLottoCardsDSGameOverController");
     }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(AdsConsoleTest, AFreshGuestsBootRegistersBothNetworksAndAsksForTheSweepstakesStatus) {

@@ -10,9 +10,8 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
-using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 using Vexlo::Run::Testing::StartLocalServer;
@@ -23,18 +22,13 @@ constexpr double kBound = 90;
 // prints its spots' screen points, drags uncover them (the run prints each), the board hands its
 // play over once, the play goes without picks and the finished tile brings the lobby back. The
 // message tile walks a lotto card, a great-job message and a second lotto card.
-class BoardConsoleTest : public ::testing::Test {
+class BoardConsoleTest : public ConsoleRunTest {
 protected:
     void Start(const std::string& fixtureCase) {
         StartLocalServer(server);
         if (!fixtureCase.empty()) server->SetCase("/api/2.0/lotto/load-tile", fixtureCase);
         run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
     }
-    void TearDown() override {
-        if (!run) return;
-        QuitRun(*run, kBound);
-    }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void SignIn() {
         Next("state lobby\n");
         Next("main Daily Scratch");
@@ -81,10 +75,6 @@ protected:
             << received.back().queryString;
         EXPECT_EQ(run->Output().find("board hands over its play", seen), std::string::npos) << "only once";
     }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(BoardConsoleTest, TheTicTacToeBoardPlaysByDragsAndAgainByRevealAll) {

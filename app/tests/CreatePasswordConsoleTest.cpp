@@ -10,9 +10,8 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
-using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 using Vexlo::Run::Testing::StartLocalServer;
@@ -26,7 +25,7 @@ constexpr char PLAY_TILE[] = "/api/2.0/lotto/play-tile";
 // A signed-in e-mail player whose game record says the account has no password submits a lotto card
 // at the run's console: the create-password modal comes first, and the play goes out whatever the
 // player does there. The game server is the test's own, so its requests can be read in order.
-class CreatePasswordConsoleTest : public ::testing::Test {
+class CreatePasswordConsoleTest : public ConsoleRunTest {
 protected:
     void SetUp() override {
         StartLocalServer(server);
@@ -38,11 +37,6 @@ protected:
         Next("lobby: ");
         signedIn = server->Http().Received().size();
     }
-    void TearDown() override {
-        if (!run) return;
-        QuitRun(*run, kBound);
-    }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     // Opens the card, picks five numbers and submits: the modal asks for a password first.
     std::string SubmitCard() {
         run->Write("wait 1\ntap Lotto Classic\n");
@@ -69,9 +63,6 @@ protected:
         EXPECT_EQ(server->Http().CountOn(PLAY_TILE), 1u);
     }
 
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
     size_t signedIn = 0;
 };
 

@@ -12,8 +12,8 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 using Vexlo::Run::Testing::StartLocalServer;
@@ -24,7 +24,7 @@ constexpr char CLAIM_PATH[] = "/api/1.0/user/claim-daily-bonus";
 // A returning player at the run's console: a first run signs the local e-mail account in on a data
 // folder, and the next runs over that folder sign the saved player in again, against a game server
 // of the test's own whose sign-in answer holds a due daily bonus.
-class DailyBonusConsoleTest : public ::testing::Test {
+class DailyBonusConsoleTest : public ConsoleRunTest {
 protected:
     void SetUp() override { StartLocalServer(server); }
     void TearDown() override {
@@ -41,7 +41,6 @@ protected:
         run->WaitForExit(kBound);
         run.reset();
     }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void SignInWithEmail() {
         Start();
         Next("state lobby\n");
@@ -54,9 +53,6 @@ protected:
     size_t Claims() const { return server->Http().ReceivedOn(CLAIM_PATH).size(); }
 
     Engine::Testing::TempDir dir;
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(DailyBonusConsoleTest, TheReturningPlayerCollectsTheBonusAndGoesOnToTheLobby) {

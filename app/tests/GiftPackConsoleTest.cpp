@@ -10,9 +10,8 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
-using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 using Vexlo::Run::Testing::StartLocalServer;
@@ -30,18 +29,13 @@ size_t Count(const std::string& text, const std::string& fragment) {
 // A signed-in e-mail player opens the local server's holiday gift pack from the run's console: the
 // intro, the pack's lobby with its link and cards, a share that earns the daily reward, a card played
 // to its game over and back to the pack, and the close button back to the main lobby.
-class GiftPackConsoleTest : public ::testing::Test {
+class GiftPackConsoleTest : public ConsoleRunTest {
 protected:
     void SetUp() override {
         StartLocalServer(server);
         server->SetCase("/api/2.0/lotto/load-lobby", "gift-pack");
         run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
     }
-    void TearDown() override {
-        if (!run) return;
-        QuitRun(*run, kBound);
-    }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void SignIn() {
         Next("state lobby\n");
         SignInLocalEmailPlayer(*run, seen, kBound);
@@ -54,10 +48,6 @@ protected:
         static const std::regex tokens(R"((\d+) tokens\n$)");
         return std::regex_search(line, m, tokens) ? std::stoll(m[1]) : -1;
     }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(GiftPackConsoleTest, OpensTheIntroAndTheLobbySharesForTheDailyRewardPlaysACardAndCloses) {

@@ -12,9 +12,8 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
-using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 using Vexlo::Run::Testing::StartLocalServer;
@@ -25,7 +24,7 @@ constexpr double kBound = 90;
 // A person at the run's console on a fresh data folder against the local game server: each step
 // waits for what the run prints next, after what the last step saw. A test that needs to see the
 // requests gives the run a game server of its own.
-class LobbyConsoleTest : public ::testing::Test {
+class LobbyConsoleTest : public ConsoleRunTest {
 protected:
     void Start(bool ownServer = false) {
         std::vector<std::string> args = FastRunArgs();
@@ -35,12 +34,6 @@ protected:
         }
         run = std::make_unique<RunProcess>(args);
     }
-    void TearDown() override {
-        if (!run) return;
-        QuitRun(*run, kBound);
-    }
-    // Waits for the fragment after the last one seen; the text from there to the fragment's end.
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     // The lobby's picture: its header line up to the line after its last tile. It prints once the
     // lobby has played in; its tiles take taps after the entrance messages, so a tap waits a moment.
     std::string Lobby() {
@@ -58,10 +51,6 @@ protected:
         run->Write("player\n");
         Next("player gold, fully registered");
     }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 // A new guest lands in the lobby, sees its tiles with their overlays, and a direct-link tile asks

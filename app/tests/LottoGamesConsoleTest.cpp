@@ -10,9 +10,8 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
-using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 using Vexlo::Run::Testing::StartLocalServer;
@@ -21,7 +20,7 @@ constexpr double kBound = 90;
 
 // A signed-in e-mail player at the run's console plays the lobby's Mega Money and Power Number
 // tiles against a game server of the test's own, whose requests the test reads.
-class LottoGamesConsoleTest : public ::testing::Test {
+class LottoGamesConsoleTest : public ConsoleRunTest {
 protected:
     void SetUp() override {
         StartLocalServer(server);
@@ -30,11 +29,6 @@ protected:
         Next("lobby: ");
         SignIn();
     }
-    void TearDown() override {
-        if (!run) return;
-        QuitRun(*run, kBound);
-    }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void SignIn() {
         SignInLocalEmailPlayer(*run, seen, kBound);
         Next("lobby: ");
@@ -45,10 +39,6 @@ protected:
             queries.push_back(r.queryString);
         return queries;
     }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 // The two steps of Mega Money: eight picks and continue submit the picks ascending; the reveal's

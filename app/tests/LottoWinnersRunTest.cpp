@@ -9,16 +9,13 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
-using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
-
-constexpr double kBound = 90;
 
 // A person at the run's console opens "Our Winners" from the app menu against the run's own local
 // game server, browses its tabs and goes back to the lobby.
-class LottoWinnersRunTest : public ::testing::Test {
+class LottoWinnersRunTest : public ConsoleRunTest {
 protected:
     void Start(const std::vector<std::string>& cases = {}) {
         seen = 0;
@@ -29,14 +26,6 @@ protected:
         }
         run = std::make_unique<RunProcess>(args);
     }
-    void Quit() {
-        QuitRun(*run, kBound);
-        run.reset();
-    }
-    void TearDown() override {
-        if (run) Quit();
-    }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void OpenWinners() {
         Next("lobby: ");
         run->Write("wait 2\nmenu\n");
@@ -51,9 +40,6 @@ protected:
             ++n;
         return n;
     }
-
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(LottoWinnersRunTest, TheDailyWinnerShowsThenTheInstantTabAndBackToTheLobby) {

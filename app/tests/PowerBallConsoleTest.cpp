@@ -9,9 +9,8 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
-using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 using Vexlo::Run::Testing::StartLocalServer;
@@ -24,7 +23,7 @@ constexpr char LAUNCH[] =
 // board prints its eleven cups and the power number on the ball, the launch button (tapped by its
 // object path) flies the ball into the cup of the award, the play goes out once the cup's label has
 // risen, and the finished tile brings the lobby back.
-class PowerBallConsoleTest : public ::testing::Test {
+class PowerBallConsoleTest : public ConsoleRunTest {
 protected:
     void Start(const std::string& loadTileCase = "") {
         StartLocalServer(server);
@@ -32,11 +31,6 @@ protected:
         if (!loadTileCase.empty()) server->SetCase("/api/2.0/lotto/load-tile", loadTileCase);
         run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
     }
-    void TearDown() override {
-        if (!run) return;
-        QuitRun(*run, kBound);
-    }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void SignInAndOpenTheBoard() {
         Next("state lobby\n");
         SignInLocalEmailPlayer(*run, seen, kBound);
@@ -46,10 +40,6 @@ protected:
         Next("screen [UGUI VIEW] ViewPowerBallController");
     }
     size_t PlayTiles() const { return server->Http().CountOn("/api/2.0/lotto/play-tile"); }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(PowerBallConsoleTest, TheLaunchFliesTheBallIntoTheAwardsCupAndThePlayGoesOutOnceAfterTheLabelRose) {

@@ -10,9 +10,8 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
-using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 using Vexlo::Run::Testing::StartLocalServer;
@@ -25,7 +24,7 @@ constexpr const char* POST_ROLL_AD = "ad: mopub interstitial \"9f8e7d6c5b4a3f2e1
 
 // A player signed in by a first run opens the app again through a promo link: after sign-in the key
 // is checked and its reward shows between the promo section's ads.
-class PromoConsoleTest : public ::testing::Test {
+class PromoConsoleTest : public ConsoleRunTest {
 protected:
     void SetUp() override { StartLocalServer(server, false); }
     void Start(std::vector<std::string> extra) {
@@ -34,15 +33,10 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         run = std::make_unique<RunProcess>(args);
     }
-    void Quit() {
-        QuitRun(*run, kBound);
-        run.reset();
-    }
     void TearDown() override {
         if (run) Quit();
         server->Stop();
     }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     // A first run signs the local e-mail player in on the data folder.
     void SignInOnce() {
         Start({});
@@ -58,9 +52,6 @@ protected:
     }
 
     Engine::Testing::TempDir dir;
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 const std::vector<std::string> LAUNCH = {"--launch-url", "vexlo://open?promo-key=LOCAL-PROMO-1"};

@@ -10,6 +10,7 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::StartLocalServer;
@@ -30,17 +31,13 @@ size_t Occurrences(const std::string& text, const std::string& fragment) {
 // The run logs every call it makes and every answer it gets (--verbose): the test waits for the
 // answers of the checks it expects, and the server's count and the calls logged by the end of the
 // run say that no other check went out.
-class ResumeConsoleTest : public ::testing::Test {
+class ResumeConsoleTest : public ConsoleRunTest {
 protected:
     void SetUp() override {
         StartLocalServer(server, false);
         const std::string check = server->BaseURL() + std::string(CHECK_PATH).substr(1);
         called = "- CALLING " + check;
         answered = "- RESPONSE RECEIVED on " + check;
-    }
-    void TearDown() override {
-        if (!run) return;
-        QuitRun(*run, kBound);
     }
     // Waits until the output holds this many answers to checks in all; false when they never come.
     bool WaitForAnswersInAll(size_t count) {
@@ -51,8 +48,6 @@ protected:
         }
         return true;
     }
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
     std::string called, answered;
 };
 

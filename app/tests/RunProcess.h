@@ -1,14 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace Vexlo::DevServer {
-class GameServer;
-}
+#include "devserver/GameServer.h"
 
 namespace Vexlo::Run::Testing {
 
@@ -64,5 +63,28 @@ std::vector<std::string> FastRunArgs(const std::vector<std::string>& more = {});
 
 // Tells the run to quit and expects it to end with the status in the bound.
 void QuitRun(RunProcess& run, double boundSeconds, int status = 0);
+
+// A test of the run from its console: the run once started, the position its output has been
+// read up to, and the game server of the test's own where it starts one. A run still going at
+// the end is told to quit and must end well.
+class ConsoleRunTest : public ::testing::Test {
+protected:
+    static constexpr double RUN_BOUND = 90;
+
+    void TearDown() override {
+        if (run) Quit();
+    }
+    // Waits for the fragment after the last one seen; the text from there to the fragment's end.
+    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, RUN_BOUND); }
+    // Tells the run to quit, expects it to end with the status, and lets it go.
+    void Quit(int status = 0) {
+        QuitRun(*run, RUN_BOUND, status);
+        run.reset();
+    }
+
+    std::unique_ptr<DevServer::GameServer> server;
+    std::unique_ptr<RunProcess> run;
+    size_t seen = 0;
+};
 
 }  // namespace Vexlo::Run::Testing

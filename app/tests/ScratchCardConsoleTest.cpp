@@ -24,9 +24,8 @@ namespace {
 
 using Vexlo::Run::Console;
 using Vexlo::Run::ScreenPrinter;
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
-using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 using Vexlo::Run::Testing::StartLocalServer;
@@ -120,18 +119,13 @@ constexpr double kBound = 90;
 // the card prints its cells' screen points, drags over them uncover all 22, the play goes to the
 // server without picks, the game over shows the tokens won, and the finished tile brings the lobby
 // back with its module-complete modal.
-class ScratchCardConsoleTest : public ::testing::Test {
+class ScratchCardConsoleTest : public ConsoleRunTest {
 protected:
     void Start(const std::string& fixtureCase) {
         StartLocalServer(server);
         server->SetCase("/api/2.0/lotto/load-tile", fixtureCase);
         run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
     }
-    void TearDown() override {
-        if (!run) return;
-        QuitRun(*run, kBound);
-    }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void SignInAndTapTheTile() {
         Next("state lobby\n");
         Next("main Daily Scratch");
@@ -150,10 +144,6 @@ protected:
             points.emplace_back(std::stoi((*it)[2]), std::stoi((*it)[3]));
         return points;
     }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(ScratchCardConsoleTest, DragsOverTheSevenOfFifteenCardPlayItAndTheFinishedTileReturnsToTheLobby) {

@@ -9,9 +9,8 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
 using Vexlo::Run::Testing::FastRunArgs;
-using Vexlo::Run::Testing::NextOutput;
-using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::StartLocalServer;
 
@@ -20,22 +19,13 @@ constexpr double kBound = 90;
 // The keno time-waster's casual machine played from the run's console against the local server: the
 // spin pays its bet, the reels stop on the server's symbols and the win counts up; submitting the
 // score shows the tokens, and the reward's button closes the machine.
-class SlotMachineConsoleTest : public ::testing::Test {
+class SlotMachineConsoleTest : public ConsoleRunTest {
 protected:
     void Start() {
         StartLocalServer(server);
         run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
         Next("lobby: ");
     }
-    void TearDown() override {
-        if (!run) return;
-        QuitRun(*run, kBound);
-    }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(SlotMachineConsoleTest, ASpinPaysTheBetStopsOnTheResultAndSubmittingTheScoreClosesTheMachine) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,7 +38,6 @@ using Vexlo::Lotto::Scratch::ViewDorovedarOredController;
 using Vexlo::Lotto::Scratch::ViewScratchRadAreVaController;
 using Vexlo::Lotto::Scratch::ViewScratchVoravAveviController;
 
-constexpr char LOAD_TILE[] = "/api/2.0/lotto/load-tile";
 constexpr char PLAY_TILE[] = "/api/2.0/lotto/play-tile";
 
 // The three boards played through a tile path against the local game server's board cases.
