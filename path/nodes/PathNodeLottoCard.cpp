@@ -1,6 +1,5 @@
 #include "path/nodes/PathNodeLottoCard.h"
 
-#include "assets/caching/MemoryCacheManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "framework/command/AbstractCommand.h"
@@ -14,7 +13,6 @@
 #include "path/load/ViewPathGameController.h"
 #include "path/nodes/LottoCardScreenLink.h"
 #include "server/net/services/PlayTileService.h"
-#include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Path {
 
@@ -29,20 +27,9 @@ PathNodeLottoCard::PathNodeLottoCard(const std::shared_ptr<IPathController>& pat
     : PathNodePlayTileGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
       m_InitData(std::move(initData)) {}
 
-void PathNodeLottoCard::ConfigTextures(
-    const std::function<void(const std::optional<std::string>&)>& each) const {
-    const auto& config = m_InitData ? m_InitData->ConfigVO : nullptr;
-    if (!config) return;
-    for (const auto* path : {&config->SplashImagePath, &config->Banner1ImagePath, &config->Banner2ImagePath,
-                             &config->SelectedNumberImagePath})
-        each(*path);
-}
-
 void PathNodeLottoCard::InternalLoad(const std::shared_ptr<SequentialCommand>& loadingSequence) {
     PathNodeAbstractGame::InternalLoad(loadingSequence);
-    ConfigTextures([&](const std::optional<std::string>& url) {
-        LoadTexture(loadingSequence, url, m_PathNodeCacheVO.Group);
-    });
+    LoadCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr, loadingSequence);
 }
 
 void PathNodeLottoCard::InternalStart() {
@@ -206,8 +193,7 @@ void PathNodeLottoCard::ExitNode() {
 void PathNodeLottoCard::InternalClose() {
     UnhookScreen();
     PathNodeAbstractGame::InternalClose();
-    ConfigTextures([&](const std::optional<std::string>& url) { ReleaseTexture(url); });
-    if (const auto& cache = AppContent::Instance()->MemoryCacheManager()) cache->WipeMemory();
+    ReleaseCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr);
 }
 
 void PathNodeLottoCard::DisposeSelf() {

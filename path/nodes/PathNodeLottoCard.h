@@ -53,7 +53,6 @@ private:
     void HandleGameCompleteFlowComplete();
     void HandleLoopCompleteFlowComplete();
     void HandleTileCompleteFlowComplete();
-    void ConfigTextures(const std::function<void(const std::optional<std::string>&)>& each) const;
 
     std::shared_ptr<ViewLottoCardsInitData> m_InitData;
     std::shared_ptr<Data::UserSelectionVO> m_UserSelectionVO;

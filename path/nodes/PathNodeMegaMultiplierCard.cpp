@@ -1,6 +1,5 @@
 #include "path/nodes/PathNodeMegaMultiplierCard.h"
 
-#include "assets/caching/MemoryCacheManager.h"
 #include "engine/core/Log.h"
 #include "framework/command/SequentialCommand.h"
 #include "lobby/modals/ShowContestModalCommand.h"
@@ -11,7 +10,6 @@
 #include "path/nodes/LottoCardScreenLink.h"
 #include "path/nodes/LottoGameScreenLinks.h"
 #include "server/net/services/PlayTileService.h"
-#include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Path {
 
@@ -30,20 +28,9 @@ PathNodeMegaMultiplierCard::PathNodeMegaMultiplierCard(
     : PathNodePlayTileGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
       m_InitData(std::move(initData)) {}
 
-void PathNodeMegaMultiplierCard::ConfigTextures(
-    const std::function<void(const std::optional<std::string>&)>& each) const {
-    const auto& config = m_InitData ? m_InitData->ConfigVO : nullptr;
-    if (!config) return;
-    for (const auto* path : {&config->SplashImagePath, &config->Banner1ImagePath, &config->Banner2ImagePath,
-                             &config->SelectedNumberImagePath})
-        each(*path);
-}
-
 void PathNodeMegaMultiplierCard::InternalLoad(const std::shared_ptr<SequentialCommand>& loadingSequence) {
     PathNodeAbstractGame::InternalLoad(loadingSequence);
-    ConfigTextures([&](const std::optional<std::string>& url) {
-        LoadTexture(loadingSequence, url, m_PathNodeCacheVO.Group);
-    });
+    LoadCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr, loadingSequence);
 }
 
 std::shared_ptr<ViewPathGameController> PathNodeMegaMultiplierCard::CreateGameViewController() {
@@ -226,8 +213,7 @@ void PathNodeMegaMultiplierCard::HandleGameExitToMainMenu() {
 void PathNodeMegaMultiplierCard::InternalClose() {
     UnhookScreen();
     PathNodeAbstractGame::InternalClose();
-    ConfigTextures([&](const std::optional<std::string>& url) { ReleaseTexture(url); });
-    if (const auto& cache = AppContent::Instance()->MemoryCacheManager()) cache->WipeMemory();
+    ReleaseCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr);
 }
 
 void PathNodeMegaMultiplierCard::DisposeSelf() {

@@ -1,5 +1,7 @@
 #include "path/nodes/PathNodePlayTileGame.h"
 
+#include "assets/caching/MemoryCacheManager.h"
+#include "games/lotto/records/LottoCardDSConfigVO.h"
 #include "lobby/records/PlayTileServiceResponseVO.h"
 #include "path/data/ContestVO.h"
 #include "path/engine/IPathController.h"
@@ -79,6 +81,29 @@ PathNodePlayTileGame::Step PathNodePlayTileGame::GameOverCommand(
         if (!PathGameScreens::LottoGameOverScreen) return nullptr;
         return PathGameScreens::LottoGameOverScreen(logo, selection, showContinue, layout);
     });
+}
+
+namespace {
+template <typename Each>
+void ForEachCardTexture(const std::shared_ptr<Data::LottoCardDSConfigVO>& config, const Each& each) {
+    if (!config) return;
+    for (const auto* path : {&config->SplashImagePath, &config->Banner1ImagePath, &config->Banner2ImagePath,
+                             &config->SelectedNumberImagePath})
+        each(*path);
+}
+}  // namespace
+
+void PathNodePlayTileGame::LoadCardTextures(
+    const std::shared_ptr<Data::LottoCardDSConfigVO>& config,
+    const std::shared_ptr<Tarsil::Command::SequentialCommand>& loadingSequence) {
+    ForEachCardTexture(config, [&](const std::optional<std::string>& url) {
+        LoadTexture(loadingSequence, url, m_PathNodeCacheVO.Group);
+    });
+}
+
+void PathNodePlayTileGame::ReleaseCardTextures(const std::shared_ptr<Data::LottoCardDSConfigVO>& config) {
+    ForEachCardTexture(config, [&](const std::optional<std::string>& url) { ReleaseTexture(url); });
+    if (const auto& cache = AppContent::Instance()->MemoryCacheManager()) cache->WipeMemory();
 }
 
 void PathNodePlayTileGame::DisposeSelf() {

@@ -7,8 +7,9 @@
 #include "path/engine/PathNodeAbstractGame.h"
 
 namespace Vexlo::Lotto::Data {
+class LottoCardDSConfigVO;
 class UserSelectionVO;
-}
+}  // namespace Vexlo::Lotto::Data
 namespace Vexlo::Lotto::Net {
 class PlayTileService;
 }
@@ -17,7 +18,7 @@ namespace Vexlo::Lotto::Path {
 
 // What the lotto card, the mega multiplier card and the power-number picker share in their submit:
 // the play-tile call and its reply (a reply without an answer fails the submit), the failure, the
-// tracking of an answer, and the cards' exit flows and game-over screen.
+// tracking of an answer, and the cards' theme pictures, exit flows and game-over screen.
 class PathNodePlayTileGame : public PathNodeAbstractGame {
 protected:
     using PathNodeAbstractGame::PathNodeAbstractGame;
@@ -49,6 +50,12 @@ protected:
     static Step GameOverCommand(const ViewPathGameInitData& initData,
                                 std::shared_ptr<Data::UserSelectionVO> selection, bool showContinue,
                                 std::string layout);
+
+    // A card's theme pictures (the splash, both banners and the selected number's) loaded into the
+    // node's cache group; released again, and the memory cache wiped, when the card closes.
+    void LoadCardTextures(const std::shared_ptr<Data::LottoCardDSConfigVO>& config,
+                          const std::shared_ptr<Tarsil::Command::SequentialCommand>& loadingSequence);
+    void ReleaseCardTextures(const std::shared_ptr<Data::LottoCardDSConfigVO>& config);
 
     void DisposeSelf() override;
 
