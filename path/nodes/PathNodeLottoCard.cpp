@@ -28,7 +28,7 @@ PathNodeLottoCard::PathNodeLottoCard(const std::shared_ptr<IPathController>& pat
       m_InitData(std::move(initData)) {}
 
 void PathNodeLottoCard::InternalLoad(const std::shared_ptr<SequentialCommand>& loadingSequence) {
-    PathNodeAbstractGame::InternalLoad(loadingSequence);
+    PathNodePlayTileGame::InternalLoad(loadingSequence);
     LoadCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr, loadingSequence);
 }
 
@@ -38,7 +38,7 @@ void PathNodeLottoCard::InternalStart() {
         DispatchOnErrorExit();
         return;
     }
-    PathNodeAbstractGame::InternalStart();
+    PathNodePlayTileGame::InternalStart();
     Engine::Screen::SetOrientation(IsPortrait() ? Engine::ScreenOrientation::Portrait
                                                 : Engine::ScreenOrientation::LandscapeLeft);
 }
@@ -192,7 +192,7 @@ void PathNodeLottoCard::ExitNode() {
 
 void PathNodeLottoCard::InternalClose() {
     UnhookScreen();
-    PathNodeAbstractGame::InternalClose();
+    PathNodePlayTileGame::InternalClose();
     ReleaseCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr);
 }
 

@@ -29,7 +29,7 @@ PathNodeMegaMultiplierCard::PathNodeMegaMultiplierCard(
       m_InitData(std::move(initData)) {}
 
 void PathNodeMegaMultiplierCard::InternalLoad(const std::shared_ptr<SequentialCommand>& loadingSequence) {
-    PathNodeAbstractGame::InternalLoad(loadingSequence);
+    PathNodePlayTileGame::InternalLoad(loadingSequence);
     LoadCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr, loadingSequence);
 }
 
@@ -212,7 +212,7 @@ void PathNodeMegaMultiplierCard::HandleGameExitToMainMenu() {
 
 void PathNodeMegaMultiplierCard::InternalClose() {
     UnhookScreen();
-    PathNodeAbstractGame::InternalClose();
+    PathNodePlayTileGame::InternalClose();
     ReleaseCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr);
 }
 

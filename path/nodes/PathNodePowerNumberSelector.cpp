@@ -109,7 +109,7 @@ void PathNodePowerNumberSelector::ExitNode() {
 
 void PathNodePowerNumberSelector::InternalClose() {
     UnhookScreen();
-    PathNodeAbstractGame::InternalClose();
+    PathNodePlayTileGame::InternalClose();
 }
 
 void PathNodePowerNumberSelector::DisposeSelf() {

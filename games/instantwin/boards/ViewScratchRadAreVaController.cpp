@@ -288,7 +288,7 @@ std::optional<std::pair<std::vector<int32_t>, int32_t>> ViewScratchRadAreVaContr
 }
 
 void ViewScratchRadAreVaController::InitAfterPrefabLoadComplete() {
-    ViewPathGameController::InitAfterPrefabLoadComplete();
+    ScratchBoardController::InitAfterPrefabLoadComplete();
     m_Content = GetContent<ViewScratchRadAreVaContent>();
     if (!m_Content) throw std::logic_error("[ViewScratchRadAreVaController] the layout has no board content");
     const auto& c = *m_Content;
@@ -368,7 +368,7 @@ void ViewScratchRadAreVaController::LoadPrizeData() {
 }
 
 void ViewScratchRadAreVaController::PlayInComplete() {
-    ViewPathGameController::PlayInComplete();
+    ScratchBoardController::PlayInComplete();
     if (m_Content) m_Content->ShowIntro();
 }
 
@@ -488,7 +488,7 @@ void ViewScratchRadAreVaController::DisposeSelf() {
     m_BoardElements.clear();
     m_ScratchAreaControl.reset();
     m_Content.reset();
-    ViewPathGameController::DisposeSelf();
+    ScratchBoardController::DisposeSelf();
 }
 
 // ---- Pay-table modal -------------------------------------------------------------------------

@@ -374,7 +374,7 @@ std::string ViewScratchVoravAveviController::GetRewardFromPaytable(const std::st
 }
 
 void ViewScratchVoravAveviController::InitAfterPrefabLoadComplete() {
-    ViewPathGameController::InitAfterPrefabLoadComplete();
+    ScratchBoardController::InitAfterPrefabLoadComplete();
     m_Content = GetContent<ViewScratchVoravAveviContent>();
     if (!m_Content)
         throw std::logic_error("[ViewScratchVoravAveviController] the layout has no board content");
@@ -458,7 +458,7 @@ void ViewScratchVoravAveviController::GenerateBingoCards() {
 }
 
 void ViewScratchVoravAveviController::PlayInComplete() {
-    ViewPathGameController::PlayInComplete();
+    ScratchBoardController::PlayInComplete();
     if (m_Content) m_Content->ShowIntro();
 }
 
@@ -574,7 +574,7 @@ void ViewScratchVoravAveviController::DisposeSelf() {
     cardElementsList.clear();
     m_ScratchAreaControl.reset();
     m_Content.reset();
-    ViewPathGameController::DisposeSelf();
+    ScratchBoardController::DisposeSelf();
 }
 
 // ---- Pay-table modal -------------------------------------------------------------------------
