@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,12 +7,15 @@
 
 #include "app/tests/RunProcess.h"
 #include "devserver/GameServer.h"
-#include "devserver/KenoSchedule.h"
-#include "framework/core/Settings.h"
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
+using Vexlo::Run::Testing::QuitRun;
 using Vexlo::Run::Testing::RunProcess;
+using Vexlo::Run::Testing::SignInLocalEmailPlayer;
+using Vexlo::Run::Testing::StartLocalServer;
 
 constexpr double kBound = 90;
 // The MoPub ad unit of the lotto tile's post-roll in the "ads" configuration.
@@ -26,52 +28,24 @@ size_t Count(const std::string& text, const std::string& fragment) {
     return n;
 }
 
-int64_t SystemMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 // A run whose configuration places ads (the "ads" case of the configuration call): after sign-in
 // MoPub and AppNexus are registered over the platform's stand-ins, which --ads scripts; the
 // lotto tile's post-roll waterfall runs MoPub, AppNexus and the unregistered Vungle in turn.
-class AdsConsoleTest : public ::testing::Test {
+class AdsConsoleTest : public ConsoleRunTest {
 protected:
     // With its own game server the test sees the requests; its clock starts 5 minutes into a keno
     // contest, so that the run meets no closing or drawing.
     void Start(std::vector<std::string> extra, bool ownServer = false) {
-        std::vector<std::string> args = {"--until", "never", "--clock", "fast", "--time-limit", "600"};
+        std::vector<std::string> args = FastRunArgs();
         if (ownServer) {
-            std::string error;
-            ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
-                << error;
-            server = std::make_unique<Vexlo::DevServer::GameServer>();
-            const int64_t shift =
-                5 * 60 * 1000 - SystemMilliseconds() % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
-            server->SetClock([shift] { return SystemMilliseconds() + shift; });
+            StartLocalServer(server);
             server->SetCase("/api/1.0/app/config", "ads");
-            ASSERT_TRUE(server->Start(0));
             args.insert(args.end(), {"--server", server->BaseURL()});
         } else {
             args.insert(args.end(), {"--case", "api/1.0/app/config=ads"});
         }
         args.insert(args.end(), extra.begin(), extra.end());
         run = std::make_unique<RunProcess>(args);
-    }
-    void TearDown() override {
-        if (!run) return;
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-    }
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
     }
     void Lobby() {
         Next("state lobby\n");
@@ -81,17 +55,9 @@ protected:
     // Signs in with the local e-mail account and plays the lotto card up to its game-over screen.
     void PlayLottoCard() {
         Lobby();
-        run->Write("account\n");
-        Next("screen [UGUI USER LOGIN] GenericErrorController");
-        run->Write("wait 1\ntap Sign In\n");
-        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
-        run->Write(
-            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
-            "tap SIGN IN\n");
-        Next(
-            "tap QuibboApplication/FWContentRootUGUI/[CG] - UGUI USER "
-            "LOGIN/EmailEntryPrompt/Visuals/SignInBtn");
-        Lobby();
+        SignInLocalEmailPlayer(*run, seen, kBound);
+        Next("lobby: ");
+        Next("main Daily Scratch");
         run->Write("wait 1\ntap Lotto Classic\n");
         Next("screen [UGUI VIEW] ViewLottoCardDSController");
         Next("closed [UGUI LOADER] ViewLottoLoaderController");
@@ -101,10 +67,6 @@ protected:
         run->Write("wait 1\ntap Back to Quibbo Lobby!\n");
         Next("closed [UGUI VIEW] ViewLottoCardsDSGameOverController");
     }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(AdsConsoleTest, AFreshGuestsBootRegistersBothNetworksAndAsksForTheSweepstakesStatus) {
@@ -154,8 +116,7 @@ TEST_F(AdsConsoleTest, FailingOrSilentNetworksShowNoAdAndTheGameStillEnds) {
         EXPECT_EQ(exit.find("ad: "), std::string::npos) << exit;
         Lobby();
         EXPECT_EQ(run->Output().find("FATAL ERROR"), std::string::npos);
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+        QuitRun(*run, kBound);
         run.reset();
     }
 }
@@ -185,8 +146,7 @@ TEST_F(AdsConsoleTest, ADeclinedRewardedPostRollOfferIsReportedAsNotWatched) {
             EXPECT_EQ(exit.find("ViewRewardedVideoPromptController"), std::string::npos) << exit;
             EXPECT_TRUE(reports.empty());
         }
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+        QuitRun(*run, kBound);
         run.reset();
         server->Stop();
     }
@@ -220,8 +180,7 @@ TEST_F(AdsConsoleTest, AnAcceptedRewardedPostRollPlaysTheVideoAndShowsTheAwarded
         if (failing) {
             EXPECT_EQ(exit.find("ViewRewardedVideoResultController"), std::string::npos) << exit;
         }
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
+        QuitRun(*run, kBound);
         run.reset();
         server->Stop();
     }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <regex>
 #include <string>
@@ -8,13 +7,14 @@
 
 #include "app/tests/RunProcess.h"
 #include "devserver/GameServer.h"
-#include "devserver/KenoSchedule.h"
-#include "framework/core/Settings.h"
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
+using Vexlo::Run::Testing::StartLocalServer;
 
 constexpr double kBound = 90;
 
@@ -22,43 +22,12 @@ constexpr double kBound = 90;
 // prints its spots' screen points, drags uncover them (the run prints each), the board hands its
 // play over once, the play goes without picks and the finished tile brings the lobby back. The
 // message tile walks a lotto card, a great-job message and a second lotto card.
-class BoardConsoleTest : public ::testing::Test {
+class BoardConsoleTest : public ConsoleRunTest {
 protected:
     void Start(const std::string& fixtureCase) {
-        std::string error;
-        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
-            << error;
-        server = std::make_unique<Vexlo::DevServer::GameServer>();
-        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-        const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
-        server->SetClock([shift] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count() +
-                   shift;
-        });
-        ASSERT_TRUE(server->Start(0));
+        StartLocalServer(server);
         if (!fixtureCase.empty()) server->SetCase("/api/2.0/lotto/load-tile", fixtureCase);
-        run = std::make_unique<RunProcess>(std::vector<std::string>{
-            "--until", "never", "--clock", "fast", "--time-limit", "600", "--server", server->BaseURL()});
-    }
-    void TearDown() override {
-        if (!run) return;
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-    }
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from) << "\n--- last output:\n"
-            << run->Output().substr(run->Output().size() > 3000 ? run->Output().size() - 3000 : 0);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
+        run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
     }
     void SignIn() {
         Next("state lobby\n");
@@ -106,10 +75,6 @@ protected:
             << received.back().queryString;
         EXPECT_EQ(run->Output().find("board hands over its play", seen), std::string::npos) << "only once";
     }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(BoardConsoleTest, TheTicTacToeBoardPlaysByDragsAndAgainByRevealAll) {

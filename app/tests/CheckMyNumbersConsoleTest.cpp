@@ -9,7 +9,8 @@
 
 namespace {
 
-using Vexlo::Run::Testing::NextOutput;
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 
@@ -19,27 +20,14 @@ constexpr double kBound = 90;
 // A person at the run's console against the run's own local game server, on a data folder that a
 // second run finds again: the app menu is built once per run, so a player signed in by an earlier run
 // is the one whose menu shows the fully registered items.
-class CheckMyNumbersConsoleTest : public ::testing::Test {
+class CheckMyNumbersConsoleTest : public ConsoleRunTest {
 protected:
     void Start() {
         seen = 0;
-        run = std::make_unique<RunProcess>(std::vector<std::string>{
-            "--until", "never", "--clock", "fast", "--time-limit", "600", "--data-dir", dir.str()});
+        run = std::make_unique<RunProcess>(FastRunArgs({"--data-dir", dir.str()}));
     }
-    void Quit() {
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-        run.reset();
-    }
-    void TearDown() override {
-        if (run) Quit();
-    }
-    // Waits for the fragment after the last one seen; the text from there to the fragment's end.
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
 
     Engine::Testing::TempDir dir;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(CheckMyNumbersConsoleTest, AFullyRegisteredPlayersAppMenuItemOpensTheMenuOfGames) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,12 +7,14 @@
 
 #include "app/tests/RunProcess.h"
 #include "devserver/GameServer.h"
-#include "devserver/KenoSchedule.h"
-#include "framework/core/Settings.h"
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
+using Vexlo::Run::Testing::SignInLocalEmailPlayer;
+using Vexlo::Run::Testing::StartLocalServer;
 
 constexpr double kBound = 90;
 constexpr char MODAL[] = "QuibboApplication/FWContentRootUGUI/[CG] - UGUI MODAL/ViewCreatePassword/Visuals/";
@@ -24,53 +25,17 @@ constexpr char PLAY_TILE[] = "/api/2.0/lotto/play-tile";
 // A signed-in e-mail player whose game record says the account has no password submits a lotto card
 // at the run's console: the create-password modal comes first, and the play goes out whatever the
 // player does there. The game server is the test's own, so its requests can be read in order.
-class CreatePasswordConsoleTest : public ::testing::Test {
+class CreatePasswordConsoleTest : public ConsoleRunTest {
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
-            << error;
-        server = std::make_unique<Vexlo::DevServer::GameServer>();
-        // Five minutes into a keno contest, so that no closing or drawing comes in between.
-        const int64_t now = SystemMilliseconds();
-        const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
-        server->SetClock([shift] { return SystemMilliseconds() + shift; });
+        StartLocalServer(server);
         server->SetCase("/api/2.0/lotto/load-tile", "no-password");
-        ASSERT_TRUE(server->Start(0));
-        run = std::make_unique<RunProcess>(std::vector<std::string>{
-            "--until", "never", "--clock", "fast", "--time-limit", "600", "--server", server->BaseURL()});
+        run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
         Next("state lobby\n");
         Next("lobby: ");
-        run->Write("account\n");
-        Next("screen [UGUI USER LOGIN] GenericErrorController");
-        run->Write("wait 1\ntap Sign In\n");
-        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
-        run->Write(
-            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
-            "tap SIGN IN\n");
-        Next("state lobby\n");
+        SignInLocalEmailPlayer(*run, seen, kBound);
         Next("lobby: ");
         signedIn = server->Http().Received().size();
-    }
-    static int64_t SystemMilliseconds() {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    }
-    void TearDown() override {
-        if (!run) return;
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-    }
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
     }
     // Opens the card, picks five numbers and submits: the modal asks for a password first.
     std::string SubmitCard() {
@@ -98,9 +63,6 @@ protected:
         EXPECT_EQ(server->Http().CountOn(PLAY_TILE), 1u);
     }
 
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
     size_t signedIn = 0;
 };
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,15 +8,15 @@
 
 #include "app/tests/RunProcess.h"
 #include "devserver/GameServer.h"
-#include "devserver/KenoSchedule.h"
 #include "engine/testing/EngineTest.h"
-#include "framework/core/Settings.h"
 
 namespace {
 
-using Vexlo::Run::Testing::NextOutput;
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
+using Vexlo::Run::Testing::StartLocalServer;
 
 constexpr double kBound = 90;
 constexpr char CLAIM_PATH[] = "/api/1.0/user/claim-daily-bonus";
@@ -25,40 +24,23 @@ constexpr char CLAIM_PATH[] = "/api/1.0/user/claim-daily-bonus";
 // A returning player at the run's console: a first run signs the local e-mail account in on a data
 // folder, and the next runs over that folder sign the saved player in again, against a game server
 // of the test's own whose sign-in answer holds a due daily bonus.
-class DailyBonusConsoleTest : public ::testing::Test {
+class DailyBonusConsoleTest : public ConsoleRunTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
-            << error;
-        server = std::make_unique<Vexlo::DevServer::GameServer>();
-        // Keno contests run every 20 minutes: five minutes into one, no closing or drawing meets the run.
-        const int64_t now = SystemMilliseconds();
-        const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
-        server->SetClock([shift] { return SystemMilliseconds() + shift; });
-        ASSERT_TRUE(server->Start(0));
-    }
+    void SetUp() override { StartLocalServer(server); }
     void TearDown() override {
         if (run) Quit();
         server->Stop();
     }
-    static int64_t SystemMilliseconds() {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    }
     void Start() {
         seen = 0;
         run = std::make_unique<RunProcess>(
-            std::vector<std::string>{"--until", "never", "--clock", "fast", "--time-limit", "600",
-                                     "--data-dir", dir.str(), "--server", server->BaseURL()});
+            FastRunArgs({"--data-dir", dir.str(), "--server", server->BaseURL()}));
     }
     void Quit() {
         run->Write("quit\n");
         run->WaitForExit(kBound);
         run.reset();
     }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void SignInWithEmail() {
         Start();
         Next("state lobby\n");
@@ -71,9 +53,6 @@ protected:
     size_t Claims() const { return server->Http().ReceivedOn(CLAIM_PATH).size(); }
 
     Engine::Testing::TempDir dir;
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(DailyBonusConsoleTest, TheReturningPlayerCollectsTheBonusAndGoesOnToTheLobby) {

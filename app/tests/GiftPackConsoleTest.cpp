@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <regex>
 #include <string>
@@ -8,14 +7,14 @@
 
 #include "app/tests/RunProcess.h"
 #include "devserver/GameServer.h"
-#include "devserver/KenoSchedule.h"
-#include "framework/core/Settings.h"
 
 namespace {
 
-using Vexlo::Run::Testing::NextOutput;
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
+using Vexlo::Run::Testing::StartLocalServer;
 
 constexpr double kBound = 90;
 
@@ -30,34 +29,13 @@ size_t Count(const std::string& text, const std::string& fragment) {
 // A signed-in e-mail player opens the local server's holiday gift pack from the run's console: the
 // intro, the pack's lobby with its link and cards, a share that earns the daily reward, a card played
 // to its game over and back to the pack, and the close button back to the main lobby.
-class GiftPackConsoleTest : public ::testing::Test {
+class GiftPackConsoleTest : public ConsoleRunTest {
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
-            << error;
-        server = std::make_unique<Vexlo::DevServer::GameServer>();
-        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-        const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
-        server->SetClock([shift] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count() +
-                   shift;
-        });
-        ASSERT_TRUE(server->Start(0));
+        StartLocalServer(server);
         server->SetCase("/api/2.0/lotto/load-lobby", "gift-pack");
-        run = std::make_unique<RunProcess>(std::vector<std::string>{
-            "--until", "never", "--clock", "fast", "--time-limit", "600", "--server", server->BaseURL()});
+        run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
     }
-    void TearDown() override {
-        if (!run) return;
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-    }
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void SignIn() {
         Next("state lobby\n");
         SignInLocalEmailPlayer(*run, seen, kBound);
@@ -70,10 +48,6 @@ protected:
         static const std::regex tokens(R"((\d+) tokens\n$)");
         return std::regex_search(line, m, tokens) ? std::stoll(m[1]) : -1;
     }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(GiftPackConsoleTest, OpensTheIntroAndTheLobbySharesForTheDailyRewardPlaysACardAndCloses) {

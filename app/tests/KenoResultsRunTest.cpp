@@ -9,7 +9,8 @@
 
 namespace {
 
-using Vexlo::Run::Testing::NextOutput;
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 
@@ -19,28 +20,17 @@ constexpr double kBound = 90;
 // A person at the run's console opens the keno results prompts against the run's own local game
 // server. The app menu is built once per run, so a first run signs in the local e-mail account and
 // the later runs, over the same data folder, are the fully registered player's.
-class KenoResultsRunTest : public ::testing::Test {
+class KenoResultsRunTest : public ConsoleRunTest {
 protected:
     void Start(const std::vector<std::string>& cases = {}) {
         seen = 0;
-        std::vector<std::string> args{"--until",      "never", "--clock",    "fast",
-                                      "--time-limit", "600",   "--data-dir", dir.str()};
+        std::vector<std::string> args = FastRunArgs({"--data-dir", dir.str()});
         for (const auto& c : cases) {
             args.push_back("--case");
             args.push_back(c);
         }
         run = std::make_unique<RunProcess>(args);
     }
-    void Quit(int status = 0) {
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), status) << run->Output();
-        run.reset();
-    }
-    void TearDown() override {
-        if (run) Quit();
-    }
-    // Waits for the fragment after the last one seen; the text from there to the fragment's end.
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void SignInOnce() {
         Start();
         Next("state lobby\n");
@@ -56,8 +46,6 @@ protected:
     }
 
     Engine::Testing::TempDir dir;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(KenoResultsRunTest, AFullyRegisteredPlayerPagesTheDrawingsAndSeesTheWeeklyEntries) {

@@ -9,7 +9,8 @@
 
 namespace {
 
-using Vexlo::Run::Testing::NextOutput;
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
 using Vexlo::Run::Testing::SignInLocalEmailPlayer;
 
@@ -19,25 +20,14 @@ constexpr double kBound = 90;
 // A person at the run's console, signed in with the local e-mail account by a first run over the same
 // data folder: the keno run of a contest whose entries have closed goes to its drawing, and the app
 // menu replays an earlier drawing.
-class LiveDrawingConsoleTest : public ::testing::Test {
+class LiveDrawingConsoleTest : public ConsoleRunTest {
 protected:
     void Start(std::vector<std::string> extra = {}) {
         seen = 0;
-        std::vector<std::string> args{"--until",      "never", "--clock",    "fast",
-                                      "--time-limit", "600",   "--data-dir", dir.str()};
+        std::vector<std::string> args = FastRunArgs({"--data-dir", dir.str()});
         args.insert(args.end(), extra.begin(), extra.end());
         run = std::make_unique<RunProcess>(args);
     }
-    void Quit() {
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-        run.reset();
-    }
-    void TearDown() override {
-        if (run) Quit();
-    }
-    // Waits for the fragment after the last one seen; the text from there to the fragment's end.
-    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, kBound); }
     void SignInOnce() {
         Start();
         Next("state lobby\n");
@@ -48,8 +38,6 @@ protected:
     }
 
     Engine::Testing::TempDir dir;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(LiveDrawingConsoleTest, AKenoRunAfterTheEntriesClosedCountsDownThenShowsTheDrawingAndItsReward) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -10,12 +9,14 @@
 
 #include "app/tests/RunProcess.h"
 #include "devserver/GameServer.h"
-#include "devserver/KenoSchedule.h"
-#include "framework/core/Settings.h"
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
+using Vexlo::Run::Testing::SignInLocalEmailPlayer;
+using Vexlo::Run::Testing::StartLocalServer;
 
 // Wall-time bounds for what the run should reach on its own soon (its clock runs fast).
 constexpr double kBound = 90;
@@ -23,45 +24,15 @@ constexpr double kBound = 90;
 // A person at the run's console on a fresh data folder against the local game server: each step
 // waits for what the run prints next, after what the last step saw. A test that needs to see the
 // requests gives the run a game server of its own.
-class LobbyConsoleTest : public ::testing::Test {
+class LobbyConsoleTest : public ConsoleRunTest {
 protected:
     void Start(bool ownServer = false) {
-        std::vector<std::string> args = {"--until", "never", "--clock", "fast", "--time-limit", "600"};
+        std::vector<std::string> args = FastRunArgs();
         if (ownServer) {
-            std::string error;
-            ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
-                << error;
-            server = std::make_unique<Vexlo::DevServer::GameServer>();
-            // Keno contests run every 20 minutes: the server's clock starts 5 minutes into one, so
-            // that the run (its clock races) meets no closing or drawing whenever the test runs.
-            const int64_t now = SystemMilliseconds();
-            const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
-            server->SetClock([shift] { return SystemMilliseconds() + shift; });
-            ASSERT_TRUE(server->Start(0));
+            StartLocalServer(server);
             args.insert(args.end(), {"--server", server->BaseURL()});
         }
         run = std::make_unique<RunProcess>(args);
-    }
-    static int64_t SystemMilliseconds() {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    }
-    void TearDown() override {
-        if (!run) return;
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-    }
-    // Waits for the fragment after the last one seen; the text from there to the fragment's end.
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
     }
     // The lobby's picture: its header line up to the line after its last tile. It prints once the
     // lobby has played in; its tiles take taps after the entrance messages, so a tap waits a moment.
@@ -74,25 +45,12 @@ protected:
     }
     // Signs in with the local server's e-mail account from the lobby and waits for the lobby again.
     void SignInWithEmail() {
-        run->Write("account\n");
-        Next("screen [UGUI USER LOGIN] GenericErrorController");
-        // Dialogs slide in: a person taps once they are there.
-        run->Write("wait 1\ntap Sign In\n");
-        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
-        run->Write(
-            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
-            "tap SIGN IN\n");
-        Next(
-            "tap QuibboApplication/FWContentRootUGUI/[CG] - UGUI USER "
-            "LOGIN/EmailEntryPrompt/Visuals/SignInBtn");
-        Lobby();
+        SignInLocalEmailPlayer(*run, seen, kBound);
+        Next("lobby: ");
+        Next("main Daily Scratch");
         run->Write("player\n");
         Next("player gold, fully registered");
     }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 // A new guest lands in the lobby, sees its tiles with their overlays, and a direct-link tile asks

@@ -9,40 +9,22 @@
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
-
-constexpr double kBound = 90;
 
 // A person at the run's console opens "Our Winners" from the app menu against the run's own local
 // game server, browses its tabs and goes back to the lobby.
-class LottoWinnersRunTest : public ::testing::Test {
+class LottoWinnersRunTest : public ConsoleRunTest {
 protected:
     void Start(const std::vector<std::string>& cases = {}) {
         seen = 0;
-        std::vector<std::string> args{"--until", "never", "--clock", "fast", "--time-limit", "600"};
+        std::vector<std::string> args = FastRunArgs();
         for (const auto& c : cases) {
             args.push_back("--case");
             args.push_back(c);
         }
         run = std::make_unique<RunProcess>(args);
-    }
-    void Quit() {
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-        run.reset();
-    }
-    void TearDown() override {
-        if (run) Quit();
-    }
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
     }
     void OpenWinners() {
         Next("lobby: ");
@@ -58,9 +40,6 @@ protected:
             ++n;
         return n;
     }
-
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(LottoWinnersRunTest, TheDailyWinnerShowsThenTheInstantTabAndBackToTheLobby) {

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/tests/RunProcess.h"
 #include "devserver/GameServer.h"
-#include "devserver/KenoSchedule.h"
-#include "framework/core/Settings.h"
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
+using Vexlo::Run::Testing::SignInLocalEmailPlayer;
+using Vexlo::Run::Testing::StartLocalServer;
 
 constexpr double kBound = 90;
 constexpr char LAUNCH[] =
@@ -22,64 +23,23 @@ constexpr char LAUNCH[] =
 // board prints its eleven cups and the power number on the ball, the launch button (tapped by its
 // object path) flies the ball into the cup of the award, the play goes out once the cup's label has
 // risen, and the finished tile brings the lobby back.
-class PowerBallConsoleTest : public ::testing::Test {
+class PowerBallConsoleTest : public ConsoleRunTest {
 protected:
     void Start(const std::string& loadTileCase = "") {
-        std::string error;
-        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
-            << error;
-        server = std::make_unique<Vexlo::DevServer::GameServer>();
-        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-        const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
-        server->SetClock([shift] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count() +
-                   shift;
-        });
-        ASSERT_TRUE(server->Start(0));
+        StartLocalServer(server);
         server->SetCase("/api/2.0/lotto/load-lobby", "power-ball");
         if (!loadTileCase.empty()) server->SetCase("/api/2.0/lotto/load-tile", loadTileCase);
-        run = std::make_unique<RunProcess>(std::vector<std::string>{
-            "--until", "never", "--clock", "fast", "--time-limit", "600", "--server", server->BaseURL()});
-    }
-    void TearDown() override {
-        if (!run) return;
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-    }
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
+        run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
     }
     void SignInAndOpenTheBoard() {
         Next("state lobby\n");
-        run->Write("account\n");
-        Next("screen [UGUI USER LOGIN] GenericErrorController");
-        run->Write("wait 1\ntap Sign In\n");
-        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
-        run->Write(
-            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
-            "tap SIGN IN\n");
-        Next("state lobby\n");
+        SignInLocalEmailPlayer(*run, seen, kBound);
         Next("lobby: ");
         run->Write("wait 1\ntap Power Ball\n");
         Next("sound PowerBallMusic.wav");
         Next("screen [UGUI VIEW] ViewPowerBallController");
     }
     size_t PlayTiles() const { return server->Http().CountOn("/api/2.0/lotto/play-tile"); }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(PowerBallConsoleTest, TheLaunchFliesTheBallIntoTheAwardsCupAndThePlayGoesOutOnceAfterTheLabelRose) {

@@ -7,11 +7,14 @@
 #include "app/tests/RunProcess.h"
 #include "devserver/GameServer.h"
 #include "engine/testing/EngineTest.h"
-#include "framework/core/Settings.h"
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
+using Vexlo::Run::Testing::SignInLocalEmailPlayer;
+using Vexlo::Run::Testing::StartLocalServer;
 
 constexpr double kBound = 90;
 constexpr const char* CHECK = "/api/1.0/app/check-promo";
@@ -21,54 +24,24 @@ constexpr const char* POST_ROLL_AD = "ad: mopub interstitial \"9f8e7d6c5b4a3f2e1
 
 // A player signed in by a first run opens the app again through a promo link: after sign-in the key
 // is checked and its reward shows between the promo section's ads.
-class PromoConsoleTest : public ::testing::Test {
+class PromoConsoleTest : public ConsoleRunTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
-            << error;
-        server = std::make_unique<Vexlo::DevServer::GameServer>();
-        ASSERT_TRUE(server->Start(0));
-    }
+    void SetUp() override { StartLocalServer(server, false); }
     void Start(std::vector<std::string> extra) {
         seen = 0;
-        std::vector<std::string> args = {"--until",      "never",  "--clock",  "fast",
-                                         "--time-limit", "600",    "--server", server->BaseURL(),
-                                         "--data-dir",   dir.str()};
+        std::vector<std::string> args = FastRunArgs({"--server", server->BaseURL(), "--data-dir", dir.str()});
         args.insert(args.end(), extra.begin(), extra.end());
         run = std::make_unique<RunProcess>(args);
-    }
-    void Quit() {
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-        run.reset();
     }
     void TearDown() override {
         if (run) Quit();
         server->Stop();
     }
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
-    }
     // A first run signs the local e-mail player in on the data folder.
     void SignInOnce() {
         Start({});
         Next("state lobby\n");
-        run->Write("account\n");
-        Next("screen [UGUI USER LOGIN] GenericErrorController");
-        run->Write("wait 1\ntap Sign In\n");
-        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
-        run->Write(
-            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
-            "tap SIGN IN\n");
-        Next("state lobby\n");
+        SignInLocalEmailPlayer(*run, seen, kBound);
         Quit();
     }
     std::string PromoKeySent() const {
@@ -79,9 +52,6 @@ protected:
     }
 
     Engine::Testing::TempDir dir;
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 const std::vector<std::string> LAUNCH = {"--launch-url", "vexlo://open?promo-key=LOCAL-PROMO-1"};

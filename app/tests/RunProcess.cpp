@@ -12,6 +12,10 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "devserver/GameServer.h"
+#include "devserver/KenoSchedule.h"
+#include "framework/core/Settings.h"
+
 namespace Vexlo::Run::Testing {
 namespace {
 
@@ -149,6 +153,34 @@ void SignInLocalEmailPlayer(RunProcess& run, size_t& seen, double boundSeconds) 
         "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
         "tap SIGN IN\n");
     NextOutput(run, seen, "state lobby\n", boundSeconds);
+}
+
+void StartLocalServer(std::unique_ptr<DevServer::GameServer>& server, bool intoContest) {
+    std::string error;
+    ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
+        << error;
+    server = std::make_unique<DevServer::GameServer>();
+    if (intoContest) {
+        const auto systemNow = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+        const int64_t shift = 5 * 60 * 1000 - systemNow() % DevServer::KenoSchedule::CONTEST_MILLISECONDS;
+        server->SetClock([systemNow, shift] { return systemNow() + shift; });
+    }
+    ASSERT_TRUE(server->Start(0));
+}
+
+std::vector<std::string> FastRunArgs(const std::vector<std::string>& more) {
+    std::vector<std::string> args{"--until", "never", "--clock", "fast", "--time-limit", "600"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+void QuitRun(RunProcess& run, double boundSeconds, int status) {
+    run.Write("quit\n");
+    EXPECT_EQ(run.WaitForExit(boundSeconds), status) << run.Output();
 }
 
 }  // namespace Vexlo::Run::Testing

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "devserver/GameServer.h"
 
 namespace Vexlo::Run::Testing {
 
@@ -48,5 +52,39 @@ std::string NextOutput(RunProcess& run, size_t& seen, const std::string& fragmen
 // From the lobby, signs the local e-mail player ("Local Player") in through the account prompts,
 // as a person at the console would, and waits for the lobby to come back.
 void SignInLocalEmailPlayer(RunProcess& run, size_t& seen, double boundSeconds);
+
+// Loads the local server's settings and starts a game server of the test's own on a free port.
+// With intoContest its clock stands five minutes into a keno contest (contests run every 20
+// minutes), so that a run whose clock races meets no closing or drawing whenever the test runs.
+void StartLocalServer(std::unique_ptr<DevServer::GameServer>& server, bool intoContest = true);
+
+// The arguments of a run that lasts until it is told to quit, on the fast clock, then `more`.
+std::vector<std::string> FastRunArgs(const std::vector<std::string>& more = {});
+
+// Tells the run to quit and expects it to end with the status in the bound.
+void QuitRun(RunProcess& run, double boundSeconds, int status = 0);
+
+// A test of the run from its console: the run once started, the position its output has been
+// read up to, and the game server of the test's own where it starts one. A run still going at
+// the end is told to quit and must end well.
+class ConsoleRunTest : public ::testing::Test {
+protected:
+    static constexpr double RUN_BOUND = 90;
+
+    void TearDown() override {
+        if (run) Quit();
+    }
+    // Waits for the fragment after the last one seen; the text from there to the fragment's end.
+    std::string Next(const std::string& fragment) { return NextOutput(*run, seen, fragment, RUN_BOUND); }
+    // Tells the run to quit, expects it to end with the status, and lets it go.
+    void Quit(int status = 0) {
+        QuitRun(*run, RUN_BOUND, status);
+        run.reset();
+    }
+
+    std::unique_ptr<DevServer::GameServer> server;
+    std::unique_ptr<RunProcess> run;
+    size_t seen = 0;
+};
 
 }  // namespace Vexlo::Run::Testing

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <memory>
 #include <regex>
 #include <string>
@@ -11,7 +10,6 @@
 #include "app/ScreenPrinter.h"
 #include "app/tests/RunProcess.h"
 #include "devserver/GameServer.h"
-#include "devserver/KenoSchedule.h"
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -21,13 +19,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/Settings.h"
 
 namespace {
 
 using Vexlo::Run::Console;
 using Vexlo::Run::ScreenPrinter;
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
+using Vexlo::Run::Testing::SignInLocalEmailPlayer;
+using Vexlo::Run::Testing::StartLocalServer;
 
 // Notes the drag events an object gets, with the pointer's position.
 class DragRecorder : public Engine::Component,
@@ -118,54 +119,17 @@ constexpr double kBound = 90;
 // the card prints its cells' screen points, drags over them uncover all 22, the play goes to the
 // server without picks, the game over shows the tokens won, and the finished tile brings the lobby
 // back with its module-complete modal.
-class ScratchCardConsoleTest : public ::testing::Test {
+class ScratchCardConsoleTest : public ConsoleRunTest {
 protected:
     void Start(const std::string& fixtureCase) {
-        std::string error;
-        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
-            << error;
-        server = std::make_unique<Vexlo::DevServer::GameServer>();
-        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-        const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
-        server->SetClock([shift] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count() +
-                   shift;
-        });
-        ASSERT_TRUE(server->Start(0));
+        StartLocalServer(server);
         server->SetCase("/api/2.0/lotto/load-tile", fixtureCase);
-        run = std::make_unique<RunProcess>(std::vector<std::string>{
-            "--until", "never", "--clock", "fast", "--time-limit", "600", "--server", server->BaseURL()});
-    }
-    void TearDown() override {
-        if (!run) return;
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-    }
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
+        run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
     }
     void SignInAndTapTheTile() {
         Next("state lobby\n");
         Next("main Daily Scratch");
-        run->Write("account\n");
-        Next("screen [UGUI USER LOGIN] GenericErrorController");
-        run->Write("wait 1\ntap Sign In\n");
-        Next("screen [UGUI USER LOGIN] EmailEntryPromptController");
-        run->Write(
-            "wait 1\ntype \"Enter Vexlo Email Address\" local.player@example.com\ntype Password hunter22\n"
-            "tap SIGN IN\n");
-        Next("state lobby\n");
+        SignInLocalEmailPlayer(*run, seen, kBound);
         Next("main Daily Scratch");
         run->Write("wait 1\ntap Lotto Classic\n");
     }
@@ -180,10 +144,6 @@ protected:
             points.emplace_back(std::stoi((*it)[2]), std::stoi((*it)[3]));
         return points;
     }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(ScratchCardConsoleTest, DragsOverTheSevenOfFifteenCardPlayItAndTheFinishedTileReturnsToTheLobby) {

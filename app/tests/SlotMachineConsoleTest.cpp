@@ -1,66 +1,31 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/tests/RunProcess.h"
 #include "devserver/GameServer.h"
-#include "devserver/KenoSchedule.h"
-#include "framework/core/Settings.h"
 
 namespace {
 
+using Vexlo::Run::Testing::ConsoleRunTest;
+using Vexlo::Run::Testing::FastRunArgs;
 using Vexlo::Run::Testing::RunProcess;
+using Vexlo::Run::Testing::StartLocalServer;
 
 constexpr double kBound = 90;
 
 // The keno time-waster's casual machine played from the run's console against the local server: the
 // spin pays its bet, the reels stop on the server's symbols and the win counts up; submitting the
 // score shows the tokens, and the reward's button closes the machine.
-class SlotMachineConsoleTest : public ::testing::Test {
+class SlotMachineConsoleTest : public ConsoleRunTest {
 protected:
     void Start() {
-        std::string error;
-        ASSERT_TRUE(Tarsil::Core::Settings::LoadFile(VEXLO_DEVSERVER_DIR "/local.settings.json", &error))
-            << error;
-        server = std::make_unique<Vexlo::DevServer::GameServer>();
-        // Far from the next drawing, so that no keno notice comes between.
-        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-        const int64_t shift = 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
-        server->SetClock([shift] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count() +
-                   shift;
-        });
-        ASSERT_TRUE(server->Start(0));
-        run = std::make_unique<RunProcess>(std::vector<std::string>{
-            "--until", "never", "--clock", "fast", "--time-limit", "600", "--server", server->BaseURL()});
+        StartLocalServer(server);
+        run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
         Next("lobby: ");
     }
-    void TearDown() override {
-        if (!run) return;
-        run->Write("quit\n");
-        EXPECT_EQ(run->WaitForExit(kBound), 0) << run->Output();
-    }
-    std::string Next(const std::string& fragment) {
-        const size_t from = seen;
-        EXPECT_TRUE(run->WaitForOutput(fragment, kBound, from))
-            << "\"" << fragment << "\" never came after:\n"
-            << run->Output().substr(from);
-        const size_t at = run->Output().find(fragment, from);
-        if (at == std::string::npos) return {};
-        seen = at + fragment.size();
-        return run->Output().substr(from, seen - from);
-    }
-
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    std::unique_ptr<RunProcess> run;
-    size_t seen = 0;
 };
 
 TEST_F(SlotMachineConsoleTest, ASpinPaysTheBetStopsOnTheResultAndSubmittingTheScoreClosesTheMachine) {

@@ -1,6 +1,5 @@
 #include "path/nodes/PathNodeLottoCard.h"
 
-#include "assets/caching/MemoryCacheManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "framework/command/AbstractCommand.h"
@@ -9,15 +8,11 @@
 #include "games/lotto/card/ViewLottoCardsInitData.h"
 #include "games/lotto/records/LottoCardDSConfigVO.h"
 #include "lobby/records/PlayTileServiceResponseVO.h"
-#include "path/data/ContestVO.h"
 #include "path/engine/IPathController.h"
-#include "path/engine/PathGameScreens.h"
-#include "path/engine/ShowPathScreenCommand.h"
 #include "path/engine/UserSelectionVO.h"
 #include "path/load/ViewPathGameController.h"
 #include "path/nodes/LottoCardScreenLink.h"
 #include "server/net/services/PlayTileService.h"
-#include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Path {
 
@@ -29,23 +24,12 @@ PathNodeLottoCard::PathNodeLottoCard(const std::shared_ptr<IPathController>& pat
                                      std::shared_ptr<ViewLottoCardsInitData> initData,
                                      Data::PathNodeCacheVO cacheVO,
                                      std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO)
-    : PathNodeAbstractGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
+    : PathNodePlayTileGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
       m_InitData(std::move(initData)) {}
 
-void PathNodeLottoCard::ConfigTextures(
-    const std::function<void(const std::optional<std::string>&)>& each) const {
-    const auto& config = m_InitData ? m_InitData->ConfigVO : nullptr;
-    if (!config) return;
-    for (const auto* path : {&config->SplashImagePath, &config->Banner1ImagePath, &config->Banner2ImagePath,
-                             &config->SelectedNumberImagePath})
-        each(*path);
-}
-
 void PathNodeLottoCard::InternalLoad(const std::shared_ptr<SequentialCommand>& loadingSequence) {
-    PathNodeAbstractGame::InternalLoad(loadingSequence);
-    ConfigTextures([&](const std::optional<std::string>& url) {
-        LoadTexture(loadingSequence, url, m_PathNodeCacheVO.Group);
-    });
+    PathNodePlayTileGame::InternalLoad(loadingSequence);
+    LoadCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr, loadingSequence);
 }
 
 void PathNodeLottoCard::InternalStart() {
@@ -54,7 +38,7 @@ void PathNodeLottoCard::InternalStart() {
         DispatchOnErrorExit();
         return;
     }
-    PathNodeAbstractGame::InternalStart();
+    PathNodePlayTileGame::InternalStart();
     Engine::Screen::SetOrientation(IsPortrait() ? Engine::ScreenOrientation::Portrait
                                                 : Engine::ScreenOrientation::LandscapeLeft);
 }
@@ -94,37 +78,17 @@ void PathNodeLottoCard::SubmitGame() {
     const auto& picks = m_SentNumbers ? m_SentNumbers->Numbers() : std::vector<int32_t>{};
     const auto secondary = m_SentNumbers ? m_SentNumbers->SecondaryNumbers().value_or(std::vector<int32_t>{})
                                          : std::vector<int32_t>{};
-    m_Service = Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
-                                           m_InitData->LoadDate.value_or(std::string()), picks, secondary);
-    m_Service->Call(
-        Engine::Bound(this, [this](Engine::Object*,
-                                   const Tarsil::Net::RESTServiceEventArgs&) { HandleSubmitGameSuccess(); }),
-        Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-            HandleSubmitGameFailure();
-        }));
+    SendPlay(Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
+                                        m_InitData->LoadDate.value_or(std::string()), picks, secondary),
+             [this] { HandleSubmitGameSuccess(); });
 }
 
 void PathNodeLottoCard::HandleSubmitGameSuccess() {
     Log("HandleSubmitGameSuccess();");
-    auto service = std::exchange(m_Service, nullptr);
-    auto response = service ? service->Response : nullptr;
-    if (!response) {
-        HandleSubmitGameFailure();
-        return;
-    }
-    if (auto controller = PathController()) controller->UpdateProgress(response->UnlockProgress);
-    if (response->IsSuccessStatus()) TrackGameSubmitSuccess();
-    if (response->Contest && response->Contest->IsEntered) TrackContestEntered();
-    AppContent::Instance()->TrackCatchAllLottoCardComplete();
-    StartExitGameFlow(*response);
-    service->Dispose();
-}
-
-void PathNodeLottoCard::HandleSubmitGameFailure() {
-    Log("HandleSubmitGameFailure();");
-    if (auto service = std::exchange(m_Service, nullptr)) service->Dispose();
-    TrackGameSubmitFailure();
-    DispatchOnErrorExit();
+    TakeAnswer([this](const Data::PlayTileServiceResponseVO& response) {
+        TrackCardAnswer(response);
+        StartExitGameFlow(response);
+    });
 }
 
 void PathNodeLottoCard::StartExitGameFlow(const Data::PlayTileServiceResponseVO& response) {
@@ -157,52 +121,29 @@ void PathNodeLottoCard::StartExitGameFlow(const Data::PlayTileServiceResponseVO&
 
 void PathNodeLottoCard::ExecuteGameCompleteFlow(const Data::PlayTileServiceResponseVO& response) {
     Log("ExecuteGameCompleteFlow();");
-    std::vector<std::shared_ptr<ICommand>> steps{GetShowPathProgressCommand(), GetDisposeGameViewCommand(),
-                                                 GetLoadNextNodeCommand()};
-    for (auto& c : GetShowTokenBonusCommands(response, Orientation()))
-        steps.push_back(c);
-    for (auto& c : GetShowPostRollAdsCommands(Orientation()))
-        steps.push_back(c);
-    RunExitFlow(steps, [this] { HandleGameCompleteFlowComplete(); });
+    RunCardExitFlow(response, true, nullptr, [this] { HandleGameCompleteFlowComplete(); });
 }
 
 void PathNodeLottoCard::ExecuteLoopCompleteFlow(const Data::PlayTileServiceResponseVO& response) {
     Log("ExecuteLoopCompleteFlow();");
-    std::vector<std::shared_ptr<ICommand>> steps{GetShowPathProgressCommand(), GetDisposeGameViewCommand()};
-    for (auto& c : GetShowTokenBonusCommands(response, Orientation()))
-        steps.push_back(c);
-    steps.push_back(GetGameOverCommand(true));
-    for (auto& c : GetShowPostRollAdsCommands(Orientation()))
-        steps.push_back(c);
-    RunExitFlow(steps, [this] { HandleLoopCompleteFlowComplete(); });
+    RunCardExitFlow(
+        response, false, [this] { return GetGameOverCommand(true); },
+        [this] { HandleLoopCompleteFlowComplete(); });
 }
 
 void PathNodeLottoCard::ExecuteTileCompleteFlow(const Data::PlayTileServiceResponseVO& response) {
     Log("ExecuteTileCompleteFlow();");
     StorePathCompletionBonus(response);
-    std::vector<std::shared_ptr<ICommand>> steps{GetShowPathProgressCommand(), GetDisposeGameViewCommand()};
-    for (auto& c : GetShowTokenBonusCommands(response, Orientation()))
-        steps.push_back(c);
-    steps.push_back(GetGameOverCommand(false));
-    for (auto& c : GetShowPostRollAdsCommands(Orientation()))
-        steps.push_back(c);
-    RunExitFlow(steps, [this] { HandleTileCompleteFlowComplete(); });
+    RunCardExitFlow(
+        response, false, [this] { return GetGameOverCommand(false); },
+        [this] { HandleTileCompleteFlowComplete(); });
 }
 
 std::shared_ptr<ICommand> PathNodeLottoCard::GetGameOverCommand(bool showContinue) {
     m_UserSelectionVO = Make<Data::UserSelectionVO>(std::string(), std::string(), false);
-    const auto& path = m_InitData->PathData;
-    std::string logo = path && path->LogoImagePath && !path->LogoImagePath->empty()
-                           ? *path->LogoImagePath
-                           : m_InitData->LogoImagePath.value_or(std::string());
-    auto selection = m_UserSelectionVO;
-    std::string layout =
-        IsPortrait() ? LottoCardScreenLink::GAME_OVER_LAYOUT_PORTRAIT : LottoCardScreenLink::GAME_OVER_LAYOUT;
-    return Make<ShowPathScreenCommand>(
-        [logo, selection, showContinue, layout]() -> std::shared_ptr<IPathScreen> {
-            if (!PathGameScreens::LottoGameOverScreen) return nullptr;
-            return PathGameScreens::LottoGameOverScreen(logo, selection, showContinue, layout);
-        });
+    return GameOverCommand(*m_InitData, m_UserSelectionVO, showContinue,
+                           IsPortrait() ? LottoCardScreenLink::GAME_OVER_LAYOUT_PORTRAIT
+                                        : LottoCardScreenLink::GAME_OVER_LAYOUT);
 }
 
 void PathNodeLottoCard::HandleGameCompleteFlowComplete() {
@@ -251,16 +192,13 @@ void PathNodeLottoCard::ExitNode() {
 
 void PathNodeLottoCard::InternalClose() {
     UnhookScreen();
-    PathNodeAbstractGame::InternalClose();
-    ConfigTextures([&](const std::optional<std::string>& url) { ReleaseTexture(url); });
-    if (const auto& cache = AppContent::Instance()->MemoryCacheManager()) cache->WipeMemory();
+    PathNodePlayTileGame::InternalClose();
+    ReleaseCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr);
 }
 
 void PathNodeLottoCard::DisposeSelf() {
     UnhookScreen();
-    if (m_Service) m_Service->Dispose();
-    m_Service.reset();
-    PathNodeAbstractGame::DisposeSelf();
+    PathNodePlayTileGame::DisposeSelf();
 }
 
 }  // namespace Vexlo::Lotto::Path

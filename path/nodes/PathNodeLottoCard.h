@@ -4,16 +4,13 @@
 #include <optional>
 
 #include "games/lotto/LottoCardSubmitGameEventArgs.h"
-#include "path/engine/PathNodeAbstractGame.h"
+#include "path/nodes/PathNodePlayTileGame.h"
 
 namespace Vexlo::Lotto::Cards {
 class ViewLottoCardsInitData;
 }
 namespace Vexlo::Lotto::Data {
 class UserSelectionVO;
-}
-namespace Vexlo::Lotto::Net {
-class PlayTileService;
 }
 
 namespace Vexlo::Lotto::Path {
@@ -23,7 +20,7 @@ using Cards::ViewLottoCardsInitData;
 // Plays one lotto card of a tile path: the card screen in the path's orientation, the picks to the
 // play-tile call, then the flow the reply's path status chooses: the next card, a game-over screen
 // offering another round, or the end of the tile.
-class PathNodeLottoCard : public PathNodeAbstractGame {
+class PathNodeLottoCard : public PathNodePlayTileGame {
 public:
     PathNodeLottoCard(const std::shared_ptr<IPathController>& pathController,
                       std::shared_ptr<ViewLottoCardsInitData> initData, Data::PathNodeCacheVO cacheVO,
@@ -48,7 +45,6 @@ private:
     void HandleGameExitToMainMenu();
     void UnhookScreen();
     void HandleSubmitGameSuccess();
-    void HandleSubmitGameFailure();
     void StartExitGameFlow(const Data::PlayTileServiceResponseVO& response);
     void ExecuteGameCompleteFlow(const Data::PlayTileServiceResponseVO& response);
     void ExecuteLoopCompleteFlow(const Data::PlayTileServiceResponseVO& response);
@@ -57,12 +53,10 @@ private:
     void HandleGameCompleteFlowComplete();
     void HandleLoopCompleteFlowComplete();
     void HandleTileCompleteFlowComplete();
-    void ConfigTextures(const std::function<void(const std::optional<std::string>&)>& each) const;
 
     std::shared_ptr<ViewLottoCardsInitData> m_InitData;
     std::shared_ptr<Data::UserSelectionVO> m_UserSelectionVO;
     std::optional<Cards::LottoCardSubmitGameEventArgs> m_SentNumbers;
-    std::shared_ptr<Net::PlayTileService> m_Service;
     Engine::ListenerToken m_SubmitToken = 0;
     Engine::ListenerToken m_ExitToken = 0;
     bool m_HasScreenHooks = false;

@@ -1,20 +1,15 @@
 #include "path/nodes/PathNodeMegaMultiplierCard.h"
 
-#include "assets/caching/MemoryCacheManager.h"
 #include "engine/core/Log.h"
 #include "framework/command/SequentialCommand.h"
 #include "lobby/modals/ShowContestModalCommand.h"
 #include "lobby/records/PlayTileServiceResponseVO.h"
-#include "path/data/ContestVO.h"
 #include "path/engine/IPathController.h"
-#include "path/engine/PathGameScreens.h"
-#include "path/engine/ShowPathScreenCommand.h"
 #include "path/engine/UserSelectionVO.h"
 #include "path/load/ViewPathGameController.h"
 #include "path/nodes/LottoCardScreenLink.h"
 #include "path/nodes/LottoGameScreenLinks.h"
 #include "server/net/services/PlayTileService.h"
-#include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Path {
 
@@ -30,23 +25,12 @@ PathNodeMegaMultiplierCard::PathNodeMegaMultiplierCard(
     const std::shared_ptr<IPathController>& pathController,
     std::shared_ptr<Cards::MegaMoneyMultiplierCardInitData> initData, Data::PathNodeCacheVO cacheVO,
     std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO)
-    : PathNodeAbstractGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
+    : PathNodePlayTileGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
       m_InitData(std::move(initData)) {}
 
-void PathNodeMegaMultiplierCard::ConfigTextures(
-    const std::function<void(const std::optional<std::string>&)>& each) const {
-    const auto& config = m_InitData ? m_InitData->ConfigVO : nullptr;
-    if (!config) return;
-    for (const auto* path : {&config->SplashImagePath, &config->Banner1ImagePath, &config->Banner2ImagePath,
-                             &config->SelectedNumberImagePath})
-        each(*path);
-}
-
 void PathNodeMegaMultiplierCard::InternalLoad(const std::shared_ptr<SequentialCommand>& loadingSequence) {
-    PathNodeAbstractGame::InternalLoad(loadingSequence);
-    ConfigTextures([&](const std::optional<std::string>& url) {
-        LoadTexture(loadingSequence, url, m_PathNodeCacheVO.Group);
-    });
+    PathNodePlayTileGame::InternalLoad(loadingSequence);
+    LoadCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr, loadingSequence);
 }
 
 std::shared_ptr<ViewPathGameController> PathNodeMegaMultiplierCard::CreateGameViewController() {
@@ -101,30 +85,17 @@ void PathNodeMegaMultiplierCard::HandleSubmit(Engine::Object*,
 void PathNodeMegaMultiplierCard::SubmitGame() {
     Log("SubmitGame();");
     const auto picks = m_SentNumbers ? m_SentNumbers->Numbers() : std::vector<int32_t>{};
-    m_Service = Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
-                                           m_InitData->LoadDate.value_or(std::string()), picks);
-    m_Service->Call(
-        Engine::Bound(this, [this](Engine::Object*,
-                                   const Tarsil::Net::RESTServiceEventArgs&) { HandleSubmitGameSuccess(); }),
-        Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-            HandleSubmitGameFailure(true);
-        }));
+    SendPlay(Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
+                                        m_InitData->LoadDate.value_or(std::string()), picks),
+             [this] { HandleSubmitGameSuccess(); });
 }
 
 void PathNodeMegaMultiplierCard::HandleSubmitGameSuccess() {
     Log("HandleSubmitGameSuccess();");
-    auto service = std::exchange(m_Service, nullptr);
-    auto response = service ? service->Response : nullptr;
-    if (!response) {
-        HandleSubmitGameFailure(true);
-        return;
-    }
-    if (auto controller = PathController()) controller->UpdateProgress(response->UnlockProgress);
-    if (response->IsSuccessStatus()) TrackGameSubmitSuccess();
-    if (response->Contest && response->Contest->IsEntered) TrackContestEntered();
-    AppContent::Instance()->TrackCatchAllLottoCardComplete();
-    StartExitGameFlow(*response);
-    service->Dispose();
+    TakeAnswer([this](const Data::PlayTileServiceResponseVO& response) {
+        TrackCardAnswer(response);
+        StartExitGameFlow(response);
+    });
 }
 
 // ---- The reveal ------------------------------------------------------------------------------
@@ -138,35 +109,21 @@ void PathNodeMegaMultiplierCard::HandleComplete() {
 
 void PathNodeMegaMultiplierCard::SubmitMultiplier() {
     Log("SubmitMultiplier();");
-    m_Service = Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
-                                           m_InitData->LoadDate.value_or(std::string()));
-    m_Service->Call(Engine::Bound(this,
-                                  [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-                                      HandleMultiplierSubmitGameSuccess();
-                                  }),
-                    Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-                        HandleSubmitGameFailure(false);
-                    }));
+    // The reveal's failure is not tracked as a failed play.
+    SendPlay(
+        Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
+                                   m_InitData->LoadDate.value_or(std::string())),
+        [this] { HandleMultiplierSubmitGameSuccess(); }, false);
 }
 
 void PathNodeMegaMultiplierCard::HandleMultiplierSubmitGameSuccess() {
     Log("HandleMultiplierSubmitGameSuccess();");
-    auto service = std::exchange(m_Service, nullptr);
-    auto response = service ? service->Response : nullptr;
-    if (!response) {
-        HandleSubmitGameFailure(false);
-        return;
-    }
-    if (auto controller = PathController()) controller->UpdateProgress(response->UnlockProgress);
-    StartExitGameFlow(*response);
-    service->Dispose();
-}
-
-void PathNodeMegaMultiplierCard::HandleSubmitGameFailure(bool track) {
-    Log("HandleSubmitGameFailure();");
-    if (auto service = std::exchange(m_Service, nullptr)) service->Dispose();
-    if (track) TrackGameSubmitFailure();
-    DispatchOnErrorExit();
+    TakeAnswer(
+        [this](const Data::PlayTileServiceResponseVO& response) {
+            if (auto controller = PathController()) controller->UpdateProgress(response.UnlockProgress);
+            StartExitGameFlow(response);
+        },
+        false);
 }
 
 // ---- Exit flows ------------------------------------------------------------------------------
@@ -177,18 +134,20 @@ void PathNodeMegaMultiplierCard::StartExitGameFlow(const Data::PlayTileServiceRe
     switch (response.Status) {
         case PathStatus::GameComplete:
             Log("ExecuteGameCompleteFlow();");
-            RunFlow(response, true, false, false,
-                    &PathNodeMegaMultiplierCard::HandleGameCompleteFlowComplete);
+            RunCardExitFlow(response, true, nullptr, [this] { HandleGameCompleteFlowComplete(); });
             break;
         case PathStatus::LoopComplete:
             Log("ExecuteLoopCompleteFlow();");
-            RunFlow(response, false, true, true, &PathNodeMegaMultiplierCard::HandleLoopCompleteFlowComplete);
+            RunCardExitFlow(
+                response, false, [this] { return GetGameOverCommand(true); },
+                [this] { HandleLoopCompleteFlowComplete(); });
             break;
         case PathStatus::TileComplete:
             Log("ExecuteTileCompleteFlow();");
             StorePathCompletionBonus(response);
-            RunFlow(response, false, true, false,
-                    &PathNodeMegaMultiplierCard::HandleTileCompleteFlowComplete);
+            RunCardExitFlow(
+                response, false, [this] { return GetGameOverCommand(false); },
+                [this] { HandleTileCompleteFlowComplete(); });
             break;
         case PathStatus::StaleGame:
             ExecuteStaleGameExitFlow();
@@ -205,33 +164,11 @@ void PathNodeMegaMultiplierCard::StartExitGameFlow(const Data::PlayTileServiceRe
     }
 }
 
-void PathNodeMegaMultiplierCard::RunFlow(const Data::PlayTileServiceResponseVO& response, bool loadNextFirst,
-                                         bool gameOver, bool showContinue,
-                                         void (PathNodeMegaMultiplierCard::*done)()) {
-    std::vector<std::shared_ptr<ICommand>> steps{GetShowPathProgressCommand(), GetDisposeGameViewCommand()};
-    if (loadNextFirst) steps.push_back(GetLoadNextNodeCommand());
-    for (auto& c : GetShowTokenBonusCommands(response, Orientation()))
-        steps.push_back(c);
-    if (gameOver) steps.push_back(GetGameOverCommand(showContinue));
-    for (auto& c : GetShowPostRollAdsCommands(Orientation()))
-        steps.push_back(c);
-    RunExitFlow(steps, [this, done] { (this->*done)(); });
-}
-
 std::shared_ptr<ICommand> PathNodeMegaMultiplierCard::GetGameOverCommand(bool showContinue) {
     m_UserSelectionVO = Make<Data::UserSelectionVO>(std::string(), std::string(), false);
-    const auto& path = m_InitData->PathData;
-    std::string logo = path && path->LogoImagePath && !path->LogoImagePath->empty()
-                           ? *path->LogoImagePath
-                           : m_InitData->LogoImagePath.value_or(std::string());
-    auto selection = m_UserSelectionVO;
     // Every orientation uses the landscape layout.
-    std::string layout = LottoCardScreenLink::GAME_OVER_LAYOUT;
-    return Make<ShowPathScreenCommand>(
-        [logo, selection, showContinue, layout]() -> std::shared_ptr<IPathScreen> {
-            if (!PathGameScreens::LottoGameOverScreen) return nullptr;
-            return PathGameScreens::LottoGameOverScreen(logo, selection, showContinue, layout);
-        });
+    return GameOverCommand(*m_InitData, m_UserSelectionVO, showContinue,
+                           LottoCardScreenLink::GAME_OVER_LAYOUT);
 }
 
 void PathNodeMegaMultiplierCard::HandleGameCompleteFlowComplete() {
@@ -275,16 +212,13 @@ void PathNodeMegaMultiplierCard::HandleGameExitToMainMenu() {
 
 void PathNodeMegaMultiplierCard::InternalClose() {
     UnhookScreen();
-    PathNodeAbstractGame::InternalClose();
-    ConfigTextures([&](const std::optional<std::string>& url) { ReleaseTexture(url); });
-    if (const auto& cache = AppContent::Instance()->MemoryCacheManager()) cache->WipeMemory();
+    PathNodePlayTileGame::InternalClose();
+    ReleaseCardTextures(m_InitData ? m_InitData->ConfigVO : nullptr);
 }
 
 void PathNodeMegaMultiplierCard::DisposeSelf() {
     UnhookScreen();
-    if (m_Service) m_Service->Dispose();
-    m_Service.reset();
-    PathNodeAbstractGame::DisposeSelf();
+    PathNodePlayTileGame::DisposeSelf();
 }
 
 }  // namespace Vexlo::Lotto::Path

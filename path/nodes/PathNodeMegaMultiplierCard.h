@@ -6,13 +6,10 @@
 #include <string>
 
 #include "games/lotto/multiplier/MegaMoneyMultiplierCardInitData.h"
-#include "path/engine/PathNodeAbstractGame.h"
+#include "path/nodes/PathNodePlayTileGame.h"
 
 namespace Vexlo::Lotto::Data {
 class UserSelectionVO;
-}
-namespace Vexlo::Lotto::Net {
-class PlayTileService;
 }
 
 namespace Vexlo::Lotto::Path {
@@ -20,7 +17,7 @@ namespace Vexlo::Lotto::Path {
 // One step of the mega money multiplier game: in a "multiplierCard" node the picks go to the
 // play-tile call, in a "multiplierReveal" node the confirmed reveal goes without picks; either way
 // the reply's path status then chooses the flow, as on the lotto card.
-class PathNodeMegaMultiplierCard : public PathNodeAbstractGame {
+class PathNodeMegaMultiplierCard : public PathNodePlayTileGame {
 public:
     PathNodeMegaMultiplierCard(const std::shared_ptr<IPathController>& pathController,
                                std::shared_ptr<Cards::MegaMoneyMultiplierCardInitData> initData,
@@ -49,20 +46,15 @@ private:
     void SubmitMultiplier();
     void HandleSubmitGameSuccess();
     void HandleMultiplierSubmitGameSuccess();
-    void HandleSubmitGameFailure(bool track);
     void StartExitGameFlow(const Data::PlayTileServiceResponseVO& response);
-    void RunFlow(const Data::PlayTileServiceResponseVO& response, bool loadNextFirst, bool gameOver,
-                 bool showContinue, void (PathNodeMegaMultiplierCard::*done)());
     std::shared_ptr<Tarsil::Command::ICommand> GetGameOverCommand(bool showContinue);
     void HandleGameCompleteFlowComplete();
     void HandleLoopCompleteFlowComplete();
     void HandleTileCompleteFlowComplete();
-    void ConfigTextures(const std::function<void(const std::optional<std::string>&)>& each) const;
 
     std::shared_ptr<Cards::MegaMoneyMultiplierCardInitData> m_InitData;
     std::shared_ptr<Data::UserSelectionVO> m_UserSelectionVO;
     std::optional<Cards::MegaMultiplierSubmitGameEventArgs> m_SentNumbers;
-    std::shared_ptr<Net::PlayTileService> m_Service;
     Engine::ListenerToken m_SubmitToken = 0;
     Engine::ListenerToken m_CompleteToken = 0;
     Engine::ListenerToken m_ExitToken = 0;

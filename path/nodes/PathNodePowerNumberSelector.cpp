@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "framework/command/SequentialCommand.h"
 #include "lobby/records/PlayTileServiceResponseVO.h"
-#include "path/data/ContestVO.h"
 #include "path/engine/IPathController.h"
 #include "path/load/ViewPathGameController.h"
 #include "path/nodes/LottoGameScreenLinks.h"
@@ -18,7 +17,7 @@ PathNodePowerNumberSelector::PathNodePowerNumberSelector(
     const std::shared_ptr<IPathController>& pathController,
     std::shared_ptr<Cards::PowerNumberPickerInitData> initData, Data::PathNodeCacheVO cacheVO,
     std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO)
-    : PathNodeAbstractGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
+    : PathNodePlayTileGame(pathController, initData, std::move(cacheVO), std::move(trackingVO)),
       m_InitData(std::move(initData)) {}
 
 std::shared_ptr<ViewPathGameController> PathNodePowerNumberSelector::CreateGameViewController() {
@@ -58,36 +57,18 @@ void PathNodePowerNumberSelector::SubmitGame() {
     const auto picks = m_SentNumbers ? m_SentNumbers->Numbers() : std::vector<int32_t>{};
     const auto secondary = m_SentNumbers ? m_SentNumbers->SecondaryNumbers().value_or(std::vector<int32_t>{})
                                          : std::vector<int32_t>{};
-    m_Service = Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
-                                           m_InitData->LoadDate.value_or(std::string()), picks, secondary);
-    m_Service->Call(
-        Engine::Bound(this, [this](Engine::Object*,
-                                   const Tarsil::Net::RESTServiceEventArgs&) { HandleSubmitGameSuccess(); }),
-        Engine::Bound(this, [this](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-            HandleSubmitGameFailure();
-        }));
+    SendPlay(Make<Net::PlayTileService>(m_InitData->PathData, m_InitData->GameID,
+                                        m_InitData->LoadDate.value_or(std::string()), picks, secondary),
+             [this] { HandleSubmitGameSuccess(); });
 }
 
 void PathNodePowerNumberSelector::HandleSubmitGameSuccess() {
     Log("HandleSubmitGameSuccess();");
-    auto service = std::exchange(m_Service, nullptr);
-    auto response = service ? service->Response : nullptr;
-    if (!response) {
-        HandleSubmitGameFailure();
-        return;
-    }
-    Log(std::string("pathStatus='") + Data::PlayTileServiceResponseVO::StatusName(response->Status) + "'");
-    if (response->IsSuccessStatus()) TrackGameSubmitSuccess();
-    if (response->Contest && response->Contest->IsEntered) TrackContestEntered();
-    StartExitFlow(*response);
-    service->Dispose();
-}
-
-void PathNodePowerNumberSelector::HandleSubmitGameFailure() {
-    Log("HandleSubmitGameFailure();");
-    if (auto service = std::exchange(m_Service, nullptr)) service->Dispose();
-    TrackGameSubmitFailure();
-    DispatchOnErrorExit();
+    TakeAnswer([this](const Data::PlayTileServiceResponseVO& response) {
+        Log(std::string("pathStatus='") + Data::PlayTileServiceResponseVO::StatusName(response.Status) + "'");
+        TrackAnswer(response);
+        StartExitFlow(response);
+    });
 }
 
 void PathNodePowerNumberSelector::StartExitFlow(const Data::PlayTileServiceResponseVO& response) {
@@ -128,14 +109,12 @@ void PathNodePowerNumberSelector::ExitNode() {
 
 void PathNodePowerNumberSelector::InternalClose() {
     UnhookScreen();
-    PathNodeAbstractGame::InternalClose();
+    PathNodePlayTileGame::InternalClose();
 }
 
 void PathNodePowerNumberSelector::DisposeSelf() {
     UnhookScreen();
-    if (m_Service) m_Service->Dispose();
-    m_Service.reset();
-    PathNodeAbstractGame::DisposeSelf();
+    PathNodePlayTileGame::DisposeSelf();
 }
 
 }  // namespace Vexlo::Lotto::Path

@@ -5,17 +5,13 @@
 
 #include "games/lotto/LottoCardSubmitGameEventArgs.h"
 #include "games/lotto/powernumber/PowerNumberPickerInitData.h"
-#include "path/engine/PathNodeAbstractGame.h"
-
-namespace Vexlo::Lotto::Net {
-class PlayTileService;
-}
+#include "path/nodes/PathNodePlayTileGame.h"
 
 namespace Vexlo::Lotto::Path {
 
 // Lets the player pick a power number inside a tile path: the picker screen, the pick as the
 // play-tile call's one secondary pick, then on to the next node after the post-roll ads, or out.
-class PathNodePowerNumberSelector : public PathNodeAbstractGame {
+class PathNodePowerNumberSelector : public PathNodePlayTileGame {
 public:
     PathNodePowerNumberSelector(const std::shared_ptr<IPathController>& pathController,
                                 std::shared_ptr<Cards::PowerNumberPickerInitData> initData,
@@ -36,13 +32,11 @@ private:
     void HandleGameExitToMainMenu();
     void UnhookScreen();
     void HandleSubmitGameSuccess();
-    void HandleSubmitGameFailure();
     void StartExitFlow(const Data::PlayTileServiceResponseVO& response);
     void ExitNode();
 
     std::shared_ptr<Cards::PowerNumberPickerInitData> m_InitData;
     std::optional<Cards::LottoCardSubmitGameEventArgs> m_SentNumbers;
-    std::shared_ptr<Net::PlayTileService> m_Service;
     Engine::ListenerToken m_SubmitToken = 0;
     Engine::ListenerToken m_ExitToken = 0;
     bool m_HasScreenHooks = false;

@@ -273,7 +273,7 @@ void ViewScratchRadAreVaContent::DisposeSelf() {
 // ---- Controller ------------------------------------------------------------------------------
 
 ViewScratchRadAreVaController::ViewScratchRadAreVaController(std::shared_ptr<ViewRadAreVaInitData> data)
-    : ViewPathGameController(data, CONTENT_GROUP, LAYOUT, {LIBRARY, LIBRARY_BG}),
+    : ScratchBoardController(data, CONTENT_GROUP, LAYOUT, {LIBRARY, LIBRARY_BG}),
       m_RadAreVaInitData(std::move(data)) {
     if (!m_RadAreVaInitData) throw std::invalid_argument("[ViewScratchRadAreVaController] no init data");
     m_ConfigVO = m_RadAreVaInitData->ConfigVO ? m_RadAreVaInitData->ConfigVO
@@ -288,7 +288,7 @@ std::optional<std::pair<std::vector<int32_t>, int32_t>> ViewScratchRadAreVaContr
 }
 
 void ViewScratchRadAreVaController::InitAfterPrefabLoadComplete() {
-    ViewPathGameController::InitAfterPrefabLoadComplete();
+    ScratchBoardController::InitAfterPrefabLoadComplete();
     m_Content = GetContent<ViewScratchRadAreVaContent>();
     if (!m_Content) throw std::logic_error("[ViewScratchRadAreVaController] the layout has no board content");
     const auto& c = *m_Content;
@@ -368,7 +368,7 @@ void ViewScratchRadAreVaController::LoadPrizeData() {
 }
 
 void ViewScratchRadAreVaController::PlayInComplete() {
-    ViewPathGameController::PlayInComplete();
+    ScratchBoardController::PlayInComplete();
     if (m_Content) m_Content->ShowIntro();
 }
 
@@ -376,57 +376,15 @@ void ViewScratchRadAreVaController::UnlockInteractions() {
     if (!m_IsRevealed) AddListeners();
 }
 
-void ViewScratchRadAreVaController::AddListeners() {
-    RemoveListeners();
-    const auto& c = *m_Content;
-    if (c.RevealAllBtn)
-        m_RevealToken = c.RevealAllBtn->OnClick.Add(this, [this] { HandleRevealAllOnClick(); });
-    if (c.RulesBtn)
-        m_RulesToken = c.RulesBtn->OnClick.Add(this, [this] {
-            BoardSupport::PlaySound(BUTTON_SOUND);
-            HandleRulesBtnOnClick();
-        });
-    if (c.FactsBtn)
-        m_FactsToken = c.FactsBtn->OnClick.Add(this, [this] {
-            BoardSupport::PlaySound(BUTTON_SOUND);
-            HandleFactsBtnOnClick();
-        });
-    if (c.PaytableBtn)
-        m_PaytableToken = c.PaytableBtn->OnClick.Add(this, [this] { HandlePaytableBtnOnClick(); });
-    if (c.ScratchSurface)
-        m_ScratchToken = c.ScratchSurface->OnScratchUpdate.Add(this, [this] { HandleOnScratchUpdate(); });
-}
-
-void ViewScratchRadAreVaController::RemoveRevealAllListener() {
-    if (m_Content && m_Content->RevealAllBtn) m_Content->RevealAllBtn->OnClick.Remove(m_RevealToken);
-    m_RevealToken = 0;
-}
-
-void ViewScratchRadAreVaController::RemoveListeners() {
-    if (!m_Content) return;
-    const auto& c = *m_Content;
-    RemoveRevealAllListener();
-    if (c.RulesBtn) c.RulesBtn->OnClick.Remove(std::exchange(m_RulesToken, 0));
-    if (c.FactsBtn) c.FactsBtn->OnClick.Remove(std::exchange(m_FactsToken, 0));
-    if (c.PaytableBtn) c.PaytableBtn->OnClick.Remove(std::exchange(m_PaytableToken, 0));
-    if (c.ScratchSurface) c.ScratchSurface->OnScratchUpdate.Remove(std::exchange(m_ScratchToken, 0));
+std::optional<ScratchBoardController::BoardControls> ViewScratchRadAreVaController::Controls() const {
+    if (!m_Content) return std::nullopt;
+    return ControlsOf(*m_Content);
 }
 
 void ViewScratchRadAreVaController::HandlePaytableBtnOnClick() {
     BoardSupport::PlaySound(BUTTON_SOUND);
     if (const auto& manager = AppContent::Instance()->ContentManager)
         manager->Show(Make<RadAreVaPayTableModalController>(m_RadAreVaInitData->PaytableData), false);
-}
-
-void ViewScratchRadAreVaController::HandleOnScratchUpdate() {
-    if (!m_ScratchAreaControl || !m_Content) return;
-    const auto local =
-        BoardSupport::ScratchAtPointer(*m_ScratchAreaControl, m_Content->ScratchArea, m_Canvas);
-    if (!local) return;
-    m_ScratchPosition = *local;
-    if (m_Content->ScratchCardAnchor) m_Content->ScratchCardAnchor->SetAnchoredPosition(m_ScratchPosition);
-    if (m_Content->ScratchParticles) m_Content->ScratchParticles->Play();
-    CheckForScratches();
 }
 
 void ViewScratchRadAreVaController::CheckForScratches() {
@@ -443,12 +401,6 @@ void ViewScratchRadAreVaController::CheckForScratches() {
     if (m_MatchesRevealed > 2 && !m_IsRevealed) RevealAll();
 }
 
-void ViewScratchRadAreVaController::HandleRevealAllOnClick() {
-    RemoveRevealAllListener();
-    BoardSupport::PlaySound(BUTTON_SOUND);
-    RevealAll();
-}
-
 void ViewScratchRadAreVaController::RevealAll() {
     RemoveRevealAllListener();
     for (const auto& element : m_BoardElements) {
@@ -463,8 +415,7 @@ void ViewScratchRadAreVaController::RevealAll() {
 
 void ViewScratchRadAreVaController::ShowWinLine() {
     RemoveRevealAllListener();
-    if (m_Content->ScratchSurface)
-        m_Content->ScratchSurface->OnScratchUpdate.Remove(std::exchange(m_ScratchToken, 0));
+    RemoveScratchListener();
     if (m_IsRevealed) return;
     m_IsRevealed = true;
     const auto line = Line(m_WinningpPosition);
@@ -537,7 +488,7 @@ void ViewScratchRadAreVaController::DisposeSelf() {
     m_BoardElements.clear();
     m_ScratchAreaControl.reset();
     m_Content.reset();
-    ViewPathGameController::DisposeSelf();
+    ScratchBoardController::DisposeSelf();
 }
 
 // ---- Pay-table modal -------------------------------------------------------------------------
@@ -560,7 +511,11 @@ void RadAreVaPayTableModalContent::Init() {
 }
 
 RadAreVaPayTableModalController::RadAreVaPayTableModalController(PaytableRows data)
-    : AbstractModalController(CONTENT_GROUP, LAYOUT, {LIBRARY}), m_PaytableData(std::move(data)) {}
+    : BoardPayTableModalController(CONTENT_GROUP, LAYOUT, {LIBRARY}, std::move(data)) {}
+
+std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> RadAreVaPayTableModalController::CloseButton() const {
+    return m_Content ? m_Content->CloseBtn : nullptr;
+}
 
 void RadAreVaPayTableModalController::InitAfterPrefabLoadComplete() {
     m_Content = GetContent<RadAreVaPayTableModalContent>();
@@ -570,7 +525,7 @@ void RadAreVaPayTableModalController::InitAfterPrefabLoadComplete() {
         PopulateData();
         if (m_Content->Visuals) m_Content->Visuals->SetLocalScale(AspectRatioUtil::GetFullScale());
     }
-    AbstractModalController::InitAfterPrefabLoadComplete();
+    BoardPayTableModalController::InitAfterPrefabLoadComplete();
 }
 
 void RadAreVaPayTableModalController::PopulateData() {
@@ -596,33 +551,10 @@ void RadAreVaPayTableModalController::PopulateData() {
     }
 }
 
-void RadAreVaPayTableModalController::PlayInComplete() {
-    Unhook();
-    if (m_Content && m_Content->CloseBtn)
-        m_CloseToken = m_Content->CloseBtn->OnClick.Add(this, [this] { HandleCloseBtnOnClick(); });
-    AbstractModalController::PlayInComplete();
-}
-
-void RadAreVaPayTableModalController::HandleCloseBtnOnClick() {
-    BoardSupport::PlaySound("ZMBTN3.wav");
-    Unhook();
-    ClearSelf();
-}
-
-void RadAreVaPayTableModalController::PlayOut() {
-    Unhook();
-    AbstractModalController::PlayOut();
-}
-
-void RadAreVaPayTableModalController::Unhook() {
-    if (m_Content && m_Content->CloseBtn && m_CloseToken) m_Content->CloseBtn->OnClick.Remove(m_CloseToken);
-    m_CloseToken = 0;
-}
-
 void RadAreVaPayTableModalController::DisposeSelf() {
     Unhook();
     m_Content.reset();
-    AbstractModalController::DisposeSelf();
+    BoardPayTableModalController::DisposeSelf();
 }
 
 }  // namespace Vexlo::Lotto::Scratch

@@ -11,6 +11,8 @@
 #include "engine/core/Vector2.h"
 #include "framework/core/TBehaviour.h"
 #include "framework/data/TAbstractDataVO.h"
+#include "games/instantwin/boards/BoardPayTableModalController.h"
+#include "games/instantwin/boards/ScratchBoardController.h"
 #include "path/load/ViewPathGameContent.h"
 #include "path/load/ViewPathGameController.h"
 #include "path/load/ViewPathGameInitData.h"
@@ -62,8 +64,6 @@ namespace Vexlo::Lotto::Scratch {
 class ScratchAreaControl;
 class ScratchSurface;
 class ViewScratchRadAreVaController;
-
-using PaytableRows = std::vector<std::shared_ptr<Data::PathGamePaytableElemenVO>>;
 
 // What the tic-tac-toe board is shown with.
 class ViewRadAreVaInitData : public Path::ViewPathGameInitData {
@@ -158,7 +158,7 @@ private:
 
 // The tic-tac-toe board: nine X and O squares under a coating; uncovering the server's winning
 // line draws it, fades the coating and hands the board back through OnSubmit.
-class ViewScratchRadAreVaController : public Path::ViewPathGameController {
+class ViewScratchRadAreVaController : public ScratchBoardController {
 public:
     static constexpr char CONTENT_GROUP[] = "UGUI VIEW";
     static constexpr char LAYOUT[] = "ViewRadAreVa_TProc.prefab";
@@ -194,7 +194,6 @@ public:
     }
     const std::shared_ptr<ScratchAreaControl>& ScratchArea() const { return m_ScratchAreaControl; }
     bool IsRevealed() const { return m_IsRevealed; }
-    bool IsInteractive() const { return m_ScratchToken != 0; }
     int32_t MatchesRevealed() const { return m_MatchesRevealed; }
     int32_t Scratched() const { return m_Scratched; }
 
@@ -205,19 +204,15 @@ protected:
     void InitAfterPrefabLoadComplete() override;
     void PlayInComplete() override;
     void DisposeSelf() override;
+    std::optional<BoardControls> Controls() const override;
+    void HandlePaytableBtnOnClick() override;
+    void CheckForScratches() override;
+    void RevealAll() override;
 
 private:
     void ApplyTheme();
     void GenerateBoard();
     void LoadPrizeData();
-    void AddListeners();
-    void RemoveListeners();
-    void RemoveRevealAllListener();
-    void HandleRevealAllOnClick();
-    void HandlePaytableBtnOnClick();
-    void HandleOnScratchUpdate();
-    void CheckForScratches();
-    void RevealAll();
     void ShowWinLine();
     void SubmitGame();
     void HandleSubmitRadAreVaSuccess();
@@ -226,11 +221,8 @@ private:
     std::shared_ptr<ViewRadAreVaInitData> m_RadAreVaInitData;
     std::shared_ptr<Data::RadAreVaConfigVO> m_ConfigVO;
     std::shared_ptr<ViewScratchRadAreVaContent> m_Content;
-    std::shared_ptr<Engine::UI::Canvas> m_Canvas;
     std::vector<std::shared_ptr<RadAreVaBoardElement>> m_BoardElements;
     std::string m_WinningpPosition;
-    std::shared_ptr<ScratchAreaControl> m_ScratchAreaControl;
-    Engine::Vector2 m_ScratchPosition;
     std::shared_ptr<Engine::RenderTexture> m_ScratchParticleRenderTexture;
     std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_UpdateHandle;
     int32_t m_Scratched = 0;
@@ -240,8 +232,6 @@ private:
     bool m_Submitted = false;
     std::shared_ptr<Engine::Tweening::Sequence> m_CompleteSequence;
     std::shared_ptr<Net::PlayLottoPathBonusGameService> m_Service;
-    Engine::ListenerToken m_RevealToken = 0, m_RulesToken = 0, m_FactsToken = 0, m_PaytableToken = 0,
-                          m_ScratchToken = 0;
 };
 
 class RadAreVaPayTableModalContent : public UI::BaseLottoUGUIContent {
@@ -258,7 +248,7 @@ public:
 };
 
 // The board's pay table: rows 0 to 4 as dollar rows, later rows as token rows.
-class RadAreVaPayTableModalController : public UI::AbstractModalController {
+class RadAreVaPayTableModalController : public BoardPayTableModalController {
 public:
     static constexpr char CONTENT_GROUP[] = "UGUI MODAL";
     static constexpr char LAYOUT[] = "RadAreVaPayoutModal_TProc.prefab";
@@ -270,18 +260,13 @@ public:
 
 protected:
     void InitAfterPrefabLoadComplete() override;
-    void PlayInComplete() override;
-    void PlayOut() override;
     void DisposeSelf() override;
+    std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> CloseButton() const override;
 
 private:
     void PopulateData();
-    void HandleCloseBtnOnClick();
-    void Unhook();
 
-    PaytableRows m_PaytableData;
     std::shared_ptr<RadAreVaPayTableModalContent> m_Content;
-    Engine::ListenerToken m_CloseToken = 0;
 };
 
 }  // namespace Vexlo::Lotto::Scratch

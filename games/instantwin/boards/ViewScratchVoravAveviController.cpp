@@ -350,7 +350,7 @@ void ViewScratchVoravAveviContent::DisposeSelf() {
 // ---- Controller ------------------------------------------------------------------------------
 
 ViewScratchVoravAveviController::ViewScratchVoravAveviController(std::shared_ptr<ViewVoravAveviInitData> data)
-    : ViewPathGameController(data, CONTENT_GROUP, LAYOUT, {LIBRARY, LIBRARY_BG}),
+    : ScratchBoardController(data, CONTENT_GROUP, LAYOUT, {LIBRARY, LIBRARY_BG}),
       m_InitDataVO(std::move(data)) {
     if (!m_InitDataVO) throw std::invalid_argument("[ViewScratchVoravAveviController] no init data");
     m_ConfigVO =
@@ -374,7 +374,7 @@ std::string ViewScratchVoravAveviController::GetRewardFromPaytable(const std::st
 }
 
 void ViewScratchVoravAveviController::InitAfterPrefabLoadComplete() {
-    ViewPathGameController::InitAfterPrefabLoadComplete();
+    ScratchBoardController::InitAfterPrefabLoadComplete();
     m_Content = GetContent<ViewScratchVoravAveviContent>();
     if (!m_Content)
         throw std::logic_error("[ViewScratchVoravAveviController] the layout has no board content");
@@ -458,7 +458,7 @@ void ViewScratchVoravAveviController::GenerateBingoCards() {
 }
 
 void ViewScratchVoravAveviController::PlayInComplete() {
-    ViewPathGameController::PlayInComplete();
+    ScratchBoardController::PlayInComplete();
     if (m_Content) m_Content->ShowIntro();
 }
 
@@ -466,57 +466,15 @@ void ViewScratchVoravAveviController::UnlockInteractions() {
     if (!m_IsRevealed && !m_ResultsStarted) AddListeners();
 }
 
-void ViewScratchVoravAveviController::AddListeners() {
-    RemoveListeners();
-    const auto& c = *m_Content;
-    if (c.RevealAllBtn)
-        m_RevealToken = c.RevealAllBtn->OnClick.Add(this, [this] { HandleRevealAllOnClick(); });
-    if (c.RulesBtn)
-        m_RulesToken = c.RulesBtn->OnClick.Add(this, [this] {
-            BoardSupport::PlaySound(BUTTON_SOUND);
-            HandleRulesBtnOnClick();
-        });
-    if (c.FactsBtn)
-        m_FactsToken = c.FactsBtn->OnClick.Add(this, [this] {
-            BoardSupport::PlaySound(BUTTON_SOUND);
-            HandleFactsBtnOnClick();
-        });
-    if (c.PaytableBtn)
-        m_PaytableToken = c.PaytableBtn->OnClick.Add(this, [this] { HandlePaytableBtnOnClick(); });
-    if (c.ScratchSurface)
-        m_ScratchToken = c.ScratchSurface->OnScratchUpdate.Add(this, [this] { HandleOnScratchUpdate(); });
-}
-
-void ViewScratchVoravAveviController::RemoveRevealAllListener() {
-    if (m_Content && m_Content->RevealAllBtn) m_Content->RevealAllBtn->OnClick.Remove(m_RevealToken);
-    m_RevealToken = 0;
-}
-
-void ViewScratchVoravAveviController::RemoveListeners() {
-    if (!m_Content) return;
-    const auto& c = *m_Content;
-    RemoveRevealAllListener();
-    if (c.RulesBtn) c.RulesBtn->OnClick.Remove(std::exchange(m_RulesToken, 0));
-    if (c.FactsBtn) c.FactsBtn->OnClick.Remove(std::exchange(m_FactsToken, 0));
-    if (c.PaytableBtn) c.PaytableBtn->OnClick.Remove(std::exchange(m_PaytableToken, 0));
-    if (c.ScratchSurface) c.ScratchSurface->OnScratchUpdate.Remove(std::exchange(m_ScratchToken, 0));
+std::optional<ScratchBoardController::BoardControls> ViewScratchVoravAveviController::Controls() const {
+    if (!m_Content) return std::nullopt;
+    return ControlsOf(*m_Content);
 }
 
 void ViewScratchVoravAveviController::HandlePaytableBtnOnClick() {
     BoardSupport::PlaySound(BUTTON_SOUND);
     if (const auto& manager = AppContent::Instance()->ContentManager)
         manager->Show(Make<VoravAveviPayTableModalController>(m_InitDataVO->PaytableData), false);
-}
-
-void ViewScratchVoravAveviController::HandleOnScratchUpdate() {
-    if (!m_ScratchAreaControl || !m_Content) return;
-    const auto local =
-        BoardSupport::ScratchAtPointer(*m_ScratchAreaControl, m_Content->ScratchArea, m_Canvas);
-    if (!local) return;
-    m_ScratchPosition = *local;
-    if (m_Content->ScratchCardAnchor) m_Content->ScratchCardAnchor->SetAnchoredPosition(m_ScratchPosition);
-    if (m_Content->ScratchParticles) m_Content->ScratchParticles->Play();
-    CheckForScratches();
 }
 
 void ViewScratchVoravAveviController::CheckForScratches() {
@@ -537,12 +495,6 @@ void ViewScratchVoravAveviController::CheckCardsForWinners(int32_t id) {
             square->IsWinner = true;
             square->Pulse();
         }
-}
-
-void ViewScratchVoravAveviController::HandleRevealAllOnClick() {
-    RemoveRevealAllListener();
-    BoardSupport::PlaySound(BUTTON_SOUND);
-    RevealAll();
 }
 
 void ViewScratchVoravAveviController::RevealAll() {
@@ -622,7 +574,7 @@ void ViewScratchVoravAveviController::DisposeSelf() {
     cardElementsList.clear();
     m_ScratchAreaControl.reset();
     m_Content.reset();
-    ViewPathGameController::DisposeSelf();
+    ScratchBoardController::DisposeSelf();
 }
 
 // ---- Pay-table modal -------------------------------------------------------------------------
@@ -641,7 +593,11 @@ void VoravAveviPayTableModalContent::Init() {
 }
 
 VoravAveviPayTableModalController::VoravAveviPayTableModalController(PaytableRows data)
-    : AbstractModalController(CONTENT_GROUP, LAYOUT, {LIBRARY}), m_PaytableData(std::move(data)) {}
+    : BoardPayTableModalController(CONTENT_GROUP, LAYOUT, {LIBRARY}, std::move(data)) {}
+
+std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> VoravAveviPayTableModalController::CloseButton() const {
+    return m_Content ? m_Content->CloseBtn : nullptr;
+}
 
 void VoravAveviPayTableModalController::InitAfterPrefabLoadComplete() {
     m_Content = GetContent<VoravAveviPayTableModalContent>();
@@ -651,7 +607,7 @@ void VoravAveviPayTableModalController::InitAfterPrefabLoadComplete() {
         m_Content->Init();
         PopulateData();
     }
-    AbstractModalController::InitAfterPrefabLoadComplete();
+    BoardPayTableModalController::InitAfterPrefabLoadComplete();
 }
 
 void VoravAveviPayTableModalController::PopulateData() {
@@ -673,35 +629,12 @@ void VoravAveviPayTableModalController::PopulateData() {
     }
 }
 
-void VoravAveviPayTableModalController::PlayInComplete() {
-    Unhook();
-    if (m_Content && m_Content->CloseBtn)
-        m_CloseToken = m_Content->CloseBtn->OnClick.Add(this, [this] { HandleCloseBtnOnClick(); });
-    AbstractModalController::PlayInComplete();
-}
-
-void VoravAveviPayTableModalController::HandleCloseBtnOnClick() {
-    BoardSupport::PlaySound("ZMBTN3.wav");
-    Unhook();
-    ClearSelf();
-}
-
-void VoravAveviPayTableModalController::PlayOut() {
-    Unhook();
-    AbstractModalController::PlayOut();
-}
-
-void VoravAveviPayTableModalController::Unhook() {
-    if (m_Content && m_Content->CloseBtn && m_CloseToken) m_Content->CloseBtn->OnClick.Remove(m_CloseToken);
-    m_CloseToken = 0;
-}
-
 void VoravAveviPayTableModalController::DisposeSelf() {
     Unhook();
     if (m_Content && m_Content->Visuals) Tw::Tweens::Kill(m_Content->Visuals.get());
     OnDismiss.Clear();
     m_Content.reset();
-    AbstractModalController::DisposeSelf();
+    BoardPayTableModalController::DisposeSelf();
 }
 
 }  // namespace Vexlo::Lotto::Scratch

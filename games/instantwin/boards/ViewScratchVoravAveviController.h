@@ -121,7 +121,7 @@ private:
 
 // The bingo board: scratching the caller numbers marks two cards; each card's result and payout
 // follow, and OnSubmit hands the board back 12 s after the results start.
-class ViewScratchVoravAveviController : public Path::ViewPathGameController {
+class ViewScratchVoravAveviController : public ScratchBoardController {
 public:
     static constexpr char CONTENT_GROUP[] = "UGUI VIEW";
     static constexpr char LAYOUT[] = "ViewVoravAvevi_TProc.prefab";
@@ -150,7 +150,6 @@ public:
     const std::vector<std::shared_ptr<VoravAveviCardElement>>& CardElements() const {
         return cardElementsList;
     }
-    bool IsInteractive() const { return m_ScratchToken != 0; }
     bool IsRevealed() const { return m_IsRevealed; }
     bool ResultsStarted() const { return m_ResultsStarted; }
     int32_t Scratched() const { return m_Scratched; }
@@ -163,44 +162,35 @@ protected:
     void InitAfterPrefabLoadComplete() override;
     void PlayInComplete() override;
     void DisposeSelf() override;
+    std::optional<BoardControls> Controls() const override;
+    void HandlePaytableBtnOnClick() override;
+    void CheckForScratches() override;
+    void RevealAll() override;
 
 private:
     void ApplyTheme();
     void GenerateBoard();
     void GenerateBingoCards();
-    void AddListeners();
-    void RemoveListeners();
-    void RemoveRevealAllListener();
-    void HandleRevealAllOnClick();
-    void HandlePaytableBtnOnClick();
-    void HandleOnScratchUpdate();
-    void CheckForScratches();
     void CheckCardsForWinners(int32_t id);
     void EvaluateCard(int32_t index);
     void DisplayCardResults();
     void ShowCardResults(int32_t index, const std::optional<std::string>& results);
     void HandleDisplayResultsComplete();
     void SubmitBingo();
-    void RevealAll();
     void AutoCompleteGame();
     void RevealScratchableSurface();
 
     std::shared_ptr<ViewVoravAveviInitData> m_InitDataVO;
     std::shared_ptr<Data::VoravAveviConfigVO> m_ConfigVO;
     std::shared_ptr<ViewScratchVoravAveviContent> m_Content;
-    std::shared_ptr<Engine::UI::Canvas> m_Canvas;
     std::vector<std::shared_ptr<VoravAveviBoardElement>> boardElementsList;
     std::vector<std::shared_ptr<VoravAveviCardElement>> cardElementsList;
-    std::shared_ptr<ScratchAreaControl> m_ScratchAreaControl;
-    Engine::Vector2 m_ScratchPosition;
     std::shared_ptr<Engine::RenderTexture> m_ScratchParticleRenderTexture;
     std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_UpdateHandle;
     int32_t m_Scratched = 0;
     int32_t m_ScratchedTotal = 0;
     bool m_IsRevealed = false;
     bool m_ResultsStarted = false;
-    Engine::ListenerToken m_RevealToken = 0, m_RulesToken = 0, m_FactsToken = 0, m_PaytableToken = 0,
-                          m_ScratchToken = 0;
 };
 
 class VoravAveviPayTableCell : public Tarsil::Core::TBehaviour {
@@ -220,7 +210,7 @@ public:
     void Init();
 };
 
-class VoravAveviPayTableModalController : public UI::AbstractModalController {
+class VoravAveviPayTableModalController : public BoardPayTableModalController {
 public:
     static constexpr char CONTENT_GROUP[] = "UGUI MODAL";
     static constexpr char LAYOUT[] = "VoravAveviPayoutModal_TProc.prefab";
@@ -232,18 +222,13 @@ public:
 
 protected:
     void InitAfterPrefabLoadComplete() override;
-    void PlayInComplete() override;
-    void PlayOut() override;
     void DisposeSelf() override;
+    std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> CloseButton() const override;
 
 private:
     void PopulateData();
-    void HandleCloseBtnOnClick();
-    void Unhook();
 
-    PaytableRows m_PaytableData;
     std::shared_ptr<VoravAveviPayTableModalContent> m_Content;
-    Engine::ListenerToken m_CloseToken = 0;
 };
 
 }  // namespace Vexlo::Lotto::Scratch

@@ -187,7 +187,7 @@ TEST_F(VoravAveviBoardTest, ResultNamesAndPayoutsReadByTheirTables) {
     EXPECT_EQ(board->GetRewardFromPaytable("fullCard"), "");
 }
 
-TEST_F(VoravAveviBoardTest, ThePayTableHasItsTwelveRowsCashFirst) {
+TEST_F(VoravAveviBoardTest, ThePayTableHasItsTwelveRowsCashFirstAndItsCloseButtonClosesIt) {
     std::string rows;
     const int amounts[] = {500, 250, 100, 50, 25, 1000, 500, 250, 100, 50, 25, 10, 5};
     for (size_t i = 0; i < std::size(amounts); ++i)
@@ -210,6 +210,12 @@ TEST_F(VoravAveviBoardTest, ThePayTableHasItsTwelveRowsCashFirst) {
                                                   "500 Tokens", "250 Tokens", "100 Tokens", "50 Tokens",
                                                   "25 Tokens", "10 Tokens"}));
     EXPECT_TRUE(Engine::Log::Contains("1 pay-table rows have no cell; left out"));
+    Advance(1.0);
+    auto sounds = HearSounds();
+    Tap(modal->Content()->CloseBtn);
+    EXPECT_EQ(*sounds, std::vector<std::string>{"ZMBTN3.wav"});
+    Advance(1.0);
+    EXPECT_NE(Active("UGUI MODAL"), modal);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "assets/caching/CacheManager.h"
@@ -302,18 +300,24 @@ TEST_F(GiftPackLobbyTest, AFailedClaimShowsNothingAndTwoPressesBeforeAnAnswerCla
     Manager()->Clear("UGUI ERROR");
     Advance(1);
 
-    // The server answers again: the next presses claim, two before the first answer.
-    // Slow enough that both presses come before the first answer.
+    // The server answers again: the next presses claim, two before the first answer. The server
+    // holds each answer until the test releases it; the second claim goes out once the first is
+    // answered.
     server->Http().Route(SHARE_LINK, [](const Vexlo::DevServer::ReceivedRequest&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return Answer::Json(
-            R"({"errorCode":0,"tokenData":{"name":"Daily Share","copy":"Thanks!","tokenAward":1000}})");
+                   R"({"errorCode":0,"tokenData":{"name":"Daily Share","copy":"Thanks!","tokenAward":1000}})")
+            .Stall();
     });
     const size_t claimed = Claims();
     const size_t before = DialogCount();
     Tap(lobby->Content()->CopyLinkBtn);
     Tap(lobby->Content()->TwitterBtn);
-    RunUntilNetwork([&] { return Claims() >= claimed + 2 && DialogCount() >= before + 2; });
+    RunUntilNetwork([&] { return Claims() >= claimed + 1; });
+    EXPECT_EQ(DialogCount(), before) << "no answer yet";
+    server->Http().ReleaseStalled();
+    RunUntilNetwork([&] { return Claims() >= claimed + 2; });
+    server->Http().ReleaseStalled();
+    RunUntilNetwork([&] { return DialogCount() >= before + 2; });
     EXPECT_EQ(Claims(), claimed + 2);
     EXPECT_EQ(DialogCount(), before + 2) << "one dialog per successful answer";
 }

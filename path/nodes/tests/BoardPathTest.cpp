@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,7 +25,7 @@
 #include "path/engine/PathController.h"
 #include "path/engine/PathDataVO.h"
 #include "path/engine/PathGameScreens.h"
-#include "path/nodes/tests/TilePathTestSupport.h"
+#include "path/nodes/tests/GamePathTestSupport.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
@@ -40,60 +38,20 @@ using Vexlo::Lotto::Scratch::ViewDorovedarOredController;
 using Vexlo::Lotto::Scratch::ViewScratchRadAreVaController;
 using Vexlo::Lotto::Scratch::ViewScratchVoravAveviController;
 
-constexpr char LOAD_TILE[] = "/api/2.0/lotto/load-tile";
 constexpr char PLAY_TILE[] = "/api/2.0/lotto/play-tile";
 
 // The three boards played through a tile path against the local game server's board cases.
-class BoardPathTest : public ScreenTesting::ScreenTest {
+class BoardPathTest : public GamePathTest {
 protected:
+    BoardPathTest()
+        : GamePathTest({"CG_Contests", "CG_ScratchCardsTicTacToe", "CG_ScratchCardsDorovedarOred",
+                        "CG_ScratchCardsBingo", "CG_UIImages"},
+                       "Board Tile", 20.0) {}
     void SetUp() override {
-        ScreenTest::SetUp();
-        Engine::Screen::SetResolution(1920, 1080);
-        auto app = AppContent::Instance();
-        app->Init();
-        for (const char* group : {"CG_Contests", "CG_ScratchCardsTicTacToe", "CG_ScratchCardsDorovedarOred",
-                                  "CG_ScratchCardsBingo", "CG_UIImages"})
-            Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
-                group, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
-                Tarsil::Caching::CachingConstants::EXPIRY_THIRTY_DAYS(), false);
-        SignIn();
-        app->TutorialManager->SaveFlag(ViewDorovedarOredController::TUTORIAL_FLAG, true);
-        RecordTracking(timeline);
-        auto tl = timeline;
+        GamePathTest::SetUp();
+        AppContent::Instance()->TutorialManager->SaveFlag(ViewDorovedarOredController::TUTORIAL_FLAG, true);
         // The boards' plays are what is followed here; the game over after them has its own tests.
         PathGameScreens::InstantWinGameOverScreen = nullptr;
-        PathGameScreens::SubmissionNotification = [tl](const std::string& message, float) {
-            tl->Add("notice:" + message);
-        };
-        AppContent::SetAppLobbyCommandFactory([tl](const std::vector<int32_t>&, int32_t completeOn) {
-            return std::shared_ptr<Tarsil::Command::ICommand>(Make<Tarsil::Command::ExecuteActionCommand>(
-                [tl, completeOn] { tl->Add("lobby:" + std::to_string(completeOn)); }));
-        });
-    }
-
-    void Drive(const std::function<bool()>& predicate, double wallLimit = 20.0) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallLimit);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() >= limit) {
-                ADD_FAILURE() << "condition not met within " << wallLimit << " s";
-                return;
-            }
-            Engine::WebRequest::WaitForNetwork(0.005);
-            Engine::Runtime::Step(1.0 / 60.0);
-        }
-    }
-    void Start(const char* fixtureCase) {
-        server->SetCase(LOAD_TILE, fixtureCase);
-        AppContent::Instance()->StartTilePath(
-            Make<PathDataVO>(12, std::string("Board Tile"), std::nullopt, std::string("landscape"), false));
-        auto controller = AppContent::Instance()->CurrentPathController();
-        ASSERT_NE(controller, nullptr);
-        auto tl = timeline;
-        controller->OnExitPath().Add([tl](Engine::Object*, const PathControllerEventArgs& e) {
-            tl->Add("exit:" + std::to_string(static_cast<int>(e.ExitReason)));
-        });
-        controller->OnCompletePath().Add(
-            [tl](Engine::Object*, const PathControllerEventArgs&) { tl->Add("complete"); });
     }
     // The board once it answers and nothing lies over it any more (the loader fades out).
     template <typename Board, typename FirstSpot>
@@ -125,8 +83,6 @@ protected:
         EXPECT_LT(timeline->IndexOf(success), timeline->IndexOf("track:mkt:CATCHALL_SCRATCHCARDCOMPLETE"));
         EXPECT_TRUE(timeline->Has("complete")) << ::testing::PrintToString(timeline->entries);
     }
-
-    std::shared_ptr<Timeline> timeline = std::make_shared<Timeline>();
 };
 
 TEST_F(BoardPathTest, TheTicTacToeBoardPlaysByItsThirdWinnerAndByRevealAll) {

@@ -40,7 +40,7 @@
 #include "path/engine/UserSelectionVO.h"
 #include "path/nodes/PathNodeProviderGameWaits.h"
 #include "path/nodes/PathNodeScratchCard.h"
-#include "path/nodes/tests/TilePathTestSupport.h"
+#include "path/nodes/tests/GamePathTestSupport.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
@@ -57,54 +57,11 @@ using Vexlo::Lotto::Scratch::ViewScratchCard7of15ControllerNew;
 constexpr char LOAD_TILE[] = "/api/2.0/lotto/load-tile";
 constexpr char PLAY_TILE[] = "/api/2.0/lotto/play-tile";
 
-class ScratchCardPathTest : public ScreenTesting::ScreenTest {
+class ScratchCardPathTest : public GamePathTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        Engine::Screen::SetResolution(1920, 1080);
-        auto app = AppContent::Instance();
-        app->Init();
-        for (const char* group :
-             {"CG_Contests", "CG_ScratchCards", "CG_ScratchCardsDuzUduDira", "CG_UIImages"})
-            Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
-                group, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
-                Tarsil::Caching::CachingConstants::EXPIRY_THIRTY_DAYS(), false);
-        SignIn();
-        RecordTracking(timeline);
-        auto tl = timeline;
-        PathGameScreens::SubmissionNotification = [tl](const std::string& message, float) {
-            tl->Add("notice:" + message);
-        };
-        AppContent::SetAppLobbyCommandFactory([tl](const std::vector<int32_t>&, int32_t completeOn) {
-            return std::shared_ptr<Tarsil::Command::ICommand>(Make<Tarsil::Command::ExecuteActionCommand>(
-                [tl, completeOn] { tl->Add("lobby:" + std::to_string(completeOn)); }));
-        });
-    }
-
-    void Drive(const std::function<bool()>& predicate, double wallLimit = 15.0) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallLimit);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() >= limit) {
-                ADD_FAILURE() << "condition not met within " << wallLimit << " s";
-                return;
-            }
-            Engine::WebRequest::WaitForNetwork(0.005);
-            Engine::Runtime::Step(1.0 / 60.0);
-        }
-    }
-    void Start(const char* fixtureCase) {
-        server->SetCase(LOAD_TILE, fixtureCase);
-        AppContent::Instance()->StartTilePath(
-            Make<PathDataVO>(12, std::string("Scratch Tile"), std::nullopt, std::string("landscape"), false));
-        auto controller = AppContent::Instance()->CurrentPathController();
-        ASSERT_NE(controller, nullptr);
-        auto tl = timeline;
-        controller->OnExitPath().Add([tl](Engine::Object*, const PathControllerEventArgs& e) {
-            tl->Add("exit:" + std::to_string(static_cast<int>(e.ExitReason)));
-        });
-        controller->OnCompletePath().Add(
-            [tl](Engine::Object*, const PathControllerEventArgs&) { tl->Add("complete"); });
-    }
+    ScratchCardPathTest()
+        : GamePathTest({"CG_Contests", "CG_ScratchCards", "CG_ScratchCardsDuzUduDira", "CG_UIImages"},
+                       "Scratch Tile", 15.0) {}
     template <typename Card = ViewScratchCard7of15ControllerNew>
     std::shared_ptr<Card> WaitForCard() {
         std::shared_ptr<Card> card;
@@ -164,8 +121,6 @@ protected:
             wallLimit);
         return answered;
     }
-
-    std::shared_ptr<Timeline> timeline = std::make_shared<Timeline>();
 };
 
 TEST_F(ScratchCardPathTest, ScratchingTheSevenOfFifteenCardSubmitsOnceAndTheFinishedTileCompletesThePath) {
