@@ -25,8 +25,14 @@ SharedBytes LoadFromDiskCommand::GetFileData(const std::string& path) const {
 FileJobResult LoadFromDiskCommand::LoadFiles(const std::vector<std::string>& filePaths) {
     auto loaded = std::make_shared<FileDataMap>();
     FileJobResult result = RunLocked(filePaths, [&loaded](const std::string& path, FileJobResult&) {
-        if (loaded->count(path)) throw std::invalid_argument("The path '" + path + "' is listed twice");
-        (*loaded)[path] = std::make_shared<const Engine::Bytes>(Engine::FileSystem::ReadAllBytes(path));
+        auto [at, added] = loaded->try_emplace(path);
+        if (!added) throw std::invalid_argument("The path '" + path + "' is listed twice");
+        try {
+            at->second = std::make_shared<const Engine::Bytes>(Engine::FileSystem::ReadAllBytes(path));
+        } catch (...) {
+            loaded->erase(at);
+            throw;
+        }
     });
     result.loaded = std::move(loaded);
     return result;
