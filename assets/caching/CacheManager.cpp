@@ -462,8 +462,20 @@ void CacheManager::HandleOnUpdate() {
             paths.push_back(e.item->DiskFilePath);
         return paths;
     };
-    StartItemBatch(Kind::Load, m_ItemsBeingLoaded, m_LoadFromDiskCommand, filePaths,
-                   &CacheManager::HandleLoadFilesFromDiskCommandComplete, replies);
+    StartItemBatch(
+        Kind::Load, m_ItemsBeingLoaded, m_LoadFromDiskCommand,
+        [](const std::vector<BatchEntry>& batch) {
+            // Files whose loads check a hash are hashed by the job, off the main thread.
+            AssetManagement::LoadFromDiskRequest request;
+            for (const auto& e : batch) {
+                request.paths.push_back(e.item->DiskFilePath);
+                if (std::any_of(e.requests.begin(), e.requests.end(),
+                                [](const CacheRequest& r) { return r.md5.has_value(); }))
+                    request.hashed.insert(e.item->DiskFilePath);
+            }
+            return request;
+        },
+        &CacheManager::HandleLoadFilesFromDiskCommandComplete, replies);
     StartItemBatch(Kind::Delete, m_ItemsBeingDeleted, m_DeleteFromDiskCommand, filePaths,
                    &CacheManager::HandleDeleteFilesFromDiskCommandComplete, replies);
     StartItemBatch(
@@ -533,6 +545,7 @@ void CacheManager::HandleLoadFilesFromDiskCommandComplete() {
             for (auto& r : entry.requests) {
                 bool matches = true;
                 if (r.md5) {
+                    if (!hash) hash = cmd->GetFileHash(item->DiskFilePath);
                     if (!hash) hash = ContentHash(*bytes);
                     matches = *hash == *r.md5;
                 }
