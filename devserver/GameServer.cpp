@@ -14,6 +14,7 @@
 #include "devserver/Endpoint.h"
 #include "devserver/KenoSchedule.h"
 #include "devserver/ProtocolCodec.h"
+#include "engine/io/FileSystem.h"
 #include "engine/net/Uri.h"
 #include "framework/util/Blowfish.h"
 #include "server/net/ServerConstants.h"
@@ -64,9 +65,11 @@ std::optional<std::vector<unsigned char>> ReadServedFile(const std::string& fold
     const fs::path inside = file.lexically_relative(root);
     if (inside.empty() || *inside.begin() == ".." || *inside.begin() == ".") return std::nullopt;
     if (!fs::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        return Engine::FileSystem::ReadAllBytes(file.string());
+    } catch (const Engine::IOException&) {
+        return std::nullopt;
+    }
 }
 
 std::string MediaContentType(const std::string& path) {

@@ -281,16 +281,15 @@ void CacheManager::LoadFileFromCache(const std::string& groupID, const std::stri
                                      OnLoadedFromCache onLoadedFromCache,
                                      const std::optional<std::string>& expectedMD5) {
     auto group = RequireGroup(groupID);
-    const std::string text = ReplyText(groupID, itemID);
     if (IsDisposed() || m_IsDisposing) {
-        ReplyNextFrame([cb = std::move(onLoadedFromCache), text] {
+        ReplyNextFrame([cb = std::move(onLoadedFromCache), text = ReplyText(groupID, itemID)] {
             if (cb) cb(false, nullptr, CacheErrorEnum::EXCEPTION_RAISED, kDisposedText + text);
         });
         return;
     }
     auto item = group->GetItem(itemID);
     if (!item) {
-        ReplyNextFrame([cb = std::move(onLoadedFromCache), text] {
+        ReplyNextFrame([cb = std::move(onLoadedFromCache), text = ReplyText(groupID, itemID)] {
             if (cb) cb(false, nullptr, CacheErrorEnum::NOT_IN_CACHE_GROUP, text);
         });
         return;
@@ -299,7 +298,7 @@ void CacheManager::LoadFileFromCache(const std::string& groupID, const std::stri
         CacheRequest stale;
         stale.kind = Kind::Delete;
         Enqueue(item, std::move(stale));
-        ReplyNextFrame([cb = std::move(onLoadedFromCache), text] {
+        ReplyNextFrame([cb = std::move(onLoadedFromCache), text = ReplyText(groupID, itemID)] {
             if (cb) cb(false, nullptr, CacheErrorEnum::MD5_DOESNT_MATCH, text);
         });
         return;
@@ -319,15 +318,14 @@ void CacheManager::LoadFileFromCache(const std::string& groupID, const std::stri
 void CacheManager::SaveFileToCache(const std::string& groupID, const std::string& itemID, SharedBytes bytes,
                                    OnSavedToCache onSavedToCache) {
     auto group = RequireGroup(groupID);
-    const std::string text = ReplyText(groupID, itemID);
     if (IsDisposed() || m_IsDisposing) {
-        ReplyNextFrame([cb = std::move(onSavedToCache), text] {
+        ReplyNextFrame([cb = std::move(onSavedToCache), text = ReplyText(groupID, itemID)] {
             if (cb) cb(false, CacheErrorEnum::EXCEPTION_RAISED, kDisposedText + text);
         });
         return;
     }
     if (!bytes || bytes->empty()) {
-        ReplyNextFrame([cb = std::move(onSavedToCache), text] {
+        ReplyNextFrame([cb = std::move(onSavedToCache), text = ReplyText(groupID, itemID)] {
             if (cb) cb(false, CacheErrorEnum::FILE_HAS_NO_BYTES, text);
         });
         return;
@@ -352,16 +350,15 @@ void CacheManager::SaveFileToCache(const std::string& groupID, const std::string
 void CacheManager::DeleteFileFromCache(const std::string& groupID, const std::string& itemID,
                                        OnDeletedFromCache onDeletedFromCache) {
     auto group = RequireGroup(groupID);
-    const std::string text = ReplyText(groupID, itemID);
     if (IsDisposed() || m_IsDisposing) {
-        ReplyNextFrame([cb = std::move(onDeletedFromCache), text] {
+        ReplyNextFrame([cb = std::move(onDeletedFromCache), text = ReplyText(groupID, itemID)] {
             if (cb) cb(false, CacheErrorEnum::EXCEPTION_RAISED, kDisposedText + text);
         });
         return;
     }
     auto item = group->GetItem(itemID);
     if (!item) {
-        ReplyNextFrame([cb = std::move(onDeletedFromCache), text] {
+        ReplyNextFrame([cb = std::move(onDeletedFromCache), text = ReplyText(groupID, itemID)] {
             if (cb) cb(false, CacheErrorEnum::NOT_IN_CACHE_GROUP, text);
         });
         return;
@@ -465,8 +462,20 @@ void CacheManager::HandleOnUpdate() {
             paths.push_back(e.item->DiskFilePath);
         return paths;
     };
-    StartItemBatch(Kind::Load, m_ItemsBeingLoaded, m_LoadFromDiskCommand, filePaths,
-                   &CacheManager::HandleLoadFilesFromDiskCommandComplete, replies);
+    StartItemBatch(
+        Kind::Load, m_ItemsBeingLoaded, m_LoadFromDiskCommand,
+        [](const std::vector<BatchEntry>& batch) {
+            // Files whose loads check a hash are hashed by the job, off the main thread.
+            AssetManagement::LoadFromDiskRequest request;
+            for (const auto& e : batch) {
+                request.paths.push_back(e.item->DiskFilePath);
+                if (std::any_of(e.requests.begin(), e.requests.end(),
+                                [](const CacheRequest& r) { return r.md5.has_value(); }))
+                    request.hashed.insert(e.item->DiskFilePath);
+            }
+            return request;
+        },
+        &CacheManager::HandleLoadFilesFromDiskCommandComplete, replies);
     StartItemBatch(Kind::Delete, m_ItemsBeingDeleted, m_DeleteFromDiskCommand, filePaths,
                    &CacheManager::HandleDeleteFilesFromDiskCommandComplete, replies);
     StartItemBatch(
@@ -533,9 +542,10 @@ void CacheManager::HandleLoadFilesFromDiskCommandComplete() {
             // leaves the new file beside the old record.
             std::optional<std::string> hash;
             bool mismatch = false;
-            for (const auto& r : entry.requests) {
+            for (auto& r : entry.requests) {
                 bool matches = true;
                 if (r.md5) {
+                    if (!hash) hash = cmd->GetFileHash(item->DiskFilePath);
                     if (!hash) hash = ContentHash(*bytes);
                     matches = *hash == *r.md5;
                 }
@@ -543,9 +553,9 @@ void CacheManager::HandleLoadFilesFromDiskCommandComplete() {
                 if (!r.onLoaded) continue;
                 if (matches)
                     replies.push_back(
-                        [cb = r.onLoaded, bytes] { cb(true, bytes, CacheErrorEnum::NONE, ""); });
+                        [cb = std::move(r.onLoaded), bytes] { cb(true, bytes, CacheErrorEnum::NONE, ""); });
                 else
-                    replies.push_back([cb = r.onLoaded, text = ReplyText(groupID, item->ID)] {
+                    replies.push_back([cb = std::move(r.onLoaded), text = ReplyText(groupID, item->ID)] {
                         cb(false, nullptr, CacheErrorEnum::MD5_DOESNT_MATCH, text);
                     });
             }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "framework/util/xxHashUtil.h"
+
 namespace Tarsil::AssetManagement {
 
 LoadFromDiskCommand::LoadFromDiskCommand(const std::string& filePath) {
@@ -9,6 +11,11 @@ LoadFromDiskCommand::LoadFromDiskCommand(const std::string& filePath) {
 }
 LoadFromDiskCommand::LoadFromDiskCommand(std::vector<std::string> filePaths) {
     Init(std::move(filePaths));
+}
+LoadFromDiskCommand::LoadFromDiskCommand(LoadFromDiskRequest request) {
+    Init(std::move(request.paths));
+    if (!request.hashed.empty())
+        m_Hashed = std::make_shared<const std::set<std::string>>(std::move(request.hashed));
 }
 
 void LoadFromDiskCommand::Init(std::vector<std::string> filePaths) {
@@ -22,29 +29,51 @@ SharedBytes LoadFromDiskCommand::GetFileData(const std::string& path) const {
     return it == m_FileData->end() ? nullptr : it->second;
 }
 
-FileJobResult LoadFromDiskCommand::LoadFiles(const std::vector<std::string>& filePaths) {
+std::optional<std::string> LoadFromDiskCommand::GetFileHash(const std::string& path) const {
+    if (!WasSuccessful || !m_Hashes) return std::nullopt;
+    auto it = m_Hashes->find(path);
+    if (it == m_Hashes->end()) return std::nullopt;
+    return it->second;
+}
+
+FileJobResult LoadFromDiskCommand::LoadFiles(const std::vector<std::string>& filePaths,
+                                             const std::set<std::string>& hashed) {
     auto loaded = std::make_shared<FileDataMap>();
-    FileJobResult result = RunLocked(filePaths, [&loaded](const std::string& path, FileJobResult&) {
-        if (loaded->count(path)) throw std::invalid_argument("The path '" + path + "' is listed twice");
-        (*loaded)[path] = std::make_shared<const Engine::Bytes>(Engine::FileSystem::ReadAllBytes(path));
+    auto hashes = std::make_shared<std::map<std::string, std::string>>();
+    FileJobResult result = RunLocked(filePaths, [&](const std::string& path, FileJobResult&) {
+        auto [at, added] = loaded->try_emplace(path);
+        if (!added) throw std::invalid_argument("The path '" + path + "' is listed twice");
+        try {
+            at->second = std::make_shared<const Engine::Bytes>(Engine::FileSystem::ReadAllBytes(path));
+        } catch (...) {
+            loaded->erase(at);
+            throw;
+        }
+        if (hashed.count(path)) (*hashes)[path] = Util::xxHashUtil::xxHashToHexString(*at->second);
     });
     result.loaded = std::move(loaded);
+    if (!hashes->empty()) result.hashes = std::move(hashes);
     return result;
 }
 
 std::shared_ptr<Engine::Job<FileJobResult>> LoadFromDiskCommand::StartJob() {
     auto paths = m_FilePaths;
-    return Engine::ThreadPool::Run([paths] { return LoadFiles(*paths); });
+    auto hashed = m_Hashed;
+    return Engine::ThreadPool::Run(
+        [paths, hashed] { return hashed ? LoadFiles(*paths, *hashed) : LoadFiles(*paths); });
 }
 
 void LoadFromDiskCommand::OnFileInteractionComplete(const Engine::Job<FileJobResult>& job) {
     if (!job.Failure() && job.Result().loaded) m_FileData = job.Result().loaded;
+    if (!job.Failure()) m_Hashes = job.Result().hashes;
     AbstractFileSystemInteractionCommand::OnFileInteractionComplete(job);
 }
 
 void LoadFromDiskCommand::DisposeSelf() {
     m_FilePaths.reset();
+    m_Hashed.reset();
     m_FileData.reset();
+    m_Hashes.reset();
     AbstractFileSystemInteractionCommand::DisposeSelf();
 }
 

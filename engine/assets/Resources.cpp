@@ -1,10 +1,13 @@
 #include "engine/assets/Resources.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/AsyncLoading.h"
@@ -12,6 +15,7 @@
 #include "engine/assets/PrefabLoadError.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
 
 namespace Engine {
 
@@ -25,11 +29,19 @@ std::string DefaultRoot() {
     return ec ? std::string("Resources") : (exe.parent_path() / "Resources").string();
 }
 
+// A folder's regular files with an extension, in the order the folder lists them, as of its last
+// change then.
+struct Listing {
+    timespec changed{};
+    std::vector<std::pair<std::string, std::string>> files;  // stem, path
+};
+
 struct State {
     std::string root = DefaultRoot();
     uint64_t unloadCount = 0;
     std::map<std::string, std::shared_ptr<Object>> loaded;  // by kind and file
     std::set<std::string> loading;
+    std::map<std::string, Listing> listings;  // by folder
 };
 
 State& S() {
@@ -42,6 +54,7 @@ const OnEngineReset s_Reset{[] {
     s.unloadCount = 0;
     s.loaded.clear();
     s.loading.clear();
+    s.listings.clear();
     s.root = DefaultRoot();
 }};
 
@@ -57,10 +70,44 @@ public:
 ResourceSource s_Source;
 
 bool ReadFile(const std::string& file, std::vector<uint8_t>& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    try {
+        out = FileSystem::ReadAllBytes(file);
+        return true;
+    } catch (const IOException&) {
+        return false;
+    }
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The folder's listing, read again whenever the folder changed since. A folder changed within the
+// last moments is listed afresh each time (into `scratch`): its change time has the kernel's tick as
+// its grain, so a later change in the same tick would not show.
+const Listing& ListFolder(const fs::path& folder, Listing& scratch) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return scratch;
+    auto& listings = S().listings;
+    const std::string key = folder.string();
+    if (auto it = listings.find(key); it != listings.end() && SameTime(it->second.changed, st.st_mtim))
+        return it->second;
+    scratch.changed = st.st_mtim;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const fs::path& p = entry.path();
+        if (!p.has_extension()) continue;
+        scratch.files.emplace_back(p.stem().string(), p.string());
+    }
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    constexpr time_t kSettledSeconds = 2;
+    if (now.tv_sec - st.st_mtim.tv_sec < kSettledSeconds) {
+        listings.erase(key);
+        return scratch;
+    }
+    return listings[key] = std::move(scratch);
 }
 
 std::string Key(const std::string& file, AssetKind kind) {
@@ -86,15 +133,13 @@ std::string Resources::FindFile(const std::string& path, AssetKind kind) {
     if (fs::is_regular_file(full, ec)) return full.string();
     // Without its extension: the file of the folder whose name before the extension matches; of
     // several, the one whose natural kind is asked for.
-    const fs::path folder = full.parent_path();
     const std::string stem = full.filename().string();
     std::string found;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        const fs::path p = entry.path();
-        if (p.stem().string() != stem || !p.has_extension()) continue;
-        if (kind == AssetKind::Any || AssetKindOfFile(p.string()) == kind) return p.string();
-        if (found.empty() || p.string() < found) found = p.string();
+    Listing scratch;
+    for (const auto& [fileStem, file] : ListFolder(full.parent_path(), scratch).files) {
+        if (fileStem != stem) continue;
+        if (kind == AssetKind::Any || AssetKindOfFile(file) == kind) return file;
+        if (found.empty() || file < found) found = file;
     }
     return found;
 }

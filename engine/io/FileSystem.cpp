@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,21 +81,46 @@ Bytes FileSystem::ReadAllBytes(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Fail("Reading", path, errno);
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (statted && S_ISDIR(st.st_mode)) {
         ::close(fd);
         Fail("Reading", path, EISDIR);
     }
-    // Read straight into the result; the size is only a hint, the file may grow or shrink meanwhile.
-    Bytes out(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536);
+    const auto failRead = [&] {
+        const int err = errno;
+        ::close(fd);
+        Fail("Reading", path, err);
+    };
+    // The size is only a hint: the file may grow or shrink meanwhile, and files of the kernel report
+    // none. A regular file is read straight into a buffer of the size it reported, with room behind
+    // for more in the same call: when that room stays empty the file has ended (a regular file comes
+    // short only at its end), which spares the zero-filled extra byte and a second read to meet it.
+    const bool regular = statted && S_ISREG(st.st_mode) && st.st_size > 0;
+    const size_t hint = statted && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    Bytes out(regular ? hint : hint > 0 ? hint + 1 : 65536);
     size_t used = 0;
+    if (regular) {
+        uint8_t more[4096];
+        iovec parts[2] = {{out.data(), hint}, {more, sizeof more}};
+        ssize_t n;
+        do {
+            n = ::readv(fd, parts, 2);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) failRead();
+        used = static_cast<size_t>(n);
+        if (used == hint) {
+            ::close(fd);
+            return out;
+        }
+        if (used > hint) out.insert(out.end(), more, more + (used - hint));
+    }
+    // Whatever is left, until the end.
     for (;;) {
         if (used == out.size()) out.resize(out.size() * 2);
         const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            Fail("Reading", path, err);
+            failRead();
         }
         if (n == 0) break;
         used += static_cast<size_t>(n);

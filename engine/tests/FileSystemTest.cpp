@@ -27,6 +27,25 @@ TEST_F(FileSystemTest, WriteThenReadGivesTheSameBytesAndLeavesNoTemporaryFile) {
     EXPECT_EQ(FileSystem::GetFiles(dir.str()), std::vector<std::string>{P("a.bin")});
 }
 
+// Reads size the buffer from the file's reported size: sizes around the page and the read's
+// spare room, and a kernel file that reports none.
+TEST_F(FileSystemTest, ReadGivesEveryByteWhateverTheSize) {
+    for (const size_t size : {size_t{0}, size_t{1}, size_t{4095}, size_t{4096}, size_t{4097}, size_t{65536},
+                              size_t{65537}, size_t{(1 << 20) + 3}}) {
+        Engine::Bytes data(size);
+        for (size_t i = 0; i < size; ++i)
+            data[i] = static_cast<uint8_t>((i * 131 + size) & 0xff);
+        const std::string path = P("sized-" + std::to_string(size));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(size));
+        EXPECT_EQ(FileSystem::ReadAllBytes(path), data) << size << " bytes";
+    }
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    const Engine::Bytes expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(FileSystem::ReadAllBytes("/proc/self/cmdline"), expected);
+}
+
 TEST_F(FileSystemTest, FailedWriteKeepsTheOldFileWhole) {
     FileSystem::WriteAllText(P("keep"), "old");
     // Renaming a file over a non-empty folder fails after the temporary file was written.

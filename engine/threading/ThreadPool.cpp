@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -17,7 +18,9 @@ public:
     Impl() {
         const unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
         for (unsigned i = 0; i < n; ++i)
-            m_Threads.emplace_back([this] { Work(); });
+            m_Workers.push_back(std::make_unique<Worker>());
+        for (auto& w : m_Workers)
+            w->thread = std::thread([this, self = w.get()] { Work(*self); });
     }
 
     ~Impl() {
@@ -25,18 +28,27 @@ public:
             std::lock_guard lock(m_Mutex);
             m_Stopping = true;
         }
-        m_Wake.notify_all();
-        for (auto& t : m_Threads)
-            t.join();
+        for (auto& w : m_Workers)
+            w->wake.notify_one();
+        for (auto& w : m_Workers)
+            w->thread.join();
     }
 
     void Enqueue(std::shared_ptr<JobHandle> job) {
+        Worker* woken = nullptr;
         {
             std::lock_guard lock(m_Mutex);
             m_Queue.push_back(std::move(job));
             ++m_Pending;
+            // The worker that went idle last takes the job: its caches and its allocator's free
+            // memory are the warmest (jobs handed round every thread fault in fresh pages each time).
+            if (!m_Idle.empty()) {
+                woken = m_Idle.back();
+                m_Idle.pop_back();
+                woken->signalled = true;
+            }
         }
-        m_Wake.notify_one();
+        if (woken) woken->wake.notify_one();
     }
 
     size_t Pending() {
@@ -44,23 +56,29 @@ public:
         return m_Pending;
     }
 
-    size_t Threads() const { return m_Threads.size(); }
+    size_t Threads() const { return m_Workers.size(); }
 
     void WaitIdle() {
         std::unique_lock lock(m_Mutex);
-        m_Idle.wait(lock, [this] { return m_Pending == 0; });
+        m_AllDone.wait(lock, [this] { return m_Pending == 0; });
     }
 
 private:
-    void Work();
+    struct Worker {
+        std::thread thread;
+        std::condition_variable wake;
+        bool signalled = false;  // taken off the idle list by a job's arrival
+    };
+
+    void Work(Worker& self);
 
     std::mutex m_Mutex;
-    std::condition_variable m_Wake;
-    std::condition_variable m_Idle;
+    std::condition_variable m_AllDone;
     std::deque<std::shared_ptr<JobHandle>> m_Queue;
+    std::vector<Worker*> m_Idle;  // waiting workers, the one that went idle last at the back
     size_t m_Pending = 0;
     bool m_Stopping = false;
-    std::vector<std::thread> m_Threads;
+    std::vector<std::unique_ptr<Worker>> m_Workers;
 };
 
 namespace {
@@ -73,12 +91,18 @@ ThreadPool::Impl& ThreadPool::Instance() {
     return pool;
 }
 
-void ThreadPool::Impl::Work() {
+void ThreadPool::Impl::Work(Worker& self) {
     for (;;) {
         std::shared_ptr<JobHandle> job;
         {
             std::unique_lock lock(m_Mutex);
-            m_Wake.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
+            // Another worker may take the job this one was woken for: then it waits again.
+            while (m_Queue.empty() && !m_Stopping) {
+                self.signalled = false;
+                m_Idle.push_back(&self);
+                self.wake.wait(lock, [&] { return self.signalled || m_Stopping; });
+                if (!self.signalled) std::erase(m_Idle, &self);
+            }
             if (m_Queue.empty()) return;
             job = std::move(m_Queue.front());
             m_Queue.pop_front();
@@ -89,7 +113,7 @@ void ThreadPool::Impl::Work() {
             std::lock_guard lock(m_Mutex);
             --m_Pending;
         }
-        m_Idle.notify_all();
+        m_AllDone.notify_all();
     }
 }
 

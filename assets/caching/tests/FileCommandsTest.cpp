@@ -9,6 +9,7 @@
 #include "assets/caching/SaveToDiskCommand.h"
 #include "assets/management/AssetManager.h"
 #include "engine/testing/EngineTest.h"
+#include "framework/util/xxHashUtil.h"
 
 using namespace Tarsil::AssetManagement;
 using Engine::FileSystem;
@@ -76,6 +77,27 @@ TEST_F(FileCommandsTest, LoadHandsOutBytesOnlyForListedPathsAfterSuccess) {
     auto kept = load->GetFileData(P("a"));
     load->Dispose();
     EXPECT_EQ(kept->size(), 3u);
+}
+
+TEST_F(FileCommandsTest, LoadHashesTheFilesItIsAskedToAlone) {
+    FileSystem::WriteAllText(P("a"), "AAA");
+    FileSystem::WriteAllText(P("b"), "BBB");
+    auto load = Make<LoadFromDiskCommand>(LoadFromDiskRequest{{P("a"), P("b")}, {P("a")}});
+    EXPECT_EQ(load->GetFileHash(P("a")), std::nullopt);
+    Run(load);
+    ASSERT_TRUE(load->WasSuccessful);
+    EXPECT_EQ(load->GetFileHash(P("a")),
+              Tarsil::Util::xxHashUtil::xxHashToHexString(Engine::Bytes{'A', 'A', 'A'}));
+    EXPECT_EQ(load->GetFileHash(P("b")), std::nullopt);
+    load->Dispose();
+
+    // A failed load hands out no hash either.
+    auto failed =
+        Make<LoadFromDiskCommand>(LoadFromDiskRequest{{P("a"), P("missing")}, {P("a"), P("missing")}});
+    Run(failed);
+    EXPECT_FALSE(failed->WasSuccessful);
+    EXPECT_EQ(failed->GetFileHash(P("a")), std::nullopt);
+    failed->Dispose();
 }
 
 TEST_F(FileCommandsTest, FailuresStopTheJobAndHandOutNothing) {

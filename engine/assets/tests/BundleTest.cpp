@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AsyncLoading.h"
 #include "engine/assets/PrefabLoadError.h"
@@ -160,6 +164,44 @@ TEST_F(BundleTest, BuiltInResourcesLoadByPathWithOrWithoutExtension) {
     Engine::Resources::UnloadUnusedAssets();
     EXPECT_TRUE(weakText.expired());
     EXPECT_EQ(Engine::Resources::Load<Engine::Sprite>("Lib/Dot"), sprite);
+}
+
+// A path without its extension is found among its folder's files, as they are now: a folder left
+// unchanged for a while is listed once, and each later change to it shows.
+TEST_F(BundleTest, BuiltInResourcesFollowTheirFoldersChanges) {
+    namespace fs = std::filesystem;
+    const std::string root = dir.str() + "/Resources";
+    Engine::Resources::SetRootPath(root);
+    const auto age = [&] {
+        fs::last_write_time(root + "/Lib", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    Engine::Testing::WriteFile(root + "/Lib/A.txt", BytesOf("a"));
+    age();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        const char* path;
+        std::string found;
+    };
+    const Step steps[] = {
+        {"listed", [] {}, "Lib/A", root + "/Lib/A.txt"},
+        {"again, unchanged", [] {}, "Lib/A", root + "/Lib/A.txt"},
+        {"a file added", [&] { Engine::Testing::WriteFile(root + "/Lib/B.txt", BytesOf("b")); }, "Lib/B",
+         root + "/Lib/B.txt"},
+        {"settled again", age, "Lib/B", root + "/Lib/B.txt"},
+        {"a file removed", [&] { fs::remove(root + "/Lib/A.txt"); }, "Lib/A", ""},
+        {"a file renamed",
+         [&] {
+             age();
+             fs::rename(root + "/Lib/B.txt", root + "/Lib/C.txt");
+         },
+         "Lib/C", root + "/Lib/C.txt"},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(Engine::Resources::FindFile(step.path), step.found) << step.name;
+    }
+    EXPECT_EQ(Engine::Resources::FindFile("Lib/B"), "");
 }
 
 namespace {
