@@ -70,6 +70,9 @@ struct State {
     std::vector<std::shared_ptr<SceneObject>> objects;
     std::vector<std::shared_ptr<Component>> components;
     std::vector<std::shared_ptr<Component>> pendingBegin;
+    // Whether one of pendingBegin may have turned active and enabled since the last look: only
+    // then are they looked at, so that inactive ones waiting cost an idle frame nothing.
+    bool mayBegin = false;
     std::vector<std::shared_ptr<SceneObject>> pendingDestroy;
     std::vector<std::shared_ptr<Component>> pendingDestroyComponents;
     std::shared_ptr<const std::vector<System>> systems = std::make_shared<std::vector<System>>();
@@ -360,7 +363,8 @@ void Runtime::StepNs(int64_t ns) {
     }
 
     // Components new since the last frame begin once they are active.
-    if (!s.pendingBegin.empty()) {
+    if (s.mayBegin && !s.pendingBegin.empty()) {
+        s.mayBegin = false;  // what OnBegin turns active is looked at next frame, as it waits there
         auto pending = std::move(s.pendingBegin);
         s.pendingBegin.clear();
         for (auto& c : pending) {
@@ -466,6 +470,7 @@ void Runtime::Reset() {
     s.deadComponents.clear();
     s.objectHoles = s.componentHoles = 0;
     s.pendingBegin.clear();
+    s.mayBegin = false;
     s.realNs = s.scaledNs = s.fixedAccNs = 0;
     s.deltaTime = s.unscaledDeltaTime = 0;
     s.timeScale = 1;
@@ -559,8 +564,13 @@ void Runtime::Register(const std::shared_ptr<SceneObject>& object) {
     s.objects.push_back(object);
 }
 
+void Runtime::NoteMayBegin() {
+    S().mayBegin = true;
+}
+
 void Runtime::Register(const std::shared_ptr<Component>& component) {
     auto& s = S();
+    s.mayBegin = true;
     component->m_Order = s.nextOrder++;
     component->m_Slot = s.components.size();
     s.components.push_back(component);
