@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <typeinfo>
 
 #include <fmt/format.h>
@@ -239,6 +242,19 @@ void Runtime::Walk(int phase, const char* hook, void (*call)(Component&)) {
         ~Done() { p.walks.pop_back(); }
     } done{p};
     constexpr size_t kAhead = 16;  // the components are scattered in memory: fetch them early
+    // The four bytes of a component's state the walk reads, tested as one word: enabled, not
+    // destroyed, its object active, and wanting this phase.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Component, m_Destroyed) == offsetof(Component, m_Enabled) + 1 &&
+                  offsetof(Component, m_ObjectActive) == offsetof(Component, m_Enabled) + 2 &&
+                  offsetof(Component, m_Wanted) == offsetof(Component, m_Enabled) + 3);
+#pragma GCC diagnostic pop
+    const uint8_t maskBytes[4] = {0xFF, 0xFF, 0xFF, p.bit};
+    const uint8_t wantBytes[4] = {1, 0, 1, p.bit};
+    uint32_t mask, want;
+    std::memcpy(&mask, maskBytes, 4);
+    std::memcpy(&want, wantBytes, 4);
     Component* current = nullptr;
     // One handler around the whole walk keeps the loop free of a call per component; a hook that
     // throws is logged and the walk goes on with the next.
@@ -256,7 +272,9 @@ void Runtime::Walk(int phase, const char* hook, void (*call)(Component&)) {
                 Component* c = p.list[i].get();
                 // The object's state as the component keeps it: the object is destroyed only after
                 // its components, and reads inactive from the destruction of its transform on.
-                if (!(c->m_Wanted & p.bit) || !c->m_Enabled || c->m_Destroyed || !c->m_ObjectActive) continue;
+                uint32_t state;
+                std::memcpy(&state, &c->m_Enabled, 4);
+                if ((state & mask) != want) continue;
                 current = c;
                 call(*c);
             }
