@@ -162,8 +162,8 @@ void SetWithin0(Slot& p, int64_t within0) {
         Slot& p = s.slots[i];
         if (!(p.flags & kSetter)) break;
         if (i + kAhead < s.slots.size()) {
-            // Any address will do for a prefetch, so the slot ahead need not be a setter's.
-            __builtin_prefetch(SetterSteps::Address(*s.slots[i + kAhead].setter));
+            const Slot& ahead = s.slots[i + kAhead];
+            if (ahead.flags & kSetter) __builtin_prefetch(SetterSteps::Address(*ahead.setter));
         }
         FloatTweener* const t = p.setter;
         const double within = p.base + now[p.flags & kClock];

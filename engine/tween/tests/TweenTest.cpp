@@ -762,11 +762,15 @@ TEST_F(TweenTest, SetterTweensInTheBatchCallBackAsTheFullStepDoes) {
         LoopType type;
         Ease ease;
     };
-    const std::vector<Setup> setups = {
+    std::vector<Setup> setups = {
         {1.3f, -1, LoopType::Yoyo, Ease::OutQuad},     {0.5f, 4, LoopType::Restart, Ease::OutQuad},
         {0.7f, -1, LoopType::Yoyo, Ease::InOutBack},   {2.0f, 1, LoopType::Restart, Ease::OutQuad},
         {0.25f, -1, LoopType::Restart, Ease::OutQuad}, {1.0f, 3, LoopType::Yoyo, Ease::OutElastic},
     };
+    // More after them, so that the batch's look ahead meets slots of every kind.
+    while (setups.size() < 30)
+        setups.push_back(
+            {0.4f + 0.1f * static_cast<float>(setups.size() % 5), -1, LoopType::Yoyo, Ease::OutQuad});
     const auto run = [&](bool targeted) {
         Runtime::Reset();
         Frames(1);
@@ -801,7 +805,8 @@ TEST_F(TweenTest, SetterTweensInTheBatchCallBackAsTheFullStepDoes) {
             if (k == 5 && frame == 80) tweens[5]->Complete();
             if (k == 1 && frame == 90) throw std::runtime_error("setter gave up");
             if (k == 2 && frame == 100) Time::SetTimeScale(0.5f);
-            if (k == 6 && frame == 110) tweens[2]->SetEase(Ease::InOutBack);
+            if (k == setups.size() && frame == 110) tweens[2]->SetEase(Ease::InOutBack);  // the one made
+            if (k == 20 && frame == 120) tweens[25]->Kill();
         };
         for (size_t k = 0; k < setups.size(); ++k)
             make(k, setups[k]);
@@ -825,5 +830,5 @@ TEST_F(TweenTest, SetterTweensInTheBatchCallBackAsTheFullStepDoes) {
             << "call " << i << ": frame " << fullCalls[i].frame << " tween " << fullCalls[i].tween;
     EXPECT_EQ(batchedValues, fullValues);
     EXPECT_EQ(batchedActive, fullActive);
-    EXPECT_GT(fullCalls.size(), 500u);
+    EXPECT_GT(fullCalls.size(), 3000u);
 }
