@@ -64,7 +64,11 @@ public:
                 return SceneObject::CreateWithTransform<T>(n, parent);
             };
         } else if constexpr (!std::is_abstract_v<T>) {
-            t.create = [] { return std::static_pointer_cast<Component>(Make<T>()); };
+            t.create = [] {
+                auto c = Make<T>();
+                c->m_Hooks = FrameHook::OverriddenBy<T>();  // as AddComponent knows them
+                return std::static_pointer_cast<Component>(c);
+            };
         }
         auto fields = std::make_shared<std::optional<std::vector<FieldInfo>>>();
         t.ownFields = [fields, describe]() -> const std::vector<FieldInfo>& {

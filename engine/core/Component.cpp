@@ -19,6 +19,7 @@ std::shared_ptr<Transform> Component::transform() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == m_Enabled) return;
     m_Enabled = enabled;
+    if (enabled && !m_Begun) Runtime::NoteMayBegin();
     // The layout reads which components of an object are enabled.
     if (m_OwnerObject) m_OwnerObject->MarkLayoutChanged();
 }

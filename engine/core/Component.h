@@ -81,6 +81,7 @@ private:
     friend class SceneObject;
     friend class Runtime;
     friend class Transform;
+    friend class ComponentRegistry;
 
     // What the frame walk reads of every component comes first.
     bool m_Enabled = true;

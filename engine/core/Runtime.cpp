@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <typeinfo>
 
 #include <fmt/format.h>
@@ -70,6 +73,9 @@ struct State {
     std::vector<std::shared_ptr<SceneObject>> objects;
     std::vector<std::shared_ptr<Component>> components;
     std::vector<std::shared_ptr<Component>> pendingBegin;
+    // Whether one of pendingBegin may have turned active and enabled since the last look: only
+    // then are they looked at, so that inactive ones waiting cost an idle frame nothing.
+    bool mayBegin = false;
     std::vector<std::shared_ptr<SceneObject>> pendingDestroy;
     std::vector<std::shared_ptr<Component>> pendingDestroyComponents;
     std::shared_ptr<const std::vector<System>> systems = std::make_shared<std::vector<System>>();
@@ -236,6 +242,19 @@ void Runtime::Walk(int phase, const char* hook, void (*call)(Component&)) {
         ~Done() { p.walks.pop_back(); }
     } done{p};
     constexpr size_t kAhead = 16;  // the components are scattered in memory: fetch them early
+    // The four bytes of a component's state the walk reads, tested as one word: enabled, not
+    // destroyed, its object active, and wanting this phase.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Component, m_Destroyed) == offsetof(Component, m_Enabled) + 1 &&
+                  offsetof(Component, m_ObjectActive) == offsetof(Component, m_Enabled) + 2 &&
+                  offsetof(Component, m_Wanted) == offsetof(Component, m_Enabled) + 3);
+#pragma GCC diagnostic pop
+    const uint8_t maskBytes[4] = {0xFF, 0xFF, 0xFF, p.bit};
+    const uint8_t wantBytes[4] = {1, 0, 1, p.bit};
+    uint32_t mask, want;
+    std::memcpy(&mask, maskBytes, 4);
+    std::memcpy(&want, wantBytes, 4);
     Component* current = nullptr;
     // One handler around the whole walk keeps the loop free of a call per component; a hook that
     // throws is logged and the walk goes on with the next.
@@ -253,7 +272,9 @@ void Runtime::Walk(int phase, const char* hook, void (*call)(Component&)) {
                 Component* c = p.list[i].get();
                 // The object's state as the component keeps it: the object is destroyed only after
                 // its components, and reads inactive from the destruction of its transform on.
-                if (!(c->m_Wanted & p.bit) || !c->m_Enabled || c->m_Destroyed || !c->m_ObjectActive) continue;
+                uint32_t state;
+                std::memcpy(&state, &c->m_Enabled, 4);
+                if ((state & mask) != want) continue;
                 current = c;
                 call(*c);
             }
@@ -360,7 +381,8 @@ void Runtime::StepNs(int64_t ns) {
     }
 
     // Components new since the last frame begin once they are active.
-    if (!s.pendingBegin.empty()) {
+    if (s.mayBegin && !s.pendingBegin.empty()) {
+        s.mayBegin = false;  // what OnBegin turns active is looked at next frame, as it waits there
         auto pending = std::move(s.pendingBegin);
         s.pendingBegin.clear();
         for (auto& c : pending) {
@@ -466,6 +488,7 @@ void Runtime::Reset() {
     s.deadComponents.clear();
     s.objectHoles = s.componentHoles = 0;
     s.pendingBegin.clear();
+    s.mayBegin = false;
     s.realNs = s.scaledNs = s.fixedAccNs = 0;
     s.deltaTime = s.unscaledDeltaTime = 0;
     s.timeScale = 1;
@@ -559,8 +582,13 @@ void Runtime::Register(const std::shared_ptr<SceneObject>& object) {
     s.objects.push_back(object);
 }
 
+void Runtime::NoteMayBegin() {
+    S().mayBegin = true;
+}
+
 void Runtime::Register(const std::shared_ptr<Component>& component) {
     auto& s = S();
+    s.mayBegin = true;
     component->m_Order = s.nextOrder++;
     component->m_Slot = s.components.size();
     s.components.push_back(component);

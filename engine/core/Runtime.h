@@ -102,6 +102,8 @@ private:
     static void SleepUntil(Component& component, int64_t realtimeNs);
     static void List(Component& component, uint8_t hooks);
     static void WakeSleepers();
+    // A component or object turned enabled or active: components waiting to begin may begin now.
+    static void NoteMayBegin();
     static void Compact();
     template <typename T>
     static void Release(std::vector<std::shared_ptr<T>>& list, std::vector<T*>& dead, size_t& holes);

@@ -50,6 +50,7 @@ void SceneObject::RefreshActiveInHierarchy() {
         t->m_OwnerObject && m_Active && (!p || (p->m_OwnerObject && p->m_OwnerObject->m_ActiveInHierarchy));
     if (active == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = active;
+    if (active) Runtime::NoteMayBegin();
     m_Transform->MarkLayoutChanged();
     for (const auto& c : m_Components)
         c->m_ObjectActive = active;

@@ -262,3 +262,100 @@ TEST_F(FrameWalkTest, HooksOverriddenInABaseClassOrPrivatelyAreCalled) {
     EXPECT_EQ(g_Log, (std::vector<std::string>{"base.frame@1", "private.late@1", "private.fixed@2",
                                                "base.frame@2", "private.late@2"}));
 }
+
+// A component waiting to begin (inactive, or disabled) begins in the first begin step after it
+// turns active and enabled, however many frames it waited and whichever change did it; turned so
+// by a component beginning before it in the same step, it begins in that step.
+TEST_F(FrameWalkTest, AWaitingComponentBeginsOnceAnyChangeMakesItActiveAndEnabled) {
+    struct Tree {
+        std::shared_ptr<SceneObject> parent, object, elsewhere;
+        std::shared_ptr<Recorder> waiting;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> hold;    // keeps it from beginning
+        std::function<void(Tree&)> change;  // at frame 5, from outside the frame
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> from6 = {"begin@6", "frame@6", "late@6"};
+    const std::vector<Case> cases = {
+        {"its object activated", [](Tree& t) { t.object->SetActive(false); },
+         [](Tree& t) { t.object->SetActive(true); }, from6},
+        {"its parent activated", [](Tree& t) { t.parent->SetActive(false); },
+         [](Tree& t) { t.parent->SetActive(true); }, from6},
+        {"moved under an active parent",
+         [](Tree& t) {
+             t.parent->SetActive(false);
+             t.elsewhere->SetActive(true);
+         },
+         [](Tree& t) { t.object->transform()->SetParent(t.elsewhere->transform()); }, from6},
+        {"enabled", [](Tree& t) { t.waiting->SetEnabled(false); },
+         [](Tree& t) { t.waiting->SetEnabled(true); }, from6},
+        {"enabled while inactive, then activated",
+         [](Tree& t) {
+             t.waiting->SetEnabled(false);
+             t.parent->SetActive(false);
+         },
+         [](Tree& t) {
+             t.waiting->SetEnabled(true);
+             Runtime::RunFrames(2);
+             t.parent->SetActive(true);
+         },
+         {"begin@8", "frame@8", "late@8"}},
+        {"activated and deactivated again",
+         [](Tree& t) { t.object->SetActive(false); },
+         [](Tree& t) {
+             t.object->SetActive(true);
+             t.object->SetActive(false);
+         },
+         {}},
+    };
+    for (const Case& k : cases) {
+        Time::SetFixedDeltaTime(10);  // no fixed steps
+        Tree t;
+        t.parent = SceneObject::Create("parent");
+        t.object = SceneObject::Create("object", t.parent->transform());
+        t.elsewhere = SceneObject::Create("elsewhere");
+        t.elsewhere->SetActive(false);
+        t.waiting = t.object->AddComponent<Recorder>();
+        k.hold(t);
+        g_Log.clear();
+        Frames(5);
+        EXPECT_TRUE(g_Log.empty()) << k.name;
+        k.change(t);
+        Frames(3);
+        if (k.expected.empty()) {
+            EXPECT_TRUE(g_Log.empty()) << k.name;
+        } else {
+            ASSERT_GE(g_Log.size(), 3u) << k.name;
+            EXPECT_EQ(std::vector<std::string>(g_Log.begin(), g_Log.begin() + 3), k.expected) << k.name;
+        }
+        Runtime::Reset();
+    }
+}
+
+// A component activated by the OnBegin of another begins in the same begin step when it waits
+// after that one, and in the next one when it waits before it (its turn in the step has passed).
+TEST_F(FrameWalkTest, AComponentActivatedFromOnBeginBeginsByItsPlaceInTheStep) {
+    for (const bool waitsFirst : {true, false}) {
+        Time::SetFixedDeltaTime(10);
+        auto holder = SceneObject::Create("holder");
+        auto target = SceneObject::Create("target", holder->transform());
+        auto other = SceneObject::Create("other");
+        Frames(3);
+        holder->SetActive(false);
+        Frames(3);
+        if (waitsFirst) target->AddComponent<Recorder>();
+        auto starter = other->AddComponent<OnceIn>();
+        starter->hook = Hook::Begin;
+        starter->action = [holder] { holder->SetActive(true); };
+        if (!waitsFirst) target->AddComponent<Recorder>();
+        g_Log.clear();
+        Frames(3);
+        const std::vector<std::string> expected = waitsFirst ? std::vector<std::string>{"begin@8", "frame@8"}
+                                                             : std::vector<std::string>{"begin@7", "frame@7"};
+        ASSERT_GE(g_Log.size(), 2u) << waitsFirst;
+        EXPECT_EQ(std::vector<std::string>(g_Log.begin(), g_Log.begin() + 2), expected) << waitsFirst;
+        Runtime::Reset();
+    }
+}

@@ -165,7 +165,7 @@ private:
 
     void Drop();
     void MarkNested();
-    // A float field tween that Tweens steps in its batch keeps its running state there; anything
+    // A float tween that Tweens steps in its batch keeps its running state there; anything
     // that reads or changes that state takes it back first (see Tweens::Unbatch).
     void Unbatch() {
         if (m_Batched) [[unlikely]]

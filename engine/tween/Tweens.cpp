@@ -12,6 +12,13 @@
 #include "engine/tween/Easing.h"
 
 namespace Engine::Tweening {
+
+// What the batch's setter steps reach of a tween.
+struct SetterSteps {
+    static void Call(FloatTweener& tween, float value) { Tweens::CallSetter(tween, value); }
+    static const void* Address(const FloatTweener& tween) { return Tweens::SetterAddress(tween); }
+};
+
 namespace {
 
 // A batched tween's step, from what it keeps here: what every step reads, then (in Cold) what
@@ -23,8 +30,14 @@ namespace {
 // `duration - position`, so that both read with one addition; its place after the delay is the
 // loop position (unmirrored) plus `loopStart`. While a clock stands beyond kExactNs, or for a
 // duration beyond kLongestNs, the tween takes the full step.
+//
+// A float tween through a setter (no target, no guard) is batched too: its slot holds the tween,
+// whose setter it calls with the value the tween's own step would write.
 struct Slot {
-    float* field = nullptr;  // none while the tween takes the full step
+    union {
+        float* field = nullptr;  // none while the tween takes the full step
+        FloatTweener* setter;    // with kSetter: the tween whose setter takes the value
+    };
     double base = 0;
     double duration = 0;  // in nanoseconds
     float from = 0;
@@ -45,6 +58,8 @@ struct Cold {
 constexpr uint32_t kUnscaled = 1;
 constexpr uint32_t kMirror = 2;  // an odd loop of a yoyo: runs backwards
 constexpr uint32_t kEased = 4;   // an ease other than OutQuad, found in Cold
+constexpr uint32_t kSetter = 8;  // writes through the tween's setter, see StepSetters
+constexpr uint32_t kClock = kUnscaled | kMirror | kEased;  // the flags that pick a clock
 // Below these (about 52 and 13 days), base and clock stay below 2^53 in magnitude and sum exactly.
 constexpr int64_t kExactNs = int64_t{1} << 52;
 constexpr int64_t kLongestNs = int64_t{1} << 50;
@@ -113,10 +128,10 @@ void SetWithin0(Slot& p, int64_t within0) {
     return state & 1;
 }
 
-// The step of a slot in whole nanoseconds, for what the plain step leaves: a loop's first instant,
-// another loop, another ease, or out of the running part (false, for the full step: the end
-// reached, time run backwards).
-[[gnu::noinline]] bool StepSlot(Slot& p, Cold& c, const int64_t* nowNs, const double* now) {
+// The value of a slot's step in whole nanoseconds, for what the plain step leaves: a loop's first
+// instant, another loop, another ease, or out of the running part (false, for the full step: the
+// end reached, time run backwards).
+[[gnu::noinline]] bool StepSlot(Slot& p, Cold& c, const int64_t* nowNs, const double* now, float& value) {
     const auto d = static_cast<int64_t>(p.duration);
     const int64_t within0 = Within0(p);
     const int64_t within = nowNs[p.flags & kUnscaled] + within0;
@@ -130,50 +145,105 @@ void SetWithin0(Slot& p, int64_t within0) {
         c.loopStart = start;
     }
     const float t = static_cast<float>((p.base + now[p.flags & (kUnscaled | kMirror)]) / p.duration);
-    *p.field = p.from + p.change * Easing::Evaluate(static_cast<Ease>(c.ease), t, c.param1, c.param2);
+    value = p.from + p.change * Easing::Evaluate(static_cast<Ease>(c.ease), t, c.param1, c.param2);
     return true;
+}
+
+// The steps of a run of setter slots from list index i on, up to a slot of another kind or one that
+// needs the full step (full set); returns where it stopped. A setter is the app's code, which may
+// kill, change or add tweens and destroy owners: the lists are read anew after each call, and the
+// tweens up to the one called count as advanced to this step's clock meanwhile.
+[[gnu::noinline]] size_t StepSetters(State& s, size_t i, const int64_t* nowNs, const double* now,
+                                     bool& full) {
+    constexpr size_t kAhead = 16;  // the tweens are scattered in memory: fetch their setters early
+    full = false;
+    bool ran = false;
+    for (; i < s.slots.size(); ++i) {
+        Slot& p = s.slots[i];
+        if (!(p.flags & kSetter)) break;
+        if (i + kAhead < s.slots.size()) {
+            const Slot& ahead = s.slots[i + kAhead];
+            if (ahead.flags & kSetter) __builtin_prefetch(SetterSteps::Address(*ahead.setter));
+        }
+        FloatTweener* const t = p.setter;
+        const double within = p.base + now[p.flags & kClock];
+        const double d = p.duration;
+        float value;
+        if (within > 0 && within < d) [[likely]] {
+            const double x = static_cast<float>(within / d);
+            value = p.from + p.change * static_cast<float>(x * (2 - x));
+        } else if (!StepSlot(p, s.cold[i], nowNs, now, value)) {
+            full = true;
+            break;
+        }
+        s.cursor = i + 1;
+        ran = true;
+        SetterSteps::Call(*t, value);
+    }
+    if (ran) ++s.epoch;  // the setters may have destroyed an owner
+    return i;
 }
 
 // The steps of the batched tweens from list index i on, up to one that needs the full step (its
 // owner gone, the end reached, time run backwards), which is left as it was: returns its index, or
 // the list's size. A slot out of the batch has owner 0, which is never alive.
 [[gnu::noinline]] size_t StepBatch(State& s, size_t i, int64_t scaled, int64_t unscaled) {
-    Slot* const slots = s.slots.data();
-    Cold* const cold = s.cold.data();
-    const uint64_t* const ownerStates = s.ownerStates.data();
-    const uint64_t live = s.epoch << 1 | 1;
     const int64_t nowNs[2] = {scaled, unscaled};
     // By a slot's flags: the clocks as doubles, scaled and unscaled, then both negated for mirrored
-    // loops; with another ease, none, so that the plain step's test fails and StepSlot takes it.
+    // loops; with another ease or a setter, none, so that the plain step's test fails and the slot
+    // takes its own step.
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    const double now[8] = {static_cast<double>(scaled),
-                           static_cast<double>(unscaled),
-                           -static_cast<double>(scaled),
-                           -static_cast<double>(unscaled),
-                           kNone,
-                           kNone,
-                           kNone,
-                           kNone};
-    Slot* p = slots + i;
-    Slot* const end = slots + s.slots.size();
+    const double now[16] = {static_cast<double>(scaled),
+                            static_cast<double>(unscaled),
+                            -static_cast<double>(scaled),
+                            -static_cast<double>(unscaled),
+                            kNone,
+                            kNone,
+                            kNone,
+                            kNone,
+                            kNone,
+                            kNone,
+                            kNone,
+                            kNone,
+                            kNone,
+                            kNone,
+                            kNone,
+                            kNone};
     for (;;) {
-        // The plain steps, which call nothing, so that the loop keeps its values in registers.
-        for (; p != end; ++p) {
-            if (ownerStates[p->owner] != live) [[unlikely]]
-                break;
-            const double within = p->base + now[p->flags];
-            const double d = p->duration;
-            if (!(within > 0 && within < d)) [[unlikely]]
-                break;
-            // OutQuad within the loop, where it needs none of the clamping Evaluate does;
-            // x * (2 - x) is its -x * (x - 2) to the bit.
-            const double x = static_cast<float>(within / d);
-            *p->field = p->from + p->change * static_cast<float>(x * (2 - x));
+        // Read anew after setters, which may have added tweens.
+        Slot* const slots = s.slots.data();
+        Cold* const cold = s.cold.data();
+        const uint64_t* const ownerStates = s.ownerStates.data();
+        const uint64_t live = s.epoch << 1 | 1;
+        Slot* p = slots + i;
+        Slot* const end = slots + s.slots.size();
+        for (;;) {
+            // The plain steps, which call nothing, so that the loop keeps its values in registers.
+            for (; p != end; ++p) {
+                if (ownerStates[p->owner] != live) [[unlikely]]
+                    break;
+                const double within = p->base + now[p->flags];
+                const double d = p->duration;
+                if (!(within > 0 && within < d)) [[unlikely]]
+                    break;
+                // OutQuad within the loop, where it needs none of the clamping Evaluate does;
+                // x * (2 - x) is its -x * (x - 2) to the bit.
+                const double x = static_cast<float>(within / d);
+                *p->field = p->from + p->change * static_cast<float>(x * (2 - x));
+            }
+            if (p == end || (p->flags & kSetter)) break;
+            float value;
+            if (!OwnerAlive(s, p->owner) || !StepSlot(*p, cold[p - slots], nowNs, now, value))
+                return static_cast<size_t>(p - slots);
+            *p->field = value;
+            ++p;
         }
-        if (p == end || !OwnerAlive(s, p->owner) || !StepSlot(*p, cold[p - slots], nowNs, now)) break;
-        ++p;
+        i = static_cast<size_t>(p - slots);
+        if (p == end) return i;
+        bool full = false;
+        i = StepSetters(s, i, nowNs, now, full);
+        if (full) return i;
     }
-    return static_cast<size_t>(p - slots);
 }
 
 }  // namespace
@@ -251,20 +321,24 @@ void Tweens::Add(const std::shared_ptr<Tween>& tween) {
 void Tweens::Batch(size_t i) {
     auto& s = S();
     Tween& t = *s.active[i];
-    if (!t.m_IsFloatField || t.m_Batched || t.m_Killed || t.m_Nested || t.m_Paused || !t.m_Started ||
-        t.m_HasOnUpdate || t.m_Completed || t.m_Completing || t.m_Guarded || !t.m_TargetKey)
+    if (!t.m_IsFloat || t.m_Batched || t.m_Killed || t.m_Nested || t.m_Paused || !t.m_Started ||
+        t.m_HasOnUpdate || t.m_Completed || t.m_Completing || t.m_Guarded)
         return;
+    auto& v = static_cast<FloatTweener&>(t);
+    // A field tween is checked through its target, a setter's tween has none to check.
+    const bool setter = !t.m_IsFloatField;
+    if (setter ? (t.m_TargetKey || !v.m_Setter) : !t.m_TargetKey) return;
     const int64_t d = t.m_DurationNs;
     const int64_t local = t.m_PositionNs - t.m_DelayNs;
     const int64_t span = t.m_Loops >= 0 ? d * t.m_Loops : INT64_MAX;
     if (d <= 0 || local < 0 || local >= span) return;
     if (d >= kLongestNs || !Exact(s.now[0]) || !Exact(s.now[1])) return;
-    auto& v = static_cast<FloatTweener&>(t);
 
     // The owner's record: the one kept for this object, unless that object has gone and another
     // one took its place.
-    int32_t owner = -1;
-    if (auto it = s.ownerOf.find(t.m_TargetKey); it != s.ownerOf.end()) {
+    int32_t owner = setter ? 0 : -1;
+    if (setter) {
+    } else if (auto it = s.ownerOf.find(t.m_TargetKey); it != s.ownerOf.end()) {
         const Owner& o = s.owners[static_cast<size_t>(it->second)];
         if (!o.ref.owner_before(t.m_Target) && !t.m_Target.owner_before(o.ref)) owner = it->second;
     }
@@ -284,7 +358,7 @@ void Tweens::Batch(size_t i) {
         s.ownerStates[static_cast<size_t>(owner)] = 0;
         s.ownerOf[t.m_TargetKey] = owner;
     }
-    ++s.owners[static_cast<size_t>(owner)].refs;
+    if (!setter) ++s.owners[static_cast<size_t>(owner)].refs;
 
     Slot& p = s.slots[i];
     Cold& c = s.cold[i];
@@ -301,9 +375,12 @@ void Tweens::Batch(size_t i) {
     p.change = v.m_End - v.m_From;
     p.owner = static_cast<uint32_t>(owner);
     p.flags = (t.m_IgnoreTimeScale ? kUnscaled : 0) | (yoyo && loop % 2 == 1 ? kMirror : 0) |
-              (t.m_Ease != Ease::OutQuad ? kEased : 0);
+              (t.m_Ease != Ease::OutQuad ? kEased : 0) | (setter ? kSetter : 0);
     SetWithin0(p, local - c.loopStart - t.m_ClockNs);
-    p.field = v.m_Field;
+    if (setter)
+        p.setter = &v;
+    else
+        p.field = v.m_Field;
     t.m_Batched = true;
 }
 
@@ -333,7 +410,7 @@ void Tweens::Unbatch(Tween& t) {
     t.m_LoopIndex = static_cast<int>(loopStart / t.m_DurationNs);
     const auto owner = static_cast<int32_t>(p.owner);
     Owner& o = s.owners[static_cast<size_t>(owner)];
-    if (--o.refs == 0) {
+    if (!(p.flags & kSetter) && --o.refs == 0) {
         if (auto it = s.ownerOf.find(t.m_TargetKey); it != s.ownerOf.end() && it->second == owner)
             s.ownerOf.erase(it);
         o = Owner{};
@@ -341,6 +418,18 @@ void Tweens::Unbatch(Tween& t) {
     }
     p = Slot{};
     t.m_Batched = false;
+}
+
+void Tweens::CallSetter(FloatTweener& tween, float value) {
+    try {
+        tween.m_Setter(value);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Tween] a tween threw and was killed: ") + e.what());
+        tween.Drop();
+    } catch (...) {
+        Log::Error("[Tween] a tween threw and was killed");
+        tween.Drop();
+    }
 }
 
 // Tweener::StepWithin for a float tween, worked out in one piece: the most common tween.
@@ -430,7 +519,7 @@ void Tweens::Tick() {
             // The step may have run code of the app, which may have destroyed an owner.
             ++s.epoch;
             s.cursor = i + 1;
-            if (t->m_IsFloatField) Batch(i);
+            if (t->m_IsFloat) Batch(i);
         }
         s.ticking = false;
         s.before[0] = scaled;

@@ -78,6 +78,7 @@ public:
 
 private:
     friend class Tween;
+    friend struct SetterSteps;
 
     // Marks tween code running (a step, a Complete), during which ended tweens stay in the list.
     struct Busy {
@@ -94,12 +95,16 @@ private:
     static bool StepFloatField(FloatTweener& tween, int64_t position);
     static void Compact();
     // The batch: float field tweens in their plain run (started, before their end, no update
-    // callback, not paused, guarded by their target alone) step from a dense record kept beside
-    // the list, without touching the tween. Batch moves the tween at list index i in when it
-    // qualifies; Unbatch writes its state back into the tween, which takes the full step again.
+    // callback, not paused, guarded by their target alone), and float setter tweens in theirs with
+    // no target or guard, step from a dense record kept beside the list, without touching the
+    // tween's own state (a setter's tween is read for its setter alone). Batch moves the tween at list index
+    // i in when it qualifies; Unbatch writes its state back into the tween, which takes the full step again.
     static void Batch(size_t i);
     static void Unbatch(Tween& tween);
     static int64_t BatchedPositionNs(const Tween& tween);
+    // A batched setter's call, guarded as the full step guards it.
+    static void CallSetter(FloatTweener& tween, float value);
+    static const void* SetterAddress(const FloatTweener& tween) { return &tween.m_Setter; }
     // A tween has ended or gone into a sequence: the list has something to drop.
     static void NoteEnded();
     static int KillMatching(const std::function<bool(const Tween&)>& match, bool complete);

@@ -192,6 +192,8 @@ void UpdateHandle::OnFrame() {
             }
         } done{e};
         e.m_Slot(this, Engine::EventArgs::Empty);
+        // Still held, the listener keeps the handle in the frame phase: nothing to settle.
+        if (e.SlotLive()) return;
     } else {
         RaiseUpdate();
     }

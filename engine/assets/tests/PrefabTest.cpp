@@ -5,6 +5,7 @@
 #include "engine/assets/PrefabLoadError.h"
 #include "engine/assets/tests/TestComponents.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestAssets.h"
 #include "engine/ui/Label.h"
@@ -186,6 +187,23 @@ TEST_F(PrefabTest, ADerivedTypeHasItsBasesFields) {
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Count, 5);
     EXPECT_EQ(d->Extra, "x");
+}
+
+// A component a document makes is called in the per-frame hooks its class has, as one added in code
+// is: overridden publicly, in a base or privately; each in its phase, in document order.
+TEST_F(PrefabTest, ComponentsOfADocumentGetTheHooksTheirClassesHave) {
+    auto bundle = Bundle({{"H.prefab", BytesOf(R"({"name": "H", "components": [
+        {"type": "Tests.NoHooks"}, {"type": "Tests.PrivateHooks"}, {"type": "Tests.InheritedHooks"},
+        {"type": "Tests.FrameHooks"}]})")}});
+    auto h = bundle->LoadAsset<Engine::Prefab>("H.prefab")->Instantiate();
+    ASSERT_TRUE(h);
+    g_HookCalls.clear();
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    Frames(1, 0.01);  // they begin; no fixed step yet
+    Frames(1, 0.01);
+    EXPECT_EQ(g_HookCalls,
+              (std::vector<std::string>{"none.begin", "public.frame", "public.frame", "private.late",
+                                        "private.fixed", "public.frame", "public.frame", "private.late"}));
 }
 
 TEST_F(PrefabTest, ABrokenDocumentFailsNamingTheDocumentAndThePath) {

@@ -108,8 +108,30 @@ public:
     }
 };
 
+// Components that note each per-frame hook the engine calls on them, reached by a public override,
+// through a base, privately, or not at all.
+inline std::vector<std::string> g_HookCalls;
+class FrameHooks : public Engine::Component {
+public:
+    void OnFrame() override { g_HookCalls.push_back("public.frame"); }
+};
+class InheritedHooks : public FrameHooks {};
+class PrivateHooks : public Engine::Component {
+private:
+    void OnFixedStep() override { g_HookCalls.push_back("private.fixed"); }
+    void OnLateFrame() override { g_HookCalls.push_back("private.late"); }
+};
+class NoHooks : public Engine::Component {
+public:
+    void OnBegin() override { g_HookCalls.push_back("none.begin"); }
+};
+
 inline const bool kRegistered =
     Engine::ComponentRegistry::Register<Everything>("Tests.Everything") &&
-    Engine::ComponentRegistry::Register<MoreThanEverything, Everything>("Tests.MoreThanEverything");
+    Engine::ComponentRegistry::Register<MoreThanEverything, Everything>("Tests.MoreThanEverything") &&
+    Engine::ComponentRegistry::Register<FrameHooks>("Tests.FrameHooks") &&
+    Engine::ComponentRegistry::Register<InheritedHooks, FrameHooks>("Tests.InheritedHooks") &&
+    Engine::ComponentRegistry::Register<PrivateHooks>("Tests.PrivateHooks") &&
+    Engine::ComponentRegistry::Register<NoHooks>("Tests.NoHooks");
 
 }  // namespace AssetTests

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,16 @@ protected:
 
     std::shared_ptr<FloatTweener> TweenValue(float end, float duration) {
         return Tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
+    }
+    // The same into `fullStep`, with a target: such a tween always takes the frame's full step,
+    // which the short paths are held to.
+    float fullStep = 0;
+    std::shared_ptr<Object> fullStepTarget = Make<Object>();
+    std::shared_ptr<FloatTweener> TweenFullStep(float end, float duration) {
+        auto t =
+            Tweens::To<float>([this] { return fullStep; }, [this](float v) { fullStep = v; }, end, duration);
+        t->SetTarget(fullStepTarget);
+        return t;
     }
     // Records the callbacks of a tween under a name.
     template <typename T>
@@ -470,16 +481,22 @@ TEST_F(TweenTest, FieldTweenWritesWhatTheSetterFormWrites) {
     for (const Case& c : cases) {
         auto holder = Make<Holder>();
         holder->x = value = 2;
+        fullStep = 2;
         auto viaField = Tweens::To(holder, &holder->x, 7.0f, 1.3f);
         auto viaSetter = TweenValue(7, 1.3f);
+        auto viaFull = TweenFullStep(7, 1.3f);
         c.setUp(*viaField);
         c.setUp(*viaSetter);
+        c.setUp(*viaFull);
         Time::SetTimeScale(0.7f);
         for (int frame = 0; frame < 400; ++frame) {
             Frames(1, frame % 7 == 0 ? 0.05 : 1.0 / 60.0);
             ASSERT_EQ(holder->x, value) << c.name << " frame " << frame;
+            ASSERT_EQ(value, fullStep) << c.name << " frame " << frame;
             ASSERT_EQ(viaField->IsActive(), viaSetter->IsActive()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaSetter->IsActive(), viaFull->IsActive()) << c.name << " frame " << frame;
             ASSERT_EQ(viaField->elapsed(), viaSetter->elapsed()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaSetter->elapsed(), viaFull->elapsed()) << c.name << " frame " << frame;
         }
         Tweens::KillAll();
         Time::SetTimeScale(1);
@@ -569,22 +586,32 @@ TEST_F(TweenTest, FieldTweenHandledMidRunStaysWithTheSetterForm) {
     for (const Case& c : cases) {
         auto holder = Make<Holder>();
         holder->x = value = 2;
-        std::vector<std::string> fieldCalls, setterCalls;
+        fullStep = 2;
+        std::vector<std::string> fieldCalls, setterCalls, fullCalls;
         auto viaField = Tweens::To(holder, &holder->x, 7.0f, 1.3f)->SetLoops(-1, LoopType::Yoyo);
         auto viaSetter = TweenValue(7, 1.3f)->SetLoops(-1, LoopType::Yoyo);
+        auto viaFull = TweenFullStep(7, 1.3f)->SetLoops(-1, LoopType::Yoyo);
         viaField->OnComplete([&fieldCalls] { fieldCalls.push_back("complete"); });
         viaSetter->OnComplete([&setterCalls] { setterCalls.push_back("complete"); });
+        viaFull->OnComplete([&fullCalls] { fullCalls.push_back("complete"); });
         Time::SetTimeScale(0.7f);
         for (int frame = 0; frame < 400; ++frame) {
             c.onFrame(*viaField, fieldCalls, frame);
             c.onFrame(*viaSetter, setterCalls, frame);
+            c.onFrame(*viaFull, fullCalls, frame);
             ASSERT_EQ(viaField->elapsed(), viaSetter->elapsed()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaSetter->elapsed(), viaFull->elapsed()) << c.name << " frame " << frame;
             Frames(1, frame % 7 == 0 ? 0.05 : 1.0 / 60.0);
             ASSERT_EQ(holder->x, value) << c.name << " frame " << frame;
+            ASSERT_EQ(value, fullStep) << c.name << " frame " << frame;
             ASSERT_EQ(viaField->IsActive(), viaSetter->IsActive()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaSetter->IsActive(), viaFull->IsActive()) << c.name << " frame " << frame;
             ASSERT_EQ(viaField->IsPlaying(), viaSetter->IsPlaying()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaSetter->IsPlaying(), viaFull->IsPlaying()) << c.name << " frame " << frame;
             ASSERT_EQ(viaField->elapsed(), viaSetter->elapsed()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaSetter->elapsed(), viaFull->elapsed()) << c.name << " frame " << frame;
             ASSERT_EQ(fieldCalls, setterCalls) << c.name << " frame " << frame;
+            ASSERT_EQ(setterCalls, fullCalls) << c.name << " frame " << frame;
         }
         Tweens::KillAll();
         Time::SetTimeScale(1);
@@ -620,13 +647,18 @@ TEST_F(TweenTest, FieldTweenAtTheEdgesOfItsShortPathStaysWithTheSetterForm) {
         Frames(1);  // so that the tweens start on an odd nanosecond
         auto holder = Make<Holder>();
         holder->x = value = 2;
+        fullStep = 2;
         auto viaField = Tweens::To(holder, &holder->x, 7.0f, c.duration)->SetLoops(c.loops, c.type);
         auto viaSetter = TweenValue(7, c.duration)->SetLoops(c.loops, c.type);
+        auto viaFull = TweenFullStep(7, c.duration)->SetLoops(c.loops, c.type);
         for (int frame = 0; frame < c.frames; ++frame) {
             Frames(1, c.frame(frame));
             ASSERT_EQ(holder->x, value) << c.name << " frame " << frame;
+            ASSERT_EQ(value, fullStep) << c.name << " frame " << frame;
             ASSERT_EQ(viaField->IsActive(), viaSetter->IsActive()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaSetter->IsActive(), viaFull->IsActive()) << c.name << " frame " << frame;
             ASSERT_EQ(viaField->elapsed(), viaSetter->elapsed()) << c.name << " frame " << frame;
+            ASSERT_EQ(viaSetter->elapsed(), viaFull->elapsed()) << c.name << " frame " << frame;
         }
         if (c.loops > 0) {
             EXPECT_FALSE(viaField->IsActive()) << c.name;
@@ -710,4 +742,93 @@ TEST_F(TweenTest, SetterEndingItsOwnTween) {
         }
         tween.reset();
     }
+}
+
+// Setter tweens without a target step in the batch, those with a target take the full step. What a
+// setter does mid-frame (ending tweens before and after it, pausing, completing, making tweens,
+// throwing, reading the others' times) comes out the same either way: the same calls in the same
+// order, with the same values and times.
+TEST_F(TweenTest, SetterTweensInTheBatchCallBackAsTheFullStepDoes) {
+    struct Call {
+        int frame;
+        int tween;
+        float value;
+        std::vector<float> elapsed;  // of every tween, seen from the setter
+        bool operator==(const Call&) const = default;
+    };
+    struct Setup {
+        float duration;
+        int loops;
+        LoopType type;
+        Ease ease;
+    };
+    std::vector<Setup> setups = {
+        {1.3f, -1, LoopType::Yoyo, Ease::OutQuad},     {0.5f, 4, LoopType::Restart, Ease::OutQuad},
+        {0.7f, -1, LoopType::Yoyo, Ease::InOutBack},   {2.0f, 1, LoopType::Restart, Ease::OutQuad},
+        {0.25f, -1, LoopType::Restart, Ease::OutQuad}, {1.0f, 3, LoopType::Yoyo, Ease::OutElastic},
+    };
+    // More after them, so that the batch's look ahead meets slots of every kind.
+    while (setups.size() < 30)
+        setups.push_back(
+            {0.4f + 0.1f * static_cast<float>(setups.size() % 5), -1, LoopType::Yoyo, Ease::OutQuad});
+    const auto run = [&](bool targeted) {
+        Runtime::Reset();
+        Frames(1);
+        auto keeper = Make<Holder>();
+        std::vector<Call> calls;
+        std::vector<std::shared_ptr<FloatTweener>> tweens;
+        std::vector<float> values(setups.size() + 8, 2.0f);
+        int frame = 0;
+        std::function<void(size_t, float)> act;
+        const auto make = [&](size_t k, const Setup& s) {
+            auto t = Tweens::To<float>([&values, k] { return values[k]; },
+                                       [&, k](float v) {
+                                           values[k] = v;
+                                           std::vector<float> seen;
+                                           for (const auto& other : tweens)
+                                               seen.push_back(other->elapsed());
+                                           calls.push_back({frame, static_cast<int>(k), v, std::move(seen)});
+                                           act(k, v);
+                                       },
+                                       7, s.duration)
+                         ->SetLoops(s.loops, s.type)
+                         ->SetEase(s.ease);
+            if (targeted) t->SetTarget(keeper);
+            tweens.push_back(t);
+        };
+        act = [&](size_t k, float) {
+            if (k == 2 && frame == 20) tweens[4]->Kill();               // one after it
+            if (k == 2 && frame == 30) tweens[0]->Kill(true);           // one before it, completed
+            if (k == 3 && frame == 40) make(tweens.size(), setups[1]);  // joins this frame
+            if (k == 1 && frame == 50) tweens[5]->Pause();
+            if (k == 1 && frame == 70) tweens[5]->Play();
+            if (k == 5 && frame == 80) tweens[5]->Complete();
+            if (k == 1 && frame == 90) throw std::runtime_error("setter gave up");
+            if (k == 2 && frame == 100) Time::SetTimeScale(0.5f);
+            if (k == setups.size() && frame == 110) tweens[2]->SetEase(Ease::InOutBack);  // the one made
+            if (k == 20 && frame == 120) tweens[25]->Kill();
+        };
+        for (size_t k = 0; k < setups.size(); ++k)
+            make(k, setups[k]);
+        for (frame = 0; frame < 160; ++frame)
+            Frames(1, frame % 9 == 0 ? 0.05 : 1.0 / 60.0);
+        std::vector<bool> active;
+        for (const auto& t : tweens)
+            active.push_back(t->IsActive());
+        Time::SetTimeScale(1);
+        Tweens::KillAll();
+        return std::make_tuple(calls, values, active);
+    };
+    const auto batched = run(false);
+    const auto full = run(true);
+    EXPECT_TRUE(Log::Contains("setter gave up"));
+    const auto& [batchedCalls, batchedValues, batchedActive] = batched;
+    const auto& [fullCalls, fullValues, fullActive] = full;
+    ASSERT_EQ(batchedCalls.size(), fullCalls.size());
+    for (size_t i = 0; i < fullCalls.size(); ++i)
+        ASSERT_TRUE(batchedCalls[i] == fullCalls[i])
+            << "call " << i << ": frame " << fullCalls[i].frame << " tween " << fullCalls[i].tween;
+    EXPECT_EQ(batchedValues, fullValues);
+    EXPECT_EQ(batchedActive, fullActive);
+    EXPECT_GT(fullCalls.size(), 3000u);
 }

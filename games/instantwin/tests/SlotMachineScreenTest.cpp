@@ -301,6 +301,7 @@ TEST_F(SlotMachineScreenTest, ATournamentWithoutSpinsFinishesOnTheServerRightAft
     for (int spins : {0, -1}) {
         SCOPED_TRACE(spins);
         const size_t before = server->Http().ReceivedOn("/api/1.0/slots/finish-machine").size();
+        const size_t dialogsBefore = Dialogs().size();  // the case before left its reward among them
         auto screen = Open(LoadMachine("tournament"), spins);
         RunUntilNetwork(
             [&] { return server->Http().ReceivedOn("/api/1.0/slots/finish-machine").size() > before; });
@@ -310,7 +311,10 @@ TEST_F(SlotMachineScreenTest, ATournamentWithoutSpinsFinishesOnTheServerRightAft
         EXPECT_EQ(finishes.back().Query("pathGameSetItemId"), "77");
         EXPECT_FALSE(screen->IsRegisteredWithHud());
         EXPECT_FALSE(screen->ListensToControls());
-        RunUntilNetwork([&] { return !Dialogs().empty() && Dialogs().back().kind == Dialog::Kind::Reward; });
+        RunUntilNetwork([&] {
+            return Dialogs().size() > dialogsBefore && Dialogs().back().kind == Dialog::Kind::Reward;
+        });
+        ASSERT_GT(Dialogs().size(), dialogsBefore);
         ASSERT_EQ(Dialogs().back().kind, Dialog::Kind::Reward);
         Dialogs().back().vo->ActionCallbackOne();
         EXPECT_TRUE(screen->IsCloseReady());

@@ -108,12 +108,14 @@ protected:
         auto done = std::make_shared<bool>(false);
         command->OnComplete().Add([done] { *done = true; });
         SyncServerClock();
+        // A lobby shown before stays on screen until this one replaces it.
+        const std::weak_ptr<ViewAppLobbyController> previous = Lobby();
         command->Execute();
         command.reset();
         // The loads take wall time and no engine time; the intro then takes engine time.
-        RunUntilNetwork([done] {
+        RunUntilNetwork([done, previous] {
             auto lobby = Lobby();
-            return *done || (lobby && lobby->AreTilesAttached());
+            return *done || (lobby && lobby != previous.lock() && lobby->AreTilesAttached());
         });
         RunUntil([done] { return *done; }, 10.0);
         RunUntil([] { return Lobby() && Lobby()->AreTilesAttached(); }, 1.0);
