@@ -10,8 +10,8 @@ set(VEXLO_TESTS_PER_SHARD 12)
 set(VEXLO_MAX_SHARDS 16)
 # A program whose tests take long (they start processes of their own) gets a shard for about this
 # many milliseconds of its tests, up to VEXLO_MAX_LONG_SHARDS shards.
-set(VEXLO_SHARD_MS 2500)
-set(VEXLO_MAX_LONG_SHARDS 40)
+set(VEXLO_SHARD_MS 6000)
+set(VEXLO_MAX_LONG_SHARDS 48)
 # What one test of a program takes, as measured (cmake/TestCosts.txt, written by scripts/test-timings
 # --write-costs); a program it does not list takes this.
 set(VEXLO_DEFAULT_TEST_MS 40)
