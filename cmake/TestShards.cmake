@@ -8,6 +8,13 @@
 # Tests a shard takes before the program gets another shard, and the most shards of one program.
 set(VEXLO_TESTS_PER_SHARD 12)
 set(VEXLO_MAX_SHARDS 16)
+# A program whose tests take long (they start processes of their own) gets a shard for about this
+# many milliseconds of its tests, up to VEXLO_MAX_LONG_SHARDS shards.
+set(VEXLO_SHARD_MS 6000)
+set(VEXLO_MAX_LONG_SHARDS 48)
+# What one test of a program takes, as measured (cmake/TestCosts.txt, written by scripts/test-timings
+# --write-costs); a program it does not list takes this.
+set(VEXLO_DEFAULT_TEST_MS 40)
 
 if(CMAKE_SCRIPT_MODE_FILE)
   execute_process(
@@ -28,11 +35,41 @@ if(CMAKE_SCRIPT_MODE_FILE)
   math(EXPR shards "(${count} + ${VEXLO_TESTS_PER_SHARD} - 1) / ${VEXLO_TESTS_PER_SHARD}")
   if(shards GREATER VEXLO_MAX_SHARDS)
     set(shards ${VEXLO_MAX_SHARDS})
-  elseif(shards LESS 1)
+  endif()
+  # CTest starts the entries it has no times for by their COST, highest first: a fresh build folder
+  # thus starts the long shards first instead of leaving them to the end of the step.
+  set(test_ms ${VEXLO_DEFAULT_TEST_MS})
+  if(EXISTS "${TEST_COSTS}")
+    file(STRINGS "${TEST_COSTS}" measured REGEX "^${TEST_TARGET} [0-9]+$")
+    if(measured)
+      string(REGEX REPLACE "^[^ ]+ " "" test_ms "${measured}")
+    endif()
+  endif()
+  math(EXPR long_shards "(${count} * ${test_ms} + ${VEXLO_SHARD_MS} - 1) / ${VEXLO_SHARD_MS}")
+  if(long_shards GREATER VEXLO_MAX_LONG_SHARDS)
+    set(long_shards ${VEXLO_MAX_LONG_SHARDS})
+  endif()
+  if(long_shards GREATER shards)
+    set(shards ${long_shards})
+  endif()
+  if(shards GREATER count)
+    set(shards ${count})
+  endif()
+  if(shards LESS 1)
     set(shards 1)
   endif()
   string(REPLACE "|" " " properties "${TEST_PROPERTIES}")
-  math(EXPR cost "(${count} + ${shards} - 1) / ${shards}")
+  # In seconds, as CTest records the times it measures.
+  math(EXPR cost_ms "(${count} + ${shards} - 1) / ${shards} * ${test_ms}")
+  math(EXPR cost_s "${cost_ms} / 1000")
+  math(EXPR cost_frac "${cost_ms} % 1000")
+  string(LENGTH "${cost_frac}" digits)
+  if(digits EQUAL 1)
+    set(cost_frac "00${cost_frac}")
+  elseif(digits EQUAL 2)
+    set(cost_frac "0${cost_frac}")
+  endif()
+  set(cost "${cost_s}.${cost_frac}")
   set(content "# Written by cmake/TestShards.cmake after the link of ${TEST_TARGET}: ${count} tests.\n")
   math(EXPR last "${shards} - 1")
   set(filter "")
@@ -40,7 +77,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
     set(filter "[=[--gtest_filter=-${TEST_SERIAL}]=]")
     set(name "${TEST_TARGET}/serial")
     string(APPEND content "add_test([=[${name}]=] [=[${TEST_RUNNER}]=] [=[${TEST_EXECUTABLE}]=] 0 1 [=[--gtest_filter=${TEST_SERIAL}]=])\n")
-    string(APPEND content "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${TEST_WORKING_DIR}]=] ${properties})\n")
+    # The shards wait for it: it starts before every other entry.
+    string(APPEND content "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${TEST_WORKING_DIR}]=] COST 1000 ${properties})\n")
     set(properties "${properties} DEPENDS [=[${name}]=]")
   endif()
   foreach(i RANGE ${last})
@@ -66,12 +104,13 @@ function(vexlo_shard_tests target)
     COMMAND "${CMAKE_COMMAND}" -D "TEST_TARGET=${target}" -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>"
       -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}" -D "CTEST_FILE=${ctest_file}"
       -D "TEST_RUNNER=${CMAKE_SOURCE_DIR}/scripts/test-shard" -D "TEST_PROPERTIES=${properties}"
-      -D "TEST_SERIAL=${S_SERIAL}"
+      -D "TEST_SERIAL=${S_SERIAL}" -D "TEST_COSTS=${CMAKE_SOURCE_DIR}/cmake/TestCosts.txt"
       -P "${CMAKE_SOURCE_DIR}/cmake/TestShards.cmake"
     BYPRODUCTS "${ctest_file}"
     VERBATIM)
   # An edit of this file writes the entries anew.
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/cmake/TestShards.cmake")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/cmake/TestShards.cmake"
+    "${CMAKE_SOURCE_DIR}/cmake/TestCosts.txt")
   file(WRITE "${include_file}"
     "if(EXISTS [=[${ctest_file}]=])\n"
     "  include([=[${ctest_file}]=])\n"

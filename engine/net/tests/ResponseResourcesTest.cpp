@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 #include "devserver/Server.h"
