@@ -286,7 +286,9 @@ TEST_F(KenoPathManagerTest, WhileTheDrawingIsLiveThePollRepeatsEverySixSecondsWi
     Advance(5.8);
     EXPECT_EQ(Checks(), 0u);
     for (size_t poll = 1; poll <= 3; ++poll) {
-        Advance(0.3);
+        // An answer schedules the next poll six seconds on: the clock stands from the poll's frame to
+        // its answer, so that the next one is due at a known time.
+        RunUntil([&] { return manager->PendingPoll() == 0; }, 0.5);
         RunUntilNetwork([&] { return Checks() == poll && manager->PendingPoll() != 0; });
         EXPECT_EQ(Checks(), poll);
         Advance(5.8);
