@@ -57,18 +57,9 @@ TEST_F(LiveDrawingConsoleTest, AKenoRunAfterTheEntriesClosedCountsDownThenShowsT
     EXPECT_NE(countdown.find("TimerLbl \"00:"), std::string::npos) << countdown;
 
     Next("state live-drawing\n");
-    Next("screen [UGUI VIEW] ViewLiveDrawingController");
-    Next("BannerLbl \"LIVE TOKEN DRAWING NOW!\"");
-    Next("screen [UGUI ERROR] RewardErrorController");
-    Next("TokensHeaderLbl \"You've Scored\"");
-    run->Write("wait 6\nprint\n");
-    Next("TokensAmountLbl \"60\"");
     // Both screens go and the lobby returns (with the local server's balance; the credit of the
     // reward screen is its own tests' matter).
-    run->Write("tap CONTINUE\n");
-    Next("closed [UGUI ERROR] RewardErrorController");
-    Next("closed [UGUI VIEW] ViewLiveDrawingController");
-    Next("lobby:");
+    PlayTheTokenDrawingToTheLobby();
     Quit();
 
     // A run that ends on the drawing.

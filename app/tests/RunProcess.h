@@ -82,6 +82,20 @@ protected:
         run.reset();
     }
 
+    // From the live drawing's screen through the local server's 60-token reward to the lobby.
+    void PlayTheTokenDrawingToTheLobby() {
+        Next("screen [UGUI VIEW] ViewLiveDrawingController");
+        Next("BannerLbl \"LIVE TOKEN DRAWING NOW!\"");
+        Next("screen [UGUI ERROR] RewardErrorController");
+        Next("TokensHeaderLbl \"You've Scored\"");
+        run->Write("wait 6\nprint\n");
+        Next("TokensAmountLbl \"60\"");
+        run->Write("tap CONTINUE\n");
+        Next("closed [UGUI ERROR] RewardErrorController");
+        Next("closed [UGUI VIEW] ViewLiveDrawingController");
+        Next("lobby:");
+    }
+
     std::unique_ptr<DevServer::GameServer> server;
     std::unique_ptr<RunProcess> run;
     size_t seen = 0;

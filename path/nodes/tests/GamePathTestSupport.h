@@ -58,16 +58,7 @@ protected:
     // Runs frames (waiting for the network between them) until the predicate holds; fails after
     // the wall-clock limit (the fixture's when none is given).
     void Drive(const std::function<bool()>& predicate, double wallLimit = 0) {
-        if (wallLimit <= 0) wallLimit = m_DriveSeconds;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallLimit);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() >= limit) {
-                ADD_FAILURE() << "condition not met within " << wallLimit << " s";
-                return;
-            }
-            Engine::WebRequest::WaitForNetwork(0.005);
-            Engine::Runtime::Step(1.0 / 60.0);
-        }
+        DriveFrames(predicate, wallLimit > 0 ? wallLimit : m_DriveSeconds);
     }
 
     // Starts the tile's path with the load-tile case of the server.

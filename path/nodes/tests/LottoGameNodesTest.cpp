@@ -120,15 +120,7 @@ protected:
         ScreenTest::TearDown();
     }
     void Drive(const std::function<bool()>& predicate, double wallLimit = 10.0) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallLimit);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() >= limit) {
-                ADD_FAILURE() << "condition not met within " << wallLimit << " s";
-                return;
-            }
-            Engine::WebRequest::WaitForNetwork(0.005);
-            Engine::Runtime::Step(1.0 / 60.0);
-        }
+        DriveFrames(predicate, wallLimit);
     }
     void Start() {
         AppContent::Instance()->StartTilePath(

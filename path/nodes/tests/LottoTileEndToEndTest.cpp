@@ -86,15 +86,7 @@ protected:
     // Frames of 1/60 s on the stepped clock until the predicate holds, waiting briefly for the
     // sockets between them.
     void Drive(const std::function<bool()>& predicate, double wallLimit = 20.0) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallLimit);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() >= limit) {
-                ADD_FAILURE() << "condition not met within " << wallLimit << " s";
-                return;
-            }
-            Engine::WebRequest::WaitForNetwork(0.005);
-            Engine::Runtime::Step(1.0 / 60.0);
-        }
+        DriveFrames(predicate, wallLimit);
     }
     void DriveFor(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i)

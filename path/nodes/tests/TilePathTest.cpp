@@ -106,15 +106,7 @@ protected:
 
     // Frames of 1/60 s until the predicate holds, waiting briefly for the sockets between them.
     void Drive(const std::function<bool()>& predicate, double wallLimit = 10.0) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallLimit);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() >= limit) {
-                ADD_FAILURE() << "condition not met within " << wallLimit << " s";
-                return;
-            }
-            Engine::WebRequest::WaitForNetwork(0.005);
-            Engine::Runtime::Step(1.0 / 60.0);
-        }
+        DriveFrames(predicate, wallLimit);
     }
 
     // Starts the tile path and notes its end.

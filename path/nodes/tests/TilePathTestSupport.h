@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/WebRequest.h"
 #include "framework/command/AbstractCommand.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "games/lotto/LottoCardSubmitGameEventArgs.h"
@@ -23,6 +27,20 @@
 #include "shell/context/AppContent.h"
 
 namespace TilePathTesting {
+
+// Frames of 1/60 s on the stepped clock until the predicate holds, waiting briefly for the sockets
+// between them; fails the test after the wall-clock limit.
+inline void DriveFrames(const std::function<bool()>& predicate, double wallLimit) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallLimit);
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() >= limit) {
+            ADD_FAILURE() << "condition not met within " << wallLimit << " s";
+            return;
+        }
+        Engine::WebRequest::WaitForNetwork(0.005);
+        Engine::Runtime::Step(1.0 / 60.0);
+    }
+}
 
 using Vexlo::Lotto::AppContent;
 
