@@ -1,5 +1,6 @@
 #include "lobby/LoadAppLobbyDataCommand.h"
 
+#include "engine/core/Log.h"
 #include "lobby/records/AppLobbySRVO.h"
 #include "server/data/UserDataVO.h"
 #include "server/net/services/LoadAppLobbyService.h"
@@ -13,6 +14,7 @@ LoadAppLobbyDataCommand::LoadAppLobbyDataCommand(std::shared_ptr<TileList> tiles
     : m_MainTilesList(tiles ? std::move(tiles) : std::make_shared<TileList>()) {}
 
 void LoadAppLobbyDataCommand::ExecuteActual() {
+    m_Run = AppContent::CurrentRun();
     std::optional<std::string> gmt;
     if (const auto& user = AppContent::Instance()->UserData()) gmt = user->GMT();
     m_Service = Make<Zomblu::Net::LoadAppLobbyService>(gmt);
@@ -22,6 +24,7 @@ void LoadAppLobbyDataCommand::ExecuteActual() {
 }
 
 void LoadAppLobbyDataCommand::HandleAppLobbyLoadDataSuccess() {
+    if (DropIfTheRunEnded()) return;
     Response = m_Service->ResponseVO;
     Unhook();
     const bool stored = Response && Response->ErrorCode == 0;
@@ -36,6 +39,7 @@ void LoadAppLobbyDataCommand::HandleAppLobbyLoadDataSuccess() {
 }
 
 void LoadAppLobbyDataCommand::HandleAppLobbyLoadDataFailure() {
+    if (DropIfTheRunEnded()) return;
     Response = m_Service->ResponseVO;
     Unhook();
     CompleteCommand();
@@ -59,6 +63,15 @@ void LoadAppLobbyDataCommand::ExtractJackpot() {
     auto app = AppContent::Instance();
     for (const auto& tile : Response->MainTiles)
         if (tile && tile->JackpotAmount >= 1) app->VevazEdedeJackpot = tile->JackpotAmount;
+}
+
+bool LoadAppLobbyDataCommand::DropIfTheRunEnded() {
+    if (!m_Run.HasEnded()) return false;
+    Engine::Log::Info(
+        "[LoadAppLobbyDataCommand] - the run that asked for the lobby has ended; its answer is dropped");
+    Unhook();
+    Dispose();
+    return true;
 }
 
 void LoadAppLobbyDataCommand::Unhook() {

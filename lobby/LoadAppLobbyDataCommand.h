@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/command/AbstractCommand.h"
+#include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Data {
 class AppLobbySRVO;
@@ -47,6 +48,9 @@ private:
     std::shared_ptr<Zomblu::Net::LoadAppLobbyService> m_Service;
     Engine::ListenerToken m_SuccessToken = 0;
     Engine::ListenerToken m_FailureToken = 0;
+    // An answer that arrives once a restart has begun is dropped.
+    AppContent::Run m_Run;
+    bool DropIfTheRunEnded();
 };
 
 }  // namespace Vexlo::Lotto::AppLobby

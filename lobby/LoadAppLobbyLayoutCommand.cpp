@@ -1,5 +1,6 @@
 #include "lobby/LoadAppLobbyLayoutCommand.h"
 
+#include "engine/core/Log.h"
 #include "lobby/AppLobbyLoadFailure.h"
 #include "lobby/records/AppLobbyLayoutSRVO.h"
 #include "server/data/UserDataVO.h"
@@ -9,6 +10,7 @@
 namespace Vexlo::Lotto::AppLobby {
 
 void LoadAppLobbyLayoutCommand::ExecuteActual() {
+    m_Run = AppContent::CurrentRun();
     std::optional<std::string> gmt;
     if (const auto& user = AppContent::Instance()->UserData()) gmt = user->GMT();
     m_Service = Make<Zomblu::Net::LoadAppLobbyLayoutService>(gmt);
@@ -18,6 +20,7 @@ void LoadAppLobbyLayoutCommand::ExecuteActual() {
 }
 
 void LoadAppLobbyLayoutCommand::HandleLayoutAnswer(bool succeeded) {
+    if (DropIfTheRunEnded()) return;
     auto response = m_Service->ResponseVO;
     Unhook();
     if (succeeded && response && response->ErrorCode == 0) {
@@ -28,6 +31,15 @@ void LoadAppLobbyLayoutCommand::HandleLayoutAnswer(bool succeeded) {
     AppLobbyLoadFailure::Show(response ? response->ErrorCode : -1);
     OnLoadFailed.Invoke(this, Engine::EventArgs::Empty);
     Dispose();
+}
+
+bool LoadAppLobbyLayoutCommand::DropIfTheRunEnded() {
+    if (!m_Run.HasEnded()) return false;
+    Engine::Log::Info(
+        "[LoadAppLobbyLayoutCommand] - the run that asked for the lobby has ended; its answer is dropped");
+    Unhook();
+    Dispose();
+    return true;
 }
 
 void LoadAppLobbyLayoutCommand::Unhook() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/command/AbstractCommand.h"
+#include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::Data {
 class AppLobbyLayoutSRVO;
@@ -35,6 +36,9 @@ private:
     std::shared_ptr<Zomblu::Net::LoadAppLobbyLayoutService> m_Service;
     Engine::ListenerToken m_SuccessToken = 0;
     Engine::ListenerToken m_FailureToken = 0;
+    // An answer that arrives once a restart has begun is dropped.
+    AppContent::Run m_Run;
+    bool DropIfTheRunEnded();
 };
 
 }  // namespace Vexlo::Lotto::AppLobby

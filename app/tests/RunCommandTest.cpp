@@ -197,7 +197,7 @@ TEST(RunCommandTest, DamagedCachedBundlesAreFetchedAgainByTheNextRun) {
     EXPECT_EQ(second.WaitForExit(kBound * 2), 0) << second.Output();
     EXPECT_EQ(second.Output().find("FATAL ERROR"), std::string::npos) << second.Output();
     EXPECT_TRUE(InOrder(second.Output(), {"lobby: ", "reached lobby"}));
-    // Each bundle the run opened is the fresh copy again; those it did not need stay as they were.
+    // Each bundle the run healed is the fresh copy again; the others stay as they were.
     size_t healed = 0;
     for (const auto& [name, bytes] : damaged) {
         SCOPED_TRACE(name);
@@ -208,9 +208,11 @@ TEST(RunCommandTest, DamagedCachedBundlesAreFetchedAgainByTheNextRun) {
             EXPECT_EQ(now, bytes);
     }
     EXPECT_GE(healed, damaged.size() / 2);
+    // A bundle opened in the background may still be on its way when the run ends at the lobby; its
+    // damaged copy stays for the next start.
     size_t warned = 0;
     for (size_t at = second.Output().find("fetching it again"); at != std::string::npos;
          at = second.Output().find("fetching it again", at + 1))
         ++warned;
-    EXPECT_EQ(warned, healed);
+    EXPECT_GE(warned, healed);
 }

@@ -342,20 +342,14 @@ bool PackageHandle::HealCachedBundle(const std::string& reason) {
     m_State = PackageHandleStateEnum::IS_LOADING_INTO_MEMORY;
     m_DataState = AssetPackageDataStateEnum::NONE;
     m_DDProgress = 0;
-    auto fetch = [this, url] {
+    // The damaged file stays until the fresh copy replaces it (the save writes a new file and renames
+    // it over the old), so a run that ends before the copy arrives leaves the next start to heal it.
+    NextFrame(Engine::Bound(this, [this, url] {
         m_HealDownloadCommand = Make<DownloadFileCommand>(url);
         m_HealDownloadCommand->SetWillDisposeOnComplete(false);
         m_HealDownloadCommand->OnComplete().Add(this, &PackageHandle::HandleHealDownloadComplete);
         m_HealDownloadCommand->Execute();
-    };
-    if (!cache->IsFileInCache(GROUP, m_AssetBundleCachedFileName)) {
-        NextFrame(Engine::Bound(this, fetch));
-        return true;
-    }
-    // Deleted or not, the fresh copy replaces it.
-    cache->DeleteFileFromCache(
-        GROUP, m_AssetBundleCachedFileName,
-        Engine::Bound(this, [fetch](bool, CacheErrorEnum, const std::string&) { fetch(); }));
+    }));
     return true;
 }
 

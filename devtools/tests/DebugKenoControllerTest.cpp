@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/threading/ThreadPool.h"
 #include "framework/command/ICommand.h"
 #include "framework/system/DateTime.h"
 #include "games/keno/clock/KenoPathStateVO.h"
@@ -166,6 +167,11 @@ protected:
         while (!done() && passed < engineSeconds) {
             if (Engine::WebRequest::WaitForNetwork(0.05)) {
                 Frames(1, 0);
+            } else if (Engine::ThreadPool::PendingCount() > 0) {
+                // Bundles and files load on the pool in wall time; the clock waits for them as it
+                // waits for the network, or a busy machine would run out the engine time first.
+                Engine::ThreadPool::WaitIdle();
+                Frames(1, 0);
             } else {
                 Frames(1);
                 passed += 1.0 / 60.0;
@@ -236,8 +242,9 @@ TEST_F(DebugKenoPathTest, TheRunCountsDownToTheDebugDrawPlaysTheDrawingAndEndsIn
         Advance(30);
         EXPECT_EQ(c.TimerLbl->text(), left()) << "the countdown follows the debug clock";
     }
-    // The drawing is loaded when the debug clock draws, not before.
-    Advance(27);
+    // The drawing is loaded when the debug clock draws, not before: a second before it (the
+    // countdown took its own time to show).
+    Advance(59 - (Engine::Time::realtimeSinceStartup() - start));
     EXPECT_TRUE(server->Http().ReceivedOn("/api/1.0/keno/load-drawing").empty());
     using Vexlo::Lotto::UI::ViewLiveDrawingController;
     RunFor(5, [] {

@@ -175,6 +175,16 @@ bool AppContent::InstanceExists() {
     return SZ_INSTANCE != nullptr;
 }
 
+AppContent::Run AppContent::CurrentRun() {
+    auto context = Instance();
+    return {context, context->RestartCount()};
+}
+
+bool AppContent::Run::HasEnded() const {
+    auto live = context.lock();
+    return !live || live != SZ_INSTANCE || live->IsDisposed() || live->RestartCount() != restarts;
+}
+
 void AppContent::Log(const std::string& text) {
     Engine::Log::Info("<color=#00FF00>[AppContent] - " + text + "</color>");
 }

@@ -176,6 +176,15 @@ public:
     // The single instance; made (without Init) when there is none.
     static std::shared_ptr<AppContent> Instance();
     static bool InstanceExists();
+    // The run something was asked for in. A restart begins a new run (once its delay is over it
+    // disposes the application, then the context), and an answer to what the old run asked for must
+    // land in neither the ending run nor the new one.
+    struct Run {
+        std::weak_ptr<AppContent> context;
+        int32_t restarts = 0;
+        bool HasEnded() const;
+    };
+    static Run CurrentRun();
 
     // Writes the app context's diagnostic line.
     static void Log(const std::string& text);

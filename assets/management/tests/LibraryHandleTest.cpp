@@ -226,7 +226,7 @@ TEST_F(LibraryHandleTest, ACachedCopyWithAnotherHashIsFetchedAgainAndReplaced) {
 }
 
 // A cached bundle damaged on the device between two runs (a flipped byte: it still opens but no
-// longer matches its record; cut short: it no longer opens) is deleted and fetched once more, and
+// longer matches its record; cut short: it no longer opens) is fetched once more to replace it, and
 // the load goes on; only when the fresh copy is no good either does the load fail.
 TEST_F(LibraryHandleTest, ADamagedCachedBundleIsFetchedAgainOnceAndTheLoadGoesOn) {
     struct Case {
@@ -280,6 +280,9 @@ TEST_F(LibraryHandleTest, ADamagedCachedBundleIsFetchedAgainOnceAndTheLoadGoesOn
             EXPECT_NE(handle->ErrorReason().find("Hash Mismatch"), std::string::npos)
                 << handle->ErrorReason();
             EXPECT_EQ(Fetches("LibraryDemo_Package2X", 3), 1u);
+            // Only a good copy replaces the cached one: until then the next start finds it and heals it.
+            SettleDisk();
+            EXPECT_EQ(Engine::FileSystem::ReadAllBytes(path), bytes);
         } else {
             ASSERT_TRUE(Load(handle));
             EXPECT_EQ(Fetches("LibraryDemo_Package2X", 3), 1u);

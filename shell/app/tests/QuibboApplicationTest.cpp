@@ -17,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/io/FileSystem.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/UIDriver.h"
@@ -28,6 +29,7 @@
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/LaunchURLUtil.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
+#include "lobby/screen/ViewAppLobbyController.h"
 #include "platform/crash/CrashReporting.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
@@ -317,12 +319,14 @@ TEST_F(QuibboApplicationTest, ResumeRestartsOrRunsTheResumeSequence) {
         app->PushNotificationManager->ClearNotifications();
         if (c.restarts) {
             Advance(1);  // the restart's delay and the restart scene's
+            // The scene loads over several frames when the machine is busy, and the old context
+            // stays until the new application replaces it.
             RunUntilNetwork(
-                [&application] {
+                [&application, &app] {
                     auto next = Application();
                     // The new run's sign-in has ended, either way.
                     auto context = AppContent::Instance();
-                    return next && next != application &&
+                    return next && next != application && context != app &&
                            (context->EnterIntoAppCompleteCount() > 0 || !context->DialogRequests().empty());
                 },
                 30);
@@ -345,6 +349,41 @@ TEST_F(QuibboApplicationTest, ResumeRestartsOrRunsTheResumeSequence) {
 }  // namespace
 
 namespace {
+
+// The lobby content the first run asked for arrives once a restart has begun: the ending run drops
+// it (its application and assets are about to go), and only the new run's own lobby loads and shows.
+TEST_F(QuibboApplicationTest, ALobbyAnswerThatArrivesOnceARestartHasBegunIsDropped) {
+    constexpr char kLobby[] = "api/2.0/lotto/load-lobby";
+    constexpr char kLayout[] = "api/2.0/lotto/load-lobby-layout";
+    constexpr char kDropped[] =
+        "[LoadAppLobbyDataCommand] - the run that asked for the lobby has ended; its answer is dropped";
+    server->Http().ScriptNext(
+        kLobby, Vexlo::DevServer::Answer::Json(
+                    Engine::FileSystem::ReadAllText(server->Http().FixtureFolder() + "/" + kLobby + ".json"))
+                    .Stall());
+    Boot();
+    auto first = AppContent::Instance();
+    RunUntilNetwork([&] { return server->Http().CountOn(kLobby) == 1; });
+    first->HandleRestart();
+    server->Http().ReleaseStalled();
+    // The clock stands, so the restart's delay has not passed when the answer arrives.
+    RunUntilNetwork([&] { return Engine::Log::Contains(kDropped) || server->Http().CountOn(kLayout) > 0; });
+    Frames(2);
+    EXPECT_TRUE(Engine::Log::Contains(kDropped));
+    EXPECT_EQ(server->Http().CountOn(kLayout), 0u) << "the ending run's lobby goes no further";
+
+    Advance(1);  // the restart's delay and the restart scene's
+    RunUntilNetwork([&first] {
+        auto context = AppContent::Instance();
+        auto lobby =
+            std::dynamic_pointer_cast<Vexlo::Lotto::AppLobby::ViewAppLobbyController>(Active("UGUI VIEW"));
+        return context != first && lobby;
+    });
+    EXPECT_EQ(server->Http().CountOn(kLobby), 2u);
+    EXPECT_EQ(server->Http().CountOn(kLayout), 1u);
+    for (const auto& line : Engine::Log::Lines())
+        EXPECT_EQ(line.text.find(" threw: "), std::string::npos) << line.text;
+}
 
 TEST_F(QuibboApplicationTest, BackKeyAsksOnceAndNoTakesBackThePendingQuit) {
     Boot();
