@@ -350,39 +350,57 @@ TEST_F(QuibboApplicationTest, ResumeRestartsOrRunsTheResumeSequence) {
 
 namespace {
 
-// The lobby content the first run asked for arrives once a restart has begun: the ending run drops
-// it (its application and assets are about to go), and only the new run's own lobby loads and shows.
-TEST_F(QuibboApplicationTest, ALobbyAnswerThatArrivesOnceARestartHasBegunIsDropped) {
-    constexpr char kLobby[] = "api/2.0/lotto/load-lobby";
-    constexpr char kLayout[] = "api/2.0/lotto/load-lobby-layout";
-    constexpr char kDropped[] =
-        "[LoadAppLobbyDataCommand] - the run that asked for the lobby has ended; its answer is dropped";
-    server->Http().ScriptNext(
-        kLobby, Vexlo::DevServer::Answer::Json(
-                    Engine::FileSystem::ReadAllText(server->Http().FixtureFolder() + "/" + kLobby + ".json"))
-                    .Stall());
-    Boot();
-    auto first = AppContent::Instance();
-    RunUntilNetwork([&] { return server->Http().CountOn(kLobby) == 1; });
-    first->HandleRestart();
-    server->Http().ReleaseStalled();
-    // The clock stands, so the restart's delay has not passed when the answer arrives.
-    RunUntilNetwork([&] { return Engine::Log::Contains(kDropped) || server->Http().CountOn(kLayout) > 0; });
-    Frames(2);
-    EXPECT_TRUE(Engine::Log::Contains(kDropped));
-    EXPECT_EQ(server->Http().CountOn(kLayout), 0u) << "the ending run's lobby goes no further";
+// The lobby's content or layout that the first run asked for arrives once a restart has begun: the
+// ending run drops it (its application and assets are about to go) and shows no lobby, and only the
+// new run's own lobby loads and shows.
+class RestartDropsLobbyAnswersTest : public QuibboApplicationTest {
+protected:
+    static constexpr char kLobby[] = "api/2.0/lotto/load-lobby";
+    static constexpr char kLayout[] = "api/2.0/lotto/load-lobby-layout";
 
-    Advance(1);  // the restart's delay and the restart scene's
-    RunUntilNetwork([&first] {
-        auto context = AppContent::Instance();
-        auto lobby =
-            std::dynamic_pointer_cast<Vexlo::Lotto::AppLobby::ViewAppLobbyController>(Active("UGUI VIEW"));
-        return context != first && lobby;
-    });
-    EXPECT_EQ(server->Http().CountOn(kLobby), 2u);
-    EXPECT_EQ(server->Http().CountOn(kLayout), 1u);
-    for (const auto& line : Engine::Log::Lines())
-        EXPECT_EQ(line.text.find(" threw: "), std::string::npos) << line.text;
+    static bool LobbyShown() {
+        return std::dynamic_pointer_cast<Vexlo::Lotto::AppLobby::ViewAppLobbyController>(
+                   Active("UGUI VIEW")) != nullptr;
+    }
+    // Holds the first answer of the path, restarts once the run asked for it, then lets it go.
+    void Check(const std::string& held, const std::string& dropped, size_t layoutsOfTheEndingRun) {
+        server->Http().ScriptNext(
+            held, Vexlo::DevServer::Answer::Json(
+                      Engine::FileSystem::ReadAllText(server->Http().FixtureFolder() + "/" + held + ".json"))
+                      .Stall());
+        Boot();
+        auto first = AppContent::Instance();
+        RunUntilNetwork([&] { return server->Http().CountOn(held) == 1; });
+        first->HandleRestart();
+        server->Http().ReleaseStalled();
+        // The clock stands, so the restart's delay has not passed when the answer arrives.
+        RunUntilNetwork([&] {
+            return Engine::Log::Contains(dropped) ||
+                   server->Http().CountOn(kLayout) > layoutsOfTheEndingRun || LobbyShown();
+        });
+        Frames(2);
+        EXPECT_TRUE(Engine::Log::Contains(dropped));
+        EXPECT_EQ(server->Http().CountOn(kLayout), layoutsOfTheEndingRun) << "the ending run goes no further";
+        EXPECT_FALSE(LobbyShown());
+
+        Advance(1);  // the restart's delay and the restart scene's
+        RunUntilNetwork([&] { return AppContent::Instance() != first && LobbyShown(); });
+        EXPECT_EQ(server->Http().CountOn(kLobby), 2u);
+        EXPECT_EQ(server->Http().CountOn(kLayout), layoutsOfTheEndingRun + 1);
+        for (const auto& line : Engine::Log::Lines())
+            EXPECT_EQ(line.text.find(" threw: "), std::string::npos) << line.text;
+    }
+};
+
+TEST_F(RestartDropsLobbyAnswersTest, TheContentOfTheLobbyIsDropped) {
+    Check(kLobby,
+          "[LoadAppLobbyDataCommand] - the run that asked for the lobby has ended; its answer is dropped", 0);
+}
+
+TEST_F(RestartDropsLobbyAnswersTest, TheLayoutOfTheLobbyIsDropped) {
+    Check(kLayout,
+          "[LoadAppLobbyLayoutCommand] - the run that asked for the lobby has ended; its answer is dropped",
+          1);
 }
 
 TEST_F(QuibboApplicationTest, BackKeyAsksOnceAndNoTakesBackThePendingQuit) {
