@@ -317,31 +317,33 @@ void Runtime::Walk(int phase, const char* hook) {
     // throws is logged and the walk goes on with the next.
     for (;;) {
         try {
-            const Listed* list = p.list.data();
-            size_t count = p.list.size();
+            const Listed* e = p.list.data() + i;
+            const Listed* end = p.list.data() + p.list.size();
+            const Listed* aheadEnd = p.list.size() > kAhead ? end - kAhead : p.list.data();
             uint64_t listings = p.listings;
-            for (; i < count; ++i) {
-                if (i + kAhead < count) __builtin_prefetch(list[i + kAhead].ahead);
-                const Listed& e = list[i];
+            for (; e < end; ++e) {
+                // What the hook of a component to come reads first.
+                if (e < aheadEnd) __builtin_prefetch(e[kAhead].ahead);
 #ifndef NDEBUG
-                if (const StateBytes own = Bytes(StateWord(*e.c));
-                    std::memcmp(&e.state, &own, sizeof own) != 0 || e.calls != Calls(own, p.bit)) {
+                if (const StateBytes own = Bytes(StateWord(*e->c));
+                    std::memcmp(&e->state, &own, sizeof own) != 0 || e->calls != Calls(own, p.bit)) {
                     Log::Error(
-                        fmt::format("[Engine] the frame walk's state of {} is not its own", TypeName(*e.c)));
+                        fmt::format("[Engine] the frame walk's state of {} is not its own", TypeName(*e->c)));
                     std::abort();
                 }
 #endif
                 // The object's state as the component keeps it: the object is destroyed only after
                 // its components, and reads inactive from the destruction of its transform on.
-                if (!e.calls) continue;
-                current = e.c;
-                e.call(*current);
+                if (!e->calls) continue;
+                current = e->c;
+                e->call(*current);
                 if (p.listings != listings) [[unlikely]] {
                     // Listed during the call: the list may have moved, and this walk's place in it.
-                    list = p.list.data();
-                    count = p.list.size();
                     listings = p.listings;
-                    i = PlaceOf(p, *current);
+                    const Listed* list = p.list.data();
+                    e = list + PlaceOf(p, *current);
+                    end = list + p.list.size();
+                    aheadEnd = p.list.size() > kAhead ? end - kAhead : list;
                 }
             }
             return;

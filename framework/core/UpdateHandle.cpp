@@ -209,7 +209,7 @@ void UpdateHandle::OnFrame() {
     if (EndHeldCall()) Settle();
 }
 
-bool UpdateHandle::EndHeldCall() {
+[[gnu::noinline]] bool UpdateHandle::EndHeldCall() {
     HandleEvent& e = OnUpdate;
     if (--e.m_SlotRaises == 0 && e.m_SlotRemoved) e.DropSlot();
     // Still held, the listener keeps the handle in the frame phase: nothing to settle.
