@@ -67,6 +67,7 @@ public:
             t.create = [] {
                 auto c = Make<T>();
                 c->m_Hooks = FrameHook::OverriddenBy<T>();  // as AddComponent knows them
+                c->m_FrameCalls = FrameHook::CallsOf<T>();
                 return std::static_pointer_cast<Component>(c);
             };
         }

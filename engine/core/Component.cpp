@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <stdexcept>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -19,6 +21,7 @@ std::shared_ptr<Transform> Component::transform() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == m_Enabled) return;
     m_Enabled = enabled;
+    if (m_Listed) Runtime::Restate(*this);
     if (enabled && !m_Begun) Runtime::NoteMayBegin();
     // The layout reads which components of an object are enabled.
     if (m_OwnerObject) m_OwnerObject->MarkLayoutChanged();
@@ -34,6 +37,13 @@ void Component::UseFrameHooks(uint8_t hooks) {
 
 void Component::SleepUntil(int64_t realtimeNs) {
     Runtime::SleepUntil(*this, realtimeNs);
+}
+
+void Component::FetchAheadFrom(const void* data) {
+    const auto offset = static_cast<const char*>(data) - reinterpret_cast<const char*>(this);
+    if (offset < 0 || offset > UINT16_MAX)
+        throw std::logic_error("[Engine] fetch-ahead data outside its component");
+    m_AheadOffset = static_cast<uint16_t>(offset);
 }
 
 }  // namespace Engine

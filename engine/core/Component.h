@@ -35,6 +35,21 @@ constexpr uint8_t OverriddenBy() {
 }
 }  // namespace FrameHook
 
+// How the frame walk calls a class's per-frame hooks: straight to the class's own, so that a call
+// reads nothing of the component before the hook itself does.
+struct FrameCalls {
+    void (*fixedStep)(Component&);
+    void (*frame)(Component&);
+    void (*lateFrame)(Component&);
+};
+
+namespace FrameHook {
+// The direct calls of T's hooks, for a component whose class is exactly T; a hook the class does
+// not make public is called through the virtual table.
+template <typename T>
+const FrameCalls* CallsOf();
+}  // namespace FrameHook
+
 // Base of everything that lives on a scene object. The engine calls the hooks on the main thread:
 // OnCreate when the component is added, OnBegin before its first frame (once it is active), then
 // OnFixedStep, OnFrame and OnLateFrame while it is active and enabled, and OnDestroyed when it is
@@ -76,6 +91,10 @@ protected:
     // given time (in nanoseconds); from the first frame at or after it, OnFrame is called again.
     // UseFrameHooks with FrameHook::Frame before then ends the wait at once.
     void SleepUntil(int64_t realtimeNs);
+    // The cache line that the component's hooks read first, which the frame walk fetches ahead of
+    // the component's turn (by default the component's first). For a component whose hooks read a
+    // block of their own.
+    void FetchAheadFrom(const void* data);
 
 private:
     friend class SceneObject;
@@ -92,9 +111,12 @@ private:
     uint8_t m_Listed = 0;               // the phases whose lists hold it
     bool m_Begun = false;
     bool m_DestroyRequested = false;
-    bool m_IsTransform = false;  // set by Transform: destruction tells it apart without a cast
-    bool m_Sleeping = false;     // out of the frame phase until a real time
-    uint32_t m_SleepSerial = 0;  // tells a pending wake-up from one that was called off
+    bool m_IsTransform = false;                // set by Transform: destruction tells it apart without a cast
+    bool m_Sleeping = false;                   // out of the frame phase until a real time
+    uint32_t m_SleepSerial = 0;                // tells a pending wake-up from one that was called off
+    uint16_t m_AheadOffset = 0;                // where the line the walk fetches ahead lies in the component
+    uint32_t m_ListedAt[3] = {};               // where it last was in each phase's list (a hint, checked)
+    const FrameCalls* m_FrameCalls = nullptr;  // the class's direct calls; none: the virtual hooks
     uint64_t m_Order = 0;
     size_t m_Slot = SIZE_MAX;  // its place in the engine's list of components; none for a transform
     SceneObject* m_OwnerObject = nullptr;  // not owning; cleared when the component is destroyed
@@ -110,6 +132,32 @@ bool IsAlive(const std::shared_ptr<T>& p) {
     } else {
         return true;
     }
+}
+
+template <typename T>
+const FrameCalls* FrameHook::CallsOf() {
+    struct Calls {
+        static void FixedStep(Component& c) {
+            if constexpr (requires(T & t) { t.T::OnFixedStep(); })
+                static_cast<T&>(c).T::OnFixedStep();
+            else
+                c.OnFixedStep();
+        }
+        static void Frame(Component& c) {
+            if constexpr (requires(T & t) { t.T::OnFrame(); })
+                static_cast<T&>(c).T::OnFrame();
+            else
+                c.OnFrame();
+        }
+        static void LateFrame(Component& c) {
+            if constexpr (requires(T & t) { t.T::OnLateFrame(); })
+                static_cast<T&>(c).T::OnLateFrame();
+            else
+                c.OnLateFrame();
+        }
+    };
+    static constexpr FrameCalls calls{&Calls::FixedStep, &Calls::Frame, &Calls::LateFrame};
+    return &calls;
 }
 
 }  // namespace Engine

@@ -33,15 +33,48 @@ struct System {
     std::function<void()> tick;
 };
 
+// The four bytes of a component's state the walk reads, in the component's order: enabled, not
+// destroyed, its object active, and the hooks it wants.
+struct StateBytes {
+    bool enabled;
+    bool destroyed;
+    bool objectActive;
+    uint8_t wanted;
+};
+
+StateBytes Bytes(uint32_t word) {
+    StateBytes b;
+    std::memcpy(&b, &word, sizeof b);
+    return b;
+}
+
+// Whether a component in this state is called in the phase of the bit: enabled, not destroyed, its
+// object active, and wanting the phase.
+bool Calls(const StateBytes& b, uint8_t bit) {
+    return b.enabled && !b.destroyed && b.objectActive && (b.wanted & bit);
+}
+
+// A component in a phase's list, with what the walk reads of it: whether it is called, from its
+// state bytes, which every change of them copies here (Runtime::Restate), the call of its hook and
+// where its hook's data lies. The walk over a phase reads these alone until it calls a component.
+struct Listed {
+    Component* c;  // held by the engine's list of components while it is listed
+    void (*call)(Component&);
+    const char* ahead;  // what its hook reads first, fetched ahead of its turn
+    StateBytes state;
+    bool calls;  // Calls(state, the phase's bit)
+};
+
 // The components one per-frame hook is called on: begun, overriding the hook and (at the time they
 // were listed) wanting it, in creation order. Entries that stop wanting it or are destroyed stay
 // until the list is compacted between frames, and are skipped meanwhile.
 struct PhaseList {
     explicit PhaseList(uint8_t hook) : bit(hook) {}
     uint8_t bit;
-    std::vector<std::shared_ptr<Component>> list;
-    std::vector<size_t*> walks;  // the positions of the walks over the list that run now
-    bool stale = false;          // holds entries to drop
+    std::vector<Listed> list;
+    int walks = 0;          // the walks over the list that run now
+    uint64_t listings = 0;  // entries listed so far: a walk that sees it change finds its place again
+    bool stale = false;     // holds entries to drop
 };
 
 enum PhaseIndex { kFixedStep, kFrame, kLateFrame };
@@ -92,6 +125,9 @@ struct State {
     size_t componentHoles = 0;
     size_t objectHoles = 0;
     bool phasesStale = false;
+    bool referenceWalk = false;  // tests: walk every component instead of the lists
+    // Components an engine reset let go of while a walk over their entries ran: held until it ends.
+    std::vector<std::shared_ptr<Component>> heldForWalks;
 };
 
 State& S() {
@@ -148,19 +184,20 @@ void CallHook(Component& c, const char* hook, F&& f) {
 void Runtime::Compact() {
     auto& s = S();
     for (const auto& p : s.phases)
-        if (!p.walks.empty()) return;
+        if (p.walks > 0) return;
     if (s.phasesStale) {
         s.phasesStale = false;
         for (auto& p : s.phases) {
             if (!p.stale) continue;
             p.stale = false;
-            std::erase_if(p.list, [&p](const auto& c) {
-                if (!c->m_Destroyed && (c->m_Wanted & p.bit)) return false;
-                c->m_Listed &= static_cast<uint8_t>(~p.bit);
+            std::erase_if(p.list, [&p](const Listed& e) {
+                if (!e.state.destroyed && (e.state.wanted & p.bit)) return false;
+                e.c->m_Listed &= static_cast<uint8_t>(~p.bit);
                 return true;
             });
         }
     }
+    s.heldForWalks.clear();
     if (s.deadComponents.empty() && s.deadObjects.empty()) return;
     // Components, then objects, each in list order, then the components that never began: the order a
     // sweep of the lists released them in.
@@ -229,76 +266,158 @@ uint64_t Time::frameCount() {
 }
 
 // ---- Runtime ----
+namespace {
+
+// The hooks through the virtual table, for components whose class's direct calls are not known.
+void VirtualFixedStep(Component& c) {
+    c.OnFixedStep();
+}
+void VirtualFrame(Component& c) {
+    c.OnFrame();
+}
+void VirtualLateFrame(Component& c) {
+    c.OnLateFrame();
+}
+constexpr FrameCalls kVirtualCalls{&VirtualFixedStep, &VirtualFrame, &VirtualLateFrame};
+
+void (*CallOf(const FrameCalls& calls, int phase))(Component&) {
+    return phase == kFixedStep ? calls.fixedStep : phase == kFrame ? calls.frame : calls.lateFrame;
+}
+
+}  // namespace
+
+// The place of a listed component in the phase's list (which holds it).
+template <typename P>
+size_t Runtime::PlaceOf(const P& p, const Component& c) {
+    const auto it = std::lower_bound(p.list.begin(), p.list.end(), c.m_Order,
+                                     [](const Listed& e, uint64_t order) { return e.c->m_Order < order; });
+    return static_cast<size_t>(it - p.list.begin());
+}
+
 // Runs a hook on every listed component that wants it and is active and enabled when its turn
 // comes. Only begun components are listed, so none made during the walk is reached; one listed
 // during the walk is reached when its place is still to come. The list is only compacted between
 // frames, so its entries stay valid meanwhile.
-void Runtime::Walk(int phase, const char* hook, void (*call)(Component&)) {
-    auto& p = S().phases[phase];
-    size_t i = 0;
-    p.walks.push_back(&i);
+void Runtime::Walk(int phase, const char* hook) {
+    auto& s = S();
+    if (s.referenceWalk) {
+        ReferenceWalk(phase, hook);
+        return;
+    }
+    PhaseList& p = s.phases[phase];
+    ++p.walks;
     struct Done {
         PhaseList& p;
-        ~Done() { p.walks.pop_back(); }
+        ~Done() { --p.walks; }
     } done{p};
     constexpr size_t kAhead = 16;  // the components are scattered in memory: fetch them early
-    // The four bytes of a component's state the walk reads, tested as one word: enabled, not
-    // destroyed, its object active, and wanting this phase.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(Component, m_Destroyed) == offsetof(Component, m_Enabled) + 1 &&
-                  offsetof(Component, m_ObjectActive) == offsetof(Component, m_Enabled) + 2 &&
-                  offsetof(Component, m_Wanted) == offsetof(Component, m_Enabled) + 3);
-#pragma GCC diagnostic pop
-    const uint8_t maskBytes[4] = {0xFF, 0xFF, 0xFF, p.bit};
-    const uint8_t wantBytes[4] = {1, 0, 1, p.bit};
-    uint32_t mask, want;
-    std::memcpy(&mask, maskBytes, 4);
-    std::memcpy(&want, wantBytes, 4);
+    size_t i = 0;
     Component* current = nullptr;
     // One handler around the whole walk keeps the loop free of a call per component; a hook that
     // throws is logged and the walk goes on with the next.
     for (;;) {
         try {
-            for (; i < p.list.size(); ++i) {
-                if (i + kAhead < p.list.size()) {
-                    // Its first lines: the virtual table, the state read below (which the
-                    // allocation's placement may put on the second line) and what a small
-                    // component's hook reads.
-                    const char* at = reinterpret_cast<const char*>(p.list[i + kAhead].get());
-                    for (int line = 0; line < 6; ++line)
-                        __builtin_prefetch(at + line * 64);
+            const Listed* e = p.list.data() + i;
+            const Listed* end = p.list.data() + p.list.size();
+            const Listed* aheadEnd = p.list.size() > kAhead ? end - kAhead : p.list.data();
+            uint64_t listings = p.listings;
+            for (; e < end; ++e) {
+                // What the hook of a component to come reads first.
+                if (e < aheadEnd) __builtin_prefetch(e[kAhead].ahead);
+#ifndef NDEBUG
+                if (const StateBytes own = Bytes(StateWord(*e->c));
+                    std::memcmp(&e->state, &own, sizeof own) != 0 || e->calls != Calls(own, p.bit)) {
+                    Log::Error(
+                        fmt::format("[Engine] the frame walk's state of {} is not its own", TypeName(*e->c)));
+                    std::abort();
                 }
-                Component* c = p.list[i].get();
+#endif
                 // The object's state as the component keeps it: the object is destroyed only after
                 // its components, and reads inactive from the destruction of its transform on.
-                uint32_t state;
-                std::memcpy(&state, &c->m_Enabled, 4);
-                if ((state & mask) != want) continue;
-                current = c;
-                call(*c);
+                if (!e->calls) continue;
+                current = e->c;
+                e->call(*current);
+                if (p.listings != listings) [[unlikely]] {
+                    // Listed during the call: the list may have moved, and this walk's place in it.
+                    listings = p.listings;
+                    const Listed* list = p.list.data();
+                    e = list + PlaceOf(p, *current);
+                    end = list + p.list.size();
+                    aheadEnd = p.list.size() > kAhead ? end - kAhead : list;
+                }
             }
             return;
         } catch (...) {
+            i = PlaceOf(p, *current);
             CallHook(*current, hook, [] { throw; });
             ++i;
         }
     }
 }
 
+// The walk as a pass over every component, each looked at in its own state when its turn comes,
+// for tests to hold the lists' walk to: a begun component that overrides the hook and wants it is
+// in the phase's list, in the same order.
+void Runtime::ReferenceWalk(int phase, const char* hook) {
+    auto& s = S();
+    const uint8_t bit = s.phases[phase].bit;
+    for (size_t i = 0; i < s.components.size(); ++i) {
+        Component* c = s.components[i].get();
+        if (!c || !c->m_Begun || !(c->m_Hooks & bit) || !Calls(Bytes(StateWord(*c)), bit)) continue;
+        CallHook(*c, hook, [&] { CallOf(kVirtualCalls, phase)(*c); });
+    }
+}
+
+void Runtime::UseReferenceWalk(bool on) {
+    S().referenceWalk = on;
+}
+
 void Runtime::List(Component& c, uint8_t hooks) {
+    int phase = 0;
     for (auto& p : S().phases) {
+        const int index = phase++;
         if (!(hooks & p.bit) || (c.m_Listed & p.bit)) continue;
-        auto at = p.list.end();
-        if (!p.list.empty() && p.list.back()->m_Order > c.m_Order) {
-            at = std::upper_bound(p.list.begin(), p.list.end(), c.m_Order,
-                                  [](uint64_t order, const auto& e) { return order < e->m_Order; });
-        }
-        const size_t index = static_cast<size_t>(at - p.list.begin());
-        p.list.insert(at, std::static_pointer_cast<Component>(c.shared_from_this()));
-        for (size_t* walk : p.walks)
-            if (index <= *walk) ++*walk;
+        const size_t place =
+            !p.list.empty() && p.list.back().c->m_Order > c.m_Order ? PlaceOf(p, c) : p.list.size();
+        const StateBytes state = Bytes(StateWord(c));
+        p.list.insert(
+            p.list.begin() + static_cast<std::ptrdiff_t>(place),
+            Listed{&c, CallOf(c.m_FrameCalls ? *c.m_FrameCalls : kVirtualCalls, index),
+                   reinterpret_cast<const char*>(&c) + c.m_AheadOffset, state, Calls(state, p.bit)});
+        ++p.listings;
         c.m_Listed |= p.bit;
+        c.m_ListedAt[index] = static_cast<uint32_t>(place);
+    }
+}
+
+uint32_t Runtime::StateWord(const Component& c) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Component, m_Destroyed) == offsetof(Component, m_Enabled) + 1 &&
+                  offsetof(Component, m_ObjectActive) == offsetof(Component, m_Enabled) + 2 &&
+                  offsetof(Component, m_Wanted) == offsetof(Component, m_Enabled) + 3);
+#pragma GCC diagnostic pop
+    static_assert(sizeof(StateBytes) == 4);
+    uint32_t word;
+    std::memcpy(&word, &c.m_Enabled, sizeof word);  // the four bytes side by side
+    return word;
+}
+
+// Copies the component's state bytes into its entries in the phase lists.
+void Runtime::Restate(Component& c) {
+    const StateBytes state = Bytes(StateWord(c));
+    int phase = 0;
+    for (auto& p : S().phases) {
+        const int index = phase++;
+        if (!(c.m_Listed & p.bit)) continue;
+        uint32_t at = c.m_ListedAt[index];
+        if (at >= p.list.size() || p.list[at].c != &c) {
+            // Moved by an insertion before it or a compaction since it was last looked up.
+            at = static_cast<uint32_t>(PlaceOf(p, c));
+            c.m_ListedAt[index] = at;
+        }
+        p.list[at].state = state;
+        p.list[at].calls = Calls(state, p.bit);
     }
 }
 
@@ -309,6 +428,7 @@ void Runtime::UseFrameHooks(Component& c, uint8_t hooks) {
         --s.sleeping;
     }
     c.m_Wanted = hooks;
+    if (c.m_Listed) Restate(c);
     if (const uint8_t dropped = c.m_Listed & static_cast<uint8_t>(~hooks)) MarkStale(dropped);
     if (c.m_Begun && !c.m_Destroyed) List(c, hooks & c.m_Hooks);
 }
@@ -324,6 +444,7 @@ void Runtime::SleepUntil(Component& c, int64_t realtimeNs) {
         ++s.sleeping;
     }
     c.m_Wanted &= static_cast<uint8_t>(~FrameHook::Frame);
+    if (c.m_Listed) Restate(c);
     if (c.m_Listed & FrameHook::Frame) MarkStale(FrameHook::Frame);
     // Entries called off by an earlier wake-up stay in the heap until their time; when they
     // outnumber the sleepers, the heap is rebuilt without them.
@@ -377,7 +498,7 @@ void Runtime::StepNs(int64_t ns) {
     s.fixedAccNs = std::min(s.fixedAccNs + scaled, std::max(kMaxFixedCatchUpNs, fixedNs));
     while (s.fixedAccNs >= fixedNs) {
         s.fixedAccNs -= fixedNs;
-        Walk(kFixedStep, "OnFixedStep", [](Component& c) { c.OnFixedStep(); });
+        Walk(kFixedStep, "OnFixedStep");
     }
 
     // Components new since the last frame begin once they are active.
@@ -398,8 +519,8 @@ void Runtime::StepNs(int64_t ns) {
     }
 
     if (!s.sleepers.empty()) WakeSleepers();
-    Walk(kFrame, "OnFrame", [](Component& c) { c.OnFrame(); });
-    Walk(kLateFrame, "OnLateFrame", [](Component& c) { c.OnLateFrame(); });
+    Walk(kFrame, "OnFrame");
+    Walk(kLateFrame, "OnLateFrame");
 
     {
         const auto systems = s.systems;  // likewise, from the snapshot taken now
@@ -482,6 +603,20 @@ void Runtime::Reset() {
     s.pendingDestroy.clear();
     s.pendingDestroyComponents.clear();
     Compact();
+    // The lists point at components that the list of components holds.
+    const bool walking =
+        std::any_of(std::begin(s.phases), std::end(s.phases), [](const PhaseList& p) { return p.walks > 0; });
+    for (auto& p : s.phases) {
+        if (walking) break;
+        for (const Listed& e : p.list)
+            e.c->m_Listed = 0;
+        p.list.clear();
+        p.stale = false;
+    }
+    if (walking) {
+        for (auto& c : s.components)
+            if (c) s.heldForWalks.push_back(std::move(c));
+    }
     s.objects.clear();
     s.components.clear();
     s.deadObjects.clear();
@@ -495,6 +630,7 @@ void Runtime::Reset() {
     s.fixedDeltaTime = 0.02f;
     s.frameCount = 0;
     s.quitting = false;
+    s.referenceWalk = false;
     SceneManager::ResetState();
     for (auto& hook : ResetHooks())
         Guarded("[Engine] reset hook", hook);
@@ -601,6 +737,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     auto keep = c.weak_from_this().lock();
     if (!c.m_IsTransform) CallHook(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     c.m_Destroyed = true;
+    if (c.m_Listed) Restate(c);
     c.CutListeners();
     auto& s = S();
     if (c.m_Slot != SIZE_MAX) s.deadComponents.push_back(&c);

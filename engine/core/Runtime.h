@@ -86,6 +86,10 @@ public:
     // Logs that what the tag names threw (`what` is null for an exception of unknown type).
     static void LogThrown(std::string_view tag, const char* what);
 
+    // Tests: until the next reset, each phase looks at every component in creation order instead
+    // of walking its list, so that a test can hold the lists' walk to it.
+    static void UseReferenceWalk(bool on);
+
 private:
     friend class Component;
     friend class SceneObject;
@@ -97,7 +101,15 @@ private:
     static void DestroyNow(SceneObject& object);
     static void DestroyComponentNow(Component& component);
     static void StepNs(int64_t ns);
-    static void Walk(int phase, const char* hook, void (*call)(Component&));
+    static void Walk(int phase, const char* hook);
+    static void ReferenceWalk(int phase, const char* hook);
+    // The component's state bytes changed: its entries in the phase lists follow.
+    static void Restate(Component& component);
+    // The place of a listed component in a phase's list.
+    template <typename P>
+    static size_t PlaceOf(const P& phaseList, const Component& component);
+    // The four state bytes the walk tests (enabled, destroyed, object active, wanted hooks).
+    static uint32_t StateWord(const Component& component);
     static void UseFrameHooks(Component& component, uint8_t hooks);
     static void SleepUntil(Component& component, int64_t realtimeNs);
     static void List(Component& component, uint8_t hooks);

@@ -52,8 +52,10 @@ void SceneObject::RefreshActiveInHierarchy() {
     m_ActiveInHierarchy = active;
     if (active) Runtime::NoteMayBegin();
     m_Transform->MarkLayoutChanged();
-    for (const auto& c : m_Components)
+    for (const auto& c : m_Components) {
         c->m_ObjectActive = active;
+        if (c->m_Listed) Runtime::Restate(*c);
+    }
     for (Transform* child : t->m_Children)
         if (child->m_OwnerObject) child->m_OwnerObject->RefreshActiveInHierarchy();
 }

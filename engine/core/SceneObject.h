@@ -49,6 +49,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = Make<T>(std::forward<Args>(args)...);
         c->m_Hooks = FrameHook::OverriddenBy<T>();
+        c->m_FrameCalls = FrameHook::CallsOf<T>();
         Attach(c);
         return c;
     }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -356,6 +360,197 @@ TEST_F(FrameWalkTest, AComponentActivatedFromOnBeginBeginsByItsPlaceInTheStep) {
                                                              : std::vector<std::string>{"begin@7", "frame@7"};
         ASSERT_GE(g_Log.size(), 2u) << waitsFirst;
         EXPECT_EQ(std::vector<std::string>(g_Log.begin(), g_Log.begin() + 2), expected) << waitsFirst;
+        Runtime::Reset();
+    }
+}
+
+namespace {
+
+// Records its hooks under its name, and lets a test take it out of or put it back into the frame
+// phases.
+struct Named : Component {
+    std::string name;
+    void OnFixedStep() override { Note(name + ".fixed"); }
+    void OnFrame() override { Note(name + ".frame"); }
+    void OnLateFrame() override { Note(name + ".late"); }
+    void Use(uint8_t hooks) { UseFrameHooks(hooks); }
+    void Sleep(int64_t untilNs) { SleepUntil(untilNs); }
+};
+
+// Does what a case asks in one hook of one frame, then logs that it did, or throws.
+struct Changer : Component {
+    Hook hook = Hook::Frame;
+    uint64_t frame = 3;
+    bool throws = false;
+    std::function<void()> change;
+    void Run(Hook h) {
+        if (h != hook || Time::frameCount() != frame || !change) return;
+        auto c = std::move(change);
+        change = nullptr;
+        c();
+        Note("changed");
+        if (throws) throw std::runtime_error("a hook failed");
+    }
+    void OnFixedStep() override { Run(Hook::FixedStep); }
+    void OnFrame() override { Run(Hook::Frame); }
+    void OnLateFrame() override { Run(Hook::LateFrame); }
+};
+
+// Objects a, b (under a holder) and c before the changer, d, e and f (under a second holder) after
+// it, and many more after those; each holds a Named component of its name.
+struct World {
+    std::shared_ptr<SceneObject> holder, laterHolder;
+    std::vector<std::shared_ptr<Named>> named;  // a, b, c, d, e, f, then the many
+    std::shared_ptr<Changer> changer;
+    std::shared_ptr<Named> Get(const std::string& name) const {
+        for (const auto& n : named)
+            if (n->name == name) return n;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+// The phase lists' walk calls what a pass over every component in its own state calls, in the
+// same order, whatever a hook changes while the walk runs: components added, destroyed, enabled
+// and disabled before or after it, objects activated and deactivated, components taken out of a
+// phase or put back (enough of them to move the list), a hook that throws.
+TEST_F(FrameWalkTest, TheListsWalkCallsWhatAWalkOverEveryComponentCalls) {
+    struct Case {
+        const char* name;
+        Hook hook;
+        std::function<void(World&)> before;  // from outside the frames, after frame 1
+        std::function<void(World&)> change;  // from the changer's hook in frame 3
+        bool throws = false;
+    };
+    const auto none = [](World&) {};
+    const auto awayAll = [](World& w) {
+        for (const auto& n : w.named)
+            n->Use(0);
+    };
+    const std::vector<Case> cases = {
+        {"disables components before and after it", Hook::Frame, none,
+         [](World& w) {
+             w.Get("b")->SetEnabled(false);
+             w.Get("e")->SetEnabled(false);
+         }},
+        {"enables disabled components before and after it", Hook::LateFrame,
+         [](World& w) {
+             w.Get("b")->SetEnabled(false);
+             w.Get("e")->SetEnabled(false);
+         },
+         [](World& w) {
+             w.Get("b")->SetEnabled(true);
+             w.Get("e")->SetEnabled(true);
+         }},
+        {"destroys components at the end of the frame and at once", Hook::Frame, none,
+         [](World& w) {
+             Runtime::Destroy(std::static_pointer_cast<Component>(w.Get("d")));
+             Runtime::DestroyImmediate(w.Get("e")->sceneObject());
+             Runtime::DestroyImmediate(w.Get("a")->sceneObject());
+         }},
+        {"deactivates the holders of components before and after it", Hook::FixedStep, none,
+         [](World& w) {
+             w.holder->SetActive(false);
+             w.laterHolder->SetActive(false);
+         }},
+        {"activates the holders again", Hook::Frame,
+         [](World& w) {
+             w.holder->SetActive(false);
+             w.laterHolder->SetActive(false);
+         },
+         [](World& w) {
+             w.holder->SetActive(true);
+             w.laterHolder->SetActive(true);
+         }},
+        {"adds components to new and existing objects", Hook::Frame, none,
+         [](World& w) {
+             auto n = w.Get("a")->sceneObject()->AddComponent<Named>();
+             n->name = "added to a";
+             auto m = SceneObject::Create("new")->AddComponent<Named>();
+             m->name = "new";
+             w.named.push_back(n);
+             w.named.push_back(m);
+         }},
+        {"puts components out of the phases back, before and after it", Hook::Frame,
+         [](World& w) {
+             w.Get("a")->Use(0);
+             w.Get("f")->Use(0);
+         },
+         [](World& w) {
+             w.Get("a")->Use(FrameHook::All);
+             w.Get("f")->Use(FrameHook::All);
+         }},
+        {"puts every component back, moving the lists", Hook::Frame, awayAll,
+         [](World& w) {
+             for (const auto& n : w.named)
+                 n->Use(FrameHook::All);
+         }},
+        {"takes components out and puts some back in the same frame", Hook::LateFrame, none,
+         [](World& w) {
+             for (const auto& n : w.named)
+                 n->Use(FrameHook::Frame);
+             w.Get("b")->Use(FrameHook::All);
+             w.Get("f")->Use(FrameHook::All);
+         }},
+        {"sends components to sleep and wakes one", Hook::Frame, none,
+         [](World& w) {
+             w.Get("b")->Sleep(INT64_MAX);
+             w.Get("e")->Sleep(INT64_MAX);
+             w.Get("f")->Sleep(INT64_MAX);
+             w.Get("f")->Use(FrameHook::All);
+         }},
+        {"throws after disabling a later component", Hook::Frame, none,
+         [](World& w) { w.Get("d")->SetEnabled(false); }, true},
+        {"throws in the fixed step after putting components back", Hook::FixedStep, awayAll,
+         [](World& w) {
+             w.Get("a")->Use(FrameHook::All);
+             w.Get("e")->Use(FrameHook::All);
+         },
+         true},
+    };
+    const auto run = [](const Case& k, bool reference, std::vector<std::string>& errors) {
+        Runtime::Reset();
+        if (reference) Runtime::UseReferenceWalk(true);
+        Time::SetFixedDeltaTime(0.02f);
+        World w;
+        w.holder = SceneObject::Create("holder");
+        w.laterHolder = SceneObject::Create("later holder");
+        const auto add = [&w](const std::string& name, const std::shared_ptr<SceneObject>& parent) {
+            auto n = SceneObject::Create(name, parent ? parent->transform() : nullptr)->AddComponent<Named>();
+            n->name = name;
+            w.named.push_back(n);
+        };
+        add("a", nullptr);
+        add("b", w.holder);
+        add("c", nullptr);
+        w.changer = SceneObject::Create("changer")->AddComponent<Changer>();
+        w.changer->hook = k.hook;
+        w.changer->throws = k.throws;
+        w.changer->change = [&w, &k] { k.change(w); };
+        add("d", nullptr);
+        add("e", nullptr);
+        add("f", w.laterHolder);
+        for (int i = 0; i < 40; ++i)
+            add("m" + std::to_string(i), nullptr);
+        Frames(1, 0.03);
+        k.before(w);
+        Log::Clear();
+        g_Log.clear();
+        Frames(3, 0.03);
+        for (const auto& line : Log::Lines())
+            if (line.level == LogLevel::Error) errors.push_back(line.text);
+        return g_Log;
+    };
+    for (const Case& k : cases) {
+        std::vector<std::string> listErrors, referenceErrors;
+        const auto lists = run(k, false, listErrors);
+        const auto reference = run(k, true, referenceErrors);
+        EXPECT_EQ(lists, reference) << k.name;
+        EXPECT_EQ(listErrors, referenceErrors) << k.name;
+        // The change happened once, and whatever it threw was logged once.
+        EXPECT_EQ(std::count(lists.begin(), lists.end(), "changed@3"), 1) << k.name;
+        EXPECT_EQ(listErrors.size(), k.throws ? 1u : 0u) << k.name;
         Runtime::Reset();
     }
 }

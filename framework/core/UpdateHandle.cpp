@@ -27,6 +27,8 @@ constexpr double kWakeEarlySeconds = 1e-3;
 
 UpdateHandle::UpdateHandle() {
     UseFrameHooks(0);  // nothing to do yet
+    // A frame tick with one held listener reads the line of OnUpdate that holds it.
+    FetchAheadFrom(&OnUpdate);
 }
 
 std::shared_ptr<UpdateHandle> UpdateHandle::Create(const std::string& identifier) {
@@ -121,7 +123,13 @@ uint8_t UpdateHandle::NeededHooks() const {
     return hooks;
 }
 
+bool UpdateHandle::Alone() const {
+    return m_Ticks.empty() && OnUpdate.SlotLive() && !OnPreUpdate.HasListeners() &&
+           !OnUpdate.Base::HasListeners();
+}
+
 void UpdateHandle::Wake() {
+    OnUpdate.m_Alone = Alone();
     if (IsDisposed()) return;
     const uint8_t used = usedFrameHooks();
     const uint8_t hooks = used | NeededHooks();
@@ -181,21 +189,51 @@ void UpdateHandle::Settle() {
 // A handle's one plain listener, with no other listener or call, is called straight (the common
 // case), outside the general raise and its frame.
 void UpdateHandle::OnFrame() {
+    HandleEvent& e = OnUpdate;
+    if (!e.m_Alone) {
+        FullFrame();
+        return;
+    }
+    ++e.m_SlotRaises;
+    try {
+        e.m_Slot();
+    } catch (...) {
+        EndHeldCall();
+        throw;
+    }
+    // Nothing was added or removed meanwhile: the listener keeps the handle in the frame phase.
+    if (e.m_Alone) {
+        --e.m_SlotRaises;
+        return;
+    }
+    if (EndHeldCall()) Settle();
+}
+
+[[gnu::noinline]] bool UpdateHandle::EndHeldCall() {
+    HandleEvent& e = OnUpdate;
+    if (--e.m_SlotRaises == 0 && e.m_SlotRemoved) e.DropSlot();
+    // Still held, the listener keeps the handle in the frame phase: nothing to settle.
+    return !e.SlotLive();
+}
+
+[[gnu::noinline]] void UpdateHandle::FullFrame() {
     if (OnPreUpdate.HasListeners()) OnPreUpdate.Invoke(this);
     HandleEvent& e = OnUpdate;
     if (m_Ticks.empty() && e.SlotLive() && !e.Base::HasListeners()) {
         ++e.m_SlotRaises;
-        struct Done {
-            HandleEvent& event;
-            ~Done() {
-                if (--event.m_SlotRaises == 0 && event.m_SlotRemoved) event.DropSlot();
-            }
-        } done{e};
-        e.m_Slot(this, Engine::EventArgs::Empty);
-        // Still held, the listener keeps the handle in the frame phase: nothing to settle.
-        if (e.SlotLive()) return;
+        bool settle;
+        try {
+            e.m_Slot();
+        } catch (...) {
+            EndHeldCall();
+            throw;
+        }
+        settle = EndHeldCall();
+        e.m_Alone = Alone();
+        if (!settle) return;
     } else {
         RaiseUpdate();
+        e.m_Alone = Alone();
     }
     Settle();
 }

@@ -40,11 +40,11 @@ class UpdateHandle : public Core::TBehaviour {
 public:
     // An event of the handle: adding a listener puts the handle back to work.
     //
-    // Most handles have one plain listener, which is raised every frame: it is kept in the event
-    // itself, beside the handle's other frame state, so that a raise reaches it without the shared
-    // list and its allocations. It is the earliest listener whenever the list holds others too
-    // (it is used only while the list is empty), and it follows the list's rules: a raise calls it
-    // when it was there at the raise's start, and a removal during a raise takes effect next time.
+    // Most handles have one plain listener (one that takes nothing), which is raised every frame:
+    // it is kept in the event itself, beside the handle's other frame state, so that a raise
+    // reaches it without the shared list and its allocations. It is the earliest listener whenever the list
+    // holds others too (it is used only while the list is empty), and it follows the list's rules: a raise
+    // calls it when it was there at the raise's start, and a removal during a raise takes effect next time.
     // A handle's events are main-thread only (adding wakes the handle in the engine's frame phases).
     class HandleEvent : private Engine::Event<> {
         using Base = Engine::Event<>;
@@ -53,7 +53,7 @@ public:
         template <typename... A>
         Engine::ListenerToken Add(A&&... args) {
             Engine::ListenerToken token;
-            if constexpr (sizeof...(A) == 1) {
+            if constexpr (HoldsFirst<A...>()) {
                 if (!m_HasSlot && !Base::HasListeners())
                     token = Hold(std::forward<A>(args)...);
                 else
@@ -101,7 +101,7 @@ public:
             } done{*this};
             if (!Base::HasListeners()) {
                 before(m_SlotToken);
-                m_Slot(sender, Engine::EventArgs::Empty);
+                m_Slot();
                 return;
             }
             // The list's snapshot is taken before the held listener runs.
@@ -110,7 +110,7 @@ public:
                 if (!called) {
                     called = true;
                     before(m_SlotToken);
-                    m_Slot(sender, Engine::EventArgs::Empty);
+                    m_Slot();
                 }
                 before(token);
             });
@@ -122,17 +122,25 @@ public:
 
         bool SlotLive() const { return m_HasSlot && !m_SlotRemoved; }
 
+        // A plain listener, which the list would call with nothing: a callable alone that cannot
+        // take (sender, args).
+        template <typename F>
+        static constexpr bool Plain() {
+            using D = std::decay_t<F>;
+            return !std::is_invocable_v<D&, Engine::Object*, const Engine::EventArgs&> &&
+                   std::is_invocable_v<D&>;
+        }
+        template <typename... A>
+        static constexpr bool HoldsFirst() {
+            if constexpr (sizeof...(A) != 1)
+                return false;
+            else
+                return (Plain<A>() && ...);
+        }
+
         template <typename F>
         Engine::ListenerToken Hold(F&& f) {
-            using D = std::decay_t<F>;
-            if constexpr (std::is_invocable_v<D&, Engine::Object*, const Engine::EventArgs&>) {
-                m_Slot = Handler(std::forward<F>(f));
-            } else {
-                static_assert(std::is_invocable_v<D&>, "a listener takes (sender, args) or nothing");
-                m_Slot = [fn = D(std::forward<F>(f))](Engine::Object*, const Engine::EventArgs&) mutable {
-                    fn();
-                };
-            }
+            m_Slot = std::decay_t<F>(std::forward<F>(f));
             m_SlotToken = Engine::Detail::NextListenerToken();
             m_HasSlot = true;
             return m_SlotToken;
@@ -141,22 +149,29 @@ public:
         // During a raise the listener stays until the raise ends; what it holds goes only once
         // the event is whole again, as letting it go may run code that changes this event.
         void DropSlot() {
+            m_Alone = false;
             if (m_SlotRaises > 0) {
                 m_SlotRemoved = true;
                 return;
             }
-            Handler gone = std::move(m_Slot);
+            std::function<void()> gone = std::move(m_Slot);
             m_Slot = nullptr;
             m_HasSlot = false;
             m_SlotRemoved = false;
         }
 
-        Handler m_Slot;
-        Engine::ListenerToken m_SlotToken = 0;
+        // What a frame tick of a handle with one held listener reads comes first (one cache line
+        // of OnUpdate, which the handle aligns).
+        std::function<void()> m_Slot;
         int m_SlotRaises = 0;
         bool m_HasSlot = false;
         bool m_SlotRemoved = false;  // removed during a raise: goes when the raises end
-        UpdateHandle& m_Handle;      // the handle this event is a member of
+        // OnUpdate: the handle's frame tick has nothing to run but this event's held listener,
+        // which is live (no call ticks, no other listener here or on OnPreUpdate). Set by the
+        // handle, cleared by whatever may end it; false only asks for the full tick.
+        bool m_Alone = false;
+        Engine::ListenerToken m_SlotToken = 0;
+        UpdateHandle& m_Handle;  // the handle this event is a member of
     };
 
     UpdateHandle();
@@ -172,7 +187,7 @@ public:
     static uint32_t GetUniqueCallID();
 
     HandleEvent OnPreUpdate{*this};
-    HandleEvent OnUpdate{*this};
+    alignas(64) HandleEvent OnUpdate{*this};
     HandleEvent OnAfterUpdate{*this};
     HandleEvent OnFixedStepUpdate{*this};
 
@@ -224,11 +239,17 @@ private:
     void AddTick(std::shared_ptr<DelayedCall> call, Engine::ListenerToken token, bool countsFrames);
     void RemoveTick(Engine::ListenerToken token, bool countsFrames);
     void RaiseUpdate();
+    // The frame tick of a handle with more to run than one held listener.
+    void FullFrame();
+    // Ends a call of OnUpdate's held listener; true when it is no longer held.
+    bool EndHeldCall();
     void DropRemovedTicks();
     // The frame hooks the handle has work in now.
     uint8_t NeededHooks() const;
     // Takes up the hooks it now has work in.
     void Wake();
+    // Whether a frame tick has nothing but OnUpdate's held listener to run.
+    bool Alone() const;
     // After its frame tick: out of the frame phase when it has nothing to do there, or until
     // shortly before its first call is due when all its calls wait on seconds.
     void Settle();

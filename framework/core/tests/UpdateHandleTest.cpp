@@ -460,3 +460,96 @@ TEST_F(UpdateHandleTest, UpdateListenersAreRemovedByTheirToken) {
     EXPECT_TRUE(h->OnUpdate.Remove(c));
     EXPECT_FALSE(h->OnUpdate.HasListeners());
 }
+
+// A handle whose one plain listener is all it runs calls it straight from the frame walk; whatever
+// that listener does on a later call (removing itself, adding listeners or calls, disposing the
+// handle, throwing) comes out as in a handle that takes the full tick every frame (one with a
+// listener on OnPreUpdate too).
+TEST_F(UpdateHandleTest, ALoneListenerCalledStraightKeepsTheRulesOfTheFullTick) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        // Run from the listener's third call; the token is the listener's own.
+        std::function<void(UpdateHandle&, Engine::ListenerToken, Log&)> change;
+        Log expected;
+        bool releases = false;  // the listener is let go of, and what it holds with it
+        bool throws = false;
+    };
+    const auto note = [](Log& log, const std::string& what) {
+        log.push_back(what + "@" + std::to_string(Engine::Time::frameCount()));
+    };
+    const Case cases[] = {
+        {"removes itself",
+         [](UpdateHandle& u, Engine::ListenerToken self, Log&) { u.OnUpdate.Remove(self); },
+         {"a@1", "a@2", "a@3"},
+         true},
+        {"adds a second listener",
+         [note](UpdateHandle& u, Engine::ListenerToken, Log& log) {
+             u.OnUpdate.Add([&log, note] { note(log, "b"); });
+         },
+         {"a@1", "a@2", "a@3", "a@4", "b@4", "a@5", "b@5"}},
+        {"adds a listener before the update",
+         [note](UpdateHandle& u, Engine::ListenerToken, Log& log) {
+             u.OnPreUpdate.Add([&log, note] { note(log, "pre"); });
+         },
+         {"a@1", "a@2", "a@3", "pre@4", "a@4", "pre@5", "a@5"}},
+        {"calls later by frames",
+         [note](UpdateHandle& u, Engine::ListenerToken, Log& log) {
+             u.CallLaterFrames(1, [&log, note] { note(log, "call"); });
+         },
+         {"a@1", "a@2", "a@3", "a@4", "call@4", "a@5"}},
+        {"calls later by seconds",
+         [note](UpdateHandle& u, Engine::ListenerToken, Log& log) {
+             u.CallLaterSeconds(0.02f, [&log, note] { note(log, "call"); });
+         },
+         {"a@1", "a@2", "a@3", "a@4", "a@5", "call@5"}},
+        {"disposes its handle",
+         [](UpdateHandle& u, Engine::ListenerToken, Log&) { u.Dispose(); },
+         {"a@1", "a@2", "a@3"},
+         true},
+        {"throws",
+         [](UpdateHandle&, Engine::ListenerToken, Log&) { throw std::runtime_error("listener failed"); },
+         {"a@1", "a@2", "a@3", "a@4", "a@5"},
+         false,
+         true},
+        {"removes itself and adds another",
+         [note](UpdateHandle& u, Engine::ListenerToken self, Log& log) {
+             u.OnUpdate.Remove(self);
+             u.OnUpdate.Add([&log, note] { note(log, "n"); });
+         },
+         {"a@1", "a@2", "a@3", "n@4", "n@5"},
+         true},
+    };
+    for (const auto& c : cases) {
+        for (const bool fullTick : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fullTick ? ", full tick" : ", straight call"));
+            Engine::Runtime::Reset();
+            auto u = UpdateHandle::Create("alone");
+            Log log;
+            if (fullTick) u->OnPreUpdate.Add([] {});
+            auto token = std::make_shared<Engine::ListenerToken>();
+            auto held = std::make_shared<int>(0);
+            const std::weak_ptr<int> watch = held;
+            *token =
+                u->OnUpdate.Add([&u, &log, &c, note, token, held = std::move(held), calls = 0]() mutable {
+                    note(log, "a");
+                    if (++calls == 3) c.change(*u, *token, log);
+                });
+            Engine::Log::Clear();
+            Frames(5);
+            EXPECT_EQ(log, c.expected);
+            EXPECT_EQ(Engine::Log::Contains("listener failed"), c.throws);
+            EXPECT_EQ(watch.expired(), c.releases);
+            u->Dispose();
+        }
+    }
+}
+
+// A single listener that takes the sender and the arguments is called with the handle.
+TEST_F(UpdateHandleTest, AListenerTakingTheSenderGetsTheHandle) {
+    std::vector<Engine::Object*> senders;
+    h->OnUpdate.Add(
+        [&senders](Engine::Object* sender, const Engine::EventArgs&) { senders.push_back(sender); });
+    Frames(2);
+    EXPECT_EQ(senders, (std::vector<Engine::Object*>{h.get(), h.get()}));
+}
