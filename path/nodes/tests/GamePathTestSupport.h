@@ -40,10 +40,7 @@ protected:
         Engine::Screen::SetResolution(1920, 1080);
         auto app = AppContent::Instance();
         app->Init();
-        for (const char* group : m_CacheGroups)
-            Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
-                group, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
-                Tarsil::Caching::CachingConstants::EXPIRY_THIRTY_DAYS(), false);
+        InitCacheGroups(m_CacheGroups);
         SignIn();
         RecordTracking(timeline);
         auto tl = timeline;
@@ -63,18 +60,12 @@ protected:
 
     // Starts the tile's path with the load-tile case of the server.
     void Start(const char* fixtureCase) {
-        using Vexlo::Lotto::Path::PathControllerEventArgs;
         server->SetCase("/api/2.0/lotto/load-tile", fixtureCase);
         AppContent::Instance()->StartTilePath(Make<Vexlo::Lotto::Data::PathDataVO>(
             12, m_TileName, std::nullopt, std::string("landscape"), false));
         auto controller = AppContent::Instance()->CurrentPathController();
         ASSERT_NE(controller, nullptr);
-        auto tl = timeline;
-        controller->OnExitPath().Add([tl](Engine::Object*, const PathControllerEventArgs& e) {
-            tl->Add("exit:" + std::to_string(static_cast<int>(e.ExitReason)));
-        });
-        controller->OnCompletePath().Add(
-            [tl](Engine::Object*, const PathControllerEventArgs&) { tl->Add("complete"); });
+        RecordPathEnd(controller, timeline);
     }
 
     std::shared_ptr<Timeline> timeline = std::make_shared<Timeline>();

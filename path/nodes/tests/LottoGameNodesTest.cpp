@@ -68,10 +68,7 @@ protected:
         ScreenTest::SetUp();
         auto app = AppContent::Instance();
         app->Init();
-        for (const char* group : {"CG_Contests", "CG_LottoCards"})
-            Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
-                group, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
-                Tarsil::Caching::CachingConstants::EXPIRY_THIRTY_DAYS(), false);
+        InitCacheGroups({"CG_Contests", "CG_LottoCards"});
         SignIn();
         RecordTracking(timeline);
         auto screens = m_Screens;

@@ -75,10 +75,7 @@ protected:
         auto app = AppContent::Instance();
         app->Init();
         // The groups the app's boot makes for the path and for the lobby's tiles.
-        for (const char* group : {"CG_Contests", "CG_LottoCards", "CG_LottoDS", "CG_UIImages"})
-            Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
-                group, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
-                Tarsil::Caching::CachingConstants::EXPIRY_THIRTY_DAYS(), false);
+        InitCacheGroups({"CG_Contests", "CG_LottoCards", "CG_LottoDS", "CG_UIImages"});
         SignIn();
         RecordTracking(timeline);
     }
@@ -112,12 +109,7 @@ protected:
             Make<PathDataVO>(12, std::string("Power Prize"), std::nullopt, std::string("landscape"), false));
         auto controller = AppContent::Instance()->CurrentPathController();
         ASSERT_NE(controller, nullptr);
-        auto tl = timeline;
-        controller->OnExitPath().Add([tl](Engine::Object*, const PathControllerEventArgs& e) {
-            tl->Add("exit:" + std::to_string(static_cast<int>(e.ExitReason)));
-        });
-        controller->OnCompletePath().Add(
-            [tl](Engine::Object*, const PathControllerEventArgs&) { tl->Add("complete"); });
+        RecordPathEnd(controller, timeline);
     }
 
     static void TapNumber(const std::shared_ptr<ViewLottoCardDSController>& card, int32_t number) {

@@ -42,7 +42,6 @@ using Vexlo::Lotto::Data::UserSelection;
 using Vexlo::Lotto::Path::ExitReason;
 using Vexlo::Lotto::Path::LottoCardScreenLink;
 using Vexlo::Lotto::Path::PathController;
-using Vexlo::Lotto::Path::PathControllerEventArgs;
 using Vexlo::Lotto::Path::PathGameScreens;
 
 constexpr char LOAD_TILE[] = "/api/2.0/lotto/load-tile";
@@ -67,10 +66,7 @@ protected:
         ScreenTest::SetUp();
         auto app = AppContent::Instance();
         app->Init();
-        for (const char* group : {"CG_Contests", "CG_LottoCards"})
-            Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
-                group, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
-                Tarsil::Caching::CachingConstants::EXPIRY_THIRTY_DAYS(), false);
+        InitCacheGroups({"CG_Contests", "CG_LottoCards"});
         SignIn();
         RecordTracking(timeline);
         auto tl = timeline;
@@ -116,14 +112,7 @@ protected:
         ASSERT_NE(controller, nullptr);
         Listen(controller);
     }
-    void Listen(const std::shared_ptr<PathController>& controller) {
-        auto tl = timeline;
-        controller->OnExitPath().Add([tl](Engine::Object*, const PathControllerEventArgs& e) {
-            tl->Add("exit:" + std::to_string(static_cast<int>(e.ExitReason)));
-        });
-        controller->OnCompletePath().Add(
-            [tl](Engine::Object*, const PathControllerEventArgs&) { tl->Add("complete"); });
-    }
+    void Listen(const std::shared_ptr<PathController>& controller) { RecordPathEnd(controller, timeline); }
     void ForgetCards() { m_Cards->clear(); }
     bool Ended() const { return timeline->IndexOf("exit:") >= 0 || timeline->IndexOf("complete") >= 0; }
     std::shared_ptr<TestLottoCard> Card() const { return m_Cards->empty() ? nullptr : m_Cards->back(); }

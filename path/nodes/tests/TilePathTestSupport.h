@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "assets/caching/CacheManager.h"
+#include "assets/caching/CachingConstants.h"
+#include "assets/management/AssetManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/WebRequest.h"
@@ -17,6 +20,7 @@
 #include "games/lotto/LottoCardSubmitGameEventArgs.h"
 #include "games/lotto/card/ViewLottoCardsInitData.h"
 #include "path/engine/IPathScreen.h"
+#include "path/engine/PathController.h"
 #include "path/engine/PathGameScreens.h"
 #include "path/engine/UserSelectionVO.h"
 #include "path/load/ViewPathGameController.h"
@@ -44,6 +48,14 @@ inline void DriveFrames(const std::function<bool()>& predicate, double wallLimit
 
 using Vexlo::Lotto::AppContent;
 
+// The disk-cache groups the app's boot makes, which the path's screens and tiles read.
+inline void InitCacheGroups(const std::vector<const char*>& groups) {
+    for (const char* group : groups)
+        Tarsil::AssetManagement::AssetManager::Instance()->CacheManager()->InitCacheGroup(
+            group, Tarsil::Caching::CachingConstants::MAX_BYTES_UNLIMITED,
+            Tarsil::Caching::CachingConstants::EXPIRY_THIRTY_DAYS(), false);
+}
+
 // What the app did, in order: tracking events ("track:NAME=SEQUENCE" or "track:NAME"), the lobby
 // commands, notices, the game-over screens and the lotto cards shown.
 struct Timeline {
@@ -65,6 +77,17 @@ struct Timeline {
         return out;
     }
 };
+
+// Notes the path's end in the timeline: "exit:REASON" (its number) or "complete".
+inline void RecordPathEnd(const std::shared_ptr<Vexlo::Lotto::Path::PathController>& controller,
+                          const std::shared_ptr<Timeline>& timeline) {
+    using Vexlo::Lotto::Path::PathControllerEventArgs;
+    controller->OnExitPath().Add([timeline](Engine::Object*, const PathControllerEventArgs& e) {
+        timeline->Add("exit:" + std::to_string(static_cast<int>(e.ExitReason)));
+    });
+    controller->OnCompletePath().Add(
+        [timeline](Engine::Object*, const PathControllerEventArgs&) { timeline->Add("complete"); });
+}
 
 // Tracking to the marketing and attribution keys, with the integer "Sequence" shown.
 class TrackingTimeline : public Vexlo::Common::Tracking::ITrackableSDK {
