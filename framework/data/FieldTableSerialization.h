@@ -78,22 +78,22 @@ void WriteField(std::string_view key, const V& value, const TreePtr& tree) {
 }
 
 template <typename V>
-V ReadField(std::string_view key, const TreePtr& tree) {
+V ReadField(std::string_view key, const TreePtr& tree, size_t* hint) {
     constexpr FieldKind kind = KindOf<V>::Kind;
     if constexpr (kind == FieldKind::Record)
-        return SerializationUtil::DeserializeElementVO<typename RecordOf<V>::Type>(key, tree);
+        return SerializationUtil::DeserializeElementVO<typename RecordOf<V>::Type>(key, tree, hint);
     else if constexpr (kind == FieldKind::RecordList)
-        return SerializationUtil::DeserializeListVO<typename RecordOf<typename KindOf<V>::Item>::Type>(key,
-                                                                                                       tree);
+        return SerializationUtil::DeserializeListVO<typename RecordOf<typename KindOf<V>::Item>::Type>(
+            key, tree, hint);
     else if constexpr (kind == FieldKind::RecordDictionary)
         return SerializationUtil::DeserializeDictionaryVO<typename RecordOf<typename KindOf<V>::Item>::Type>(
-            key, tree);
+            key, tree, hint);
     else if constexpr (kind == FieldKind::List)
-        return SerializationUtil::DeserializeList<typename KindOf<V>::Item>(key, tree);
+        return SerializationUtil::DeserializeList<typename KindOf<V>::Item>(key, tree, hint);
     else if constexpr (kind == FieldKind::Dictionary)
-        return SerializationUtil::DeserializeDictionary<typename KindOf<V>::Item>(key, tree);
+        return SerializationUtil::DeserializeDictionary<typename KindOf<V>::Item>(key, tree, hint);
     else
-        return SerializationUtil::DeserializeElement<V>(key, tree);
+        return SerializationUtil::DeserializeElement<V>(key, tree, hint);
 }
 
 // The record's held tree; none when it holds none or is disposed, which the operations refuse.
@@ -121,11 +121,12 @@ template <typename Record, typename... F>
 void ReadFields(Record& record, const FieldList<F...>& table) {
     static_assert(std::is_base_of_v<TAbstractDataVO, Record>, "records derive from TAbstractDataVO");
     const TreePtr tree = Detail::HeldTreeOf(record);
+    size_t hint = 0;  // the table's keys mostly stand in the tree in the same order
     table.ForEach([&](const auto& field) {
         using Entry = std::remove_cvref_t<decltype(field)>;
         if constexpr (Entry::Reads)
             Detail::SetFieldValue(record, field.Member,
-                                  Detail::ReadField<typename Entry::Type>(field.Key, tree));
+                                  Detail::ReadField<typename Entry::Type>(field.Key, tree, &hint));
     });
 }
 

@@ -74,6 +74,22 @@ inline bool SameBytes(const char* x, const char* y, size_t n) {
     return x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1];
 }
 
+// A copy of a text. A short text (one that fits a string's own buffer) is copied at that buffer's
+// fixed length and then cut: two loads and two stores instead of a call to memcpy. Its buffer is
+// read no further than the string's capacity.
+constexpr size_t ShortText = 15;
+inline bool IsShortText(const std::string& s) {
+    return s.size() <= ShortText && s.capacity() >= ShortText;
+}
+inline std::string CopyShortText(const std::string& s) {
+    std::string t(s.data(), ShortText);
+    t.resize(s.size());
+    return t;
+}
+inline std::string CopyText(const std::string& s) {
+    return IsShortText(s) ? CopyShortText(s) : std::string(s);
+}
+
 struct TransparentHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return static_cast<size_t>(HashText(s)); }
@@ -107,6 +123,15 @@ public:
     V* Find(LookupKey key) {
         const size_t i = IndexOf(key);
         return i == npos ? nullptr : &m_Entries[i].second;
+    }
+    // Find, looking first at position `hint`: a reader that takes the keys in the order they were
+    // added finds each there. `hint` becomes the position after the key found.
+    const V* FindFrom(LookupKey key, size_t& hint) const {
+        if (hint < m_Entries.size() && SameKey(m_Entries[hint].first, key)) return &m_Entries[hint++].second;
+        const size_t i = IndexOf(key);
+        if (i == npos) return nullptr;
+        hint = i + 1;
+        return &m_Entries[i].second;
     }
     // The value of a key that must be there.
     const V& At(LookupKey key) const {
@@ -315,8 +340,18 @@ struct OrderedMapAccess {
     template <typename K, typename V, typename W, typename Convert>
     static void CopyKeys(OrderedMap<K, V>& out, const OrderedMap<K, W>& source, Convert&& convert) {
         out.m_Entries.reserve(source.m_Entries.size());
-        for (const auto& e : source.m_Entries)
+        for (const auto& e : source.m_Entries) {
+            if constexpr (std::is_same_v<K, std::string>) {
+                if (IsShortText(e.first)) {
+                    auto& added = out.m_Entries.emplace_back(std::piecewise_construct,
+                                                             std::forward_as_tuple(e.first.data(), ShortText),
+                                                             std::forward_as_tuple(convert(e.second)));
+                    added.first.resize(e.first.size());
+                    continue;
+                }
+            }
             out.m_Entries.emplace_back(e.first, convert(e.second));
+        }
         out.m_Slots = source.m_Slots;
     }
 };

@@ -9,6 +9,7 @@ namespace Tarsil::Data {
 void SerializationHelper::Hold(TreePtr tree) {
     if (m_SerializeHelper && m_SerializeHelper != tree) m_SerializeHelper->Clear();
     m_SerializeHelper = std::move(tree);
+    m_NextKey.store(0, std::memory_order_relaxed);
 }
 
 TreePtr SerializationHelper::SerializeToDictionary() {

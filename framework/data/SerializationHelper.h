@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,8 +68,19 @@ private:
     friend class TAbstractDataVO;
     void Hold(TreePtr tree);
 
+    // A record reads its keys mostly in the order they stand in its tree: each read looks first
+    // after the key the previous one found.
+    template <typename Read>
+    auto HintedRead(Read&& read) const {
+        size_t hint = m_NextKey.load(std::memory_order_relaxed);
+        auto result = read(&hint);
+        m_NextKey.store(hint, std::memory_order_relaxed);
+        return result;
+    }
+
     TreePtr m_SerializeHelper;
-    TAbstractDataVO* m_DataVO;  // the owning record; not owned, cleared when it goes
+    mutable std::atomic<size_t> m_NextKey{0};  // only a hint: relaxed, any value is safe
+    TAbstractDataVO* m_DataVO;                 // the owning record; not owned, cleared when it goes
 };
 
 }  // namespace Tarsil::Data

@@ -35,6 +35,12 @@ ValueListPtr ToList(const Value& v);
 [[noreturn]] void FailAtKey(std::string_view key, const SerializationException& inner);
 void RequireTree(const TreePtr& tree);
 
+// The key's value in the tree, or none; with a hint, looked up first where the previous key read
+// through the same hint ended.
+inline const Value* Lookup(const Tree& tree, std::string_view key, size_t* hint) {
+    return hint ? tree.FindFrom(key, *hint) : tree.Find(key);
+}
+
 template <typename T>
 inline constexpr bool AlwaysFalse = false;
 
@@ -127,9 +133,9 @@ public:
     }
 
     template <typename T>
-    static T DeserializeElement(std::string_view key, const TreePtr& tree) {
+    static T DeserializeElement(std::string_view key, const TreePtr& tree, size_t* hint = nullptr) {
         Detail::RequireTree(tree);
-        const Value* v = tree->Find(key);
+        const Value* v = Detail::Lookup(*tree, key, hint);
         if (!v) {
             if constexpr (std::is_same_v<T, System::DateTime>)
                 return System::DateTime::MinValue;
@@ -144,16 +150,25 @@ public:
     }
 
     template <typename T>
-    static std::vector<T> DeserializeList(std::string_view key, const TreePtr& tree) {
+    static std::vector<T> DeserializeList(std::string_view key, const TreePtr& tree, size_t* hint = nullptr) {
         Detail::RequireTree(tree);
         std::vector<T> out;
-        const Value* v = tree->Find(key);
+        const Value* v = Detail::Lookup(*tree, key, hint);
         const ValueListPtr& list = v ? v->AsList() : Value().AsList();
         if (!list || !list->IsGeneric()) return out;
         out.reserve(list->Count());
         try {
-            for (const Value& item : *list)
+            for (const Value& item : *list) {
+                if constexpr (std::is_same_v<T, std::string>) {
+                    // A short text is made in place (see CopyText).
+                    const std::string* s = item.TryGet<std::string>();
+                    if (s && Detail::IsShortText(*s)) {
+                        out.emplace_back(s->data(), Detail::ShortText).resize(s->size());
+                        continue;
+                    }
+                }
                 out.push_back(ChangeType<T>(item));
+            }
         } catch (const SerializationException& e) {
             Detail::FailAtKey(key, e);
         }
@@ -161,10 +176,11 @@ public:
     }
 
     template <typename T>
-    static OrderedMap<std::string, T> DeserializeDictionary(std::string_view key, const TreePtr& tree) {
+    static OrderedMap<std::string, T> DeserializeDictionary(std::string_view key, const TreePtr& tree,
+                                                            size_t* hint = nullptr) {
         Detail::RequireTree(tree);
         OrderedMap<std::string, T> out;
-        const Value* v = tree->Find(key);
+        const Value* v = Detail::Lookup(*tree, key, hint);
         const TreePtr& map = v ? v->AsTree() : Value().AsTree();
         if (!map || !map->IsGeneric()) return out;
         try {
@@ -177,9 +193,10 @@ public:
     }
 
     template <typename T>
-    static std::shared_ptr<T> DeserializeElementVO(std::string_view key, const TreePtr& tree) {
+    static std::shared_ptr<T> DeserializeElementVO(std::string_view key, const TreePtr& tree,
+                                                   size_t* hint = nullptr) {
         Detail::RequireTree(tree);
-        const Value* v = tree->Find(key);
+        const Value* v = Detail::Lookup(*tree, key, hint);
         if (!v) return nullptr;
         const TreePtr& sub = v->AsTree();
         if (!sub || !sub->IsGeneric()) return nullptr;
@@ -187,10 +204,11 @@ public:
     }
 
     template <typename T>
-    static std::vector<std::shared_ptr<T>> DeserializeListVO(std::string_view key, const TreePtr& tree) {
+    static std::vector<std::shared_ptr<T>> DeserializeListVO(std::string_view key, const TreePtr& tree,
+                                                             size_t* hint = nullptr) {
         Detail::RequireTree(tree);
         std::vector<std::shared_ptr<T>> out;
-        const Value* v = tree->Find(key);
+        const Value* v = Detail::Lookup(*tree, key, hint);
         const ValueListPtr& list = v ? v->AsList() : Value().AsList();
         if (!list || !list->IsGeneric()) return out;
         out.reserve(list->Count());
@@ -203,10 +221,11 @@ public:
 
     template <typename T>
     static OrderedMap<std::string, std::shared_ptr<T>> DeserializeDictionaryVO(std::string_view key,
-                                                                               const TreePtr& tree) {
+                                                                               const TreePtr& tree,
+                                                                               size_t* hint = nullptr) {
         Detail::RequireTree(tree);
         OrderedMap<std::string, std::shared_ptr<T>> out;
-        const Value* v = tree->Find(key);
+        const Value* v = Detail::Lookup(*tree, key, hint);
         const TreePtr& map = v ? v->AsTree() : Value().AsTree();
         if (!map || !map->IsGeneric()) return out;
         Detail::OrderedMapAccess::CopyKeys(out, *map, [](const Value& item) {
@@ -273,7 +292,7 @@ public:
         else if constexpr (std::is_same_v<T, double>)
             return Detail::ToDouble(v);
         else if constexpr (std::is_same_v<T, std::string>) {
-            if (const auto* s = v.TryGet<std::string>()) return *s;
+            if (const auto* s = v.TryGet<std::string>()) return Detail::CopyText(*s);
             return Detail::ToText(v).value_or(std::string());
         } else if constexpr (std::is_same_v<T, std::optional<std::string>>)
             return Detail::ToText(v);
@@ -336,28 +355,37 @@ void SerializationHelper::SerializeDictionaryVO(std::string_view key, const M& m
 }
 template <typename T>
 T SerializationHelper::DeserializeElement(std::string_view key) const {
-    return SerializationUtil::DeserializeElement<T>(key, m_SerializeHelper);
+    return HintedRead(
+        [&](size_t* hint) { return SerializationUtil::DeserializeElement<T>(key, m_SerializeHelper, hint); });
 }
 template <typename T>
 std::vector<T> SerializationHelper::DeserializeList(std::string_view key) const {
-    return SerializationUtil::DeserializeList<T>(key, m_SerializeHelper);
+    return HintedRead(
+        [&](size_t* hint) { return SerializationUtil::DeserializeList<T>(key, m_SerializeHelper, hint); });
 }
 template <typename T>
 OrderedMap<std::string, T> SerializationHelper::DeserializeDictionary(std::string_view key) const {
-    return SerializationUtil::DeserializeDictionary<T>(key, m_SerializeHelper);
+    return HintedRead([&](size_t* hint) {
+        return SerializationUtil::DeserializeDictionary<T>(key, m_SerializeHelper, hint);
+    });
 }
 template <typename T>
 std::shared_ptr<T> SerializationHelper::DeserializeElementVO(std::string_view key) const {
-    return SerializationUtil::DeserializeElementVO<T>(key, m_SerializeHelper);
+    return HintedRead([&](size_t* hint) {
+        return SerializationUtil::DeserializeElementVO<T>(key, m_SerializeHelper, hint);
+    });
 }
 template <typename T>
 std::vector<std::shared_ptr<T>> SerializationHelper::DeserializeListVO(std::string_view key) const {
-    return SerializationUtil::DeserializeListVO<T>(key, m_SerializeHelper);
+    return HintedRead(
+        [&](size_t* hint) { return SerializationUtil::DeserializeListVO<T>(key, m_SerializeHelper, hint); });
 }
 template <typename T>
 OrderedMap<std::string, std::shared_ptr<T>> SerializationHelper::DeserializeDictionaryVO(
     std::string_view key) const {
-    return SerializationUtil::DeserializeDictionaryVO<T>(key, m_SerializeHelper);
+    return HintedRead([&](size_t* hint) {
+        return SerializationUtil::DeserializeDictionaryVO<T>(key, m_SerializeHelper, hint);
+    });
 }
 
 }  // namespace Tarsil::Data

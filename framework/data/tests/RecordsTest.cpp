@@ -305,6 +305,88 @@ TEST_F(RecordsTest, RecordKeepsItsTreeForLaterReads) {
     EXPECT_EQ(p->Serialization()->DeserializeElement<std::string>("extra"), "later");
 }
 
+// A record reads its keys in any order, again, or after its tree changed: each read finds the
+// key's present value, wherever the read before it ended.
+TEST_F(RecordsTest, ReadsFindEachKeyInAnyOrderAndAfterTheTreeChanges) {
+    auto p =
+        SerializationUtil::DeserializeFromJSONString<ItemVO>(R"({"id":"x","count":2,"a":1,"b":2,"c":3})");
+    const auto s = p->Serialization();
+    Tree& tree = *s->HeldTree();
+    struct Step {
+        std::function<void(Tree&)> change;  // before the read, or none
+        const char* key;
+        int32_t expected;  // 0 for a missing key
+    };
+    const Step steps[] = {
+        {nullptr, "c", 3},
+        {nullptr, "a", 1},
+        {nullptr, "a", 1},
+        {nullptr, "b", 2},
+        {[](Tree& t) { t.Remove("a"); }, "c", 3},  // the read after "b" now stands past the end
+        {nullptr, "a", 0},
+        {[](Tree& t) { t.Set("a", 9); }, "a", 9},
+        {nullptr, "count", 2},
+        {[](Tree& t) { t.Remove("b"); }, "b", 0},  // where "b" stood, "c" stands now
+        {nullptr, "c", 3},
+        {[](Tree& t) { t.Clear(); }, "c", 0},
+        {[](Tree& t) { t.Add("c", 4); }, "c", 4},
+    };
+    int step = 0;
+    for (const Step& st : steps) {
+        SCOPED_TRACE(::testing::Message() << "step " << step++ << " key " << st.key);
+        if (st.change) st.change(tree);
+        EXPECT_EQ(s->DeserializeElement<int32_t>(st.key), st.expected);
+    }
+    // A record that reads another tree starts over.
+    s->DeserializeFromDictionary(JsonReader::Parse(R"({"count":5,"id":"y"})").AsTree());
+    EXPECT_EQ(p->Id, "y");
+    EXPECT_EQ(p->Count, 5);
+}
+
+// Texts read into a record are its own copies, whole at every length around what fits a string's
+// own buffer, also from a tree built by code whose texts were cut short of their buffers.
+TEST_F(RecordsTest, TextsOfEveryLengthAreCopiedWhole) {
+    // A text in a longer buffer, as a text cut short leaves it.
+    const auto cut = [](const std::string& text) {
+        std::string s(40, '#');
+        s.assign(text);
+        return s;
+    };
+    auto tree = Make<Tree>();
+    auto list = Make<ValueList>();
+    auto map = Make<Tree>();
+    std::vector<std::string> texts;
+    for (size_t n = 0; n <= 20; ++n) {
+        std::string text;
+        for (size_t i = 0; i < n; ++i)
+            text += static_cast<char>('a' + (i * 7 + n) % 26);
+        texts.push_back(text);
+        list->Add(n % 2 ? Value(text) : Value(cut(text)));
+        map->Add(n % 2 ? cut(text) : text, Value(cut(text)));
+        tree->Add("t" + std::to_string(n), Value(cut(text)));
+    }
+    tree->Add("list", list);
+    tree->Add("map", map);
+    std::vector<std::string> elements;
+    for (size_t n = 0; n <= 20; ++n)
+        elements.push_back(SerializationUtil::DeserializeElement<std::string>("t" + std::to_string(n), tree));
+    const auto read = SerializationUtil::DeserializeList<std::string>("list", tree);
+    const auto keyed = SerializationUtil::DeserializeDictionary<std::string>("map", tree);
+    tree->Clear();
+    list->Clear();
+    map->Clear();
+    EXPECT_EQ(elements, texts);
+    EXPECT_EQ(read, texts);
+    ASSERT_EQ(keyed.Count(), texts.size());
+    size_t i = 0;
+    for (const auto& [key, value] : keyed) {
+        EXPECT_EQ(key, texts[i]);
+        EXPECT_EQ(value, texts[i]);
+        EXPECT_TRUE(keyed.Find(texts[i]));
+        ++i;
+    }
+}
+
 // ---- writing ----
 
 TEST_F(RecordsTest, RoundTripKeepsEveryKindOfValue) {
