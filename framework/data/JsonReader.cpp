@@ -254,49 +254,14 @@ private:
         }
     }
 
-    // Most keys and many texts fit a string's own buffer (ShortText bytes). Copied at their true
-    // length, each costs a call to memcpy; copied at the fixed length and then cut, the copy is two
-    // loads and two stores. The bytes read past a short text stay inside simdjson's string buffer,
-    // which holds at least SIMDJSON_PADDING bytes after its last text.
-    static constexpr size_t ShortText = 15;
-    static_assert(simdjson::SIMDJSON_PADDING >= ShortText);
-
-    // A value for the element, which is a text.
-    template <typename Emplace>
-    static void PutText(std::string_view text, Emplace&& emplace) {
-        if (text.size() > ShortText) {
-            emplace(text);
-            return;
-        }
-        std::string* s = emplace(std::string_view(text.data(), ShortText)).template TryGet<std::string>();
-        s->resize(text.size());
-    }
-
     [[gnu::flatten]] static TreePtr BuildTree(simdjson::dom::object object, size_t depth) {
         if (depth > MaxDepth) throw TooDeep();
         auto tree = std::allocate_shared<Tree>(NodeAllocator<Tree>());
-        auto& entries = tree->m_Entries;
-        entries.reserve(object.size());
+        tree->m_Entries.reserve(object.size());
         for (const simdjson::dom::key_value_pair field : object) {
-            const std::string_view key = field.key;
-            const bool shortKey = key.size() <= ShortText;
-            auto append = [&](auto&&... payload) -> Value& {
-                auto& entry =
-                    shortKey ? entries.emplace_back(
-                                   std::piecewise_construct, std::forward_as_tuple(key.data(), ShortText),
-                                   std::forward_as_tuple(std::forward<decltype(payload)>(payload)...))
-                             : entries.emplace_back(
-                                   std::piecewise_construct, std::forward_as_tuple(key),
-                                   std::forward_as_tuple(std::forward<decltype(payload)>(payload)...));
-                if (shortKey) entry.first.resize(key.size());
-                return entry.second;
-            };
-            if (field.value.type() == simdjson::dom::element_type::STRING)
-                PutText(field.value.get_string().value_unsafe(),
-                        [&](std::string_view text) -> Value& { return append(text); });
-            else
-                Dispatch(field.value, depth,
-                         [&](auto&& payload) { append(std::forward<decltype(payload)>(payload)); });
+            Dispatch(field.value, depth, [&](auto&& payload) {
+                tree->AppendUnchecked(field.key, std::forward<decltype(payload)>(payload));
+            });
         }
         tree->FinishAppending();
         return tree;
@@ -307,15 +272,9 @@ private:
         auto list = std::allocate_shared<ValueList>(NodeAllocator<ValueList>());
         auto& items = list->m_Items;
         items.reserve(array.size());
-        for (const simdjson::dom::element item : array) {
-            if (item.type() == simdjson::dom::element_type::STRING)
-                PutText(item.get_string().value_unsafe(),
-                        [&](std::string_view text) -> Value& { return items.emplace_back(text); });
-            else
-                Dispatch(item, depth, [&](auto&& payload) {
-                    items.emplace_back(std::forward<decltype(payload)>(payload));
-                });
-        }
+        for (const simdjson::dom::element item : array)
+            Dispatch(item, depth,
+                     [&](auto&& payload) { items.emplace_back(std::forward<decltype(payload)>(payload)); });
         return list;
     }
 };

@@ -293,54 +293,6 @@ TEST(JsonReaderTest, FastPathAgreesOnEveryNearMissOfADocument) {
     EXPECT_GT(taken, texts / 10) << texts << " texts";
 }
 
-// Keys and texts of every length around what fits a string's own buffer, alone, side by side, as
-// the last text of the document and with escapes or multi-byte characters at the boundary: each
-// reads with its exact bytes, whatever stands after it in the text.
-TEST(JsonReaderTest, TextsOfEveryLengthNearTheShortLimitKeepTheirBytes) {
-    const std::string pieces[] = {"a", "\\n", "\\u00e9", "\xC3\xA9", "\\\"", "\\ud83d\\ude00"};
-    for (const std::string& piece : pieces) {
-        for (size_t n = 0; n <= 20; ++n) {
-            std::string text;
-            for (size_t i = 0; i < n; ++i)
-                text += i + 1 == n ? piece : std::string(1, static_cast<char>('b' + i % 20));
-            SCOPED_TRACE(text);
-            const std::string docs[] = {
-                "{\"" + text + "\":\"" + text + "\"}",
-                "[\"" + text + "\",\"" + text + "z\",\"\"]",
-                "{\"k\":[\"" + text + "\"],\"" + text + "\":{\"" + text + "x\":\"" + text + "\"}}",
-                "[\"" + text + "\"]",
-                "{\"" + text + "\":1}",
-            };
-            for (const std::string& doc : docs)
-                EXPECT_TRUE(ExpectReadersAgree(doc));
-            if (HasFailure()) return;
-        }
-    }
-}
-
-// A text or key copied out of a tree stays whole once the tree and the parse behind it are gone.
-TEST(JsonReaderTest, TextsCopiedOutOfATreeOutliveIt) {
-    std::vector<std::pair<std::string, Value>> copies;
-    {
-        const TreePtr tree =
-            JsonReader::Parse(R"({"short":"abc","fifteen_bytes_k":"exactly 15 byte","long key of a tree":)"
-                              R"("a text longer than a string's own buffer"})")
-                .AsTree();
-        ASSERT_TRUE(tree);
-        for (const auto& [key, value] : *tree)
-            copies.emplace_back(key, value);
-    }
-    // Another parse reuses the reader's buffers.
-    JsonReader::Parse(R"({"zzzzzzzzzzzzzzzzzzzz":"yyyyyyyyyyyyyyyyyyyyyyyy"})");
-    ASSERT_EQ(copies.size(), 3u);
-    EXPECT_EQ(copies[0].first, "short");
-    EXPECT_EQ(*copies[0].second.TryGet<std::string>(), "abc");
-    EXPECT_EQ(copies[1].first, "fifteen_bytes_k");
-    EXPECT_EQ(*copies[1].second.TryGet<std::string>(), "exactly 15 byte");
-    EXPECT_EQ(copies[2].first, "long key of a tree");
-    EXPECT_EQ(*copies[2].second.TryGet<std::string>(), "a text longer than a string's own buffer");
-}
-
 // Texts larger than the reused parser's limit get a parser of their own, held to the same depth.
 TEST(JsonReaderTest, LargeTextsAreReadAndHeldToTheSameDepth) {
     const std::string filler = "\"" + std::string(1 << 20, 'x') + "\"";
