@@ -188,7 +188,7 @@ void UpdateHandle::Settle() {
 
 // A handle's one plain listener, with no other listener or call, is called straight (the common
 // case), outside the general raise and its frame.
-void UpdateHandle::OnFrame() {
+[[gnu::always_inline]] inline void UpdateHandle::FrameTick() {
     HandleEvent& e = OnUpdate;
     if (!e.m_Alone) {
         FullFrame();
@@ -207,6 +207,14 @@ void UpdateHandle::OnFrame() {
         return;
     }
     if (EndHeldCall()) Settle();
+}
+
+void UpdateHandle::OnFrame() {
+    FrameTick();
+}
+
+const Engine::FrameEntry* UpdateHandle::OnFrameRun(const Engine::FrameEntry* first, Engine::FrameRun& run) {
+    return run.Each(first, [](Engine::Component& c) { static_cast<UpdateHandle&>(c).FrameTick(); });
 }
 
 [[gnu::noinline]] bool UpdateHandle::EndHeldCall() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/FrameRun.h"
 #include "framework/core/TBehaviour.h"
 
 namespace Tarsil::DelayedExecution {
@@ -227,6 +228,10 @@ public:
     void OnLateFrame() override;
     void OnFixedStep() override;
 
+    // The frame walk calls a run of handles in one loop, each as OnFrame would.
+    using FrameRunsOf = UpdateHandle;
+    static const Engine::FrameEntry* OnFrameRun(const Engine::FrameEntry* first, Engine::FrameRun& run);
+
 protected:
     void DisposeSelf() override;
 
@@ -239,6 +244,8 @@ private:
     void AddTick(std::shared_ptr<DelayedCall> call, Engine::ListenerToken token, bool countsFrames);
     void RemoveTick(Engine::ListenerToken token, bool countsFrames);
     void RaiseUpdate();
+    // OnFrame's work.
+    void FrameTick();
     // The frame tick of a handle with more to run than one held listener.
     void FullFrame();
     // Ends a call of OnUpdate's held listener; true when it is no longer held.
