@@ -40,32 +40,31 @@ public:
     static constexpr size_t kAhead = 16;
 
     // Calls `body` on the component of each entry from `first` on that is called when its turn
-    // comes, while the entries are of first's class; returns where the walk goes on.
+    // comes, while the entries are of first's class; returns where the walk goes on, or none
+    // after a call during which a component was listed.
     template <typename Body>
     [[gnu::always_inline]] inline const FrameEntry* Each(const FrameEntry* first, Body&& body);
 
 private:
     friend class Runtime;
-    FrameRun(const uint64_t& listings, uint8_t bit) : m_Listings(listings), m_Bit(bit) {}
+    explicit FrameRun(uint8_t bit) : m_Bit(bit) {}
 
     // Test builds: stops the program when an entry's state is not its component's own.
     static void Check(const FrameEntry& e, uint8_t bit);
 
     const FrameEntry* m_End = nullptr;
-    const FrameEntry* m_AheadEnd = nullptr;  // the last entry with one kAhead entries after it, plus one
-    const uint64_t& m_Listings;              // the phase's count of listings
-    uint64_t m_Seen = 0;                     // what it was when the run began
+    const FrameEntry* m_AheadEnd = nullptr;  // the end of the entries with kAhead entries after them
+    FrameRun* m_Outer = nullptr;             // the run of the walk this one's walk runs in, if any
     Component* m_Current = nullptr;          // the component called last, once a call threw or listed
     uint8_t m_Bit;
+    bool m_Listed = false;  // a component was listed in the phase since the run began
 };
 
 template <typename Body>
 const FrameEntry* FrameRun::Each(const FrameEntry* e, Body&& body) {
     void (*const own)(Component&) = e->call;
-    const uint64_t& listings = m_Listings;
-    const uint64_t seen = m_Seen;
     Component* c = nullptr;
-    // 0: go on, 1: hand back to the walk.
+    // 0: go on; 1: an entry of another class, for the walk; 2: a component was listed.
     const auto step = [&](const FrameEntry* at) [[gnu::always_inline]] {
 #ifndef NDEBUG
         Check(*at, m_Bit);
@@ -73,7 +72,7 @@ const FrameEntry* FrameRun::Each(const FrameEntry* e, Body&& body) {
         if (at->call != own) return at->call ? 1 : 0;
         c = at->c;
         body(*c);
-        return listings != seen ? 2 : 0;
+        return m_Listed ? 2 : 0;
     };
     try {
         for (const FrameEntry* const aheadEnd = m_AheadEnd; e < aheadEnd; ++e) {

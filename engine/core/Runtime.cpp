@@ -57,9 +57,10 @@ struct PhaseList {
     explicit PhaseList(uint8_t hook) : bit(hook) {}
     uint8_t bit;
     std::vector<Listed> list;
-    int walks = 0;          // the walks over the list that run now
-    uint64_t listings = 0;  // entries listed so far: a walk that sees it change finds its place again
-    bool stale = false;     // holds entries to drop
+    int walks = 0;             // the walks over the list that run now
+    uint64_t listings = 0;     // entries listed so far: a walk that sees it change finds its place again
+    FrameRun* runs = nullptr;  // the runs of the walks over it, innermost first: a listing tells each
+    bool stale = false;        // holds entries to drop
 };
 
 enum PhaseIndex { kFixedStep, kFrame, kLateFrame };
@@ -295,14 +296,19 @@ void Runtime::Walk(int phase, const char* hook) {
         return;
     }
     PhaseList& p = s.phases[phase];
+    FrameRun run(p.bit);
     ++p.walks;
+    run.m_Outer = p.runs;
+    p.runs = &run;
     struct Done {
         PhaseList& p;
-        ~Done() { --p.walks; }
+        ~Done() {
+            --p.walks;
+            p.runs = p.runs->m_Outer;
+        }
     } done{p};
     constexpr size_t kAhead = FrameRun::kAhead;  // the components are scattered in memory: fetch them early
     size_t i = 0;
-    FrameRun run(p.listings, p.bit);
     // One handler around the whole walk keeps the loop free of a call per component; a hook that
     // throws is logged and the walk goes on with the next.
     for (;;) {
@@ -324,7 +330,7 @@ void Runtime::Walk(int phase, const char* hook) {
                 if (e->runs) [[unlikely]] {
                     run.m_End = end;
                     run.m_AheadEnd = aheadEnd;
-                    run.m_Seen = listings;
+                    run.m_Listed = false;
                     const Listed* next = e->c->m_FrameCalls->runs[phase](e, run);
                     if (p.listings == listings) {
                         e = next - 1;  // the run called at least its first
@@ -389,6 +395,8 @@ void Runtime::List(Component& c, uint8_t hooks) {
                              reinterpret_cast<const char*>(&c) + c.m_AheadOffset, state,
                              c.m_FrameCalls && c.m_FrameCalls->runs[index]});
         ++p.listings;
+        for (FrameRun* r = p.runs; r; r = r->m_Outer)
+            r->m_Listed = true;
         c.m_Listed |= p.bit;
         c.m_ListedAt[index] = static_cast<uint32_t>(place);
     }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -597,6 +601,54 @@ TEST_F(UpdateHandleTest, ALoneListenerCalledStraightKeepsTheRulesOfTheFullTick) 
                 handle->Dispose();
         }
     }
+}
+
+// A handle's one plain listener, kept in place when small and apart when not, is let go of with what
+// it holds once removed, whether from its own call or between frames; a held empty std::function
+// throws when called, as one in the list does.
+TEST_F(UpdateHandleTest, AHeldListenerGoesWithWhatItHolds) {
+    struct State {
+        UpdateHandle* handle;
+        int* calls;
+        bool removesItself;
+        Engine::ListenerToken token = 0;
+        void Call() {
+            if (++*calls == 2 && removesItself) handle->OnUpdate.Remove(token);
+        }
+    };
+    for (const bool large : {false, true}) {
+        for (const bool removesItself : {false, true}) {
+            SCOPED_TRACE(std::string(large ? "large" : "small") + (removesItself ? ", removes itself" : ""));
+            int calls = 0;
+            auto state = std::make_shared<State>(State{h.get(), &calls, removesItself});
+            const std::weak_ptr<State> watch = state;
+            if (large)
+                state->token = h->OnUpdate.Add([state, pad = std::array<int64_t, 4>{}] { state->Call(); });
+            else
+                state->token = h->OnUpdate.Add([state] { state->Call(); });
+            const Engine::ListenerToken token = state->token;
+            state.reset();
+            Frames(2);
+            EXPECT_EQ(calls, 2);
+            EXPECT_EQ(watch.expired(), removesItself);
+            if (!removesItself) {
+                EXPECT_TRUE(h->OnUpdate.Remove(token));
+            }
+            EXPECT_TRUE(watch.expired());
+            EXPECT_FALSE(h->OnUpdate.HasListeners());
+            Frames(1);
+            EXPECT_EQ(calls, 2);
+        }
+    }
+    Engine::Log::Clear();
+    h->OnUpdate.Add(std::function<void()>());
+    Frames(2);
+    const auto& lines = Engine::Log::Lines();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const auto& line) { return line.text.find("bad_function_call") != std::string::npos; }),
+              2);
+    h->OnUpdate.Clear();
 }
 
 // A single listener that takes the sender and the arguments is called with the handle.
