@@ -35,17 +35,25 @@ constexpr uint8_t OverriddenBy() {
 }
 }  // namespace FrameHook
 
+class FrameRun;
+struct FrameEntry;
+
 // How the frame walk calls a class's per-frame hooks: straight to the class's own, so that a call
-// reads nothing of the component before the hook itself does.
+// reads nothing of the component before the hook itself does. A class may call a run of its
+// components in a phase itself (see FrameRun), in one loop instead of a call each.
 struct FrameCalls {
+    using Run = const FrameEntry* (*)(const FrameEntry* first, FrameRun& run);
     void (*fixedStep)(Component&);
     void (*frame)(Component&);
     void (*lateFrame)(Component&);
+    Run runs[3] = {};  // fixed step, frame, late frame; none: one call each
 };
 
 namespace FrameHook {
 // The direct calls of T's hooks, for a component whose class is exactly T; a hook the class does
-// not make public is called through the virtual table.
+// not make public is called through the virtual table. A class that names itself as
+// `FrameRunsOf` calls its runs with its public static OnFixedStepRun, OnFrameRun and
+// OnLateFrameRun, those it has (FrameCalls::Run); its subclasses do not inherit them.
 template <typename T>
 const FrameCalls* CallsOf();
 }  // namespace FrameHook
@@ -156,7 +164,23 @@ const FrameCalls* FrameHook::CallsOf() {
                 c.OnLateFrame();
         }
     };
-    static constexpr FrameCalls calls{&Calls::FixedStep, &Calls::Frame, &Calls::LateFrame};
+    constexpr bool ownRuns = requires {
+        requires std::is_same_v<typename T::FrameRunsOf, T>;
+    };
+    constexpr auto fixedStepRun = [] {
+        if constexpr (ownRuns && requires { &T::OnFixedStepRun; }) return FrameCalls::Run{&T::OnFixedStepRun};
+        return FrameCalls::Run{};
+    };
+    constexpr auto frameRun = [] {
+        if constexpr (ownRuns && requires { &T::OnFrameRun; }) return FrameCalls::Run{&T::OnFrameRun};
+        return FrameCalls::Run{};
+    };
+    constexpr auto lateFrameRun = [] {
+        if constexpr (ownRuns && requires { &T::OnLateFrameRun; }) return FrameCalls::Run{&T::OnLateFrameRun};
+        return FrameCalls::Run{};
+    };
+    static constexpr FrameCalls calls{
+        &Calls::FixedStep, &Calls::Frame, &Calls::LateFrame, {fixedStepRun(), frameRun(), lateFrameRun()}};
     return &calls;
 }
 

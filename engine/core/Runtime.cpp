@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/FrameRun.h"
 #include "engine/core/KeepAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -33,14 +34,7 @@ struct System {
     std::function<void()> tick;
 };
 
-// The four bytes of a component's state the walk reads, in the component's order: enabled, not
-// destroyed, its object active, and the hooks it wants.
-struct StateBytes {
-    bool enabled;
-    bool destroyed;
-    bool objectActive;
-    uint8_t wanted;
-};
+using StateBytes = FrameState;
 
 StateBytes Bytes(uint32_t word) {
     StateBytes b;
@@ -54,16 +48,7 @@ bool Calls(const StateBytes& b, uint8_t bit) {
     return b.enabled && !b.destroyed && b.objectActive && (b.wanted & bit);
 }
 
-// A component in a phase's list, with what the walk reads of it: whether it is called, from its
-// state bytes, which every change of them copies here (Runtime::Restate), the call of its hook and
-// where its hook's data lies. The walk over a phase reads these alone until it calls a component.
-struct Listed {
-    Component* c;  // held by the engine's list of components while it is listed
-    void (*call)(Component&);
-    const char* ahead;  // what its hook reads first, fetched ahead of its turn
-    StateBytes state;
-    bool calls;  // Calls(state, the phase's bit)
-};
+using Listed = FrameEntry;
 
 // The components one per-frame hook is called on: begun, overriding the hook and (at the time they
 // were listed) wanting it, in creation order. Entries that stop wanting it or are destroyed stay
@@ -72,9 +57,10 @@ struct PhaseList {
     explicit PhaseList(uint8_t hook) : bit(hook) {}
     uint8_t bit;
     std::vector<Listed> list;
-    int walks = 0;          // the walks over the list that run now
-    uint64_t listings = 0;  // entries listed so far: a walk that sees it change finds its place again
-    bool stale = false;     // holds entries to drop
+    int walks = 0;             // the walks over the list that run now
+    uint64_t listings = 0;     // entries listed so far: a walk that sees it change finds its place again
+    FrameRun* runs = nullptr;  // the runs of the walks over it, innermost first: a listing tells each
+    bool stale = false;        // holds entries to drop
 };
 
 enum PhaseIndex { kFixedStep, kFrame, kLateFrame };
@@ -286,6 +272,11 @@ void (*CallOf(const FrameCalls& calls, int phase))(Component&) {
 
 }  // namespace
 
+// The call of the component's hook in the phase.
+Runtime::Hook Runtime::HookOf(const Component& c, int phase) {
+    return CallOf(c.m_FrameCalls ? *c.m_FrameCalls : kVirtualCalls, phase);
+}
+
 // The place of a listed component in the phase's list (which holds it).
 template <typename P>
 size_t Runtime::PlaceOf(const P& p, const Component& c) {
@@ -305,14 +296,19 @@ void Runtime::Walk(int phase, const char* hook) {
         return;
     }
     PhaseList& p = s.phases[phase];
+    FrameRun run(p.bit);
     ++p.walks;
+    run.m_Outer = p.runs;
+    p.runs = &run;
     struct Done {
         PhaseList& p;
-        ~Done() { --p.walks; }
+        ~Done() {
+            --p.walks;
+            p.runs = p.runs->m_Outer;
+        }
     } done{p};
-    constexpr size_t kAhead = 16;  // the components are scattered in memory: fetch them early
+    constexpr size_t kAhead = FrameRun::kAhead;  // the components are scattered in memory: fetch them early
     size_t i = 0;
-    Component* current = nullptr;
     // One handler around the whole walk keeps the loop free of a call per component; a hook that
     // throws is logged and the walk goes on with the next.
     for (;;) {
@@ -325,33 +321,47 @@ void Runtime::Walk(int phase, const char* hook) {
                 // What the hook of a component to come reads first.
                 if (e < aheadEnd) __builtin_prefetch(e[kAhead].ahead);
 #ifndef NDEBUG
-                if (const StateBytes own = Bytes(StateWord(*e->c));
-                    std::memcmp(&e->state, &own, sizeof own) != 0 || e->calls != Calls(own, p.bit)) {
-                    Log::Error(
-                        fmt::format("[Engine] the frame walk's state of {} is not its own", TypeName(*e->c)));
-                    std::abort();
-                }
+                FrameRun::Check(*e, p.bit);
 #endif
                 // The object's state as the component keeps it: the object is destroyed only after
                 // its components, and reads inactive from the destruction of its transform on.
-                if (!e->calls) continue;
-                current = e->c;
-                e->call(*current);
-                if (p.listings != listings) [[unlikely]] {
-                    // Listed during the call: the list may have moved, and this walk's place in it.
-                    listings = p.listings;
-                    const Listed* list = p.list.data();
-                    e = list + PlaceOf(p, *current);
-                    end = list + p.list.size();
-                    aheadEnd = p.list.size() > kAhead ? end - kAhead : list;
+                if (!e->call) continue;
+                run.m_Current = e->c;
+                if (e->runs) [[unlikely]] {
+                    run.m_End = end;
+                    run.m_AheadEnd = aheadEnd;
+                    run.m_Listed = false;
+                    const Listed* next = e->c->m_FrameCalls->runs[phase](e, run);
+                    if (p.listings == listings) {
+                        e = next - 1;  // the run called at least its first
+                        continue;
+                    }
+                } else {
+                    e->call(*e->c);
+                    if (p.listings == listings) [[likely]]
+                        continue;
                 }
+                // Listed during the call: the list may have moved, and this walk's place in it.
+                listings = p.listings;
+                const Listed* list = p.list.data();
+                e = list + PlaceOf(p, *run.m_Current);
+                end = list + p.list.size();
+                aheadEnd = p.list.size() > kAhead ? end - kAhead : list;
             }
             return;
         } catch (...) {
-            i = PlaceOf(p, *current);
-            CallHook(*current, hook, [] { throw; });
+            i = PlaceOf(p, *run.m_Current);
+            CallHook(*run.m_Current, hook, [] { throw; });
             ++i;
         }
+    }
+}
+
+void FrameRun::Check(const FrameEntry& e, uint8_t bit) {
+    const StateBytes own = Bytes(Runtime::StateWord(*e.c));
+    if (std::memcmp(&e.state, &own, sizeof own) != 0 || (e.call != nullptr) != Calls(own, bit)) {
+        Log::Error(fmt::format("[Engine] the frame walk's state of {} is not its own", TypeName(*e.c)));
+        std::abort();
     }
 }
 
@@ -380,11 +390,13 @@ void Runtime::List(Component& c, uint8_t hooks) {
         const size_t place =
             !p.list.empty() && p.list.back().c->m_Order > c.m_Order ? PlaceOf(p, c) : p.list.size();
         const StateBytes state = Bytes(StateWord(c));
-        p.list.insert(
-            p.list.begin() + static_cast<std::ptrdiff_t>(place),
-            Listed{&c, CallOf(c.m_FrameCalls ? *c.m_FrameCalls : kVirtualCalls, index),
-                   reinterpret_cast<const char*>(&c) + c.m_AheadOffset, state, Calls(state, p.bit)});
+        p.list.insert(p.list.begin() + static_cast<std::ptrdiff_t>(place),
+                      Listed{&c, Calls(state, p.bit) ? HookOf(c, index) : nullptr,
+                             reinterpret_cast<const char*>(&c) + c.m_AheadOffset, state,
+                             c.m_FrameCalls && c.m_FrameCalls->runs[index]});
         ++p.listings;
+        for (FrameRun* r = p.runs; r; r = r->m_Outer)
+            r->m_Listed = true;
         c.m_Listed |= p.bit;
         c.m_ListedAt[index] = static_cast<uint32_t>(place);
     }
@@ -417,7 +429,7 @@ void Runtime::Restate(Component& c) {
             c.m_ListedAt[index] = at;
         }
         p.list[at].state = state;
-        p.list[at].calls = Calls(state, p.bit);
+        p.list[at].call = Calls(state, p.bit) ? HookOf(c, index) : nullptr;
     }
 }
 

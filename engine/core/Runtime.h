@@ -92,6 +92,7 @@ public:
 
 private:
     friend class Component;
+    friend class FrameRun;
     friend class SceneObject;
     friend class SceneManager;
     friend class Time;
@@ -102,6 +103,8 @@ private:
     static void DestroyComponentNow(Component& component);
     static void StepNs(int64_t ns);
     static void Walk(int phase, const char* hook);
+    using Hook = void (*)(Component&);
+    static Hook HookOf(const Component& component, int phase);
     static void ReferenceWalk(int phase, const char* hook);
     // The component's state bytes changed: its entries in the phase lists follow.
     static void Restate(Component& component);

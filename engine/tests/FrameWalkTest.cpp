@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -378,7 +379,7 @@ struct Named : Component {
 };
 
 // Does what a case asks in one hook of one frame, then logs that it did, or throws.
-struct Changer : Component {
+struct Changing {
     Hook hook = Hook::Frame;
     uint64_t frame = 3;
     bool throws = false;
@@ -391,17 +392,51 @@ struct Changer : Component {
         Note("changed");
         if (throws) throw std::runtime_error("a hook failed");
     }
+};
+struct Changer : Component, Changing {
     void OnFixedStep() override { Run(Hook::FixedStep); }
     void OnFrame() override { Run(Hook::Frame); }
     void OnLateFrame() override { Run(Hook::LateFrame); }
 };
+
+// A Named whose class calls the runs of its components in each phase itself; one of them may do
+// what a case asks, as the changer does.
+struct RunNamed : Named {
+    Changing changing;
+    void OnFixedStep() override {
+        Named::OnFixedStep();
+        changing.Run(Hook::FixedStep);
+    }
+    void OnFrame() override {
+        Named::OnFrame();
+        changing.Run(Hook::Frame);
+    }
+    void OnLateFrame() override {
+        Named::OnLateFrame();
+        changing.Run(Hook::LateFrame);
+    }
+    using FrameRunsOf = RunNamed;
+    static const FrameEntry* OnFixedStepRun(const FrameEntry* first, FrameRun& run) {
+        return run.Each(first, [](Component& c) { static_cast<RunNamed&>(c).RunNamed::OnFixedStep(); });
+    }
+    static const FrameEntry* OnFrameRun(const FrameEntry* first, FrameRun& run) {
+        return run.Each(first, [](Component& c) { static_cast<RunNamed&>(c).RunNamed::OnFrame(); });
+    }
+    static const FrameEntry* OnLateFrameRun(const FrameEntry* first, FrameRun& run) {
+        return run.Each(first, [](Component& c) { static_cast<RunNamed&>(c).RunNamed::OnLateFrame(); });
+    }
+};
+
+// How the components of a world are called: one by one, in runs of their class with the changer
+// between two runs, or in one run that holds the changer.
+enum class Calling { OneByOne, Runs, ChangerInRun };
 
 // Objects a, b (under a holder) and c before the changer, d, e and f (under a second holder) after
 // it, and many more after those; each holds a Named component of its name.
 struct World {
     std::shared_ptr<SceneObject> holder, laterHolder;
     std::vector<std::shared_ptr<Named>> named;  // a, b, c, d, e, f, then the many
-    std::shared_ptr<Changer> changer;
+    std::shared_ptr<Component> changer;
     std::shared_ptr<Named> Get(const std::string& name) const {
         for (const auto& n : named)
             if (n->name == name) return n;
@@ -414,7 +449,9 @@ struct World {
 // The phase lists' walk calls what a pass over every component in its own state calls, in the
 // same order, whatever a hook changes while the walk runs: components added, destroyed, enabled
 // and disabled before or after it, objects activated and deactivated, components taken out of a
-// phase or put back (enough of them to move the list), a hook that throws.
+// phase or put back (enough of them to move the list), a hook that throws; whether the components
+// are called one by one or by their class in runs, and whether the hook that changes them runs in
+// such a run.
 TEST_F(FrameWalkTest, TheListsWalkCallsWhatAWalkOverEveryComponentCalls) {
     struct Case {
         const char* name;
@@ -500,6 +537,16 @@ TEST_F(FrameWalkTest, TheListsWalkCallsWhatAWalkOverEveryComponentCalls) {
              w.Get("f")->Sleep(INT64_MAX);
              w.Get("f")->Use(FrameHook::All);
          }},
+        {"disables itself and the component after it", Hook::Frame, none,
+         [](World& w) {
+             w.changer->SetEnabled(false);
+             w.Get("d")->SetEnabled(false);
+         }},
+        {"destroys its own object and the next at once", Hook::LateFrame, none,
+         [](World& w) {
+             Runtime::DestroyImmediate(w.changer->sceneObject());
+             Runtime::DestroyImmediate(w.Get("d")->sceneObject());
+         }},
         {"throws after disabling a later component", Hook::Frame, none,
          [](World& w) { w.Get("d")->SetEnabled(false); }, true},
         {"throws in the fixed step after putting components back", Hook::FixedStep, awayAll,
@@ -509,25 +556,40 @@ TEST_F(FrameWalkTest, TheListsWalkCallsWhatAWalkOverEveryComponentCalls) {
          },
          true},
     };
-    const auto run = [](const Case& k, bool reference, std::vector<std::string>& errors) {
+    const auto run = [](const Case& k, Calling calling, bool reference, std::vector<std::string>& errors) {
         Runtime::Reset();
         if (reference) Runtime::UseReferenceWalk(true);
         Time::SetFixedDeltaTime(0.02f);
         World w;
         w.holder = SceneObject::Create("holder");
         w.laterHolder = SceneObject::Create("later holder");
-        const auto add = [&w](const std::string& name, const std::shared_ptr<SceneObject>& parent) {
-            auto n = SceneObject::Create(name, parent ? parent->transform() : nullptr)->AddComponent<Named>();
+        const auto add = [&w, calling](const std::string& name, const std::shared_ptr<SceneObject>& parent) {
+            auto o = SceneObject::Create(name, parent ? parent->transform() : nullptr);
+            std::shared_ptr<Named> n;
+            if (calling == Calling::OneByOne)
+                n = o->AddComponent<Named>();
+            else
+                n = o->AddComponent<RunNamed>();
             n->name = name;
-            w.named.push_back(n);
+            if (n->name != "changer") w.named.push_back(n);  // the cases change the others
+            return n;
         };
         add("a", nullptr);
         add("b", w.holder);
         add("c", nullptr);
-        w.changer = SceneObject::Create("changer")->AddComponent<Changer>();
-        w.changer->hook = k.hook;
-        w.changer->throws = k.throws;
-        w.changer->change = [&w, &k] { k.change(w); };
+        Changing* changing = nullptr;
+        if (calling == Calling::ChangerInRun) {
+            auto changer = std::static_pointer_cast<RunNamed>(add("changer", nullptr));
+            changing = &changer->changing;
+            w.changer = changer;
+        } else {
+            auto changer = SceneObject::Create("changer")->AddComponent<Changer>();
+            changing = changer.get();
+            w.changer = changer;
+        }
+        changing->hook = k.hook;
+        changing->throws = k.throws;
+        changing->change = [&w, &k] { k.change(w); };
         add("d", nullptr);
         add("e", nullptr);
         add("f", w.laterHolder);
@@ -543,14 +605,17 @@ TEST_F(FrameWalkTest, TheListsWalkCallsWhatAWalkOverEveryComponentCalls) {
         return g_Log;
     };
     for (const Case& k : cases) {
-        std::vector<std::string> listErrors, referenceErrors;
-        const auto lists = run(k, false, listErrors);
-        const auto reference = run(k, true, referenceErrors);
-        EXPECT_EQ(lists, reference) << k.name;
-        EXPECT_EQ(listErrors, referenceErrors) << k.name;
-        // The change happened once, and whatever it threw was logged once.
-        EXPECT_EQ(std::count(lists.begin(), lists.end(), "changed@3"), 1) << k.name;
-        EXPECT_EQ(listErrors.size(), k.throws ? 1u : 0u) << k.name;
-        Runtime::Reset();
+        for (const Calling calling : {Calling::OneByOne, Calling::Runs, Calling::ChangerInRun}) {
+            SCOPED_TRACE(std::string(k.name) + ", calling " + std::to_string(static_cast<int>(calling)));
+            std::vector<std::string> listErrors, referenceErrors;
+            const auto lists = run(k, calling, false, listErrors);
+            const auto reference = run(k, calling, true, referenceErrors);
+            EXPECT_EQ(lists, reference);
+            EXPECT_EQ(listErrors, referenceErrors);
+            // The change happened once, and whatever it threw was logged once.
+            EXPECT_EQ(std::count(lists.begin(), lists.end(), "changed@3"), 1);
+            EXPECT_EQ(listErrors.size(), k.throws ? 1u : 0u);
+            Runtime::Reset();
+        }
     }
 }

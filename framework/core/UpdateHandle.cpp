@@ -129,7 +129,7 @@ bool UpdateHandle::Alone() const {
 }
 
 void UpdateHandle::Wake() {
-    OnUpdate.m_Alone = Alone();
+    OnUpdate.SetAlone(Alone());
     if (IsDisposed()) return;
     const uint8_t used = usedFrameHooks();
     const uint8_t hooks = used | NeededHooks();
@@ -188,13 +188,13 @@ void UpdateHandle::Settle() {
 
 // A handle's one plain listener, with no other listener or call, is called straight (the common
 // case), outside the general raise and its frame.
-void UpdateHandle::OnFrame() {
+[[gnu::always_inline]] inline void UpdateHandle::FrameTick() {
     HandleEvent& e = OnUpdate;
-    if (!e.m_Alone) {
-        FullFrame();
+    // Counts the call's raise, and tells from the sign whether the listener is alone.
+    if (++e.m_Gate >= 0) [[unlikely]] {
+        UncountedFullFrame();
         return;
     }
-    ++e.m_SlotRaises;
     try {
         e.m_Slot();
     } catch (...) {
@@ -202,25 +202,41 @@ void UpdateHandle::OnFrame() {
         throw;
     }
     // Nothing was added or removed meanwhile: the listener keeps the handle in the frame phase.
-    if (e.m_Alone) {
-        --e.m_SlotRaises;
+    if (--e.m_Gate < 0) [[likely]]
         return;
-    }
-    if (EndHeldCall()) Settle();
+    if (AfterHeldCall()) Settle();
+}
+
+void UpdateHandle::OnFrame() {
+    FrameTick();
+}
+
+const Engine::FrameEntry* UpdateHandle::OnFrameRun(const Engine::FrameEntry* first, Engine::FrameRun& run) {
+    return run.Each(first, [](Engine::Component& c) { static_cast<UpdateHandle&>(c).FrameTick(); });
 }
 
 [[gnu::noinline]] bool UpdateHandle::EndHeldCall() {
+    --OnUpdate.m_Gate;
+    return AfterHeldCall();
+}
+
+[[gnu::noinline]] bool UpdateHandle::AfterHeldCall() {
     HandleEvent& e = OnUpdate;
-    if (--e.m_SlotRaises == 0 && e.m_SlotRemoved) e.DropSlot();
+    if (e.SlotRaises() == 0 && e.m_SlotRemoved) e.DropSlot();
     // Still held, the listener keeps the handle in the frame phase: nothing to settle.
     return !e.SlotLive();
 }
 
-[[gnu::noinline]] void UpdateHandle::FullFrame() {
+[[gnu::noinline]] void UpdateHandle::UncountedFullFrame() {
+    --OnUpdate.m_Gate;
+    FullFrame();
+}
+
+void UpdateHandle::FullFrame() {
     if (OnPreUpdate.HasListeners()) OnPreUpdate.Invoke(this);
     HandleEvent& e = OnUpdate;
     if (m_Ticks.empty() && e.SlotLive() && !e.Base::HasListeners()) {
-        ++e.m_SlotRaises;
+        ++e.m_Gate;
         bool settle;
         try {
             e.m_Slot();
@@ -229,11 +245,11 @@ void UpdateHandle::OnFrame() {
             throw;
         }
         settle = EndHeldCall();
-        e.m_Alone = Alone();
+        e.SetAlone(Alone());
         if (!settle) return;
     } else {
         RaiseUpdate();
-        e.m_Alone = Alone();
+        e.SetAlone(Alone());
     }
     Settle();
 }

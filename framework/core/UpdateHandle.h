@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/FrameRun.h"
 #include "framework/core/TBehaviour.h"
 
 namespace Tarsil::DelayedExecution {
@@ -48,6 +52,68 @@ public:
     // A handle's events are main-thread only (adding wakes the handle in the engine's frame phases).
     class HandleEvent : private Engine::Event<> {
         using Base = Engine::Event<>;
+
+        // The held listener: a callable kept in place when it is small, as std::function keeps
+        // it, called with no test for emptiness, as it is only called while held (a held empty
+        // std::function throws when called, as in the list).
+        class HeldListener {
+        public:
+            HeldListener() = default;
+            HeldListener(const HeldListener&) = delete;
+            HeldListener& operator=(const HeldListener&) = delete;
+            HeldListener(HeldListener&& from) noexcept {
+                if (!from.m_Manage) return;
+                from.m_Manage(from.m_Buf, m_Buf);
+                m_Call = std::exchange(from.m_Call, nullptr);
+                m_Manage = std::exchange(from.m_Manage, nullptr);
+            }
+            HeldListener& operator=(HeldListener&&) = delete;
+            ~HeldListener() { Reset(); }
+
+            template <typename F>
+            void Emplace(F&& f) {
+                using D = std::decay_t<F>;
+                if constexpr (sizeof(D) <= sizeof(m_Buf) && alignof(D) <= alignof(std::max_align_t) &&
+                              std::is_nothrow_move_constructible_v<D>) {
+                    ::new (static_cast<void*>(m_Buf)) D(std::forward<F>(f));
+                    m_Call = [](void* at) { (*std::launder(static_cast<D*>(at)))(); };
+                    m_Manage = [](void* at, void* to) {
+                        D* d = std::launder(static_cast<D*>(at));
+                        if (to) ::new (to) D(std::move(*d));
+                        d->~D();
+                    };
+                } else {
+                    D* d = new D(std::forward<F>(f));
+                    std::memcpy(m_Buf, &d, sizeof d);
+                    m_Call = [](void* at) { (*Far<D>(at))(); };
+                    m_Manage = [](void* at, void* to) {
+                        if (to)
+                            std::memcpy(to, at, sizeof(D*));
+                        else
+                            delete Far<D>(at);
+                    };
+                }
+            }
+            void operator()() { m_Call(m_Buf); }
+            void Reset() {
+                if (!m_Manage) return;
+                const auto manage = std::exchange(m_Manage, nullptr);
+                m_Call = nullptr;
+                manage(m_Buf, nullptr);
+            }
+
+        private:
+            template <typename D>
+            static D* Far(void* at) {
+                D* d;
+                std::memcpy(&d, at, sizeof d);
+                return d;
+            }
+            alignas(std::max_align_t) unsigned char m_Buf[16];
+            void (*m_Call)(void*) = nullptr;
+            // Moves the callable at `at` to `to` (raw room) and ends it there, or ends it when `to` is none.
+            void (*m_Manage)(void* at, void* to) = nullptr;
+        };
 
     public:
         template <typename... A>
@@ -92,11 +158,12 @@ public:
                 Base::InvokeInterleaved(sender, Engine::EventArgs::Empty, before);
                 return;
             }
-            ++m_SlotRaises;
+            ++m_Gate;
             struct Done {
                 HandleEvent& event;
                 ~Done() {
-                    if (--event.m_SlotRaises == 0 && event.m_SlotRemoved) event.DropSlot();
+                    --event.m_Gate;
+                    if (event.SlotRaises() == 0 && event.m_SlotRemoved) event.DropSlot();
                 }
             } done{*this};
             if (!Base::HasListeners()) {
@@ -121,6 +188,9 @@ public:
         explicit HandleEvent(UpdateHandle& handle) : m_Handle(handle) {}
 
         bool SlotLive() const { return m_HasSlot && !m_SlotRemoved; }
+        int SlotRaises() const { return m_Gate & INT32_MAX; }
+        bool IsAlone() const { return m_Gate < 0; }
+        void SetAlone(bool alone) { m_Gate = alone ? (m_Gate | INT32_MIN) : (m_Gate & INT32_MAX); }
 
         // A plain listener, which the list would call with nothing: a callable alone that cannot
         // take (sender, args).
@@ -140,7 +210,8 @@ public:
 
         template <typename F>
         Engine::ListenerToken Hold(F&& f) {
-            m_Slot = std::decay_t<F>(std::forward<F>(f));
+            m_Slot.Reset();
+            m_Slot.Emplace(std::forward<F>(f));
             m_SlotToken = Engine::Detail::NextListenerToken();
             m_HasSlot = true;
             return m_SlotToken;
@@ -149,27 +220,27 @@ public:
         // During a raise the listener stays until the raise ends; what it holds goes only once
         // the event is whole again, as letting it go may run code that changes this event.
         void DropSlot() {
-            m_Alone = false;
-            if (m_SlotRaises > 0) {
+            SetAlone(false);
+            if (SlotRaises() > 0) {
                 m_SlotRemoved = true;
                 return;
             }
-            std::function<void()> gone = std::move(m_Slot);
-            m_Slot = nullptr;
+            HeldListener gone(std::move(m_Slot));
             m_HasSlot = false;
             m_SlotRemoved = false;
         }
 
         // What a frame tick of a handle with one held listener reads comes first (one cache line
         // of OnUpdate, which the handle aligns).
-        std::function<void()> m_Slot;
-        int m_SlotRaises = 0;
+        HeldListener m_Slot;
+        // The raises of the held listener that run now, and in the sign bit whether it is alone
+        // (OnUpdate: the handle's frame tick has nothing to run but this event's held listener,
+        // which is live: no call ticks, no other listener here or on OnPreUpdate; set by the
+        // handle, cleared by whatever may end it; not alone only asks for the full tick). Side by
+        // side, a straight call tests the one and counts the other in one step.
+        int32_t m_Gate = 0;
         bool m_HasSlot = false;
         bool m_SlotRemoved = false;  // removed during a raise: goes when the raises end
-        // OnUpdate: the handle's frame tick has nothing to run but this event's held listener,
-        // which is live (no call ticks, no other listener here or on OnPreUpdate). Set by the
-        // handle, cleared by whatever may end it; false only asks for the full tick.
-        bool m_Alone = false;
         Engine::ListenerToken m_SlotToken = 0;
         UpdateHandle& m_Handle;  // the handle this event is a member of
     };
@@ -227,6 +298,10 @@ public:
     void OnLateFrame() override;
     void OnFixedStep() override;
 
+    // The frame walk calls a run of handles in one loop, each as OnFrame would.
+    using FrameRunsOf = UpdateHandle;
+    static const Engine::FrameEntry* OnFrameRun(const Engine::FrameEntry* first, Engine::FrameRun& run);
+
 protected:
     void DisposeSelf() override;
 
@@ -239,10 +314,16 @@ private:
     void AddTick(std::shared_ptr<DelayedCall> call, Engine::ListenerToken token, bool countsFrames);
     void RemoveTick(Engine::ListenerToken token, bool countsFrames);
     void RaiseUpdate();
+    // OnFrame's work.
+    void FrameTick();
     // The frame tick of a handle with more to run than one held listener.
     void FullFrame();
+    // The same, after a straight call's count of a raise it does not make.
+    void UncountedFullFrame();
     // Ends a call of OnUpdate's held listener; true when it is no longer held.
     bool EndHeldCall();
+    // The same, once its raise is no longer counted.
+    bool AfterHeldCall();
     void DropRemovedTicks();
     // The frame hooks the handle has work in now.
     uint8_t NeededHooks() const;

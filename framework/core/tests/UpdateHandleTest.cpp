@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -461,88 +465,190 @@ TEST_F(UpdateHandleTest, UpdateListenersAreRemovedByTheirToken) {
     EXPECT_FALSE(h->OnUpdate.HasListeners());
 }
 
-// A handle whose one plain listener is all it runs calls it straight from the frame walk; whatever
-// that listener does on a later call (removing itself, adding listeners or calls, disposing the
-// handle, throwing) comes out as in a handle that takes the full tick every frame (one with a
-// listener on OnPreUpdate too).
+// A handle whose one plain listener is all it runs calls it straight from the frame walk, which
+// calls a run of such handles in one loop; whatever that listener does on a later call (removing
+// itself, adding listeners or calls, disposing its handle or the next one, throwing, putting an idle
+// handle to work) comes out as in handles that take the full tick every frame (ones with a listener
+// on OnPreUpdate too). The handle sits between two others in a row, and an idle one after them.
 TEST_F(UpdateHandleTest, ALoneListenerCalledStraightKeepsTheRulesOfTheFullTick) {
     using Log = std::vector<std::string>;
+    struct Handles {
+        UpdateHandle& self;
+        UpdateHandle& next;
+        UpdateHandle& idle;
+        Engine::ListenerToken token;  // the listener's own
+        Log& log;
+        Log& others;  // what the next and the idle handle's listeners ran
+    };
     struct Case {
         const char* name;
-        // Run from the listener's third call; the token is the listener's own.
-        std::function<void(UpdateHandle&, Engine::ListenerToken, Log&)> change;
+        // Run from the listener's third call.
+        std::function<void(Handles&)> change;
         Log expected;
         bool releases = false;  // the listener is let go of, and what it holds with it
         bool throws = false;
+        Log others = {"n@1", "n@2", "n@3", "n@4", "n@5"};
     };
     const auto note = [](Log& log, const std::string& what) {
         log.push_back(what + "@" + std::to_string(Engine::Time::frameCount()));
     };
     const Case cases[] = {
-        {"removes itself",
-         [](UpdateHandle& u, Engine::ListenerToken self, Log&) { u.OnUpdate.Remove(self); },
-         {"a@1", "a@2", "a@3"},
-         true},
+        {"removes itself", [](Handles& h) { h.self.OnUpdate.Remove(h.token); }, {"a@1", "a@2", "a@3"}, true},
         {"adds a second listener",
-         [note](UpdateHandle& u, Engine::ListenerToken, Log& log) {
-             u.OnUpdate.Add([&log, note] { note(log, "b"); });
-         },
+         [note](Handles& h) { h.self.OnUpdate.Add([&log = h.log, note] { note(log, "b"); }); },
          {"a@1", "a@2", "a@3", "a@4", "b@4", "a@5", "b@5"}},
         {"adds a listener before the update",
-         [note](UpdateHandle& u, Engine::ListenerToken, Log& log) {
-             u.OnPreUpdate.Add([&log, note] { note(log, "pre"); });
-         },
+         [note](Handles& h) { h.self.OnPreUpdate.Add([&log = h.log, note] { note(log, "pre"); }); },
          {"a@1", "a@2", "a@3", "pre@4", "a@4", "pre@5", "a@5"}},
         {"calls later by frames",
-         [note](UpdateHandle& u, Engine::ListenerToken, Log& log) {
-             u.CallLaterFrames(1, [&log, note] { note(log, "call"); });
-         },
+         [note](Handles& h) { h.self.CallLaterFrames(1, [&log = h.log, note] { note(log, "call"); }); },
          {"a@1", "a@2", "a@3", "a@4", "call@4", "a@5"}},
         {"calls later by seconds",
-         [note](UpdateHandle& u, Engine::ListenerToken, Log& log) {
-             u.CallLaterSeconds(0.02f, [&log, note] { note(log, "call"); });
-         },
+         [note](Handles& h) { h.self.CallLaterSeconds(0.02f, [&log = h.log, note] { note(log, "call"); }); },
          {"a@1", "a@2", "a@3", "a@4", "a@5", "call@5"}},
-        {"disposes its handle",
-         [](UpdateHandle& u, Engine::ListenerToken, Log&) { u.Dispose(); },
-         {"a@1", "a@2", "a@3"},
-         true},
+        {"disposes its handle", [](Handles& h) { h.self.Dispose(); }, {"a@1", "a@2", "a@3"}, true},
         {"throws",
-         [](UpdateHandle&, Engine::ListenerToken, Log&) { throw std::runtime_error("listener failed"); },
+         [](Handles&) { throw std::runtime_error("listener failed"); },
          {"a@1", "a@2", "a@3", "a@4", "a@5"},
          false,
          true},
         {"removes itself and adds another",
-         [note](UpdateHandle& u, Engine::ListenerToken self, Log& log) {
-             u.OnUpdate.Remove(self);
-             u.OnUpdate.Add([&log, note] { note(log, "n"); });
+         [note](Handles& h) {
+             h.self.OnUpdate.Remove(h.token);
+             h.self.OnUpdate.Add([&log = h.log, note] { note(log, "n"); });
          },
          {"a@1", "a@2", "a@3", "n@4", "n@5"},
          true},
+        {"disposes the next handle",
+         [](Handles& h) { h.next.Dispose(); },
+         {"a@1", "a@2", "a@3", "a@4", "a@5"},
+         false,
+         false,
+         {"n@1", "n@2"}},
+        {"disables the next handle and throws",
+         [](Handles& h) {
+             h.next.SetEnabled(false);
+             throw std::runtime_error("listener failed");
+         },
+         {"a@1", "a@2", "a@3", "a@4", "a@5"},
+         false,
+         true,
+         {"n@1", "n@2"}},
+        {"adds a second listener to the next handle",
+         [note](Handles& h) { h.next.OnUpdate.Add([&others = h.others, note] { note(others, "m"); }); },
+         {"a@1", "a@2", "a@3", "a@4", "a@5"},
+         false,
+         false,
+         {"n@1", "n@2", "n@3", "m@3", "n@4", "m@4", "n@5", "m@5"}},
+        {"calls later by frames on the next handle",
+         [note](Handles& h) {
+             h.next.CallLaterFrames(1, [&others = h.others, note] { note(others, "call"); });
+         },
+         {"a@1", "a@2", "a@3", "a@4", "a@5"},
+         false,
+         false,
+         {"n@1", "n@2", "n@3", "call@3", "n@4", "n@5"}},
+        {"puts the idle handle to work",
+         [note](Handles& h) { h.idle.OnUpdate.Add([&others = h.others, note] { note(others, "i"); }); },
+         {"a@1", "a@2", "a@3", "a@4", "a@5"},
+         false,
+         false,
+         {"n@1", "n@2", "n@3", "i@3", "n@4", "i@4", "n@5", "i@5"}},
+        {"puts the idle handle to work and throws",
+         [note](Handles& h) {
+             h.idle.OnUpdate.Add([&others = h.others, note] { note(others, "i"); });
+             throw std::runtime_error("listener failed");
+         },
+         {"a@1", "a@2", "a@3", "a@4", "a@5"},
+         false,
+         true,
+         {"n@1", "n@2", "n@3", "i@3", "n@4", "i@4", "n@5", "i@5"}},
     };
     for (const auto& c : cases) {
         for (const bool fullTick : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (fullTick ? ", full tick" : ", straight call"));
             Engine::Runtime::Reset();
+            auto before = UpdateHandle::Create("before");
             auto u = UpdateHandle::Create("alone");
-            Log log;
-            if (fullTick) u->OnPreUpdate.Add([] {});
+            auto next = UpdateHandle::Create("next");
+            auto idle = UpdateHandle::Create("idle");
+            Log log, others;
+            int beforeCalls = 0;
+            before->OnUpdate.Add([&beforeCalls] { ++beforeCalls; });
+            next->OnUpdate.Add([&others, note] { note(others, "n"); });
+            if (fullTick) {
+                for (auto* handle : {before.get(), u.get(), next.get()})
+                    handle->OnPreUpdate.Add([] {});
+            }
             auto token = std::make_shared<Engine::ListenerToken>();
             auto held = std::make_shared<int>(0);
             const std::weak_ptr<int> watch = held;
-            *token =
-                u->OnUpdate.Add([&u, &log, &c, note, token, held = std::move(held), calls = 0]() mutable {
-                    note(log, "a");
-                    if (++calls == 3) c.change(*u, *token, log);
-                });
+            *token = u->OnUpdate.Add([&u, &next, &idle, &log, &others, &c, note, token,
+                                      held = std::move(held), calls = 0]() mutable {
+                note(log, "a");
+                if (++calls != 3) return;
+                Handles h{*u, *next, *idle, *token, log, others};
+                c.change(h);
+            });
             Engine::Log::Clear();
             Frames(5);
             EXPECT_EQ(log, c.expected);
+            EXPECT_EQ(others, c.others);
+            EXPECT_EQ(beforeCalls, 5);
             EXPECT_EQ(Engine::Log::Contains("listener failed"), c.throws);
             EXPECT_EQ(watch.expired(), c.releases);
-            u->Dispose();
+            for (auto* handle : {before.get(), u.get(), next.get(), idle.get()})
+                handle->Dispose();
         }
     }
+}
+
+// A handle's one plain listener, kept in place when small and apart when not, is let go of with what
+// it holds once removed, whether from its own call or between frames; a held empty std::function
+// throws when called, as one in the list does.
+TEST_F(UpdateHandleTest, AHeldListenerGoesWithWhatItHolds) {
+    struct State {
+        UpdateHandle* handle;
+        int* calls;
+        bool removesItself;
+        Engine::ListenerToken token = 0;
+        void Call() {
+            if (++*calls == 2 && removesItself) handle->OnUpdate.Remove(token);
+        }
+    };
+    for (const bool large : {false, true}) {
+        for (const bool removesItself : {false, true}) {
+            SCOPED_TRACE(std::string(large ? "large" : "small") + (removesItself ? ", removes itself" : ""));
+            int calls = 0;
+            auto state = std::make_shared<State>(State{h.get(), &calls, removesItself});
+            const std::weak_ptr<State> watch = state;
+            if (large)
+                state->token = h->OnUpdate.Add([state, pad = std::array<int64_t, 4>{}] { state->Call(); });
+            else
+                state->token = h->OnUpdate.Add([state] { state->Call(); });
+            const Engine::ListenerToken token = state->token;
+            state.reset();
+            Frames(2);
+            EXPECT_EQ(calls, 2);
+            EXPECT_EQ(watch.expired(), removesItself);
+            if (!removesItself) {
+                EXPECT_TRUE(h->OnUpdate.Remove(token));
+            }
+            EXPECT_TRUE(watch.expired());
+            EXPECT_FALSE(h->OnUpdate.HasListeners());
+            Frames(1);
+            EXPECT_EQ(calls, 2);
+        }
+    }
+    Engine::Log::Clear();
+    h->OnUpdate.Add(std::function<void()>());
+    Frames(2);
+    const auto& lines = Engine::Log::Lines();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const auto& line) { return line.text.find("bad_function_call") != std::string::npos; }),
+              2);
+    h->OnUpdate.Clear();
 }
 
 // A single listener that takes the sender and the arguments is called with the handle.
