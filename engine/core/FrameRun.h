@@ -65,7 +65,7 @@ const FrameEntry* FrameRun::Each(const FrameEntry* e, Body&& body) {
     void (*const own)(Component&) = e->call;
     Component* c = nullptr;
     // 0: go on; 1: an entry of another class, for the walk; 2: a component was listed.
-    const auto step = [&](const FrameEntry* at) [[gnu::always_inline]] {
+    const auto step = [&](const FrameEntry* at) __attribute__((always_inline)) {
 #ifndef NDEBUG
         Check(*at, m_Bit);
 #endif

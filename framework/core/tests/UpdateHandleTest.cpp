@@ -623,7 +623,11 @@ TEST_F(UpdateHandleTest, AHeldListenerGoesWithWhatItHolds) {
             auto state = std::make_shared<State>(State{h.get(), &calls, removesItself});
             const std::weak_ptr<State> watch = state;
             if (large)
-                state->token = h->OnUpdate.Add([state, pad = std::array<int64_t, 4>{}] { state->Call(); });
+                // Too large to keep in place: held apart.
+                state->token = h->OnUpdate.Add([state, pad = std::array<int64_t, 4>{}] {
+                    static_cast<void>(pad);
+                    state->Call();
+                });
             else
                 state->token = h->OnUpdate.Add([state] { state->Call(); });
             const Engine::ListenerToken token = state->token;
