@@ -11,6 +11,7 @@
 #include "devserver/KenoSchedule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/WebRequest.h"
 #include "framework/core/Subscriber.h"
 #include "framework/system/DateTime.h"
 #include "games/keno/clock/KenoController.h"
@@ -159,7 +160,11 @@ TEST_F(KenoPathRunTest, ALiveDrawingAnswerTakesTheRunToTheDrawingWhichItWaitsFor
     server->SetCase(LOAD_PATH, "live-draw");
     const int32_t lobbies = KenoPathStarter::ShowAppLobbyCount();
     run = KenoPathStarter::StartKenoPath(clock);
-    RunUntilNetwork([&] { return server->Http().CountOn(LOAD_PATH) >= 1 && run->CurrentNode(); });
+    // The clock holds until the node's answer is in: frames run ahead of a busy machine's network.
+    RunUntilNetwork([&] {
+        return server->Http().CountOn(LOAD_PATH) >= 1 && run->CurrentNode() &&
+               Engine::WebRequest::ActiveCount() == 0;
+    });
     RunUntil([] { return Engine::Log::Contains("HandleExitToKenoDraw"); }, 3.0);
     EXPECT_TRUE(Engine::Log::Contains("Keno Path Live Draw"));
     // Five minutes ahead, the drawing is not loaded yet: the countdown comes first.
