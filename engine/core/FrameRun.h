@@ -57,7 +57,7 @@ private:
     FrameRun* m_Outer = nullptr;             // the run of the walk this one's walk runs in, if any
     Component* m_Current = nullptr;          // the component called last, once a call threw or listed
     uint8_t m_Bit;
-    bool m_Listed = false;  // a component was listed in the phase since the run began
+    bool m_Listed = false;  // a component was listed in the phase since the walk last looked
 };
 
 template <typename Body>

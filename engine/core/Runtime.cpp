@@ -57,10 +57,11 @@ struct PhaseList {
     explicit PhaseList(uint8_t hook) : bit(hook) {}
     uint8_t bit;
     std::vector<Listed> list;
-    int walks = 0;             // the walks over the list that run now
-    uint64_t listings = 0;     // entries listed so far: a walk that sees it change finds its place again
-    FrameRun* runs = nullptr;  // the runs of the walks over it, innermost first: a listing tells each
-    bool stale = false;        // holds entries to drop
+    int walks = 0;  // the walks over the list that run now
+    // The runs of the walks over it, innermost first: a listing tells each, and a walk told of one
+    // finds its place again.
+    FrameRun* runs = nullptr;
+    bool stale = false;  // holds entries to drop
 };
 
 enum PhaseIndex { kFixedStep, kFrame, kLateFrame };
@@ -316,7 +317,7 @@ void Runtime::Walk(int phase, const char* hook) {
             const Listed* e = p.list.data() + i;
             const Listed* end = p.list.data() + p.list.size();
             const Listed* aheadEnd = p.list.size() > kAhead ? end - kAhead : p.list.data();
-            uint64_t listings = p.listings;
+            run.m_Listed = false;
             for (; e < end; ++e) {
                 // What the hook of a component to come reads first.
                 if (e < aheadEnd) __builtin_prefetch(e[kAhead].ahead);
@@ -330,19 +331,18 @@ void Runtime::Walk(int phase, const char* hook) {
                 if (e->runs) [[unlikely]] {
                     run.m_End = end;
                     run.m_AheadEnd = aheadEnd;
-                    run.m_Listed = false;
                     const Listed* next = e->c->m_FrameCalls->runs[phase](e, run);
-                    if (p.listings == listings) {
+                    if (!run.m_Listed) {
                         e = next - 1;  // the run called at least its first
                         continue;
                     }
                 } else {
                     e->call(*e->c);
-                    if (p.listings == listings) [[likely]]
+                    if (!run.m_Listed) [[likely]]
                         continue;
                 }
                 // Listed during the call: the list may have moved, and this walk's place in it.
-                listings = p.listings;
+                run.m_Listed = false;
                 const Listed* list = p.list.data();
                 e = list + PlaceOf(p, *run.m_Current);
                 end = list + p.list.size();
@@ -394,7 +394,6 @@ void Runtime::List(Component& c, uint8_t hooks) {
                       Listed{&c, Calls(state, p.bit) ? HookOf(c, index) : nullptr,
                              reinterpret_cast<const char*>(&c) + c.m_AheadOffset, state,
                              c.m_FrameCalls && c.m_FrameCalls->runs[index]});
-        ++p.listings;
         for (FrameRun* r = p.runs; r; r = r->m_Outer)
             r->m_Listed = true;
         c.m_Listed |= p.bit;

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,15 +82,8 @@ public:
                         d->~D();
                     };
                 } else {
-                    D* d = new D(std::forward<F>(f));
-                    std::memcpy(m_Buf, &d, sizeof d);
-                    m_Call = [](void* at) { (*Far<D>(at))(); };
-                    m_Manage = [](void* at, void* to) {
-                        if (to)
-                            std::memcpy(to, at, sizeof(D*));
-                        else
-                            delete Far<D>(at);
-                    };
+                    // Too large, or not safe to move in place: kept apart, its owner in place.
+                    Emplace([held = std::make_unique<D>(std::forward<F>(f))] { (*held)(); });
                 }
             }
             void operator()() { m_Call(m_Buf); }
@@ -103,12 +95,6 @@ public:
             }
 
         private:
-            template <typename D>
-            static D* Far(void* at) {
-                D* d;
-                std::memcpy(&d, at, sizeof d);
-                return d;
-            }
             alignas(std::max_align_t) unsigned char m_Buf[16];
             void (*m_Call)(void*) = nullptr;
             // Moves the callable at `at` to `to` (raw room) and ends it there, or ends it when `to` is none.

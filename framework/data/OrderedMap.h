@@ -77,17 +77,12 @@ inline bool SameBytes(const char* x, const char* y, size_t n) {
 // A copy of a text. A short text (one that fits a string's own buffer) is copied at that buffer's
 // fixed length and then cut: two loads and two stores instead of a call to memcpy. Its buffer is
 // read no further than the string's capacity.
-constexpr size_t ShortText = 15;
-inline bool IsShortText(const std::string& s) {
-    return s.size() <= ShortText && s.capacity() >= ShortText;
-}
-inline std::string CopyShortText(const std::string& s) {
-    std::string t(s.data(), ShortText);
+inline std::string CopyText(const std::string& s) {
+    constexpr size_t kShort = 15;  // what a string holds in its own buffer
+    if (s.size() > kShort || s.capacity() < kShort) return s;
+    std::string t(s.data(), kShort);
     t.resize(s.size());
     return t;
-}
-inline std::string CopyText(const std::string& s) {
-    return IsShortText(s) ? CopyShortText(s) : std::string(s);
 }
 
 struct TransparentHash {
@@ -341,16 +336,10 @@ struct OrderedMapAccess {
     static void CopyKeys(OrderedMap<K, V>& out, const OrderedMap<K, W>& source, Convert&& convert) {
         out.m_Entries.reserve(source.m_Entries.size());
         for (const auto& e : source.m_Entries) {
-            if constexpr (std::is_same_v<K, std::string>) {
-                if (IsShortText(e.first)) {
-                    auto& added = out.m_Entries.emplace_back(std::piecewise_construct,
-                                                             std::forward_as_tuple(e.first.data(), ShortText),
-                                                             std::forward_as_tuple(convert(e.second)));
-                    added.first.resize(e.first.size());
-                    continue;
-                }
-            }
-            out.m_Entries.emplace_back(e.first, convert(e.second));
+            if constexpr (std::is_same_v<K, std::string>)
+                out.m_Entries.emplace_back(CopyText(e.first), convert(e.second));
+            else
+                out.m_Entries.emplace_back(e.first, convert(e.second));
         }
         out.m_Slots = source.m_Slots;
     }

@@ -158,17 +158,8 @@ public:
         if (!list || !list->IsGeneric()) return out;
         out.reserve(list->Count());
         try {
-            for (const Value& item : *list) {
-                if constexpr (std::is_same_v<T, std::string>) {
-                    // A short text is made in place (see CopyText).
-                    const std::string* s = item.TryGet<std::string>();
-                    if (s && Detail::IsShortText(*s)) {
-                        out.emplace_back(s->data(), Detail::ShortText).resize(s->size());
-                        continue;
-                    }
-                }
+            for (const Value& item : *list)
                 out.push_back(ChangeType<T>(item));
-            }
         } catch (const SerializationException& e) {
             Detail::FailAtKey(key, e);
         }
