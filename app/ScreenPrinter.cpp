@@ -35,7 +35,7 @@ void ScreenPrinter::Sign(Signature& out) {
     if (!Lotto::AppContent::InstanceExists()) return;
     auto manager = Lotto::AppContent::Instance()->ContentManager;
     if (!manager || manager->IsDisposed()) return;
-    for (const auto& group : manager->ContentGroups()) {
+    manager->ForEachContentGroup([&out](const std::shared_ptr<Tarsil::Content::ContentGroup>& group) {
         const auto controller = group->ActiveController();
         const Engine::SceneObject* object = nullptr;
         if (controller) {
@@ -46,7 +46,7 @@ void ScreenPrinter::Sign(Signature& out) {
             }
         }
         out.emplace_back(object ? controller.get() : nullptr, object);
-    }
+    });
 }
 
 void ScreenPrinter::AfterFrame() {

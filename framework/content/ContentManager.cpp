@@ -51,7 +51,7 @@ std::shared_ptr<ContentGroup> ContentManager::InternalAddContentGroup(
     if (object && !object->transform()->parent()) object->KeepAcrossSceneLoads();
     group->InitData(vo, m_UpdateHandle);
     (*m_ContentGroups)[vo->ID] = group;
-    m_GroupOrder.push_back(vo->ID);
+    m_GroupOrder.push_back(group);
     return group;
 }
 
@@ -59,13 +59,6 @@ std::shared_ptr<ContentGroup> ContentManager::GetContentGroup(const std::string&
     if (!m_ContentGroups) return nullptr;
     auto it = m_ContentGroups->find(id);
     return it == m_ContentGroups->end() ? nullptr : it->second;
-}
-
-std::vector<std::shared_ptr<ContentGroup>> ContentManager::ContentGroups() const {
-    std::vector<std::shared_ptr<ContentGroup>> out;
-    for (const auto& id : m_GroupOrder)
-        if (auto group = GetContentGroup(id)) out.push_back(group);
-    return out;
 }
 
 void ContentManager::Route(const std::shared_ptr<AbstractContentController>& controller, bool forceShow) {

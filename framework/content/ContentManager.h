@@ -29,7 +29,16 @@ public:
         const std::shared_ptr<ContentGroupDataVO>& vo);
     std::shared_ptr<ContentGroup> GetContentGroup(const std::string& id) const;
     // The groups in the order they were added.
-    std::vector<std::shared_ptr<ContentGroup>> ContentGroups() const;
+    std::vector<std::shared_ptr<ContentGroup>> ContentGroups() const { return m_GroupOrder; }
+    // Calls visit with each group in that order, without a copy of the list (for a look every
+    // frame); a group added meanwhile is visited too.
+    template <typename Visit>
+    void ForEachContentGroup(Visit&& visit) const {
+        for (size_t i = 0; i < m_GroupOrder.size(); ++i) {
+            const std::shared_ptr<ContentGroup> group = m_GroupOrder[i];
+            visit(group);
+        }
+    }
 
     // Shows the controller in its group and hands it back. The caller gives up ownership of it.
     template <typename T>
@@ -52,7 +61,7 @@ private:
     void Route(const std::shared_ptr<AbstractContentController>& controller, bool forceShow);
 
     std::shared_ptr<std::map<std::string, std::shared_ptr<ContentGroup>>> m_ContentGroups;
-    std::vector<std::string> m_GroupOrder;
+    std::vector<std::shared_ptr<ContentGroup>> m_GroupOrder;  // the groups of m_ContentGroups, as added
     std::shared_ptr<DelayedExecution::UpdateHandle> m_UpdateHandle;
 };
 

@@ -28,6 +28,8 @@ ChannelState& St() {
 }
 
 void Deliver() {
+    // Runs every frame: taking an empty queue would still allocate a fresh one in its place.
+    if (St().pending.empty()) return;
     auto batch = std::move(St().pending);
     St().pending.clear();
     for (auto& m : batch) {
