@@ -57,9 +57,8 @@ struct PhaseList {
     explicit PhaseList(uint8_t hook) : bit(hook) {}
     uint8_t bit;
     std::vector<Listed> list;
-    int walks = 0;  // the walks over the list that run now
-    // The runs of the walks over it, innermost first: a listing tells each, and a walk told of one
-    // finds its place again.
+    // The runs of the walks over the list that run now, innermost first (none: no walk runs): a
+    // listing tells each, and a walk told of one finds its place again.
     FrameRun* runs = nullptr;
     bool stale = false;  // holds entries to drop
 };
@@ -171,7 +170,7 @@ void CallHook(Component& c, const char* hook, F&& f) {
 void Runtime::Compact() {
     auto& s = S();
     for (const auto& p : s.phases)
-        if (p.walks > 0) return;
+        if (p.runs) return;
     if (s.phasesStale) {
         s.phasesStale = false;
         for (auto& p : s.phases) {
@@ -298,15 +297,11 @@ void Runtime::Walk(int phase, const char* hook) {
     }
     PhaseList& p = s.phases[phase];
     FrameRun run(p.bit);
-    ++p.walks;
     run.m_Outer = p.runs;
     p.runs = &run;
     struct Done {
         PhaseList& p;
-        ~Done() {
-            --p.walks;
-            p.runs = p.runs->m_Outer;
-        }
+        ~Done() { p.runs = p.runs->m_Outer; }
     } done{p};
     constexpr size_t kAhead = FrameRun::kAhead;  // the components are scattered in memory: fetch them early
     size_t i = 0;
@@ -615,8 +610,8 @@ void Runtime::Reset() {
     s.pendingDestroyComponents.clear();
     Compact();
     // The lists point at components that the list of components holds.
-    const bool walking =
-        std::any_of(std::begin(s.phases), std::end(s.phases), [](const PhaseList& p) { return p.walks > 0; });
+    const bool walking = std::any_of(std::begin(s.phases), std::end(s.phases),
+                                     [](const PhaseList& p) { return p.runs != nullptr; });
     for (auto& p : s.phases) {
         if (walking) break;
         for (const Listed& e : p.list)
