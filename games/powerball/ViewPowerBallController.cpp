@@ -350,16 +350,9 @@ void BasicViewPowerBallController<TContent, TInitData, TTarget>::AddListeners() 
     RemoveListeners();
     if (!m_Content) return;
     auto& c = *m_Content;
-    if (c.RulesBtn)
-        m_RulesToken = c.RulesBtn->OnClick.Add(this, [this] {
-            PlaySound(BUTTON_SOUND);
-            HandleRulesBtnOnClick();
-        });
-    if (c.FactsBtn)
-        m_FactsToken = c.FactsBtn->OnClick.Add(this, [this] {
-            PlaySound(BUTTON_SOUND);
-            HandleFactsBtnOnClick();
-        });
+    // The path-game base's handlers play the button sound.
+    if (c.RulesBtn) m_RulesToken = c.RulesBtn->OnClick.Add(this, [this] { HandleRulesBtnOnClick(); });
+    if (c.FactsBtn) m_FactsToken = c.FactsBtn->OnClick.Add(this, [this] { HandleFactsBtnOnClick(); });
     if (c.LaunchBtn) m_LaunchToken = c.LaunchBtn->OnClick.Add(this, [this] { HandleLaunchBtnOnClick(); });
 }
 

@@ -16,16 +16,9 @@ void ScratchBoardController::AddListeners() {
     if (!c) return;
     if (c->RevealAllBtn)
         m_RevealToken = c->RevealAllBtn->OnClick.Add(this, [this] { HandleRevealAllOnClick(); });
-    if (c->RulesBtn)
-        m_RulesToken = c->RulesBtn->OnClick.Add(this, [this] {
-            BoardSupport::PlaySound(BUTTON_SOUND);
-            HandleRulesBtnOnClick();
-        });
-    if (c->FactsBtn)
-        m_FactsToken = c->FactsBtn->OnClick.Add(this, [this] {
-            BoardSupport::PlaySound(BUTTON_SOUND);
-            HandleFactsBtnOnClick();
-        });
+    // The path-game base's handlers play the button sound.
+    if (c->RulesBtn) m_RulesToken = c->RulesBtn->OnClick.Add(this, [this] { HandleRulesBtnOnClick(); });
+    if (c->FactsBtn) m_FactsToken = c->FactsBtn->OnClick.Add(this, [this] { HandleFactsBtnOnClick(); });
     if (c->PaytableBtn)
         m_PaytableToken = c->PaytableBtn->OnClick.Add(this, [this] { HandlePaytableBtnOnClick(); });
     if (c->ScratchSurface)

@@ -417,14 +417,9 @@ void ViewDorovedarOredController::PlayInComplete() {
 void ViewDorovedarOredController::AddListeners() {
     RemoveListeners();
     const auto& c = *m_Content;
-    ListenOnce(c.RulesBtn, m_RulesToken, this, Engine::Bound(this, [this] {
-                   BoardSupport::PlaySound(BUTTON_SOUND);
-                   HandleRulesBtnOnClick();
-               }));
-    ListenOnce(c.FactsBtn, m_FactsToken, this, Engine::Bound(this, [this] {
-                   BoardSupport::PlaySound(BUTTON_SOUND);
-                   HandleFactsBtnOnClick();
-               }));
+    // The path-game base's handlers play the button sound.
+    ListenOnce(c.RulesBtn, m_RulesToken, this, Engine::Bound(this, [this] { HandleRulesBtnOnClick(); }));
+    ListenOnce(c.FactsBtn, m_FactsToken, this, Engine::Bound(this, [this] { HandleFactsBtnOnClick(); }));
     ListenOnce(c.HelpBtn, m_HelpToken, this, Engine::Bound(this, [this] { HandleHelpBtnOnClick(); }));
     ListenOnce(c.PaytableBtn, m_PaytableToken, this,
                Engine::Bound(this, [this] { HandlePaytableBtnOnClick(); }));

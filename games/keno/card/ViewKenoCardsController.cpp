@@ -420,13 +420,12 @@ void ViewKenoCardsController::HandleLobbyClick() {
         CompleteStepIfShowing(step);
 }
 
+// The path-game base plays the button sound.
 void ViewKenoCardsController::HandleRulesClick() {
-    KenoCardSupport::PlaySound(BUTTON_SOUND);
     HandleRulesBtnOnClick();
 }
 
 void ViewKenoCardsController::HandleFactsClick() {
-    KenoCardSupport::PlaySound(BUTTON_SOUND);
     HandleFactsBtnOnClick();
 }
 
