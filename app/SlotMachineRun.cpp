@@ -1,18 +1,24 @@
 #include "app/SlotMachineRun.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include "app/Console.h"
 #include "app/Output.h"
 #include "assets/caching/GetCachedImageCommand.h"
 #include "assets/caching/TextureManager.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentGroup.h"
 #include "framework/content/ContentManager.h"
+#include "framework/ui/BaseLottoUGUIButton.h"
 #include "games/instantwin/slots/SlotMachineReel.h"
 #include "games/instantwin/slots/SlotMachineVO.h"
+#include "games/instantwin/slots/ViewSlotMachineContent.h"
 #include "games/instantwin/slots/ViewSlotMachineController.h"
 #include "games/instantwin/slots/ViewSlotMachineInitData.h"
 #include "games/keno/path/GetSlotMachineServiceCommand.h"
@@ -29,6 +35,19 @@ namespace {
 const char* const SLOT_PATHS[] = {"/api/1.0/slots/get-machine",    "/api/1.0/slots/spin-machine",
                                   "/api/1.0/slots/finish-machine", "/api/1.0/slots/get-coins",
                                   "/api/1.0/slots/submit-machine", "/api/1.0/paytable-data"};
+
+bool IsWithin(const Engine::SceneObject& inner, const Engine::SceneObject& outer) {
+    for (auto t = inner.transform(); t; t = t->parent())
+        if (t->sceneObject().get() == &outer) return true;
+    return false;
+}
+
+// What a player reads on a button: its first text, else its object's name.
+std::string Caption(const Engine::SceneObject& button) {
+    if (auto label = button.GetComponentInChildren<Engine::UI::Label>(); label && !label->text().empty())
+        return label->text();
+    return button.name();
+}
 }  // namespace
 
 void SlotMachineRun::AddCommands(Console& console, std::shared_ptr<SlotMachineRun> run) {
@@ -83,6 +102,9 @@ void SlotMachineRun::Open(const std::string& caseName) {
         if (!open || open->IsDisposed()) return;
         Say("slots: the machine is ready to close");
         open->Close();
+        // The machine took the lobby's place in their group: the lobby comes back as the machine goes.
+        Say("slots: back to the lobby");
+        Lotto::AppContent::Instance()->ShowAppLobby();
     });
     m_Sequence->Execute();
 }
@@ -106,6 +128,18 @@ void SlotMachineRun::AfterFrame() {
     auto group = manager ? manager->GetContentGroup(ViewSlotMachineController::CONTENT_GROUP) : nullptr;
     auto machine =
         group ? std::dynamic_pointer_cast<ViewSlotMachineController>(group->ActiveController()) : nullptr;
+    if (machine && machine->Content()) WatchPresses(*machine);
+    // A tournament machine granted no spins (the time-waster grants -1) finishes on the server right
+    // after it has played in, without a spin.
+    if (machine && machine != m_Watched.lock() && machine->Content() && !machine->Reels().empty() &&
+        machine->Machine()->IsTournament && machine->SpinsLeft() < 1) {
+        m_Watched = machine;
+        Say(
+            fmt::format("slot machine: {}, tournament, {} spins: a tournament machine played while waiting "
+                        "for the drawing gets no spins, so it finishes at once and shows what it paid",
+                        Printable(machine->Machine()->Name), machine->SpinsLeft()));
+        return;
+    }
     // Once it has played in and takes spins.
     if (!machine || machine == m_Watched.lock() || !machine->Content() || machine->Reels().empty() ||
         machine->IsInTransition() || !machine->ListensToControls())
@@ -121,6 +155,42 @@ void SlotMachineRun::AfterFrame() {
     machine->OnReelStopped.Add(this, [weak](Engine::Object*, const int32_t& index) {
         if (auto open = weak.lock()) Say("stopped " + DescribeReel(*open, index));
     });
+}
+
+void SlotMachineRun::WatchPresses(const ViewSlotMachineController& machine) {
+    const bool down = Engine::UI::EventSystem::IsPointerDown();
+    const bool wasDown = std::exchange(m_WasDown, down);
+    const auto& content = *machine.Content();
+    if (down && !wasDown) {
+        m_Pressed.reset();
+        m_PressTaken = true;
+        auto hit = Engine::UI::EventSystem::ObjectAt(Engine::Input::mousePosition());
+        auto button = hit ? hit->GetComponentInParent<Tarsil::UGUI::BaseLottoUGUIButton>() : nullptr;
+        if (!button || !content.sceneObject() || !IsWithin(*button->sceneObject(), *content.sceneObject()))
+            return;
+        m_Pressed = button->sceneObject();
+        const bool spin = button == content.SubmitBtn || button == content.SubmitHandleBtn;
+        // The spin button keeps its handler through a spin, which ignores presses until the spin ends.
+        m_PressTaken = spin ? !machine.IsSpinning() : button->OnClick.Count() > 0;
+        return;
+    }
+    if (down || !wasDown) return;
+    auto pressed = m_Pressed.lock();
+    m_Pressed.reset();
+    if (!pressed || m_PressTaken) return;
+    // A handler added while the finger was down took the press after all.
+    auto button = pressed->GetComponent<Tarsil::UGUI::BaseLottoUGUIButton>();
+    const bool spin = button && (button == content.SubmitBtn || button == content.SubmitHandleBtn);
+    if (!spin && button && button->OnClick.Count() > 0) return;
+    const std::string caption = "\"" + Printable(Caption(*pressed)) + "\"";
+    if (spin || machine.IsSpinning())
+        Say("slots: " + caption +
+            " did nothing: the machine takes no presses while its reels spin and the win counts up; its "
+            "buttons answer again once the spin has ended");
+    else
+        Say("slots: " + caption +
+            " did nothing: the machine is not taking presses now; its buttons "
+            "answer again once it is back to idle");
 }
 
 }  // namespace Vexlo::Run

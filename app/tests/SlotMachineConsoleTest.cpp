@@ -43,6 +43,9 @@ TEST_F(SlotMachineConsoleTest, ASpinPaysTheBetStopsOnTheResultAndSubmittingTheSc
     run->Write("tap SPIN\nwait 0.2\nprint\n");
     EXPECT_NE(Next("on screen:").find("tap "), std::string::npos);
     Next("CoinBalanceLbl \"85\"");
+    // The spin takes the machine's buttons until its win has counted up: a press says so.
+    run->Write("tap SUBMIT SCORE\n");
+    Next("slots: \"SUBMIT SCORE\" did nothing: the machine takes no presses while its reels spin");
     // The result's positions 2, 4 and 6 put a cherry on every reel's lowest row.
     for (int reel = 0; reel < 3; ++reel)
         Next("stopped reel " + std::to_string(reel) + ": cherry bell seven\n");
@@ -63,6 +66,11 @@ TEST_F(SlotMachineConsoleTest, ASpinPaysTheBetStopsOnTheResultAndSubmittingTheSc
     Next("slots: the machine is ready to close");
     Next("closed [UGUI VIEW] ViewSlotMachineController");
     EXPECT_EQ(server->Http().ReceivedOn("/api/1.0/slots/submit-machine").size(), 1u);
+    // The machine had taken the lobby's place: the lobby comes back and takes taps.
+    Next("screen [UGUI VIEW] ViewAppLobbyController");
+    Next("lobby: ");
+    run->Write("wait 1\ntap Lotto Classic\n");
+    Next("tap QuibboApplication/FWContentRootUGUI/[CG] - UGUI VIEW/ViewAppLobby/");
 }
 
 TEST_F(SlotMachineConsoleTest, ASpinAnswerWithAServerErrorShowsTheFatalScreen) {
@@ -86,6 +94,27 @@ TEST(SlotMachineOwnServerTest, ACasePicksTheFiveReelMachine) {
         << run.Output();
     EXPECT_TRUE(run.WaitForOutput("slot machine: Fruit Five, casual, 5 reels, 9 pay lines", kBound))
         << run.Output();
+    run.Write("quit\n");
+    EXPECT_EQ(run.WaitForExit(kBound), 0);
+}
+
+// The time-waster grants -1 spins: a tournament machine finishes on the server after it played in,
+// and the run says why before its reward covers it.
+TEST(SlotMachineOwnServerTest, ATournamentMachineWithoutSpinsFinishesAtOnceAndSaysWhy) {
+    RunProcess run({"--until", "never", "--clock", "fast", "--time-limit", "600"});
+    ASSERT_TRUE(run.WaitForOutput("lobby: ", kBound)) << run.Output();
+    run.Write("slots tournament\n");
+    ASSERT_TRUE(
+        run.WaitForOutput("slot machine: Fruit Tournament, tournament, -1 spins: a tournament machine "
+                          "played while waiting for the drawing gets no spins",
+                          kBound))
+        << run.Output();
+    const size_t said = run.Output().find("slot machine: Fruit Tournament");
+    ASSERT_TRUE(run.WaitForOutput("screen [UGUI ERROR] RewardErrorController", kBound, said)) << run.Output();
+    run.Write("wait 3\ntap CONTINUE\n");
+    ASSERT_TRUE(run.WaitForOutput("slots: the machine is ready to close", kBound, said)) << run.Output();
+    ASSERT_TRUE(run.WaitForOutput("screen [UGUI VIEW] ViewAppLobbyController", kBound, said)) << run.Output();
+    EXPECT_EQ(run.Output().find("stopped reel"), std::string::npos) << "no spin was played";
     run.Write("quit\n");
     EXPECT_EQ(run.WaitForExit(kBound), 0);
 }
