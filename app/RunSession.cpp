@@ -57,6 +57,7 @@ void RunSession::Init(int inputFd) {
     m_Printer = Make<ScreenPrinter>();
     m_Console = Make<Console>(inputFd, m_Printer);
     m_ScratchLine = Make<ScratchCardLine>();
+    m_RewardLine = Make<RewardLine>();
     m_SlotMachine = Make<SlotMachineRun>();
     SlotMachineRun::AddCommands(*m_Console, m_SlotMachine);
     m_BoardLine = Make<BoardLine>();
@@ -134,6 +135,7 @@ int RunSession::Run() {
         m_PagePrinter.AfterFrame();
         m_KenoLine.AfterFrame();
         m_ScratchLine->AfterFrame();
+        m_RewardLine->AfterFrame();
         m_SlotMachine->AfterFrame();
         m_BoardLine->AfterFrame();
 

@@ -7,6 +7,7 @@
 #include "app/BoardLine.h"
 #include "app/KenoLine.h"
 #include "app/PagePrinter.h"
+#include "app/RewardLine.h"
 #include "app/RunOptions.h"
 #include "app/ScratchCardLine.h"
 #include "app/SlotMachineRun.h"
@@ -52,6 +53,7 @@ private:
     KenoLine m_KenoLine;
     PagePrinter m_PagePrinter;
     std::shared_ptr<ScratchCardLine> m_ScratchLine;
+    std::shared_ptr<RewardLine> m_RewardLine;
     std::shared_ptr<SlotMachineRun> m_SlotMachine;
     std::shared_ptr<BoardLine> m_BoardLine;
     double m_RunTime = 0;

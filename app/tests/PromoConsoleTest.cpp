@@ -64,10 +64,17 @@ TEST_F(PromoConsoleTest, APromoLinkShowsItsRewardBetweenThePromoAdsAndTheDeepLin
     Next("screen [UGUI LOADER] ViewLottoLoaderController");
     Next(PRE_ROLL_AD);
     Next("ad: closed\n");
+    const size_t beforeDialog = seen;
     const std::string dialog = Next("COLLECT");
-    // The reward dialog of tokens shows the message (the header is the dialog's own art).
+    // The reward dialog of tokens shows the message (the header is the dialog's own art), and the
+    // run says where the promo's two header lines went.
     EXPECT_NE(dialog.find("screen [UGUI ERROR] RewardErrorController"), std::string::npos) << dialog;
     EXPECT_NE(dialog.find("\"Enjoy 12,500 free tokens.\""), std::string::npos) << dialog;
+    EXPECT_TRUE(
+        run->WaitForOutput("reward: the screen's header is its picture, so its header text "
+                           "\"Welcome Back!\" / \"A gift for you\" does not show",
+                           kBound, beforeDialog))
+        << run->Output().substr(beforeDialog);
     EXPECT_EQ(PromoKeySent(), "LOCAL-PROMO-1");
     run->Write("wait 1\ntap COLLECT\n");
     Next(POST_ROLL_AD);
