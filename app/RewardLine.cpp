@@ -12,7 +12,9 @@ namespace Vexlo::Run {
 using Lotto::UI::RewardErrorController;
 
 std::string RewardLine::Describe(const Lotto::Data::RewardErrorDataVO& record) {
-    if (record.HeaderKey.empty()) return {};
+    // A record whose caller gave no header keeps the placeholder: nothing was meant to show.
+    if (record.HeaderKey.empty() || record.HeaderKey == Lotto::Data::RewardErrorDataVO::PLACEHOLDER_HEADER)
+        return {};
     // Each line of the header in quotes, as a player would have read them.
     std::string lines;
     for (size_t from = 0;;) {

@@ -115,6 +115,8 @@ TEST(SlotMachineOwnServerTest, ATournamentMachineWithoutSpinsFinishesAtOnceAndSa
     ASSERT_TRUE(run.WaitForOutput("slots: the machine is ready to close", kBound, said)) << run.Output();
     ASSERT_TRUE(run.WaitForOutput("screen [UGUI VIEW] ViewAppLobbyController", kBound, said)) << run.Output();
     EXPECT_EQ(run.Output().find("stopped reel"), std::string::npos) << "no spin was played";
+    EXPECT_EQ(run.Output().find("reward: the screen's header"), std::string::npos)
+        << "without a spin result the reward carries no header of its own to miss";
     run.Write("quit\n");
     EXPECT_EQ(run.WaitForExit(kBound), 0);
 }

@@ -14,6 +14,9 @@ class RewardErrorDataVO : public GenericErrorDataVO {
 public:
     static constexpr float BASE_HEIGHT = 655.0f;
     static constexpr float CASH_AND_TOKENS_HEIGHT = 755.0f;
+    // The placeholder texts of Create(), kept where a caller adds no header or message.
+    static constexpr char PLACEHOLDER_HEADER[] = "Generic Error";
+    static constexpr char PLACEHOLDER_MESSAGE[] = "Generic Error Message";
 
     RewardErrorDataVO() = default;
 
