@@ -12,6 +12,8 @@
 namespace Vexlo::DevServer {
 namespace {
 
+constexpr size_t DRAINED_BODY_BYTES = size_t{16} << 20;
+
 std::string NormalPath(const std::string& path) {
     std::string p = path.substr(0, path.find('?'));
     if (p.empty() || p.front() != '/') p.insert(p.begin(), '/');
@@ -99,12 +101,14 @@ bool Server::Start(int port) {
         }
         // The library refuses a declared length over the bound before reading; a chunked body is
         // counted as it comes.
+        // Past the bound the rest is read and dropped, up to a point, so that the client gets to
+        // read its 413 (closing on unread data would reset the connection under it).
         size_t received = 0;
         bool tooLarge = false;
         auto within = [&](size_t length) {
             received += length;
             tooLarge = tooLarge || received > maxBody;
-            return !tooLarge;
+            return received <= maxBody + DRAINED_BODY_BYTES;
         };
         bool read = true;
         if (reader && req.is_multipart_form_data()) {
@@ -119,13 +123,13 @@ bool Server::Start(int port) {
                 },
                 [&](const char* data, size_t length) {
                     if (!within(length)) return false;
-                    if (!r.parts.empty()) r.parts.back().data.append(data, length);
+                    if (!tooLarge && !r.parts.empty()) r.parts.back().data.append(data, length);
                     return true;
                 });
         } else if (reader) {
             read = (*reader)([&](const char* data, size_t length) {
                 if (!within(length)) return false;
-                r.body.append(data, length);
+                if (!tooLarge) r.body.append(data, length);
                 return true;
             });
         } else {
