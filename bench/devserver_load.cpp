@@ -1,6 +1,7 @@
 // The local game server under hostile load: how long a normal GET waits while 1,000 clients hold
 // connections open without sending anything (goal: within 100 ms), and how much the process's
-// resident memory grows while a client posts 512 MiB, declared and chunked (goal: within 64 MB).
+// resident memory grows while a client posts 512 MiB, declared and chunked (goal: within 64 MB;
+// status 0 is a connection the server closed on a chunked body).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -101,20 +102,27 @@ void BM_HugePost(benchmark::State& state) {
         httplib::Client client("127.0.0.1", server.Port());
         client.set_write_timeout(120, 0);
         client.set_read_timeout(120, 0);
-        auto provide = [&](size_t offset, httplib::DataSink& sink) {
+        auto provideChunked = [&](size_t offset, httplib::DataSink& sink) {
             if (offset >= kTotal) {
-                if (chunked) sink.done();
+                sink.done();
                 return true;
             }
             return sink.write(chunk.data(), std::min(chunk.size(), kTotal - offset));
         };
-        auto res = chunked
-                       ? client.Post("/upload", httplib::ContentProviderWithoutLength(provide), "text/plain")
-                       : client.Post("/upload", kTotal, provide, "text/plain");
+        auto provideDeclared = [&](size_t offset, size_t length, httplib::DataSink& sink) {
+            return sink.write(chunk.data(), std::min(chunk.size(), length));
+        };
+        auto res =
+            chunked
+                ? client.Post("/upload", httplib::ContentProviderWithoutLength(provideChunked), "text/plain")
+                : client.Post("/upload", kTotal, httplib::ContentProvider(provideDeclared), "text/plain");
         status = res ? res->status : 0;
         growthMB = std::max(growthMB, ResidentMB() - before);
     }
-    if (status != 413) state.SkipWithError("the huge post was not refused with 413");
+    // A declared length over the bound is refused before it is read; a chunked one is dropped as it
+    // comes until the server stops reading and closes, so its client may see the connection go
+    // instead of the 413.
+    if (status != 413 && (status != 0 || !chunked)) state.SkipWithError("the huge post was not refused");
     state.counters["status"] = status;
     state.counters["resident_growth_MB"] = growthMB;
     server.Stop();
