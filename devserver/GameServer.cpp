@@ -16,6 +16,7 @@
 #include "devserver/ProtocolCodec.h"
 #include "engine/io/FileSystem.h"
 #include "engine/net/Uri.h"
+#include "framework/core/Settings.h"
 #include "framework/util/Blowfish.h"
 #include "server/net/ServerConstants.h"
 
@@ -183,7 +184,15 @@ GameServer::~GameServer() {
     Stop();
 }
 
+size_t GameServer::MaxBodyBytes() {
+    const std::string value = Tarsil::Core::Settings::Get(SETTING_MAX_BODY_BYTES, "");
+    if (value.empty() || value.size() > 12 || value.find_first_not_of("0123456789") != std::string::npos)
+        return Server::DEFAULT_MAX_BODY_BYTES;
+    return static_cast<size_t>(std::stoull(value));
+}
+
 bool GameServer::Start(int port) {
+    m_Server.SetMaxBodyBytes(MaxBodyBytes());
     {
         std::lock_guard lock(m_Mutex);
         if (!m_Cipher) {

@@ -54,6 +54,10 @@ public:
     ~GameServer();
 
     bool Start(int port = 0);
+    // The largest request body answered (Server::DEFAULT_MAX_BODY_BYTES unless the setting names
+    // another whole number of bytes); a larger one gets 413.
+    static constexpr const char* SETTING_MAX_BODY_BYTES = "GameServer.MAX_BODY_BYTES";
+    static size_t MaxBodyBytes();
     void Stop();
 
     // The scriptable server underneath (scripts, cases, what arrived).

@@ -24,6 +24,8 @@ struct ReceivedRequest {
     Pairs query;              // as sent (not decoded), in order; a key without "=" has the empty value
     Pairs headers;
     std::string body;  // as sent; empty for a multipart body, which arrives as parts
+    // The server's record keeps only the first bytes of a long body or part; this says it was cut.
+    bool bodyCut = false;
 
     // The first value of a query key, as sent.
     std::optional<std::string> Query(const std::string& key) const;

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "devserver/ConnectionThreads.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,8 @@
 
 namespace Vexlo::DevServer {
 namespace {
+
+constexpr size_t DRAINED_BODY_BYTES = size_t{16} << 20;
 
 std::string NormalPath(const std::string& path) {
     std::string p = path.substr(0, path.find('?'));
@@ -37,6 +41,24 @@ ReceivedRequest::Pairs ParseQuery(const std::string& query) {
     return out;
 }
 
+// What the record keeps of a request: its long body or parts cut to their first bytes.
+ReceivedRequest Recorded(const ReceivedRequest& request) {
+    auto fits = [](const std::string& data) { return data.size() <= Server::RECORDED_BODY_BYTES; };
+    bool whole = fits(request.body);
+    for (const auto& part : request.parts)
+        whole = whole && fits(part.data);
+    if (whole) return request;
+    ReceivedRequest kept = request;
+    kept.bodyCut = true;
+    if (!fits(kept.body)) kept.body.resize(Server::RECORDED_BODY_BYTES);
+    for (auto& part : kept.parts)
+        if (!fits(part.data)) part.data.resize(Server::RECORDED_BODY_BYTES);
+    for (auto& part : kept.parts)
+        part.data.shrink_to_fit();
+    kept.body.shrink_to_fit();
+    return kept;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -63,8 +85,9 @@ bool Server::Start(int port) {
         std::lock_guard lock(m_WaitMutex);
         m_Stopping = false;
     }
-    auto handler = [this](const httplib::Request& req, httplib::Response& res,
-                          const httplib::ContentReader* reader) {
+    const size_t maxBody = m_MaxBodyBytes;
+    auto handler = [this, maxBody](const httplib::Request& req, httplib::Response& res,
+                                   const httplib::ContentReader* reader) {
         ReceivedRequest r;
         r.method = req.method;
         r.path = req.path;
@@ -76,8 +99,20 @@ bool Server::Start(int port) {
             if (k == "REMOTE_ADDR" || k == "REMOTE_PORT" || k == "LOCAL_ADDR" || k == "LOCAL_PORT") continue;
             r.headers.emplace_back(k, v);
         }
+        // The library refuses a declared length over the bound before reading; a chunked body is
+        // counted as it comes.
+        // Past the bound the rest is read and dropped, up to a point, so that the client gets to
+        // read its 413 (closing on unread data would reset the connection under it).
+        size_t received = 0;
+        bool tooLarge = false;
+        auto within = [&](size_t length) {
+            received += length;
+            tooLarge = tooLarge || received > maxBody;
+            return received <= maxBody + DRAINED_BODY_BYTES;
+        };
+        bool read = true;
         if (reader && req.is_multipart_form_data()) {
-            (*reader)(
+            read = (*reader)(
                 [&](const httplib::MultipartFormData& file) {
                     ReceivedRequest::Part part;
                     part.name = file.name;
@@ -87,16 +122,28 @@ bool Server::Start(int port) {
                     return true;
                 },
                 [&](const char* data, size_t length) {
-                    if (!r.parts.empty()) r.parts.back().data.append(data, length);
+                    if (!within(length)) return false;
+                    if (!tooLarge && !r.parts.empty()) r.parts.back().data.append(data, length);
                     return true;
                 });
         } else if (reader) {
-            (*reader)([&](const char* data, size_t length) {
-                r.body.append(data, length);
+            read = (*reader)([&](const char* data, size_t length) {
+                if (!within(length)) return false;
+                if (!tooLarge) r.body.append(data, length);
                 return true;
             });
         } else {
             r.body = req.body;
+        }
+        // A body over the bound, or one cut short, is neither recorded nor served; the rest of it
+        // is not read, so the connection closes after the answer.
+        if (!read || tooLarge) {
+            if (tooLarge)
+                res.status = 413;
+            else if (res.status == -1 || res.status == 200)
+                res.status = 400;
+            res.set_header("Connection", "close");
+            return;
         }
         Serve(r, &res);
     };
@@ -106,14 +153,19 @@ bool Server::Start(int port) {
     m_Http->Post(R"(.*)", [handler](const httplib::Request& req, httplib::Response& res,
                                     const httplib::ContentReader& reader) { handler(req, res, &reader); });
     // Address reuse only: a port that another server holds is refused, not shared.
-    m_Http->set_socket_options([](socket_t sock) {
+    auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
+    m_Http->set_socket_options([listening](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        *listening = sock;
     });
     // Answers go out in several writes; without this each would wait for the client's delayed ACK.
     m_Http->set_tcp_nodelay(true);
     m_Http->set_keep_alive_max_count(1000);
-    m_Http->set_keep_alive_timeout(2);
+    // Also how long a new connection may wait before its first byte.
+    m_Http->set_keep_alive_timeout(IDLE_CONNECTION_SECONDS);
+    m_Http->set_payload_max_length(m_MaxBodyBytes);
+    m_Http->new_task_queue = [] { return new ConnectionThreads(); };
     if (port == 0) {
         m_Port = m_Http->bind_to_any_port("127.0.0.1");
         if (m_Port <= 0) return false;
@@ -121,6 +173,9 @@ bool Server::Start(int port) {
         if (!m_Http->bind_to_port("127.0.0.1", port)) return false;
         m_Port = port;
     }
+    // The library listens with a backlog of 5: a burst of connections would overflow it and wait
+    // out the clients' SYN retransmits (a second and more). Listening again only widens it.
+    if (*listening != INVALID_SOCKET) ::listen(*listening, SOMAXCONN);
     m_ListenEnded = false;
     m_Thread = std::thread([this] {
         m_Http->listen_after_bind();
@@ -268,7 +323,7 @@ Answer Server::AnswerFor(const ReceivedRequest& request, uint64_t& stallGenerati
             stallGeneration = m_StallGeneration;
         }
         if (m_Received.size() >= RECEIVED_KEPT) m_Received.pop_front();
-        m_Received.push_back(request);
+        m_Received.push_back(Recorded(request));
         filter = m_Filter;
         auto s = m_Scripts.find(request.path);
         if (s != m_Scripts.end() && !s->second.empty()) {
@@ -290,7 +345,7 @@ Answer Server::AnswerFor(const ReceivedRequest& request, uint64_t& stallGenerati
             }
         }
     }
-    if (!scripted) answer = handler ? handler(request) : Answer::Status(404, "no route " + request.path);
+    if (!scripted) answer = handler ? handler(request) : Answer::Status(404, "no route");
     if (filter) filter(request, answer);
     return answer;
 }

@@ -22,10 +22,10 @@ namespace Vexlo::DevServer {
 
 // A scriptable HTTP server on 127.0.0.1, on a port given or a free one. It answers a path from its
 // route (a handler or a fixture file), unless a test has scripted the next answers of that path,
-// and records every request it receives. It runs on its own threads (at least 8 requests are
-// served at once; a delayed, stalled or trickling answer holds one of them, and so does an idle
-// kept-alive connection for up to 2 seconds); every method may be called from the test's thread
-// while it runs.
+// and records every request it receives. It runs on its own threads, one per open connection, so
+// that a delayed, stalled or trickling answer, or a client that connects and stays silent, never
+// holds up another client; a connection silent for IDLE_CONNECTION_SECONDS before a request is
+// closed. Every method may be called from the test's thread while it runs.
 class Server {
 public:
     using Handler = std::function<Answer(const ReceivedRequest&)>;
@@ -35,6 +35,13 @@ public:
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
+
+    // A request whose body is larger is answered 413 without being read into memory, recorded or
+    // routed. Takes effect at the next Start.
+    static constexpr size_t DEFAULT_MAX_BODY_BYTES = size_t{1} << 20;
+    void SetMaxBodyBytes(size_t bytes) { m_MaxBodyBytes = bytes; }
+    size_t MaxBodyBytes() const { return m_MaxBodyBytes; }
+    static constexpr int IDLE_CONNECTION_SECONDS = 2;
 
     // Binds to 127.0.0.1 on the port (0: a free one) and starts serving; false when it cannot bind.
     bool Start(int port = 0);
@@ -73,9 +80,11 @@ public:
     // Lets paced trickles (interval 0) send this many more chunks in all.
     void ReleaseTrickle(size_t chunks = 1);
 
-    // What arrived, in order of arrival: the last RECEIVED_KEPT requests, so that a long run keeps
-    // a bounded record.
+    // What arrived, in order of arrival: the last RECEIVED_KEPT requests, each with at most
+    // RECORDED_BODY_BYTES of its body and of each part (the route sees them whole), so that a long
+    // run keeps a bounded record.
     static constexpr size_t RECEIVED_KEPT = 4096;
+    static constexpr size_t RECORDED_BODY_BYTES = 4096;
     std::vector<ReceivedRequest> Received() const;
     std::vector<ReceivedRequest> ReceivedOn(const std::string& path) const;
     size_t CountOn(const std::string& path) const;
@@ -96,6 +105,7 @@ private:
     std::thread m_Thread;
     int m_Port = 0;
     std::atomic<bool> m_ListenEnded{false};
+    size_t m_MaxBodyBytes = DEFAULT_MAX_BODY_BYTES;
 
     mutable std::mutex m_Mutex;  // routes, scripts, cases, record
     std::map<std::string, Handler> m_Routes;

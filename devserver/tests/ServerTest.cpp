@@ -2,10 +2,19 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <mutex>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "devserver/ConnectionThreads.h"
 #include "devserver/Server.h"
 #include "devserver/testing/LoopbackServerTest.h"
 #include "engine/net/WebRequest.h"
@@ -44,9 +53,11 @@ TEST_F(ServerTest, ScriptedAnswersComeFirstInOrderThenTheRoute) {
         EXPECT_EQ(res->status, step.status);
         EXPECT_EQ(res->body, step.body);
     }
-    auto missing = Get("/api/none");
+    auto missing = Get("/api/none%3Cb%3E");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404);
+    // What a client sent is not echoed back.
+    EXPECT_EQ(missing->body.find("none"), std::string::npos) << missing->body;
 }
 
 TEST_F(ServerTest, RecordsWhatArrivedInOrder) {
@@ -193,6 +204,168 @@ TEST_F(ServerTest, AReleaseFreesAStallThatArrivedBeforeIt) {
     released.set_value();
     RunUntilNetwork([&] { return r->isDone(); }, 5);
     EXPECT_FALSE(r->error().has_value());
+}
+
+// A client connected to the server that has sent nothing (yet); closes on destruction.
+class SilentClient {
+public:
+    explicit SilentClient(int port) : m_Fd(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_Connected = m_Fd >= 0 && connect(m_Fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    ~SilentClient() {
+        if (m_Fd >= 0) close(m_Fd);
+    }
+    SilentClient(const SilentClient&) = delete;
+    SilentClient& operator=(const SilentClient&) = delete;
+    bool Connected() const { return m_Connected; }
+    // True once the server has closed its side; waits for that at most the given time.
+    bool ClosedByServer(int waitMilliseconds) const {
+        pollfd p{m_Fd, POLLIN, 0};
+        if (poll(&p, 1, waitMilliseconds) <= 0) return false;
+        char c;
+        return recv(m_Fd, &c, 1, MSG_DONTWAIT) == 0;
+    }
+
+private:
+    int m_Fd;
+    bool m_Connected = false;
+};
+
+TEST_F(ServerTest, SilentConnectionsHoldUpNoOtherClient) {
+    server.Route("ping", [](const ReceivedRequest&) { return Answer::Json("pong"); });
+    // Far more silent clients than a fixed pool of workers would have.
+    std::vector<std::unique_ptr<SilentClient>> silent;
+    for (int i = 0; i < 96; ++i) {
+        silent.push_back(std::make_unique<SilentClient>(server.Port()));
+        ASSERT_TRUE(silent.back()->Connected());
+    }
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_read_timeout(60, 0);
+    auto res = client.Get("/ping");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, "pong");
+    // Answered while every silent client still waited for its first byte: the answer did not
+    // queue behind their time-outs.
+    size_t closed = 0;
+    for (const auto& c : silent)
+        closed += c->ClosedByServer(0) ? 1 : 0;
+    EXPECT_EQ(closed, 0u);
+}
+
+TEST_F(ServerTest, ASilentConnectionIsClosedAfterAShortWait) {
+    SilentClient silent(server.Port());
+    ASSERT_TRUE(silent.Connected());
+    // Generous against a busy machine; without a wait for the first byte it would stay open.
+    EXPECT_TRUE(silent.ClosedByServer(30'000));
+    EXPECT_TRUE(server.Received().empty());
+}
+
+TEST_F(ServerTest, ABodyOverTheBoundIsRefusedWithoutBeingKeptOrRouted) {
+    server.Stop();
+    server.SetMaxBodyBytes(1000);
+    ASSERT_TRUE(server.Start());
+    std::vector<size_t> routed;
+    std::mutex routedMutex;
+    server.Route("up", [&](const ReceivedRequest& r) {
+        std::lock_guard lock(routedMutex);
+        routed.push_back(r.body.size());
+        return Answer::Json("{}");
+    });
+    struct Case {
+        const char* name;
+        size_t bytes;
+        bool chunked;
+        int status;
+    };
+    const Case cases[] = {
+        {"at the bound", 1000, false, 200},     {"one byte over", 1001, false, 413},
+        {"far over", 4 << 20, false, 413},      {"chunked, within", 900, true, 200},
+        {"chunked, over", 64 << 10, true, 413},
+    };
+    size_t expectRouted = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        httplib::Client client("127.0.0.1", server.Port());
+        const std::string body(c.bytes, 'x');
+        httplib::Result res = c.chunked ? client.Post(
+                                              "/up",
+                                              [&](size_t offset, httplib::DataSink& sink) {
+                                                  if (offset < body.size())
+                                                      sink.write(body.data() + offset,
+                                                                 std::min<size_t>(512, body.size() - offset));
+                                                  else
+                                                      sink.done();
+                                                  return true;
+                                              },
+                                              "text/plain")
+                                        : client.Post("/up", body, "text/plain");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        if (c.status == 200) ++expectRouted;
+        std::lock_guard lock(routedMutex);
+        EXPECT_EQ(routed.size(), expectRouted);
+    }
+    EXPECT_EQ(server.Received().size(), expectRouted);
+}
+
+TEST_F(ServerTest, TheRecordKeepsTheFirstBytesOfALongBodyAndTheRouteSeesItWhole) {
+    size_t routedBytes = 0;
+    server.Route("up", [&](const ReceivedRequest& r) {
+        routedBytes = r.body.size() + (r.parts.empty() ? 0 : r.parts[0].data.size());
+        return Answer::Json("{}");
+    });
+    const size_t long_ = Server::RECORDED_BODY_BYTES * 3 + 5;
+    httplib::Client client("127.0.0.1", server.Port());
+    ASSERT_TRUE(client.Post("/up", std::string(long_, 'b'), "text/plain"));
+    EXPECT_EQ(routedBytes, long_);
+    ASSERT_TRUE(client.Post("/up", "short", "text/plain"));
+    httplib::MultipartFormDataItems items = {
+        {"file", std::string(long_, 'p'), "f.bin", "application/octet-stream"}};
+    ASSERT_TRUE(client.Post("/up", items));
+    EXPECT_EQ(routedBytes, long_);
+
+    const auto all = server.Received();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].body, std::string(Server::RECORDED_BODY_BYTES, 'b'));
+    EXPECT_TRUE(all[0].bodyCut);
+    EXPECT_EQ(all[1].body, "short");
+    EXPECT_FALSE(all[1].bodyCut);
+    ASSERT_EQ(all[2].parts.size(), 1u);
+    EXPECT_EQ(all[2].parts[0].data, std::string(Server::RECORDED_BODY_BYTES, 'p'));
+    EXPECT_EQ(all[2].parts[0].fileName, "f.bin");
+    EXPECT_TRUE(all[2].bodyCut);
+}
+
+TEST(ConnectionThreadsTest, RunsEveryTaskAtOnceUpToItsBoundThenQueues) {
+    Vexlo::DevServer::ConnectionThreads threads(4);
+    std::mutex m;
+    std::condition_variable changed;
+    int running = 0, done = 0;
+    bool release = false;
+    for (int i = 0; i < 6; ++i) {
+        threads.enqueue([&] {
+            std::unique_lock lock(m);
+            ++running;
+            changed.notify_all();
+            changed.wait(lock, [&] { return release; });
+            ++done;
+        });
+    }
+    {
+        std::unique_lock lock(m);
+        // Four run side by side; the other two wait for a thread.
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(30), [&] { return running == 4; }));
+        EXPECT_EQ(threads.Threads(), 4u);
+        release = true;
+        changed.notify_all();
+    }
+    threads.shutdown();
+    EXPECT_EQ(done, 6);
+    EXPECT_EQ(threads.Threads(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Vexlo::DevServer {
+
+// The HTTP server's task queue: every accepted connection gets a thread of its own, up to a bound,
+// so that a client that connects and sends nothing (or holds a kept-alive connection open) never
+// delays another one. A fixed pool would let a handful of idle sockets hold every worker. Threads
+// left without work end after a short while; past the bound, connections wait their turn.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    static constexpr size_t MAX_THREADS = 2048;
+    static constexpr int IDLE_THREAD_SECONDS = 5;
+
+    explicit ConnectionThreads(size_t maxThreads = MAX_THREADS);
+    ~ConnectionThreads() override;
+
+    void enqueue(std::function<void()> fn) override;
+    // Lets the running connections end, then joins every thread.
+    void shutdown() override;
+    // Joins the threads that ended (the accept loop calls this when it has nothing to accept).
+    void on_idle() override;
+
+    size_t Threads() const;
+
+private:
+    void Work();
+    void JoinEnded();
+
+    const size_t m_MaxThreads;
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    std::deque<std::function<void()>> m_Pending;
+    std::map<std::thread::id, std::thread> m_Threads;
+    std::vector<std::thread::id> m_Ended;
+    size_t m_Waiting = 0;  // threads without work, waiting for some
+    bool m_Shutdown = false;
+};
+
+}  // namespace Vexlo::DevServer
