@@ -10,6 +10,7 @@
 #include "ads/app/LottoAdNetworkVO.h"
 #include "ads/app/LottoAdVO.h"
 #include "ads/app/ShowAdHandleCommand.h"
+#include "ads/app/ShowRewardedAdHandleCommand.h"
 #include "ads/framework/AdNetworkVO.h"
 #include "ads/framework/AdUnitVO.h"
 #include "ads/framework/AdWaterfallVO.h"
@@ -18,9 +19,9 @@
 #include "ads/framework/WaterfallHandle.h"
 #include "engine/core/Log.h"
 #include "framework/command/ICommand.h"
-#include "framework/core/RunMonitor.h"
 #include "framework/core/Settings.h"
 #include "framework/core/UpdateHandle.h"
+#include "path/load/RewardedAdVO.h"
 #include "server/data/AppDataVO.h"
 #include "shell/appmenu/AppMenuItemVO.h"
 #include "shell/context/AppContent.h"
@@ -145,20 +146,26 @@ void AppContent::TestRewardedVideo() {
             h->OnLoadFailure().Remove((*tokens)[1]);
         }
     };
-    tokens->push_back(handle->OnLoadSuccess().Add(this, [this, unhook] {
+    tokens->push_back(handle->OnLoadSuccess().Add(this, [this, unhook, weak] {
         unhook();
-        // The rewarded show ("rewarded_1", the test ad key, 1200 tokens, landscape) comes with the
-        // rewarded-video flow.
-        Engine::Log::Info("TestRewardedVideo: loaded; ad key " +
-                          Tarsil::Core::Settings::Get(SETTING_REWARDED_TEST_AD_KEY, "vexlotestadkey001"));
-        Tarsil::Core::RunMonitor::ReportNotBuilt("ShowRewardedAdHandleCommand is not part of the app yet");
-        HideViewLottoLoader();
+        auto loaded = weak.lock();
+        if (!loaded) {
+            HideViewLottoLoader();
+            return;
+        }
+        auto offer = Make<Data::RewardedAdVO>(
+            std::string("rewarded_1"),
+            Tarsil::Core::Settings::Get(SETTING_REWARDED_TEST_AD_KEY, "vexlotestadkey001"), 1200);
+        auto command = Make<ShowRewardedAdHandleCommand>(loaded, offer, false, "landscape");
+        command->OnComplete().Add(this, [this] { HideViewLottoLoader(); });
+        command->Execute();
     }));
     tokens->push_back(handle->OnLoadFailure().Add(this, [this, unhook] {
         unhook();
         HideViewLottoLoader();
     }));
-    handle->Load(0.0f);
+    // The load command holds the handle until its load has ended; the rewarded show then holds it.
+    Make<LoadAdHandleCommand>(handle, 0.0f)->Execute();
 }
 
 }  // namespace Vexlo::Lotto

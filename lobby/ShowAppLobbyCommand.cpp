@@ -1,5 +1,7 @@
 #include "lobby/ShowAppLobbyCommand.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -8,9 +10,11 @@
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
 #include "framework/data/FieldTableSerialization.h"
+#include "framework/util/ColorUtil.h"
 #include "lobby/AppLobbyLoadFailure.h"
 #include "lobby/LoadAppLobbyDataCommand.h"
 #include "lobby/LoadAppLobbyLayoutCommand.h"
+#include "lobby/RichTextEscape.h"
 #include "lobby/entrance/EntranceScreens.h"
 #include "lobby/entrance/ShowLottoVictoryModalCommand.h"
 #include "lobby/entrance/ShowPartialWinsCommand.h"
@@ -257,6 +261,23 @@ void ShowAppLobbyCommand::ShowLobby() {
     app->TrackAppLobbyLoad();
     for (const auto& tile : m_MainTiles)
         app->SetColorForTileId(tile->TileID, tile->LoaderBackgroundColor);
+}
+
+namespace {
+std::string ColorLine(const char* lead, const Data::AppLobbyTileDataVO& tile, const Engine::Color& color) {
+    const std::string hex = Tarsil::Util::ColorUtil::ColorToHex32(color).substr(2);  // without "0x"
+    return fmt::format(
+        "{}TileId='{}', Name='{}', Color='RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})', <color=#{}>COLOR "
+        "SAMPLE</color>",
+        lead, tile.TileID, EscapeRichText(tile.Name.value_or("")), color.r, color.g, color.b, color.a, hex);
+}
+}  // namespace
+
+void ShowAppLobbyCommand::LogTileColor(const Data::AppLobbyTileDataVO& tile) {
+    Engine::Log::Info(ColorLine("Color Extracted for ", tile, tile.LoaderBackgroundColor));
+    const Engine::Color effective = AppContent::Instance()->GetColorForTileId(tile.TileID);
+    if (effective != tile.LoaderBackgroundColor)
+        Engine::Log::Info(ColorLine("-> Color Override for ", tile, effective));
 }
 
 void ShowAppLobbyCommand::DisposeSelf() {

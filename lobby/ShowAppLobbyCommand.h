@@ -54,6 +54,10 @@ public:
     static Filtered DayPartingFilter(const Tiles& mainTiles, Tarsil::System::DateTime now,
                                      int32_t bufferSeconds);
 
+    // Diagnostics: logs the tile's colour from the server and, when the app context's colour for the
+    // tile differs (a configured override), that one too.
+    static void LogTileColor(const Data::AppLobbyTileDataVO& tile);
+
     // The screen this run made; none before the layout has loaded.
     std::shared_ptr<ViewAppLobbyController> AppLobbyController() const { return m_AppLobbyController.lock(); }
     const Tiles& MainTiles() const { return m_MainTiles; }

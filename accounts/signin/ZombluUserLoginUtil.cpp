@@ -8,6 +8,7 @@
 #include "accounts/prompts/EmailConfirmationPromptController.h"
 #include "accounts/prompts/EmailEntryPromptController.h"
 #include "accounts/prompts/MergeAccountErrorController.h"
+#include "devtools/legacy/MiniRegEntryPromptController.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
 #include "engine/net/Uri.h"
@@ -39,6 +40,7 @@
 #include "server/net/services/LoadEmailUserDataService.h"
 #include "server/net/services/LoadFacebookUserDataService.h"
 #include "server/net/services/LoadGuestUserDataService.h"
+#include "server/net/services/MiniRegLoginService.h"
 #include "server/net/services/PrismolLoginService.h"
 #include "server/net/services/RedeemFacebookBonusService.h"
 #include "server/net/services/RedeemVexloBonusService.h"
@@ -90,6 +92,7 @@ std::shared_ptr<UI::EmailEntryPromptController> ZombluUserLoginUtil::sz_EmailEnt
 std::shared_ptr<UI::MergeAccountErrorController> ZombluUserLoginUtil::sz_MergeAccountError;
 std::shared_ptr<UI::AccountSuggestionModalController> ZombluUserLoginUtil::sz_AccountSuggestionModal;
 std::shared_ptr<UI::EmailConfirmationPromptController> ZombluUserLoginUtil::sz_EmailConfirmationPrompt;
+std::shared_ptr<UI::MiniRegEntryPromptController> ZombluUserLoginUtil::sz_MiniRegEntryPrompt;
 bool ZombluUserLoginUtil::sz_SignedInThisFlow = false;
 bool ZombluUserLoginUtil::sz_AwaitingRecoveryReturn = false;
 
@@ -1356,6 +1359,24 @@ void ZombluUserLoginUtil::VexloLoginToServer() {
                true);
 }
 
+namespace {
+
+// The signed-in account of a sign-in or mini-registration answer becomes the pending player.
+template <typename Service>
+void TakeSignedInAccount(const Service& service) {
+    auto pending = Pending();
+    pending->GMT = service.UUID;
+    pending->EmailAddress = service.Email;
+    pending->SetFullName(service.FullName);
+    pending->IsFullRegistered = service.IsFullRegistered;
+    pending->SetAuthTicket(NoneIfEmpty(service.AuthTicket));
+    pending->AuthTicketAcquiredTime = Tarsil::System::DateTime::UtcNow().Ticks();
+    pending->UserType = ServerConstants::USER_TYPE_GOLD;
+    pending->SetShouldValidateAuth(service.ShouldValidateAuth);
+}
+
+}  // namespace
+
 void ZombluUserLoginUtil::HandleVexloLoginToServerSuccess(Engine::Object*, const RESTServiceEventArgs& args) {
     Log("Handle Vexlo Login To Server Success");
     auto service = args.CastService<Net::PrismolLoginService>();
@@ -1365,15 +1386,7 @@ void ZombluUserLoginUtil::HandleVexloLoginToServerSuccess(Engine::Object*, const
             AppTracking::TrackEvent("CATCHALL_USERREGISTERED");
             AppTracking::TrackEvent("ACTIVATE_SIGN_IN_SUCCESS");
         }
-        auto pending = Pending();
-        pending->GMT = service->UUID;
-        pending->EmailAddress = service->Email;
-        pending->SetFullName(service->FullName);
-        pending->IsFullRegistered = service->IsFullRegistered;
-        pending->SetAuthTicket(NoneIfEmpty(service->AuthTicket));
-        pending->AuthTicketAcquiredTime = Tarsil::System::DateTime::UtcNow().Ticks();
-        pending->UserType = ServerConstants::USER_TYPE_GOLD;
-        pending->SetShouldValidateAuth(service->ShouldValidateAuth);
+        TakeSignedInAccount(*service);
         // The ticket is fresh: registration in this flow opens without checking it again.
         sz_SignedInThisFlow = true;
         TriggerNextLoginAction();
@@ -1386,6 +1399,87 @@ void ZombluUserLoginUtil::HandleVexloLoginToServerSuccess(Engine::Object*, const
 
 void ZombluUserLoginUtil::HandleVexloLoginToServerFailure(Engine::Object*, const RESTServiceEventArgs&) {
     Log("Handle Vexlo Login To Server Failure");
+    ResetQueueAndFail({STEP(HideLoader), STEP(FatalErrorLoggingInVexloUser)});
+}
+
+// Mini registration.
+
+void ZombluUserLoginUtil::SetMiniRegEntryPrompt(std::shared_ptr<UI::MiniRegEntryPromptController> prompt) {
+    ForgetMiniRegEntryPrompt();
+    sz_MiniRegEntryPrompt = std::move(prompt);
+}
+
+void ZombluUserLoginUtil::ForgetMiniRegEntryPrompt() {
+    if (sz_MiniRegEntryPrompt) {
+        sz_MiniRegEntryPrompt->OnCancelled.Clear();
+        sz_MiniRegEntryPrompt->OnSubmitted.Clear();
+    }
+    sz_MiniRegEntryPrompt.reset();
+}
+
+void ZombluUserLoginUtil::HandleVexloLoginCancelMiniReg() {
+    Log("Handle Vexlo Login Cancel Mini Reg");
+    ForgetMiniRegEntryPrompt();
+    ResetQueueAndFail({STEP(DispatchFailure)});
+}
+
+void ZombluUserLoginUtil::HandleVexloLoginSubmitMiniReg() {
+    Log("Handle Vexlo Login Submit Mini Reg");
+    auto prompt = sz_MiniRegEntryPrompt;
+    ForgetMiniRegEntryPrompt();
+    if (!prompt) return;
+    auto pending = Pending();
+    pending->EmailAddress = prompt->EmailAddress();
+    pending->Password = prompt->Password();
+    TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::VexloMiniRegToServer(const std::string& regPath) {
+    Log("Vexlo Mini Reg To Server");
+    if (!regPath.empty()) m_RegPath = regPath;
+    auto pending = Pending();
+    Make<Net::MiniRegLoginService>(pending->EmailAddress, pending->Password, pending->EmailAddress,
+                                   pending->Password)
+        ->Call(InFlow(&HandleVexloMiniRegToServerSuccess), InFlow(&HandleVexloMiniRegToServerFailure),
+               nullptr, true);
+}
+
+void ZombluUserLoginUtil::HandleVexloMiniRegToServerSuccess(Engine::Object*,
+                                                            const RESTServiceEventArgs& args) {
+    Log("Handle Vexlo Mini Reg To Server Success");
+    auto service = args.CastService<Net::MiniRegLoginService>();
+    if (service->IsValidLogin) {
+        if (sz_Path == PATH_INITIAL_VEXLO) {
+            AppTracking::TrackEvent("CATCHALL_VEXLOACCOUNT");
+            AppTracking::TrackEvent("CATCHALL_USERREGISTERED");
+            AppTracking::TrackEvent("ACTIVATE_REGISTER_MINIREG_SUCCESS");
+        }
+        TakeSignedInAccount(*service);
+        sz_SignedInThisFlow = true;
+        TriggerNextLoginAction();
+        return;
+    }
+    const std::string& error = service->InvalidMessageKey;
+    LoginAction dialog;
+    if (error == ServerConstants::IL_EMAIL_ACCOUNT_EXISTS)
+        dialog = STEP(HandleAlreadyExistingVexloGoldUser);
+    else if (error == ServerConstants::IL_SILVER_EMAIL_ACCOUNT_EXISTS)
+        dialog = STEP(HandleAlreadyExistingVexloSilverUser);
+    else if (error == ServerConstants::IL_INVALID_EMAIL)
+        dialog = STEP(DisplayInvalidEmailError);
+    if (!dialog.Call) {
+        ResetQueueAndFail({STEP(HideLoader), STEP(DisplayInvalidVexloLoginError)});
+        return;
+    }
+    std::vector<LoginAction> steps;
+    if (IsOnPath({PATH_INITIAL_VEXLO, PATH_AFTER_LOGIN_CONNECT_TO_VEXLO})) steps.push_back(STEP(HideLoader));
+    steps.push_back(std::move(dialog));
+    steps.push_back(STEP(DispatchFailure));
+    ResetQueueAndFail(std::move(steps));
+}
+
+void ZombluUserLoginUtil::HandleVexloMiniRegToServerFailure(Engine::Object*, const RESTServiceEventArgs&) {
+    Log("Handle Vexlo Mini Reg To Server Failure");
     ResetQueueAndFail({STEP(HideLoader), STEP(FatalErrorLoggingInVexloUser)});
 }
 
@@ -1670,6 +1764,7 @@ void ZombluUserLoginUtil::HandleVexloOnBrowserCancelled() {
 
 void ZombluUserLoginUtil::ForgetAccountScreens() {
     ForgetEmailEntryPrompt();
+    ForgetMiniRegEntryPrompt();
     if (sz_MergeAccountError) {
         sz_MergeAccountError->OnContinue.Clear();
         sz_MergeAccountError->OnCancelled.Clear();

@@ -27,6 +27,7 @@ class AccountSuggestionModalController;
 class EmailConfirmationPromptController;
 class EmailEntryPromptController;
 class MergeAccountErrorController;
+class MiniRegEntryPromptController;
 }  // namespace Vexlo::Lotto::UI
 namespace Vexlo::Lotto::Data {
 class AccountMergeSuggestionVO;
@@ -154,6 +155,12 @@ public:
     // The registration page's address for the current player and segment.
     static std::string VexloRegisterURL();
     static void HandleSwitchToVexloLogin();
+    // Mini registration: steps that no flow queues yet, for a mini-registration prompt that no step
+    // shows yet. The prompt's owner hooks the two handlers to its OnCancelled and OnSubmitted.
+    static void HandleVexloLoginCancelMiniReg();
+    static void HandleVexloLoginSubmitMiniReg();
+    // Registers the pending e-mail address and password (each sent again as its confirmation).
+    static void VexloMiniRegToServer(const std::string& regPath);
     // Facebook connect.
     static void WipeFacebookLocalData();
     static void FacebookLogin();
@@ -196,6 +203,11 @@ public:
     static const std::shared_ptr<UI::EmailConfirmationPromptController>& EmailConfirmationPrompt() {
         return sz_EmailConfirmationPrompt;
     }
+    static const std::shared_ptr<UI::MiniRegEntryPromptController>& MiniRegEntryPrompt() {
+        return sz_MiniRegEntryPrompt;
+    }
+    // The mini-registration prompt the flow now waits on (its shower sets it).
+    static void SetMiniRegEntryPrompt(std::shared_ptr<UI::MiniRegEntryPromptController> prompt);
 
     static bool HasPassword() { return sz_HasPassword; }
     static void SetHasPassword(bool value) { sz_HasPassword = value; }
@@ -256,6 +268,9 @@ private:
     static void HandleVexloLoginSubmitEmail();
     static void HandleVexloLoginToServerSuccess(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
     static void HandleVexloLoginToServerFailure(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
+    static void HandleVexloMiniRegToServerSuccess(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
+    static void HandleVexloMiniRegToServerFailure(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
+    static void ForgetMiniRegEntryPrompt();
     static void HandleAuthTicketSuccess(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
     static void HandleAuthTicketFailure(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
     static void ForgetAccountScreens();
@@ -325,6 +340,7 @@ private:
     static std::shared_ptr<UI::MergeAccountErrorController> sz_MergeAccountError;
     static std::shared_ptr<UI::AccountSuggestionModalController> sz_AccountSuggestionModal;
     static std::shared_ptr<UI::EmailConfirmationPromptController> sz_EmailConfirmationPrompt;
+    static std::shared_ptr<UI::MiniRegEntryPromptController> sz_MiniRegEntryPrompt;
     // A sign-in of the current flow got the auth ticket now held.
     static bool sz_SignedInThisFlow;
     static bool sz_AwaitingRecoveryReturn;

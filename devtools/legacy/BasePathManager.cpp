@@ -412,6 +412,21 @@ void BasePathManager::HandlePathGamePlayInComplete() {
     InternalHandlePathGamePlayInComplete();
 }
 
+void BasePathManager::HandlePathGameComplete() {
+    Log("HandlePathGameComplete");
+    CleanActivePathGame();
+    ProcessStepInQueue();
+}
+
+void BasePathManager::HandlePathGameRequiresExternalSubmit() {
+    Log("HandlePathGameRequiresExternalSubmit");
+}
+
+void BasePathManager::HandleLibraryHandleDownloadToDiskComplete() {
+    Log("HandleLibraryHandleDownloadToDiskComplete");
+    CleanPendingLibraryHandles();
+}
+
 void BasePathManager::ResetPath() {
     m_PathScheduleId = 0;
 }
@@ -487,12 +502,16 @@ void BasePathManager::HandleLoadPathServiceFailure(Engine::Object*,
     Log("HandleLoadPathServiceFailure");
     HandlePathSpecificLoadPathFailure();
     TrackPathError(ERROR_FATAL_LOADING_STEP, args, "HandleLoadPathServiceFailure");
-    if (auto tracking = AppContent::Instance()->TrackingManager) {
-        auto parameters = Make<Common::Tracking::TrackingParams>();
-        (*parameters)["Error"] = std::string(ERROR_FATAL_LOADING_STEP);
-        tracking->TrackEvent("DEBUG_LOTTOPATH_ERROR", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
-    }
+    TrackDebugLottoPathError();
     ShowSyncFatalError(args, "HandleLoadPathServiceFailure");
+}
+
+void BasePathManager::TrackDebugLottoPathError() {
+    auto tracking = AppContent::Instance()->TrackingManager;
+    if (!tracking) return;
+    auto parameters = Make<Common::Tracking::TrackingParams>();
+    (*parameters)["Error"] = std::string(ERROR_FATAL_LOADING_STEP);
+    tracking->TrackEvent("DEBUG_LOTTOPATH_ERROR", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
 }
 
 void BasePathManager::TrackPathError(const std::string& error, const Tarsil::Net::RESTServiceEventArgs& args,

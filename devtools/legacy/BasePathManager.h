@@ -93,6 +93,10 @@ public:
     virtual void CleanActivePathGame();
     void TrackPathStart();
     void CleanPendingLibraryHandles();
+    // Handlers of path-game and library events that the manager does not hook.
+    void HandlePathGameComplete();
+    void HandlePathGameRequiresExternalSubmit();
+    void HandleLibraryHandleDownloadToDiskComplete();
 
 protected:
     BasePathManager();
@@ -147,6 +151,7 @@ protected:
     void HandleRegControllerPlayoutComplete();
     void TrackPathError(const std::string& error, const Tarsil::Net::RESTServiceEventArgs& args,
                         const std::string& context);
+    void TrackDebugLottoPathError();
 
     // The same fatal screen for every load failure.
     static void ShowSyncFatalError(const Tarsil::Net::RESTServiceEventArgs& args, const std::string& context);

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/app/LottoAdNetworkVO.h"
 #include "ads/app/LottoAdVO.h"
+#include "ads/app/RewardedVideoScreens.h"
 #include "ads/framework/AdNetworkVO.h"
 #include "ads/framework/AdWaterfallVO.h"
+#include "ads/framework/AdsController.h"
+#include "ads/framework/tests/ScriptedAdHandle.h"
+#include "devserver/GameServer.h"
 #include "engine/testing/EngineTest.h"
 #include "server/data/ApiVO.h"
 #include "server/data/AppDataVO.h"
@@ -18,6 +23,7 @@
 #include "shell/appmenu/AppMenuItemVO.h"
 #include "shell/appmenu/ViewAppMenuController.h"
 #include "shell/context/AppContent.h"
+#include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
 
@@ -131,6 +137,73 @@ TEST_F(DeveloperAdTestsTest, AnEmptyConfigurationStillListsTheTestAdAndEightMoPu
     EXPECT_EQ(Children("MoPub Mediated Interstitial"), interstitial);
     EXPECT_EQ(Children("MoPub Mediated Rewarded"), rewarded);
     ExpectLoaderForASecondAfterTheCommand("MoPub Mediated Rewarded", 4);
+}
+
+// The rewarded-video test on the local game server: the fixed waterfall loads, the rewarded offer
+// comes up in landscape for 1,200 tokens, and the loader goes once the offer's flow has ended.
+class TestRewardedVideoTest : public ScreenTesting::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        auto app = AppContent::Instance();
+        app->Init();
+        SignIn();
+        app->AppData = Make<Vexlo::Lotto::Data::AppDataVO>();
+        app->AppData->Config = Make<Vexlo::Lotto::Data::ConfigVO>();
+        network = Make<AdTesting::ScriptedNetwork>("mopub");
+        app->AdsController()->AddNetwork(network);
+        Vexlo::Lotto::RewardedVideoScreens::Current().Prompt =
+            [this](uint64_t tokens, std::function<void()>, std::function<void()> no,
+                   const std::string& prefab) -> Vexlo::Lotto::RewardedVideoScreens::Screen {
+            offers.push_back(std::to_string(tokens) + ":" + prefab);
+            onNo = std::move(no);
+            prompt = Make<ScreenTesting::TestModal>(Engine::Vector2{0, 0});
+            return prompt;
+        };
+    }
+    void TearDown() override {
+        prompt.reset();
+        network.reset();
+        onNo = nullptr;
+        ScreenTest::TearDown();
+    }
+
+    std::shared_ptr<AdTesting::ScriptedNetwork> network;
+    std::shared_ptr<ScreenTesting::TestModal> prompt;
+    std::function<void()> onNo;
+    std::vector<std::string> offers;
+};
+
+TEST_F(TestRewardedVideoTest, ALoadedVideoIsOfferedAndTheLoaderGoesWhenTheOfferEnds) {
+    auto app = AppContent::Instance();
+    app->TestRewardedVideo();
+    EXPECT_TRUE(app->IsViewLottoLoaderShown());
+    ASSERT_EQ(network->handles.size(), 1u);
+    auto ad = network->handles.back();
+    EXPECT_EQ(ad->AdUnitName(), "rewarded_1");
+    EXPECT_EQ(ad->loads, 1);
+    ad->FinishLoad(true);
+    WaitUntil([&] { return prompt && prompt->playInCompletions > 0; });
+    EXPECT_EQ(offers, (std::vector<std::string>{"1200:ViewRewardedVideo_TProc.prefab"}));
+    EXPECT_TRUE(app->IsViewLottoLoaderShown()) << "the loader stays while the offer is up";
+    onNo();
+    prompt->ClearSelf();
+    WaitUntil([&] { return !server->Http().ReceivedOn("/api/2.0/user/submit-rewarded-ad").empty(); });
+    WaitUntil([&] { return !app->IsViewLottoLoaderShown(); });
+    const auto sent = server->Http().ReceivedOn("/api/2.0/user/submit-rewarded-ad");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Query("watched"), "False");
+    EXPECT_EQ(ad->shows, 0);
+}
+
+TEST_F(TestRewardedVideoTest, AFailedLoadOnlyHidesTheLoader) {
+    auto app = AppContent::Instance();
+    app->TestRewardedVideo();
+    ASSERT_EQ(network->handles.size(), 1u);
+    network->handles.back()->FinishLoad(false);
+    EXPECT_FALSE(app->IsViewLottoLoaderShown());
+    Advance(1.0);
+    EXPECT_TRUE(offers.empty());
 }
 
 }  // namespace

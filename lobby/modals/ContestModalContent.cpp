@@ -3,6 +3,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FieldTable.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +37,7 @@ void ContestModalContent::AssertEditorAssignments() {
 
 void ContestModalContent::InitView() {
     ContestImage->sceneObject()->SetActive(false);
+    m_Sequence = Engine::Tweening::Tweens::NewSequence();
 }
 
 void ContestModalContent::SetContentImage(const std::shared_ptr<Engine::Texture2D>& texture) {
@@ -57,6 +61,33 @@ void ContestModalContent::SetContentImage(const std::shared_ptr<Engine::Texture2
 
 void ContestModalContent::SetBackgroundColor(const Engine::Color& color) {
     Background->SetColor(color);
+}
+
+void ContestModalContent::FadeOutBackground() {
+    FadeBackground(0);
+}
+
+void ContestModalContent::FadeInBackground() {
+    FadeBackground(1);
+}
+
+void ContestModalContent::FadeBackground(float alpha) {
+    if (!Background) return;
+    // A sequence takes no more tweens once it has started, so each fade gets a sequence of its own.
+    ClearAnimations();
+    m_Sequence = Engine::Tweening::Tweens::NewSequence();
+    m_Sequence->SetId(TWEEN_ID);
+    m_Sequence->Append(Engine::Tweening::Fade(Background, alpha, FADE_TIME)->SetId(TWEEN_ID));
+}
+
+void ContestModalContent::ClearAnimations() {
+    Engine::Tweening::Tweens::Kill(TWEEN_ID);
+    if (auto sequence = std::move(m_Sequence)) sequence->Kill();
+}
+
+void ContestModalContent::DisposeSelf() {
+    ClearAnimations();
+    BaseLottoUGUIContent::DisposeSelf();
 }
 
 }  // namespace Vexlo::Lotto::UI

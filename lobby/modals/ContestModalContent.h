@@ -15,6 +15,9 @@ class Image;
 class RawImage;
 class RectTransform;
 }  // namespace Engine::UI
+namespace Engine::Tweening {
+class Sequence;
+}
 namespace Tarsil::UGUI {
 class BaseLottoUGUIButton;
 }
@@ -28,6 +31,8 @@ public:
     static constexpr float MAX_WIDTH_CONTEST_BANNER = 850;
     static constexpr float MAX_HEIGHT_CONTEST_BANNER = 700;
     static constexpr float CLOSE_BUTTON_OFFSET = 25;
+    static constexpr float FADE_TIME = 1.5f;
+    static constexpr char TWEEN_ID[] = "ContestModalContent";
 
     static void DescribeFields(Engine::FieldTable<ContestModalContent>& fields);
 
@@ -40,11 +45,22 @@ public:
     // Shows the banner at its fitted size; a missing texture leaves the banner hidden.
     void SetContentImage(const std::shared_ptr<Engine::Texture2D>& texture);
     void SetBackgroundColor(const Engine::Color& color);
+    // Fade the background out or in over FADE_TIME, from where it is; a fade replaces one running.
+    void FadeOutBackground();
+    void FadeInBackground();
+    // Stops every tween of this content.
+    void ClearAnimations();
 
 protected:
     // The banner stays hidden until it has a texture.
     void InitView() override;
     void AssertEditorAssignments() override;
+    void DisposeSelf() override;
+
+private:
+    void FadeBackground(float alpha);
+
+    std::shared_ptr<Engine::Tweening::Sequence> m_Sequence;
 };
 
 }  // namespace Vexlo::Lotto::UI

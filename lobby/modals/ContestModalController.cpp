@@ -41,6 +41,7 @@ void ContestModalController::HandleCloseClick() {
 void ContestModalController::DisposeSelf() {
     if (m_Content && m_Content->CloseBtn)
         m_Content->CloseBtn->OnClick.Remove(this, &ContestModalController::HandleCloseClick);
+    if (m_Content) m_Content->ClearAnimations();
     if (m_UpdateHandle) m_UpdateHandle->Dispose();
     m_UpdateHandle.reset();
     m_Content.reset();

@@ -133,6 +133,14 @@ float ViewAppLobbyContent::PopoutScrollPosition() const {
     return (m_InteractiveTile->UIRectangle()->rect().width + HorizontalLayoutGroup->spacing()) / range;
 }
 
+void ViewAppLobbyContent::AdjustLayoutForIphoneX() {
+    for (const auto& part : {SideBarContentContainer, CenterScrollAreaContainer, NameBar})
+        if (part) {
+            const auto at = part->anchoredPosition();
+            part->SetAnchoredPosition({at.x + NOTCH_INSET, at.y});
+        }
+}
+
 void ViewAppLobbyContent::ShowInteractiveTile(const std::shared_ptr<Data::AppLobbyTileDataVO>& record) {
     if (m_InteractiveTile && !m_InteractiveTile->IsDestroyed()) return;
     if (!record) return;

@@ -45,6 +45,8 @@ public:
     static constexpr float POPOUT_SCROLL_SECONDS = 0.6f;
     static constexpr char INTERACTIVE_TILE_ASSET[] = "AppLobbyInteractiveTile2x2_TProc";
     static constexpr char TWEEN_ID[] = "ViewAppLobbyContent";
+    // How far the notched layout moves the sidebar, the main area and the name bar from the notch.
+    static constexpr float NOTCH_INSET = 70.0f;
 
     static void DescribeFields(Engine::FieldTable<ViewAppLobbyContent>& fields);
 
@@ -76,6 +78,9 @@ public:
     void OnCreate() override;
     void Init();
     std::shared_ptr<Engine::Tweening::Sequence> ShowIntro(bool isFirstDailyLaunch);
+    // The layout for a screen with a notch at its left edge: the sidebar, the main area and the
+    // name bar move NOTCH_INSET to the right.
+    void AdjustLayoutForIphoneX();
 
     // Shows the record as the pop-out tile at the start of the main area, scrolling it into view;
     // nothing while one is shown.

@@ -24,6 +24,7 @@
 #include "lobby/AppLobbyAnchorTile.h"
 #include "lobby/RichTextEscape.h"
 #include "lobby/ShowAppLobbyCommand.h"
+#include "lobby/entrance/EntranceScreens.h"
 #include "lobby/records/AppLobbyTileConstants.h"
 #include "lobby/records/AppLobbyTileDataVO.h"
 #include "lobby/screen/AppLobbyInitDataVO.h"
@@ -245,6 +246,32 @@ void ViewAppLobbyController::RefreshLobby() {
     if (m_UpdateHandle && m_TileCheckUpdate) m_UpdateHandle->CancelCall(m_TileCheckUpdate);
     m_TileCheckUpdate = 0;
     Make<ShowAppLobbyCommand>()->Execute();
+}
+
+void ViewAppLobbyController::ToggleAppMenu() {
+    auto app = AppContent::Instance();
+    if (app->IsAppMenuShowing())
+        app->HideAppMenu();
+    else
+        app->ShowAppMenu();
+}
+
+void ViewAppLobbyController::ShowVIPModal() {
+    if (auto command = EntranceScreens::VIPModalCommand()(false, true, false)) command->Execute();
+}
+
+void ViewAppLobbyController::HandleLoginSuccess() {
+    Engine::Log::Info("HandleLoginSuccess");
+    AppContent::Instance()->ShowAppLobby();
+}
+
+void ViewAppLobbyController::HandleLoginFailure() {
+    Engine::Log::Info("HandleLoginFailure");
+    AppContent::Instance()->ShowAppLobby();
+}
+
+void ViewAppLobbyController::Enable() {
+    AddListeners();
 }
 
 void ViewAppLobbyController::HandleSubscriberAppLobbyRefresh() {

@@ -77,6 +77,15 @@ public:
     void HandleTileActionType(const std::shared_ptr<BaseAppLobbyTile>& tile,
                               const std::shared_ptr<Data::AppLobbyTileDataVO>& vo);
 
+    // Operations no flow of the app calls.
+    void ToggleAppMenu();
+    // The VIP modal, forced over whatever shows, its alert left unacknowledged.
+    void ShowVIPModal();
+    void HandleLoginSuccess();
+    void HandleLoginFailure();
+    void Enable();
+    void TrackScratch() {}
+
     const std::shared_ptr<ViewAppLobbyContent>& Content() const { return m_Content; }
     const std::shared_ptr<AppLobbyInitDataVO>& InitData() const { return m_InitData; }
     const std::vector<std::shared_ptr<AppLobbySidebarTile>>& SpawnedSidebarTiles() const {

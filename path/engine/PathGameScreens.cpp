@@ -6,8 +6,8 @@
 
 namespace Vexlo::Lotto::Path {
 
-std::function<void(const std::string&, float)> PathGameScreens::SubmissionNotification =
-    &PathGameScreenLink::ShowSubmissionNotification;
+std::function<std::shared_ptr<Tarsil::Content::AbstractContentController>(const std::string&, float)>
+    PathGameScreens::SubmissionNotification = &PathGameScreenLink::ShowSubmissionNotification;
 std::function<std::shared_ptr<Tarsil::Command::ICommand>(const std::shared_ptr<AppLobby::ContestVO>&,
                                                          const std::string&)>
     PathGameScreens::ContestBonusCommand = &PathGameScreenLink::ContestBonusCommand;

@@ -8,6 +8,10 @@
 #include "framework/command/ICommand.h"
 #include "path/engine/IPathScreen.h"
 
+namespace Tarsil::Content {
+class AbstractContentController;
+}
+
 namespace Vexlo::Lotto::AppLobby {
 class ContestVO;
 }
@@ -23,8 +27,11 @@ namespace Vexlo::Lotto::Path {
 // back.
 class PathGameScreens {
 public:
-    // The short "submitting" notice (message, auto-hide seconds): the notice banner by default.
-    static std::function<void(const std::string& message, float autoHideDelay)> SubmissionNotification;
+    // The short "submitting" notice (message, auto-hide seconds): the notice banner by default. Gives
+    // the screen it showed, or none.
+    static std::function<std::shared_ptr<Tarsil::Content::AbstractContentController>(
+        const std::string& message, float autoHideDelay)>
+        SubmissionNotification;
     // The modal of a contest entered by the play: the token bonus command by default.
     static std::function<std::shared_ptr<Tarsil::Command::ICommand>(
         const std::shared_ptr<AppLobby::ContestVO>& contest, const std::string& orientation)>

@@ -225,13 +225,20 @@ std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> PathNodeAbstractGam
 
 void PathNodeAbstractGame::LoadAllAdHandles() {
     if (m_LoadHandlesSequence) m_LoadHandlesSequence->Dispose();
-    m_LoadHandlesSequence = Make<SequentialCommand>();
-    for (const auto* list : {&m_PostRollAdHandles, &m_PostRollRewardedAdHandles}) {
-        if (list->empty()) continue;
-        m_LoadHandlesSequence->AppendCommand(Make<Vexlo::Lotto::LoadAdHandleCommand>(list->front(), 0.0f));
-    }
+    std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>> firsts;
+    for (const auto* list : {&m_PostRollAdHandles, &m_PostRollRewardedAdHandles})
+        if (!list->empty()) firsts.push_back(list->front());
+    m_LoadHandlesSequence = Make<SequentialCommand>(LoadAdHandles(firsts));
     auto sequence = m_LoadHandlesSequence;
     sequence->Execute();
+}
+
+std::vector<std::shared_ptr<ICommand>> PathNodeAbstractGame::LoadAdHandles(
+    const std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>>& handles) {
+    std::vector<std::shared_ptr<ICommand>> commands;
+    for (const auto& handle : handles)
+        commands.push_back(Make<Vexlo::Lotto::LoadAdHandleCommand>(handle, 0.0f));
+    return commands;
 }
 
 std::vector<std::shared_ptr<ICommand>> PathNodeAbstractGame::GetShowAdsCommands(
@@ -353,7 +360,8 @@ void PathNodeAbstractGame::ShowSubmissionNotification() {
     const auto& locale = LocaleManager();
     const std::string message =
         locale ? locale->GetCopy(Data::CopyConstants::CP_KP_SUBMISSION) : std::string("Submitting...");
-    if (PathGameScreens::SubmissionNotification) PathGameScreens::SubmissionNotification(message, 1.0f);
+    if (PathGameScreens::SubmissionNotification)
+        m_SubmissionNotification = PathGameScreens::SubmissionNotification(message, 1.0f);
 }
 
 // --- Exit-flow pieces ---------------------------------------------------------------------------

@@ -15,6 +15,9 @@
 namespace Tarsil::Ads::Handle {
 class IAdHandle;
 }
+namespace Tarsil::Content {
+class AbstractContentController;
+}
 namespace Vexlo::Lotto::AppLobby {
 class InstantWinGamePrizeVO;
 }
@@ -99,6 +102,9 @@ protected:
         const std::string& orientation);
     std::vector<std::shared_ptr<Tarsil::Command::ICommand>> GetShowPostRollAdsCommands(
         const std::string& orientation);
+    // One load without a time limit per handle.
+    std::vector<std::shared_ptr<Tarsil::Command::ICommand>> LoadAdHandles(
+        const std::vector<std::shared_ptr<Tarsil::Ads::Handle::IAdHandle>>& handles);
     std::vector<std::shared_ptr<Tarsil::Command::ICommand>> GetShowTokenBonusCommands(
         const Data::PlayTileServiceResponseVO& response, const std::string& orientation);
     std::shared_ptr<Tarsil::Command::ICommand> GetDisposeGameViewCommand();
@@ -115,6 +121,8 @@ protected:
     std::shared_ptr<ViewPathGameInitData> m_PathGameInitData;
     Data::PathNodeCacheVO m_PathNodeCacheVO;
     std::shared_ptr<Data::PathGameTrackingEventVO> m_PathGameTrackingEventVO;
+    // The last "submitting" notice shown; its content group owns it.
+    std::weak_ptr<Tarsil::Content::AbstractContentController> m_SubmissionNotification;
 
 private:
     std::shared_ptr<Tarsil::Command::SequentialCommand> m_ExitFlow;

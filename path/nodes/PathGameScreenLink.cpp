@@ -22,14 +22,17 @@
 
 namespace Vexlo::Lotto::Path {
 
-void PathGameScreenLink::ShowSubmissionNotification(const std::string& message, float autoHideDelay) {
+std::shared_ptr<Tarsil::Content::AbstractContentController> PathGameScreenLink::ShowSubmissionNotification(
+    const std::string& message, float autoHideDelay) {
     const auto& manager = AppContent::Instance()->ContentManager;
     if (!manager) {
         Engine::Log::Info("Notification: " + message);
-        return;
+        return nullptr;
     }
-    manager->Show(Make<Notification::ViewNotificationController>(
-        Make<Notification::ViewNotificationInitData>(message, autoHideDelay)));
+    auto notification = Make<Notification::ViewNotificationController>(
+        Make<Notification::ViewNotificationInitData>(message, autoHideDelay));
+    manager->Show(notification);
+    return notification;
 }
 
 std::shared_ptr<Tarsil::Command::ICommand> PathGameScreenLink::ContestBonusCommand(

@@ -11,6 +11,9 @@
 namespace Tarsil::Command {
 class ICommand;
 }
+namespace Tarsil::Content {
+class AbstractContentController;
+}
 namespace Vexlo::Lotto::AppLobby {
 class ContestVO;
 }
@@ -30,7 +33,8 @@ public:
     PathGameScreenLink() = delete;
 
     // Shows the notice banner in its group, not forced: a notice already showing drops this one.
-    static void ShowSubmissionNotification(const std::string& message, float autoHideDelay);
+    static std::shared_ptr<Tarsil::Content::AbstractContentController> ShowSubmissionNotification(
+        const std::string& message, float autoHideDelay);
     static std::shared_ptr<Tarsil::Command::ICommand> ContestBonusCommand(
         const std::shared_ptr<AppLobby::ContestVO>& contest, const std::string& orientation);
     static std::shared_ptr<Tarsil::Command::ICommand> TokenBonusCommand(

@@ -9,6 +9,7 @@
 #include "path/engine/IPathController.h"
 #include "path/engine/PathDataVO.h"
 #include "path/engine/PathGameScreens.h"
+#include "path/engine/PathScreens.h"
 #include "path/engine/ShowPathScreenCommand.h"
 #include "path/engine/UserSelectionVO.h"
 #include "path/load/ViewPathGameInitData.h"
@@ -198,6 +199,18 @@ void PathNodeAbstractInstantWinGame::HandleLoopCompleteFlowComplete() {
 void PathNodeAbstractInstantWinGame::HandleTileCompleteFlowComplete() {
     Log("HandleTileCompleteFlowComplete();");
     if (auto controller = PathController()) controller->CompletePath(this);
+}
+
+// The standard error exit, with the completion logged before the node is left.
+void PathNodeAbstractInstantWinGame::ExecuteErrorExitFlow() {
+    Log("ExecuteErrorExitFlow();");
+    RunExitFlow({PathScreens::ErrorModalCommand()},
+                [this] { HandleErrorExitFlowSequentialCommandOnComplete(); });
+}
+
+void PathNodeAbstractInstantWinGame::HandleErrorExitFlowSequentialCommandOnComplete() {
+    Log("HandleErrorExitFlowSequentialCommandOnComplete();");
+    if (auto controller = PathController()) controller->ExitNode(this);
 }
 
 void PathNodeAbstractInstantWinGame::HandleExitOptions() {

@@ -53,6 +53,8 @@ private:
     void HandleGameCompleteFlowComplete();
     void HandleLoopCompleteFlowComplete();
     void HandleTileCompleteFlowComplete();
+    void ExecuteErrorExitFlow();
+    void HandleErrorExitFlowSequentialCommandOnComplete();
     void HandleExitOptions();
     std::string Copy(const std::string& key) const;
 

@@ -4,21 +4,25 @@
 
 namespace Vexlo::Lotto {
 
-float AspectRatioUtil::GetScale() {
-    const float aspect =
-        static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
-    return (aspect - 1.25f) / 0.75f * 0.305556f + 0.694444f;
+float AspectRatioUtil::AspectRatio() {
+    return static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
 }
 
-float AspectRatioUtil::GetScaledScreenHeight(float max, float min) {
-    const float aspect =
-        static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
-    return (max - min) * (1.0f - (aspect - 1.25f) / 0.75f) + min;
+float AspectRatioUtil::GetPercent() {
+    return (AspectRatio() - ASPECT_RATIO_MIN) / (ASPECT_RATIO_MAX - ASPECT_RATIO_MIN);
+}
+
+float AspectRatioUtil::GetScale() {
+    return SCALE_MIN + GetPercent() * (SCALE_MAX - SCALE_MIN);
 }
 
 Engine::Vector3 AspectRatioUtil::GetFullScale() {
     const float s = GetScale();
     return Engine::Vector3(s, s, s);
+}
+
+float AspectRatioUtil::GetScaledScreenHeight(float max, float min) {
+    return min + (max - min) * (1.0f - GetPercent());
 }
 
 }  // namespace Vexlo::Lotto

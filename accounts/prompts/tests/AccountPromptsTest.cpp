@@ -107,6 +107,29 @@ TEST(AspectRatioUtilTest, FullScaleFollowsTheScreensShape) {
     }
 }
 
+// The scale and the height follow the aspect on both sides of 5:4 and 2:1, unclamped.
+TEST(AspectRatioUtilTest, ScaleAndHeightAcrossAndBeyondTheirRange) {
+    using Vexlo::Lotto::AspectRatioUtil;
+    struct Case {
+        int width, height;
+        float percent, scale, height100to50;
+    };
+    for (const Case& c :
+         {Case{1280, 1024, 0.0f, 0.694444f, 100.0f}, Case{2048, 1024, 1.0f, 1.0f, 50.0f},
+          Case{1920, 1080, 0.7037f, 0.9095f, 64.81f}, Case{2560, 1080, 1.4938f, 1.1509f, 25.31f},
+          Case{1024, 1024, -0.3333f, 0.5926f, 116.67f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Engine::Screen::SetResolution(c.width, c.height);
+        EXPECT_FLOAT_EQ(AspectRatioUtil::AspectRatio(), static_cast<float>(c.width) / c.height);
+        EXPECT_NEAR(AspectRatioUtil::GetPercent(), c.percent, 0.0001f);
+        EXPECT_NEAR(AspectRatioUtil::GetScale(), c.scale, 0.0001f);
+        const Engine::Vector3 full = AspectRatioUtil::GetFullScale();
+        for (float component : {full.x, full.y, full.z})
+            EXPECT_NEAR(component, c.scale, 0.0001f);
+        EXPECT_NEAR(AspectRatioUtil::GetScaledScreenHeight(100, 50), c.height100to50, 0.01f);
+    }
+}
+
 class AccountPromptsTest : public ScreenTest {
 protected:
     void SetUp() override {

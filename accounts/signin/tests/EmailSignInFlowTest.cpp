@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "accounts/signin/tests/EmailSignInFixture.h"
+#include "devtools/legacy/MiniRegEntryPromptContent.h"
+#include "devtools/legacy/MiniRegEntryPromptController.h"
 
 using namespace EmailSignInTesting;
 
@@ -132,6 +134,153 @@ TEST_F(EmailSignInFlowTest, LoginRepliesFromTheGameServer) {
         }
         server->SetCase(LOGIN, "");
         M::WipeStateOnLogout();
+    }
+}
+
+// Mini registration: each answer of the game server leads to its step, the dialogs behind the loader
+// only on the e-mail flows that show their own loader.
+TEST_F(EmailSignInFlowTest, MiniRegistrationRepliesFromTheGameServer) {
+    constexpr char MINI_REG[] = "/mini-register";
+    struct Case {
+        const char* name;
+        const char* fixture;  // nullptr: the answer given; neither: the call fails
+        const char* answer;
+        bool storedPath;                 // on the stored e-mail sign-in instead of the first one
+        std::vector<std::string> queue;  // empty: the flow goes on
+        const char* header;
+    };
+    const Case cases[] = {
+        {"registered", "", nullptr, false, {}, nullptr},
+        {"gold account exists",
+         "email-exists",
+         nullptr,
+         false,
+         {"HideLoader", "HandleAlreadyExistingVexloGoldUser", "DispatchFailure"},
+         "Vexlo Account Found!"},
+        {"gold account exists, stored sign-in",
+         "email-exists",
+         nullptr,
+         true,
+         {"HandleAlreadyExistingVexloGoldUser", "DispatchFailure"},
+         "Vexlo Account Found!"},
+        {"silver account exists",
+         nullptr,
+         R"({"status": "bad", "errors": [{"name": "silverEmailAccountExists", "message": "m"}]})",
+         false,
+         {"HideLoader", "HandleAlreadyExistingVexloSilverUser", "DispatchFailure"},
+         "Vexlo Account Found!"},
+        {"invalid e-mail",
+         nullptr,
+         R"({"status": "bad", "errors": [{"name": "invalidEmail", "message": "m"}]})",
+         false,
+         {"HideLoader", "DisplayInvalidEmailError", "DispatchFailure"},
+         "Oops!"},
+        {"refused password",
+         "bad-password",
+         nullptr,
+         false,
+         {"HideLoader", "DisplayInvalidVexloLoginError"},
+         "Oops!"},
+        {"failed call", nullptr, nullptr, false, {"HideLoader", "FatalErrorLoggingInVexloUser"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->Http().ClearReceived();
+        if (c.fixture)
+            server->SetCase(MINI_REG, c.fixture);
+        else if (c.answer)
+            server->Http().ScriptNext(MINI_REG, Answer::Json(c.answer));
+        else
+            server->Http().ScriptNext(MINI_REG, Answer::Status(500));
+        Pending()->EmailAddress = "new.player@example.com";
+        Pending()->Password = "secret1";
+        reached.clear();
+        watch.failures = 0;
+        const size_t fatals = watch.Fatals().size();
+        const auto entry = c.storedPath
+                               ? std::function<void()>([this] {
+                                     // The stored sign-in ends first; its path stays for the steps.
+                                     M::StoredLoginViaVexlo("api/1.0/lotto/");
+                                     RunUntilNetwork([this] { return Ended(); });
+                                     watch.successes = watch.failures = 0;
+                                 })
+                               : std::function<void()>([] { M::InitialLoginViaVexlo("api/1.0/lotto/"); });
+        RunStepsOnPath(entry, {{"VexloMiniRegToServer", [] { M::VexloMiniRegToServer("api/1.0/lotto/"); }},
+                               Reached("after")});
+        const size_t dialogs = Dialogs().size();
+        RunUntilNetwork(
+            [&] { return !reached.empty() || Dialogs().size() > dialogs || watch.Fatals().size() > fatals; });
+        const auto sent = server->Http().ReceivedOn(MINI_REG);
+        ASSERT_EQ(sent.size(), 1u);
+        for (const char* key : {"email", "confirmEmail"})
+            EXPECT_EQ(sent[0].Query(key), "new.player%40example.com") << key;
+        for (const char* key : {"password", "confirmPassword"})
+            EXPECT_EQ(sent[0].Query(key), "secret1") << key;
+        if (c.queue.empty()) {
+            EXPECT_EQ(reached, std::vector<std::string>{"after"});
+            EXPECT_EQ(Pending()->GMT, "G-LOCAL-1002");
+            EXPECT_EQ(Pending()->AuthTicket(), "AT-LOCAL-1002");
+            EXPECT_EQ(Pending()->UserType, ServerConstants::USER_TYPE_GOLD);
+            const auto events = watch.Events();
+            EXPECT_NE(std::find(events.begin(), events.end(), "ACTIVATE_REGISTER_MINIREG_SUCCESS"),
+                      events.end());
+            EXPECT_EQ(std::find(events.begin(), events.end(), "ACTIVATE_SIGN_IN_SUCCESS"), events.end());
+        } else {
+            EXPECT_TRUE(reached.empty());
+            EXPECT_EQ(M::QueuedActionNames(), c.queue);
+            if (c.header) {
+                ASSERT_GT(Dialogs().size(), dialogs);
+                EXPECT_EQ(Dialogs().back()->vo->HeaderKey, c.header);
+                EXPECT_EQ(watch.failures, 0) << "the flow waits for the player";
+            } else {
+                ASSERT_EQ(watch.Fatals().size(), fatals + 1);
+                EXPECT_EQ(watch.Fatals().back()->errorContext, "FatalErrorLoggingInVexloUser");
+            }
+        }
+        server->SetCase(MINI_REG, "");
+        M::WipeStateOnLogout();
+    }
+}
+
+// The mini-registration prompt's answers, as its owner hooks them.
+TEST_F(EmailSignInFlowTest, TheMiniRegistrationPromptsAnswers) {
+    for (const bool submit : {true, false}) {
+        SCOPED_TRACE(submit ? "submitted" : "cancelled");
+        reached.clear();
+        watch.failures = 0;
+        RunStepsOnPath([] { M::InitialLoginViaVexlo("api/1.0/lotto/"); },
+                       {{"Wait", [] {}}, Reached("after")});
+        auto prompt = Make<Vexlo::Lotto::UI::MiniRegEntryPromptController>();
+        M::SetMiniRegEntryPrompt(prompt);
+        prompt->OnSubmitted.Add(prompt.get(), [] { M::HandleVexloLoginSubmitMiniReg(); });
+        prompt->OnCancelled.Add(prompt.get(), [] { M::HandleVexloLoginCancelMiniReg(); });
+        Manager()->Show(prompt, true);
+        WaitBehindLoader(prompt);
+        Advance(1.0);
+        const auto& ui = *prompt->Content();
+        if (submit) {
+            ui.EmailInput->Input()->SetText("mini.player@example.com");
+            ui.ConfirmEmailInput->Input()->SetText("mini.player@example.com");
+            ui.PasswordInput->Input()->SetText("secret1");
+            ui.ConfirmPasswordInput->Input()->SetText("secret1");
+            Tap(ui.RegisterBtn);
+        } else {
+            Tap(ui.CloseBtn);
+        }
+        EXPECT_FALSE(M::MiniRegEntryPrompt()) << "the machine forgets the prompt that answered";
+        EXPECT_EQ(prompt->OnSubmitted.Count(), 0u);
+        if (submit) {
+            EXPECT_EQ(reached, std::vector<std::string>{"after"});
+            EXPECT_EQ(Pending()->EmailAddress, "mini.player@example.com");
+            EXPECT_EQ(Pending()->Password, "secret1");
+            EXPECT_TRUE(Engine::Log::Contains("Handle Vexlo Login Submit Mini Reg"));
+        } else {
+            EXPECT_TRUE(reached.empty());
+            EXPECT_EQ(watch.failures, 1);
+            EXPECT_TRUE(Engine::Log::Contains("Handle Vexlo Login Cancel Mini Reg"));
+        }
+        Manager()->Clear("UGUI USER LOGIN");
+        Advance(2.0);
     }
 }
 

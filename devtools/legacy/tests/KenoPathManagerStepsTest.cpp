@@ -469,6 +469,30 @@ TEST_F(KenoPathManagerStepsTest, CleaningTheActiveGameUnhooksEverythingThatSetti
     second->Dispose();
 }
 
+// Handlers no screen or library hooks today still do their work when called.
+TEST_F(KenoPathManagerStepsTest, UnhookedHandlersLogAndDoTheirWork) {
+    GiveTime();
+    auto data = Make<Vexlo::Keno::ViewKenoCardsInitData>(7, 70, "KenoCard", 0, 10, 80, false, nullptr);
+    auto screen = Make<Vexlo::Keno::ViewKenoCardsController>(data);
+    manager->SetActivePathGame(screen);
+    Script({"keno/load-path.keno-card"});
+    manager->HandlePathGameComplete();
+    EXPECT_EQ(LogCount("] - HandlePathGameComplete<"), 1u);
+    EXPECT_EQ(screen->OnPathGameContinuePath.Count(), 0u) << "the finished game is unhooked";
+    RunUntilNetwork([&] { return manager->ActivePathGame() != nullptr; });
+    EXPECT_EQ(Calls(LOAD_PATH), 1u) << "the empty queue asks the server for the next step";
+    EXPECT_NE(manager->ActivePathGame(), screen);
+
+    manager->HandlePathGameRequiresExternalSubmit();
+    EXPECT_EQ(LogCount("] - HandlePathGameRequiresExternalSubmit<"), 1u);
+    const size_t cleans = LogCount("] - CleanPendingLibraryHandles<");
+    manager->HandleLibraryHandleDownloadToDiskComplete();
+    EXPECT_EQ(LogCount("] - HandleLibraryHandleDownloadToDiskComplete<"), 1u);
+    EXPECT_EQ(LogCount("] - CleanPendingLibraryHandles<"), cleans + 1);
+    EXPECT_EQ(Calls(LOAD_PATH), 1u);
+    screen->Dispose();
+}
+
 TEST_F(KenoPathManagerStepsTest, AMiniPathInProgressLoadsItsNextStepWithItsScheduleIdAndNoChoices) {
     GiveTime();
     Script({"keno/load-path.mini-path", "keno/load-path.keno-card"});

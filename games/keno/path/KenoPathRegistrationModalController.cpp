@@ -11,6 +11,7 @@
 #include "rewards/util/AspectRatioUtil.h"
 #include "server/data/CopyConstants.h"
 #include "server/data/UIConstants.h"
+#include "server/data/UserDataVO.h"
 #include "shell/context/AppContent.h"
 #include "shell/context/AppSounds.h"
 
@@ -22,10 +23,15 @@ using Lotto::Login::ZombluUserLoginUtil;
 
 std::function<void(int32_t, const std::string&)> KenoPathRegistrationModalController::StartAccountFlow =
     &ZombluUserLoginUtil::AfterLoginViaVexlo;
+std::function<void(const std::string&)> KenoPathRegistrationModalController::StartRegistration =
+    static_cast<void (*)(const std::string&)>(&ZombluUserLoginUtil::HandleVexloRegister);
 
 namespace {
-const Engine::OnEngineReset s_Reset{
-    [] { KenoPathRegistrationModalController::StartAccountFlow = &ZombluUserLoginUtil::AfterLoginViaVexlo; }};
+const Engine::OnEngineReset s_Reset{[] {
+    KenoPathRegistrationModalController::StartAccountFlow = &ZombluUserLoginUtil::AfterLoginViaVexlo;
+    KenoPathRegistrationModalController::StartRegistration =
+        static_cast<void (*)(const std::string&)>(&ZombluUserLoginUtil::HandleVexloRegister);
+}};
 }  // namespace
 
 KenoPathRegistrationModalController::KenoPathRegistrationModalController()
@@ -93,6 +99,32 @@ void KenoPathRegistrationModalController::HandleLoginFlowFailure() {
     ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Remove(app, &AppContent::HandleOnVexloLoginFlowSuccess);
 }
 
+void KenoPathRegistrationModalController::StopWatchingLoginFlow() {
+    ZombluUserLoginUtil::OnLoginFlowSuccess.Remove(
+        this, &KenoPathRegistrationModalController::HandleOnVexloLoginFlowSuccess);
+    ZombluUserLoginUtil::OnLoginFlowFailure.Remove(
+        this, &KenoPathRegistrationModalController::HandleOnVexloLoginFlowFailure);
+}
+
+void KenoPathRegistrationModalController::HandleOnVexloLoginFlowSuccess() {
+    StopWatchingLoginFlow();
+    auto app = AppContent::Instance();
+    const auto& user = app->UserData();
+    if (user && user->IsFullRegistered()) {
+        ClearSelf();
+        return;
+    }
+    ZombluUserLoginUtil::OnLoginFlowSuccess.Add(app, &AppContent::HandleOnVexloLoginFlowSuccess);
+    ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Add(app, &AppContent::HandleOnVexloLoginFlowSuccess);
+    if (StartRegistration) StartRegistration(KENO_REGISTRATION_PATH);
+}
+
+void KenoPathRegistrationModalController::HandleOnVexloLoginFlowFailure() {
+    StopWatchingLoginFlow();
+    RemoveButtonListeners();
+    AddButtonListeners();
+}
+
 void KenoPathRegistrationModalController::HandleCloseClick() {
     Lotto::AppSounds::Play(Lotto::AppSounds::CLOSE);
     RemoveButtonListeners();
@@ -100,6 +132,7 @@ void KenoPathRegistrationModalController::HandleCloseClick() {
 }
 
 void KenoPathRegistrationModalController::AddButtonListeners() {
+    if (!m_Content) return;
     m_Content->ContinueBtn->OnClick.Add(this, &KenoPathRegistrationModalController::HandleContinueClick);
     m_Content->CloseBtn->OnClick.Add(this, &KenoPathRegistrationModalController::HandleCloseClick);
 }
@@ -114,6 +147,7 @@ void KenoPathRegistrationModalController::DisposeSelf() {
     RemoveButtonListeners();
     ZombluUserLoginUtil::OnLoginFlowFailure.Remove(
         this, &KenoPathRegistrationModalController::HandleLoginFlowFailure);
+    StopWatchingLoginFlow();
     if (m_Content && m_Content->TransitionManager) m_Content->TransitionManager->KillSequence();
     m_Content.reset();
     AbstractModalController::DisposeSelf();

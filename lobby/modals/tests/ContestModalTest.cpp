@@ -11,6 +11,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/net/WebRequest.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
@@ -114,6 +116,37 @@ TEST_F(ContestModalTest, AnImageThatDidNotLoadLeavesTheBannerHidden) {
     EXPECT_FALSE(modal->Content()->ContestImage->sceneObject()->activeSelf());
     modal->ClearSelf();
     Advance(2);
+}
+
+TEST_F(ContestModalTest, TheBackgroundFadesOutAndInAndClosingStopsTheFade) {
+    auto modal = Show(server->BaseURL() + "media/banners/banner.jpg", 0);
+    ASSERT_NE(modal, nullptr);
+    auto content = modal->Content();
+    const auto alpha = [&] { return content->Background->color().a; };
+    content->FadeOutBackground();
+    Advance(ContestModalContent::FADE_TIME / 2);
+    EXPECT_GT(alpha(), 0.0f);
+    EXPECT_LT(alpha(), 1.0f);
+    Advance(ContestModalContent::FADE_TIME);
+    EXPECT_FLOAT_EQ(alpha(), 0.0f);
+    content->FadeInBackground();
+    Advance(ContestModalContent::FADE_TIME + 0.1);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+
+    content->FadeOutBackground();
+    Advance(0.1);
+    const float stopped = alpha();
+    content->ClearAnimations();
+    EXPECT_EQ(Engine::Tweening::Tweens::Kill(ContestModalContent::TWEEN_ID), 0) << "none left to stop";
+    Advance(1.0);
+    EXPECT_FLOAT_EQ(alpha(), stopped);
+
+    content->FadeOutBackground();
+    modal->ClearSelf();
+    Advance(2);
+    EXPECT_TRUE(modal->IsDisposed());
+    EXPECT_EQ(Engine::Tweening::Tweens::Kill(ContestModalContent::TWEEN_ID), 0)
+        << "the modal's dispose stopped the fade";
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/command/ExecuteActionCommand.h"
 #include "framework/core/RunMonitor.h"
+#include "lobby/entrance/EntranceScreens.h"
+#include "lobby/records/AppLobbyTileDataVO.h"
 #include "lobby/records/UnlockProgressVO.h"
 #include "lobby/screen/ViewAppLobbyContent.h"
 #include "lobby/screen/tests/LobbyTestSupport.h"
@@ -240,6 +243,83 @@ TEST_F(ShowAppLobbyTest, ADayPartedTileRebuildsTheLobbyWhenItStartsOrEnds) {
         Manager()->Clear("UGUI VIEW");
         Frames(2);
     }
+}
+
+// Operations of the lobby screen that no flow of the app calls.
+TEST_F(ShowAppLobbyTest, TheScreensSpareOperations) {
+    auto lobby = ShowLobby();
+    ASSERT_TRUE(lobby);
+    auto app = AppContent::Instance();
+
+    lobby->RemoveListeners();
+    lobby->Enable();
+    EXPECT_TRUE(lobby->AreListenersOn());
+
+    app->InitAppMenu();
+    ASSERT_FALSE(app->IsAppMenuShowing());
+    lobby->ToggleAppMenu();
+    EXPECT_TRUE(app->IsAppMenuShowing());
+    lobby->ToggleAppMenu();
+    EXPECT_FALSE(app->IsAppMenuShowing());
+
+    std::vector<std::vector<bool>> vipModals;
+    Vexlo::Lotto::AppLobby::EntranceScreens::VIPModalCommand() = [&](bool acknowledge, bool force,
+                                                                     bool autoClose) {
+        vipModals.push_back({acknowledge, force, autoClose});
+        return std::shared_ptr<Tarsil::Command::ICommand>(Make<Tarsil::Command::ExecuteActionCommand>([] {}));
+    };
+    lobby->ShowVIPModal();
+    EXPECT_EQ(vipModals, (std::vector<std::vector<bool>>{{false, true, false}}));
+
+    int lobbyShows = 0;
+    AppContent::SetAppLobbyCommandFactory([&](const std::vector<int32_t>&, int32_t) {
+        return std::shared_ptr<Tarsil::Command::ICommand>(
+            Make<Tarsil::Command::ExecuteActionCommand>([&] { ++lobbyShows; }));
+    });
+    lobby->HandleLoginSuccess();
+    RunUntil([&] { return lobbyShows == 1 && !app->IsViewLottoLoaderShown(); }, 3.0);
+    lobby->HandleLoginFailure();
+    RunUntil([&] { return lobbyShows == 2; }, 3.0);
+    EXPECT_EQ(lobbyShows, 2);
+    EXPECT_TRUE(Engine::Log::Contains("HandleLoginSuccess"));
+    EXPECT_TRUE(Engine::Log::Contains("HandleLoginFailure"));
+
+    const auto& content = *lobby->Content();
+    const float sidebar = content.SideBarContentContainer->anchoredPosition().x;
+    const float main = content.CenterScrollAreaContainer->anchoredPosition().x;
+    const float nameBar = content.NameBar->anchoredPosition().x;
+    lobby->Content()->AdjustLayoutForIphoneX();
+    EXPECT_FLOAT_EQ(content.SideBarContentContainer->anchoredPosition().x,
+                    sidebar + Vexlo::Lotto::AppLobby::ViewAppLobbyContent::NOTCH_INSET);
+    EXPECT_FLOAT_EQ(content.CenterScrollAreaContainer->anchoredPosition().x,
+                    main + Vexlo::Lotto::AppLobby::ViewAppLobbyContent::NOTCH_INSET);
+    EXPECT_FLOAT_EQ(content.NameBar->anchoredPosition().x,
+                    nameBar + Vexlo::Lotto::AppLobby::ViewAppLobbyContent::NOTCH_INSET);
+}
+
+// The colour diagnostic names the server's colour and, only when it differs, the one in use.
+TEST_F(ShowAppLobbyTest, TheTileColourDiagnosticShowsAnOverrideOnlyWhenThereIsOne) {
+    Vexlo::Lotto::Data::AppLobbyTileDataVO tile;
+    tile.TileID = 5;
+    tile.Name = "Lucky <b>";
+    tile.LoaderBackgroundColor = Engine::Color(1, 0, 0, 1);
+    auto app = AppContent::Instance();
+    app->SetColorForTileId(5, tile.LoaderBackgroundColor);
+    Engine::Log::Clear();
+    ShowAppLobbyCommand::LogTileColor(tile);
+    EXPECT_TRUE(
+        Engine::Log::Contains("Color Extracted for TileId='5', Name='Lucky <\xE2\x80\x8B"
+                              "b>', "
+                              "Color='RGBA(1.000, 0.000, 0.000, 1.000)', <color=#FF0000FF>COLOR "
+                              "SAMPLE</color>"));
+    EXPECT_FALSE(Engine::Log::Contains("-> Color Override"));
+    app->SetColorForTileId(5, Engine::Color(0, 0, 1, 1));
+    ShowAppLobbyCommand::LogTileColor(tile);
+    EXPECT_TRUE(
+        Engine::Log::Contains("-> Color Override for TileId='5', Name='Lucky <\xE2\x80\x8B"
+                              "b>', "
+                              "Color='RGBA(0.000, 0.000, 1.000, 1.000)', <color=#0000FFFF>COLOR "
+                              "SAMPLE</color>"));
 }
 
 }  // namespace

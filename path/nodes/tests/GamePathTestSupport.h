@@ -44,8 +44,11 @@ protected:
         SignIn();
         RecordTracking(timeline);
         auto tl = timeline;
-        Vexlo::Lotto::Path::PathGameScreens::SubmissionNotification =
-            [tl](const std::string& message, float) { tl->Add("notice:" + message); };
+        Vexlo::Lotto::Path::PathGameScreens::SubmissionNotification = [tl](const std::string& message,
+                                                                           float) {
+            tl->Add("notice:" + message);
+            return nullptr;
+        };
         AppContent::SetAppLobbyCommandFactory([tl](const std::vector<int32_t>&, int32_t completeOn) {
             return std::shared_ptr<Tarsil::Command::ICommand>(Make<Tarsil::Command::ExecuteActionCommand>(
                 [tl, completeOn] { tl->Add("lobby:" + std::to_string(completeOn)); }));

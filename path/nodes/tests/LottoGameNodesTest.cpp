@@ -98,6 +98,7 @@ protected:
         };
         PathGameScreens::SubmissionNotification = [tl](const std::string& message, float) {
             tl->Add("notice:" + message);
+            return nullptr;
         };
         PathGameScreens::LottoGameOverScreen = [tl](const std::string&, const auto& selection,
                                                     bool showContinue, const std::string& layout) {

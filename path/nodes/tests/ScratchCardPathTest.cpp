@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "framework/command/AbstractCommand.h"
 #include "framework/command/ExecuteActionCommand.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "games/instantwin/scratch/ScratchAreaControl.h"
@@ -37,6 +38,7 @@
 #include "path/engine/PathController.h"
 #include "path/engine/PathDataVO.h"
 #include "path/engine/PathGameScreens.h"
+#include "path/engine/PathScreens.h"
 #include "path/engine/UserSelectionVO.h"
 #include "path/nodes/PathNodeProviderGameWaits.h"
 #include "path/nodes/PathNodeScratchCard.h"
@@ -209,6 +211,41 @@ TEST_F(ScratchCardPathTest, AFailedPlayTracksTheFailureAndLeavesThroughTheErrorE
         << ::testing::PrintToString(timeline->Starting("track:"));
     EXPECT_FALSE(timeline->Has("track:mkt:CATCHALL_SCRATCHCARDCOMPLETE"));
     EXPECT_TRUE(timeline->Has("exit:" + std::to_string(static_cast<int>(ExitReason::ExitError))))
+        << ::testing::PrintToString(timeline->entries);
+}
+
+// The error dialog the invalid-game exit waits for, closed by the test.
+class HeldErrorModal : public Tarsil::Command::AbstractCommand {
+public:
+    void Close() {
+        if (State() == Tarsil::Command::CommandStateEnum::EXECUTING) CompleteCommand();
+    }
+
+protected:
+    void ExecuteActual() override {}
+};
+
+TEST_F(ScratchCardPathTest, AnInvalidGameAnswerLeavesAfterTheErrorDialogAndLogsItsEnd) {
+    auto modal = std::make_shared<std::shared_ptr<HeldErrorModal>>();
+    Vexlo::Lotto::Path::PathScreens::ErrorModalCommand = [modal] {
+        *modal = Make<HeldErrorModal>();
+        return std::shared_ptr<Tarsil::Command::ICommand>(*modal);
+    };
+    server->Http().ScriptNext(PLAY_TILE, Answer::Json(R"({"errorCode": 0, "status": "invalidGame"})"));
+    Start("scratch-7of15");
+    auto card = WaitForCard();
+    ASSERT_TRUE(card);
+    Engine::Testing::UIDriver::Tap(*card->BaseContent()->RevealAllBtn->SceneObject());
+    Drive([&] { return *modal != nullptr; }, 20.0);
+    ASSERT_TRUE(*modal);
+    EXPECT_TRUE(Engine::Log::Contains("ExecuteErrorExitFlow();"));
+    EXPECT_FALSE(Engine::Log::Contains("HandleErrorExitFlowSequentialCommandOnComplete();"));
+    Advance(1.0);
+    EXPECT_FALSE(Ended()) << "the path waits for the dialog";
+    (*modal)->Close();
+    Drive([&] { return Ended(); }, 20.0);
+    EXPECT_TRUE(Engine::Log::Contains("HandleErrorExitFlowSequentialCommandOnComplete();"));
+    EXPECT_TRUE(timeline->Has("exit:" + std::to_string(static_cast<int>(ExitReason::NodeRequestedExit))))
         << ::testing::PrintToString(timeline->entries);
 }
 

@@ -24,9 +24,12 @@
 #include "path/engine/PathController.h"
 #include "path/engine/PathDataVO.h"
 #include "path/load/AppLobbyTileLoadPathServiceProvider.h"
+#include "path/nodes/PathGameScreenLink.h"
 #include "path/nodes/PathNodeLottoCard.h"
 #include "path/nodes/PathNodeProviderLottoCard.h"
 #include "path/nodes/tests/TilePathTestSupport.h"
+#include "rewards/banners/ViewNotificationController.h"
+#include "rewards/banners/ViewNotificationInitData.h"
 #include "shell/screens/GenericErrorController.h"
 #include "shell/screens/ViewLottoLoaderContent.h"
 #include "shell/screens/ViewLottoLoaderController.h"
@@ -84,6 +87,7 @@ protected:
         };
         PathGameScreens::SubmissionNotification = [tl](const std::string& message, float delay) {
             tl->Add("notice:" + message + ":" + std::to_string(delay).substr(0, 3));
+            return nullptr;
         };
         AppContent::SetAppLobbyCommandFactory([tl](const std::vector<int32_t>& ids, int32_t completeOn) {
             std::string entry = "lobby:";
@@ -571,6 +575,18 @@ TEST_F(TilePathTest, AdsAreResolvedPerNodeAndOnlyTheFirstPostRollAdIsPreloaded) 
     Card()->OnPathGameExitToMainMenu.Invoke(nullptr);
     Drive([&] { return Ended(); });
     node.reset();
+}
+
+// The default notice is the notification banner, handed back so that its node can keep it.
+TEST_F(TilePathTest, TheSubmissionNoticeGivesTheBannerItShowed) {
+    auto shown = Vexlo::Lotto::Path::PathGameScreenLink::ShowSubmissionNotification("Submitting...", 1.0f);
+    auto banner = std::dynamic_pointer_cast<Vexlo::Lotto::Notification::ViewNotificationController>(shown);
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->InitData()->Message, "Submitting...");
+    Frames(2);
+    EXPECT_EQ(Active("UGUI UPPER PROMPT"), shown);
+    Advance(4.0);
+    EXPECT_TRUE(banner->IsDisposed()) << "its group lets it go after the auto-hide";
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ bool MiniRegLoginService::ValidateResponseData(Tarsil::Net::RESTResponseData& da
         // Any other error, or an "ok" without an account, signs nobody in either.
         SignInAnswer::SignIn(*this, *record);
     }
+    // Only the first error of an answer is kept.
+    if (!IsValidLogin && m_InvalidMessageKeys && !m_InvalidMessageKeys->empty())
+        InvalidMessageKey = m_InvalidMessageKeys->begin()->first;
     return true;
 }
 

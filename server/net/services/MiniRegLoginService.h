@@ -22,6 +22,8 @@ public:
     std::string AuthTicket;
     bool ShouldValidateAuth = false;
     bool IsValidLogin = false;
+    // On a rejection, the name of the error that rejected it (empty when the answer named none).
+    std::string InvalidMessageKey;
 
     std::string ToString() const override;
 

@@ -63,15 +63,22 @@ TEST_F(SignInTest, MiniRegistrationAnswers) {
     struct Case {
         const char* caseName;
         bool validLogin;
+        const char* rejectedBy;
     };
-    for (const Case& c : {Case{"", true}, Case{"email-exists", false}, Case{"bad-password", false}}) {
+    for (const Case& c : {Case{"", true, ""}, Case{"email-exists", false, "emailAccountExists"},
+                          Case{"bad-password", false, "userPassword"}}) {
         SCOPED_TRACE(c.caseName);
         server->SetCase("/mini-register", c.caseName);
         auto reg = Make<MiniRegLoginService>("new@b.c", "pw1", "new@b.c", "pw1");
         bool valid = !c.validLogin;
-        reg->OnSuccess.Add([&] { valid = reg->IsValidLogin; });
+        std::string rejectedBy = "unset";
+        reg->OnSuccess.Add([&] {
+            valid = reg->IsValidLogin;
+            rejectedBy = reg->InvalidMessageKey;
+        });
         EXPECT_TRUE(CallAndWait(reg).succeeded);
         EXPECT_EQ(valid, c.validLogin);
+        EXPECT_EQ(rejectedBy, c.rejectedBy);
     }
 }
 

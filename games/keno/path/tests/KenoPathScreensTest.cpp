@@ -9,13 +9,18 @@
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/net/WebRequest.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/Subscriber.h"
 #include "games/keno/path/KenoMaintenancePromptContent.h"
 #include "games/keno/path/KenoMaintenancePromptController.h"
 #include "games/keno/path/KenoPathRegistrationModalContent.h"
 #include "games/keno/path/KenoPathRegistrationModalController.h"
+#include "games/keno/path/KenoPathRegistrationTransitionManager.h"
 #include "games/keno/path/KenoPathStarter.h"
 #include "games/keno/path/StartKenoPathCommand.h"
 #include "games/keno/path/tests/ManualKenoClock.h"
@@ -230,6 +235,109 @@ TEST_F(KenoPathScreensTest, ContinueRunsTheSignInUtilsAccountFlow) {
     EXPECT_TRUE(modal->IsClearRequested());
     EXPECT_EQ(*heard, (std::vector<std::string>{"ZMBTN2.wav", "ZMBTN3.wav"}));
     Advance(1.5);
+}
+
+// The modal's own sign-in answers, hooked as a flow that wants them would hook them.
+TEST_F(KenoPathScreensTest, TheModalsOwnSignInAnswers) {
+    std::vector<std::string> registrations;
+    KenoPathRegistrationModalController::StartRegistration = [&](const std::string& path) {
+        registrations.push_back(path);
+    };
+    auto app = AppContent::Instance();
+    app->SetUserData(Make<Vexlo::Lotto::Data::UserDataVO>(false));
+    auto modal = Manager()->Show(Make<KenoPathRegistrationModalController>());
+    WaitLoaded(modal);
+    Advance(1.3);
+    using K = KenoPathRegistrationModalController;
+    const auto watch = [&] {
+        ZombluUserLoginUtil::OnLoginFlowSuccess.Add(modal.get(), &K::HandleOnVexloLoginFlowSuccess);
+        ZombluUserLoginUtil::OnLoginFlowFailure.Add(modal.get(), &K::HandleOnVexloLoginFlowFailure);
+    };
+    const auto& continueBtn = modal->Content()->ContinueBtn;
+    const size_t clicks = continueBtn->OnClick.Count();
+
+    // A failure lets go of both answers and listens to the buttons again, once.
+    watch();
+    Dispatch(ZombluUserLoginUtil::OnLoginFlowFailure, nullptr);
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowSuccess.Count(), 0u);
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowFailure.Count(), 0u);
+    EXPECT_EQ(continueBtn->OnClick.Count(), clicks);
+
+    // Signed in but not fully registered: registration goes on under the keno segment, and the app
+    // context's handler waits for its end; the modal stays.
+    const int32_t restarts = app->RestartCount();
+    watch();
+    Dispatch(ZombluUserLoginUtil::OnLoginFlowSuccess, nullptr);
+    EXPECT_EQ(registrations, std::vector<std::string>{"api/1.0/keno/"});
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowFailure.Count(), 0u);
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowSuccess.Count(), 1u);
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Count(), 1u);
+    EXPECT_EQ(app->RestartCount(), restarts) << "the app's handler waits for the registration's own end";
+    EXPECT_FALSE(modal->IsClearRequested());
+    ZombluUserLoginUtil::OnLoginFlowSuccess.Remove(app, &AppContent::HandleOnVexloLoginFlowSuccess);
+    ZombluUserLoginUtil::OnLoginFlowMainViewRefresh.Remove(app, &AppContent::HandleOnVexloLoginFlowSuccess);
+
+    // Fully registered: the modal closes and nothing more starts.
+    app->UserData()->SetIsFullRegistered(true);
+    watch();
+    Dispatch(ZombluUserLoginUtil::OnLoginFlowSuccess, nullptr);
+    EXPECT_TRUE(modal->IsClearRequested());
+    EXPECT_EQ(registrations.size(), 1u);
+    EXPECT_EQ(ZombluUserLoginUtil::OnLoginFlowSuccess.Count(), 0u);
+    Advance(1.5);
+    EXPECT_TRUE(modal->IsDisposed());
+}
+
+TEST_F(KenoPathScreensTest, TheRegistrationTransitionManagerPlaysItsPartsInAndOut) {
+    auto root = Engine::SceneObject::Create("root");
+    const auto rect = [&](const char* name, Engine::Vector2 pos) {
+        auto o = Engine::SceneObject::CreateWithTransform<Engine::UI::RectTransform>(name, root->transform());
+        auto r = std::dynamic_pointer_cast<Engine::UI::RectTransform>(o->transform());
+        r->SetAnchoredPosition(pos);
+        return r;
+    };
+    auto manager = Make<Vexlo::Keno::KenoPathRegistrationTransitionManager>();
+    manager->TopVisuals = rect("Top", {0, 200});
+    manager->BottomVisuals = rect("Bottom", {0, -300});
+    manager->CloseBtn = rect("Close", {500, 400});
+    manager->CloseBtn->SetLocalScale({1.5f, 1.5f, 1});
+    manager->BG = rect("BG", {0, 0})->sceneObject()->AddComponent<Engine::UI::Image>();
+    manager->BG->SetColor(Engine::Color(0.2f, 0.4f, 0.6f, 0.8f));
+    manager->Init();
+    const auto y = [](const std::shared_ptr<Engine::UI::RectTransform>& r) {
+        return r->anchoredPosition().y;
+    };
+    EXPECT_FLOAT_EQ(y(manager->TopVisuals), 1000);
+    EXPECT_FLOAT_EQ(y(manager->BottomVisuals), -1100);
+    EXPECT_EQ(manager->CloseBtn->localScale(), (Engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(manager->BG->color(), Engine::Color(0.2f, 0.4f, 0.6f, 0.0f)) << "transparent, its colour kept";
+
+    bool in = false;
+    manager->StartIntro()->OnComplete([&] { in = true; });
+    Advance(0.3);
+    EXPECT_FLOAT_EQ(y(manager->TopVisuals), 1000) << "the top waits for 0.5 s";
+    EXPECT_GT(y(manager->BottomVisuals), -1100) << "the bottom rises from 0.25 s on";
+    Advance(1.1);
+    EXPECT_TRUE(in);
+    EXPECT_FLOAT_EQ(y(manager->TopVisuals), 200);
+    EXPECT_FLOAT_EQ(y(manager->BottomVisuals), -300);
+    EXPECT_EQ(manager->CloseBtn->localScale(), (Engine::Vector3{1.5f, 1.5f, 1}));
+    EXPECT_FLOAT_EQ(manager->BG->color().a, 1.0f);
+
+    bool out = false;
+    manager->StartOutro()->OnComplete([&] { out = true; });
+    Advance(0.2);
+    EXPECT_FLOAT_EQ(manager->BG->color().a, 1.0f) << "the background fades from 0.25 s on";
+    EXPECT_LT(manager->TopVisuals->anchoredPosition().y, 1000) << "the panels leave at once";
+    Advance(0.7);
+    EXPECT_EQ(manager->CloseBtn->localScale(), (Engine::Vector3{0, 0, 0}));
+    EXPECT_TRUE(out);
+    EXPECT_FLOAT_EQ(y(manager->TopVisuals), 1000);
+    EXPECT_FLOAT_EQ(y(manager->BottomVisuals), -1100);
+    EXPECT_FLOAT_EQ(manager->BG->color().a, 0.0f);
+    manager->Dispose();
+    root->Destroy();
+    Frames(1);
 }
 
 }  // namespace
