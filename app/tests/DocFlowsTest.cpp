@@ -184,7 +184,8 @@ std::vector<Flow> AllFlows() {
     const std::filesystem::path root = VEXLO_SOURCE_DIR;
     std::vector<Flow> flows = ReadFlows(root / "README.md", "README.md");
     std::vector<std::filesystem::path> docs;
-    for (const auto& e : std::filesystem::directory_iterator(root / "docs"))
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(root / "docs", ec))
         if (e.path().extension() == ".md") docs.push_back(e.path());
     std::sort(docs.begin(), docs.end());
     for (const auto& doc : docs) {
@@ -290,6 +291,66 @@ TEST(DocFlowsListTest, TheReadmeAndTheFlowsDocumentHoldTheirFlowsUnderUniqueName
     }
     EXPECT_GE(perFile["README.md"], 3);
     EXPECT_GE(perFile["docs/FLOWS.md"], 10);
+}
+
+// The block format as docs/FLOWS.md describes it: both ways of starting a run, typed and expected
+// lines, the run's own server, an exit status, comments, and the mistakes a block can make.
+TEST(DocFlowsListTest, ABlockReadsAsTheFlowsDocumentDescribesIt) {
+    Engine::Testing::TempDir dir;
+    const auto file = dir.path() / "flows.md";
+    std::ofstream(file) << "text\n"
+                           "```flow two-runs\n"
+                           "$ scripts/run --until never --case \"a/b=c d\" --data-dir player\n"
+                           "(own server)\n"
+                           "# a comment\n"
+                           "> tap \"Sign In\"\n"
+                           "state lobby\n"
+                           "$ printf 'print\\nquit\\n' | scripts/run --clock fast\n"
+                           "on screen:\n"
+                           "(exit 1)\n"
+                           "```\n"
+                           "```flow no-run\n"
+                           "> tap X\n"
+                           "```\n"
+                           "```flow piped-and-typed\n"
+                           "$ printf 'quit\\n' | scripts/run\n"
+                           "> tap X\n"
+                           "```\n"
+                           "```flow not-the-run\n"
+                           "$ build/test/vexlo-app\n"
+                           "```\n"
+                           "```flow open\n"
+                           "$ scripts/run\n";
+    const auto flows = ReadFlows(file, "flows.md");
+    ASSERT_EQ(flows.size(), 5u);
+    const Flow& two = flows[0];
+    EXPECT_EQ(two.name, "two-runs");
+    EXPECT_EQ(two.line, 2);
+    EXPECT_EQ(two.error, "");
+    ASSERT_EQ(two.runs.size(), 2u);
+    EXPECT_EQ(two.runs[0].args,
+              (std::vector<std::string>{"--until", "never", "--case", "a/b=c d", "--data-dir", "player"}));
+    EXPECT_TRUE(two.runs[0].ownServer);
+    ASSERT_EQ(two.runs[0].steps.size(), 2u);
+    EXPECT_TRUE(two.runs[0].steps[0].typed);
+    EXPECT_EQ(two.runs[0].steps[0].text, "tap \"Sign In\"");
+    EXPECT_FALSE(two.runs[0].steps[1].typed);
+    EXPECT_EQ(two.runs[0].steps[1].text, "state lobby");
+    EXPECT_FALSE(two.runs[0].endsByItself);
+    EXPECT_TRUE(two.runs[1].piped);
+    EXPECT_FALSE(two.runs[1].ownServer);
+    EXPECT_EQ(two.runs[1].args, (std::vector<std::string>{"--clock", "fast"}));
+    ASSERT_EQ(two.runs[1].steps.size(), 3u);
+    EXPECT_EQ(two.runs[1].steps[0].text, "print");
+    EXPECT_EQ(two.runs[1].steps[1].text, "quit");
+    EXPECT_EQ(two.runs[1].steps[2].text, "on screen:");
+    EXPECT_TRUE(two.runs[1].endsByItself);
+    EXPECT_EQ(two.runs[1].exitStatus, 1);
+    EXPECT_NE(flows[1].error.find("a flow starts with"), std::string::npos) << flows[1].error;
+    EXPECT_NE(flows[2].error.find("a piped run takes its commands from printf"), std::string::npos)
+        << flows[2].error;
+    EXPECT_NE(flows[3].error.find("a run starts with"), std::string::npos) << flows[3].error;
+    EXPECT_EQ(flows[4].error, "the flow's block is not closed");
 }
 
 }  // namespace
