@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Docs, DocFlowsTest, ::testing::ValuesIn(AllFlows()),
                          [](const ::testing::TestParamInfo<Flow>& info) { return TestName(info.param); });
 
 // The README gives three short flows and docs/FLOWS.md the rest; every name is unique, so that a
-// failing flow is found by its name.
+// failing flow is found by its name, and the README stays under 200 lines.
 TEST(DocFlowsListTest, TheReadmeAndTheFlowsDocumentHoldTheirFlowsUnderUniqueNames) {
     const auto flows = AllFlows();
     std::map<std::string, int> names, perFile;
@@ -291,6 +292,11 @@ TEST(DocFlowsListTest, TheReadmeAndTheFlowsDocumentHoldTheirFlowsUnderUniqueName
     }
     EXPECT_GE(perFile["README.md"], 3);
     EXPECT_GE(perFile["docs/FLOWS.md"], 10);
+    // The README stays short enough to read first; the rest lives under docs/.
+    std::ifstream readme(std::filesystem::path(VEXLO_SOURCE_DIR) / "README.md");
+    const auto lines =
+        std::count(std::istreambuf_iterator<char>(readme), std::istreambuf_iterator<char>(), '\n');
+    EXPECT_LT(lines, 200) << "README.md has " << lines << " lines";
 }
 
 // The block format as docs/FLOWS.md describes it: both ways of starting a run, typed and expected
