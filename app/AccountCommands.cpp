@@ -6,6 +6,7 @@
 #include "accounts/signin/ZombluUserLoginUtil.h"
 #include "app/Console.h"
 #include "app/Output.h"
+#include "app/PagePrinter.h"
 #include "platform/webview/InAppBrowserStandIn.h"
 #include "platform/webview/NativeWebViewStandIn.h"
 #include "server/data/UserDataVO.h"
@@ -68,7 +69,7 @@ void AddAccountCommands(Console& console) {
                                Say("page: usage: page LINK");
                            } else {
                                // Only the link's name: a registration carries the player's ids.
-                               Say("page " + rest.substr(0, rest.find('?')));
+                               Say("page " + PagePrinter::WithoutQuery(rest));
                            }
                        });
     console.AddCommand("player", "player (the signed-in player)", [](const std::string&) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -17,8 +18,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -60,7 +63,8 @@ bool IsWithin(const Engine::SceneObject& inner, const Engine::SceneObject& outer
 
 // Whether a press on the control reaches anyone: a button with a listener, or a pointer handler of
 // another kind (a tile, a field), which answers by itself. Buttons that nobody listens to yet do not.
-bool IsAnswered(const Engine::SceneObject& object, const Engine::SceneObject& root) {
+// The walk goes up to root, or to the top without one.
+bool IsAnswered(const Engine::SceneObject& object, const Engine::SceneObject* root) {
     for (auto t = object.transform(); t; t = t->parent()) {
         auto o = t->sceneObject();
         if (!o) break;
@@ -75,9 +79,19 @@ bool IsAnswered(const Engine::SceneObject& object, const Engine::SceneObject& ro
                 return true;
             }
         }
-        if (o.get() == &root) break;
+        if (o.get() == root) break;
     }
     return false;
+}
+
+// The screen still playing in or out that holds the object, if any.
+const ScreenPrinter::Shown* MovingScreenOf(const Engine::SceneObject& object,
+                                           const std::map<std::string, ScreenPrinter::Shown>& screens) {
+    for (const auto& [id, shown] : screens) {
+        auto root = shown.root.lock();
+        if (shown.inTransition && root && IsWithin(object, *root)) return &shown;
+    }
+    return nullptr;
 }
 
 // Whether a finger at the point would reach the control now; when not, why.
@@ -87,7 +101,8 @@ bool TakesTaps(const Engine::SceneObject& object, Engine::Vector2 point, std::st
     // press that nobody answers would be lost.
     for (const auto& [id, shown] : ScreenPrinter::Current()) {
         auto root = shown.root.lock();
-        if (!shown.inTransition || !root || !IsWithin(object, *root) || IsAnswered(object, *root)) continue;
+        if (!shown.inTransition || !root || !IsWithin(object, *root) || IsAnswered(object, root.get()))
+            continue;
         why = "mid-animation: " + shown.title + " is still playing in or out";
         return false;
     }
@@ -102,9 +117,59 @@ bool TakesTaps(const Engine::SceneObject& object, Engine::Vector2 point, std::st
         why = "nothing there takes a tap";
         return false;
     }
-    if (IsWithin(*hit, object) || IsWithin(object, *hit)) return true;
-    why = "covered by " + Engine::UI::UIQuery::PathOf(*hit);
+    if (!IsWithin(*hit, object) && !IsWithin(object, *hit)) {
+        why = "covered by " + Engine::UI::UIQuery::PathOf(*hit);
+        return false;
+    }
+    // The press goes to what the finger hits: a control whose listeners are not wired yet (a count
+    // still running, a screen still filling in) would lose it.
+    if (!IsAnswered(*hit, nullptr)) {
+        why = "nothing answers it yet";
+        return false;
+    }
+    return true;
+}
+
+std::string Lower(std::string text) {
+    for (auto& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool FadedOut(const Engine::SceneObject& o) {
+    for (auto& g : o.GetComponents<Engine::UI::CanvasGroup>())
+        if (g->enabled() && g->alpha() <= 0) return true;
     return false;
+}
+
+// Visits the active objects that no canvas group hides, parents first.
+template <typename F>
+void Walk(const Engine::SceneObject& o, F&& visit) {
+    if (!o.activeInHierarchy() || FadedOut(o)) return;
+    visit(o);
+    auto t = o.transform();
+    for (size_t i = 0; i < t->childCount(); ++i)
+        if (auto child = t->GetChild(i)->sceneObject()) Walk(*child, visit);
+}
+
+// The controls (the nearest selectable at or above a label, else the label) whose visible text is
+// the target's when case is ignored, each once, in hierarchy order, with the text each shows.
+std::vector<std::pair<std::shared_ptr<Engine::SceneObject>, std::string>> ControlsIgnoringCase(
+    const std::string& target) {
+    const std::string wanted = Lower(target);
+    std::vector<std::pair<std::shared_ptr<Engine::SceneObject>, std::string>> found;
+    for (auto& root : Engine::Runtime::RootObjects()) {
+        Walk(*root, [&](const Engine::SceneObject& o) {
+            auto label = o.GetComponent<Engine::UI::Label>();
+            if (!label || !label->enabled() || Lower(label->text()) != wanted) return;
+            auto selectable = o.GetComponentInParent<Engine::UI::Selectable>();
+            auto control = selectable ? selectable->sceneObject() : label->sceneObject();
+            for (const auto& [seen, text] : found)
+                if (seen == control) return;
+            found.emplace_back(control, label->text());
+        });
+    }
+    return found;
 }
 
 // A control inside a vertical scroll area (the app menu's cells) is scrolled to the middle of the
@@ -132,12 +197,27 @@ void BringIntoVerticalView(const Engine::SceneObject& control) {
 }  // namespace
 
 // A path names an object from a root down; anything Find does not find is taken as a control's
-// text, and then as a name the app's own finders know.
-std::shared_ptr<Engine::SceneObject> Console::Resolve(const std::string& target) const {
+// text, then as a name the app's own finders know, and last as a text in another case, when only
+// one control shows it so.
+std::shared_ptr<Engine::SceneObject> Console::Resolve(const std::string& target, std::string* why) const {
     if (auto o = Engine::UI::UIQuery::Find(target); o && o->activeInHierarchy()) return o;
     if (auto o = Engine::UI::UIQuery::FindByLabel(target)) return o;
     for (const auto& finder : m_Finders)
         if (auto o = finder(target)) return o;
+    const auto controls = ControlsIgnoringCase(target);
+    if (controls.size() == 1) return controls.front().first;
+    if (why) {
+        if (controls.empty()) {
+            *why = "nothing on screen is named or labelled \"" + target + "\"";
+        } else {
+            std::string texts;
+            for (const auto& [control, text] : controls)
+                texts += (texts.empty() ? "\"" : ", \"") + text + "\"";
+            *why = fmt::format(
+                "{} controls read \"{}\" when case is ignored ({}): give the exact text or a path",
+                controls.size(), target, texts);
+        }
+    }
     return nullptr;
 }
 
@@ -148,8 +228,9 @@ void Console::AddTargetFinder(TargetFinder finder) {
 Console::Console(int fd, std::shared_ptr<ScreenPrinter> printer) : m_Fd(fd), m_Printer(std::move(printer)) {}
 
 std::string Console::CommandList() {
-    return R"(  tap TARGET            tap a control by object path ("Canvas/Panel/OkButton"), by its text, or a
-                        lobby tile by its name
+    return R"(  tap TARGET            tap a control by object path ("Canvas/Panel/OkButton"), by its text
+                        (any case, when only one control reads so), or a lobby tile by its name;
+                        waits up to --tap-wait seconds for it to show and take taps
   type TARGET TEXT      tap an input field (by path or by its text) and type TEXT into it
   drag X1,Y1 X2,Y2 ...  a finger along screen points (a scratch card prints its cells' points)
   back                  press the back key
@@ -161,12 +242,17 @@ std::string Console::CommandList() {
                         account item does
   menu                  show the app menu, as the navigation bar's menu button does (its items
                         are then tapped by their text)
+  debug-keno            the keno path on a debug clock whose draw is a minute ahead
   page LINK             the open page follows a link: app://regcomplete/?gmt=...&email=... as the
                         registration page sends it, app://close (closes the page), or another
                         address
   player                print the signed-in player's type
+  slots [CASE]          open the keno time-waster's slot machine (CASE: the local server's slot
+                        fixture case, e.g. five-reel; the run's own server only)
   help                  list these commands
   quit                  end the run (exit status 0)
+Before the app reaches its lobby, commands wait for it, but for quit, help and a tap or type that
+names something on screen already.
 )";
 }
 
@@ -216,8 +302,10 @@ void Console::BeforeFrame(double runTime) {
         Run(step);
         return;
     }
-    while (!m_Quit && m_Steps.empty() && runTime >= m_WaitUntil && !m_Lines.empty()) {
+    if (m_Pending && !TryPending(runTime)) return;
+    while (!m_Quit && m_Steps.empty() && !m_Pending && runTime >= m_WaitUntil && !m_Lines.empty()) {
         const std::string line = Trim(m_Lines.front());
+        if (!line.empty() && m_Ready && !m_Ready() && !RunsBeforeReady(line)) break;
         m_Lines.pop_front();
         if (!line.empty()) Start(line, runTime);
     }
@@ -229,39 +317,93 @@ void Console::BeforeFrame(double runTime) {
     }
 }
 
-bool Console::QueueTap(const std::string& target, const std::string& command) {
-    if (target.empty()) {
-        Say(command + ": which control? (an object path or the text on it)");
-        return false;
-    }
-    auto object = Resolve(target);
-    if (!object) {
-        Say(command + ": nothing on screen is named or labelled \"" + target + "\"");
-        return false;
-    }
+std::shared_ptr<Engine::SceneObject> Console::QueueTap(const std::string& target, std::string& why,
+                                                       std::optional<Engine::Vector2>& lastPoint) {
+    auto object = Resolve(target, &why);
+    if (!object) return nullptr;
     BringIntoVerticalView(*object);
     Engine::Vector2 point;
     if (!Engine::UI::EventSystem::ScreenPointOf(*object, point)) {
-        Say(command + ": \"" + target + "\" is not on a canvas");
-        return false;
+        why = "\"" + target + "\" is not on a canvas";
+        return nullptr;
     }
     if (point.x < 0 || point.y < 0 || point.x > static_cast<float>(Engine::Screen::width()) ||
         point.y > static_cast<float>(Engine::Screen::height())) {
-        Say(command + ": \"" + target + "\" is off the screen");
-        return false;
+        why = "\"" + target + "\" is off the screen";
+        return nullptr;
     }
-    std::string why;
-    if (!TakesTaps(*object, point, why)) {
-        Say(command + ": \"" + target + "\" does not take taps now (" + why + ")");
-        return false;
+    std::string reason;
+    if (!TakesTaps(*object, point, reason)) {
+        why = "\"" + target + "\" does not take taps now (" + reason + ")";
+        return nullptr;
     }
-    Say(command + " " + Engine::UI::UIQuery::PathOf(*object));
+    // A control on a screen still playing in may be sliding: the release a frame after the press
+    // would miss it. It is tapped once it stands still from one frame to the next.
+    const auto screens = ScreenPrinter::Current();
+    if (const auto* moving = MovingScreenOf(*object, screens)) {
+        const bool still =
+            lastPoint && std::abs(lastPoint->x - point.x) < 1 && std::abs(lastPoint->y - point.y) < 1;
+        lastPoint = point;
+        if (!still) {
+            why = "\"" + target + "\" does not take taps now (mid-animation: " + moving->title +
+                  " is still playing in or out)";
+            return nullptr;
+        }
+    }
     m_Steps.push_back({Step::Kind::PointerDown, point, object, {}, {}});
     m_Steps.push_back({Step::Kind::PointerUp, point, object, {}, {}});
+    return object;
+}
+
+bool Console::TryPending(double runTime) {
+    auto& p = *m_Pending;
+    const double waited = runTime - p.since;
+    const bool last = waited >= m_TapWait;
+    const auto waitedLine = [&] {
+        if (waited >= REPORTED_WAIT)
+            Say(fmt::format("{}: waited {:.1f} s for {}", p.command, waited,
+                            p.path.empty() ? "\"" + p.target + "\""
+                                           : fmt::format("{:g},{:g}", p.path.front().x, p.path.front().y)));
+    };
+    if (!p.path.empty()) {
+        p.why = DragBlocked(p.path.front());
+        if (!p.why.empty() && !last) return false;
+        if (p.why.empty())
+            waitedLine();
+        else
+            Say(fmt::format("drag: {} after {:g} s; dragging there anyway", p.why, m_TapWait));
+        QueueDrag(p.path);
+        m_Pending.reset();
+        return true;
+    }
+    std::string why;
+    if (auto object = QueueTap(p.target, why, p.lastPoint)) {
+        waitedLine();
+        Say(p.command + " " + Engine::UI::UIQuery::PathOf(*object));
+        if (p.command == "type") m_Steps.push_back({Step::Kind::TypeText, {}, object, p.text, {}});
+        m_Pending.reset();
+        return true;
+    }
+    p.why = why;
+    if (!last) return false;
+    Say(m_TapWait > 0 ? fmt::format("{}: {} (waited {:g} s)", p.command, p.why, m_TapWait)
+                      : p.command + ": " + p.why);
+    m_Pending.reset();
     return true;
 }
 
-void Console::QueueDrag(const std::string& points) {
+std::string Console::DragBlocked(Engine::Vector2 point) {
+    auto hit = Engine::UI::EventSystem::ObjectAt(point);
+    if (!hit) return fmt::format("nothing at {:g},{:g} takes a finger", point.x, point.y);
+    for (const auto& [id, shown] : ScreenPrinter::Current()) {
+        auto root = shown.root.lock();
+        if (shown.inTransition && root && IsWithin(*hit, *root))
+            return fmt::format("{} at {:g},{:g} is still playing in or out", shown.title, point.x, point.y);
+    }
+    return {};
+}
+
+std::optional<std::vector<Engine::Vector2>> Console::ParseDrag(const std::string& points) {
     std::vector<Engine::Vector2> path;
     std::string rest = Trim(points);
     while (!rest.empty()) {
@@ -278,15 +420,19 @@ void Console::QueueDrag(const std::string& points) {
         }
         if (!ok) {
             Say("drag: \"" + word + "\" is no screen point; usage: drag X1,Y1 X2,Y2 ...");
-            return;
+            return std::nullopt;
         }
         path.push_back({x, y});
         rest = after;
     }
     if (path.size() < 2) {
         Say("drag: usage: drag X1,Y1 X2,Y2 ... (two points or more)");
-        return;
+        return std::nullopt;
     }
+    return path;
+}
+
+void Console::QueueDrag(const std::vector<Engine::Vector2>& path) {
     Say(fmt::format("drag along {} points", path.size()));
     m_Steps.push_back({Step::Kind::PointerDown, path.front(), {}, {}, {}});
     for (size_t i = 1; i < path.size(); ++i)
@@ -294,22 +440,46 @@ void Console::QueueDrag(const std::string& points) {
     m_Steps.push_back({Step::Kind::PointerUp, path.back(), {}, {}, {}});
 }
 
+bool Console::RunsBeforeReady(const std::string& line) const {
+    const auto [command, rest] = SplitWord(line);
+    if (command == "quit" || command == "exit" || command == "help") return true;
+    if (command == "tap") {
+        const auto [target, after] = SplitTarget(rest);
+        return !rest.empty() &&
+               Resolve(!rest.empty() && rest.front() == '"' && after.empty() ? target : rest);
+    }
+    if (command == "type") {
+        const auto [target, text] = SplitTarget(rest);
+        return !target.empty() && Resolve(target);
+    }
+    return false;
+}
+
 void Console::Start(const std::string& line, double runTime) {
     const auto [command, rest] = SplitWord(line);
     if (command == "tap") {
         // The whole rest names the target; it may stand in quotes as the other commands' targets do.
         const auto [target, after] = SplitTarget(rest);
-        QueueTap(!rest.empty() && rest.front() == '"' && after.empty() ? target : rest, "tap");
+        if (rest.empty()) {
+            Say("tap: which control? (an object path or the text on it)");
+            return;
+        }
+        m_Pending =
+            Pending{"tap", rest.front() == '"' && after.empty() ? target : rest, {}, {}, runTime, {}, {}};
+        TryPending(runTime);
     } else if (command == "type") {
         const auto [target, text] = SplitTarget(rest);
         if (text.empty()) {
             Say("type: usage: type TARGET TEXT");
             return;
         }
-        if (!QueueTap(target, "type")) return;
-        m_Steps.push_back({Step::Kind::TypeText, {}, Resolve(target), text, {}});
+        m_Pending = Pending{"type", target, text, {}, runTime, {}, {}};
+        TryPending(runTime);
     } else if (command == "drag") {
-        QueueDrag(rest);
+        auto path = ParseDrag(rest);
+        if (!path) return;
+        m_Pending = Pending{"drag", {}, {}, std::move(*path), runTime, {}, {}};
+        TryPending(runTime);
     } else if (command == "back") {
         Say("back");
         m_Steps.push_back({Step::Kind::KeyDown, {}, {}, {}, Engine::KeyCode::Escape});

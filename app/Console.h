@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     bool QuitRequested() const { return m_Quit; }
     // Whether the input has ended and every command from it has run (its waits passed too).
     bool InputDone(double runTime) const {
-        return m_Closed && m_Lines.empty() && m_Steps.empty() && runTime >= m_WaitUntil;
+        return m_Closed && m_Lines.empty() && m_Steps.empty() && !m_Pending && runTime >= m_WaitUntil;
     }
     // The file descriptor to wait on for input, or -1 once the input has ended.
     int WaitDescriptor() const { return m_Closed ? -1 : m_Fd; }
@@ -46,6 +47,16 @@ public:
     using TargetFinder = std::function<std::shared_ptr<Engine::SceneObject>(const std::string& name)>;
     void AddTargetFinder(TargetFinder finder);
 
+    // How long tap, type and drag wait on the run's clock for their target to show up and take a
+    // finger before they give up and say why.
+    static constexpr double DEFAULT_TAP_WAIT = 10;
+    void SetTapWait(double seconds) { m_TapWait = seconds; }
+    // Until it holds (the app has reached its lobby), commands wait, but for quit, help and a tap or
+    // type whose target is on screen already (a prompt during the boot). None: always ready.
+    void SetReady(std::function<bool()> ready) { m_Ready = std::move(ready); }
+    // A wait at least this long is reported with the command ("tap: waited 2.4 s for ...").
+    static constexpr double REPORTED_WAIT = 1;
+
 private:
     struct Step {
         enum class Kind { PointerDown, PointerUp, PointerMove, TypeText, KeyDown, KeyUp, Pause, Resume };
@@ -56,11 +67,35 @@ private:
         Engine::KeyCode key = Engine::KeyCode::None;
     };
 
+    // A tap, type or drag waiting for its target: the command, its target (or drag's points) and
+    // the text to type, since when it waits and why it cannot act yet.
+    struct Pending {
+        std::string command;
+        std::string target;
+        std::string text;
+        std::vector<Engine::Vector2> path;
+        double since = 0;
+        std::string why;
+        std::optional<Engine::Vector2> lastPoint;
+    };
+
     void Start(const std::string& line, double runTime);
-    bool QueueTap(const std::string& target, const std::string& command);
-    // "drag X1,Y1 X2,Y2 ...": a finger down at the first screen point, along the others, up at the last.
-    void QueueDrag(const std::string& points);
-    std::shared_ptr<Engine::SceneObject> Resolve(const std::string& target) const;
+    // Whether the line may run before the app is ready.
+    bool RunsBeforeReady(const std::string& line) const;
+    // Tries the waiting command once: true when it acted or gave up, false while it still waits.
+    bool TryPending(double runTime);
+    // Queues the tap's steps when the target takes a finger now and gives the control; else none,
+    // and why not in `why`.
+    // lastPoint: where the control stood the frame before, on a screen playing in.
+    std::shared_ptr<Engine::SceneObject> QueueTap(const std::string& target, std::string& why,
+                                                  std::optional<Engine::Vector2>& lastPoint);
+    // The screen points of "drag X1,Y1 X2,Y2 ...", or none after saying what is wrong.
+    std::optional<std::vector<Engine::Vector2>> ParseDrag(const std::string& points);
+    // A finger down at the first screen point, along the others, up at the last.
+    void QueueDrag(const std::vector<Engine::Vector2>& path);
+    // Why nothing at the drag's first point takes a finger now, or "" when something does.
+    static std::string DragBlocked(Engine::Vector2 point);
+    std::shared_ptr<Engine::SceneObject> Resolve(const std::string& target, std::string* why = nullptr) const;
     void Run(const Step& step);
 
     int m_Fd;
@@ -74,6 +109,9 @@ private:
     std::map<std::string, CommandHandler> m_Commands;
     std::string m_CommandsHelp;
     std::vector<TargetFinder> m_Finders;
+    std::optional<Pending> m_Pending;
+    double m_TapWait = DEFAULT_TAP_WAIT;
+    std::function<bool()> m_Ready;
 };
 
 }  // namespace Vexlo::Run

@@ -114,6 +114,8 @@ std::shared_ptr<Engine::SceneObject> LobbyLine::FindTile(const std::string& name
     ForEachTile(*lobby, [&](const char*, const BaseAppLobbyTile& tile) {
         const auto& data = tile.Data();
         if (found || !data || !data->Name || Lower(*data->Name) != wanted) return;
+        // Until the lobby listens to its tiles (after their entrance), a press on one is lost.
+        if (tile.OnClick.Count() == 0) return;
         if (Engine::IsAlive(tile.TileButton)) found = tile.TileButton->sceneObject();
     });
     if (!found || !found->activeInHierarchy()) return nullptr;

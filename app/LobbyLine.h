@@ -23,8 +23,9 @@ public:
     static std::string Describe(const Lotto::AppLobby::ViewAppLobbyController& lobby);
     // Prints the lobby on screen now, if there is one.
     static void Print();
-    // The button of the lobby tile on screen with this name (case-insensitive), or none. A tile of
-    // the main area is first scrolled into view, as a player would swipe to it.
+    // The button of the lobby tile on screen with this name (case-insensitive), or none (also while
+    // the lobby does not listen to its tiles yet). A tile of the main area is first scrolled into
+    // view, as a player would swipe to it.
     static std::shared_ptr<Engine::SceneObject> FindTile(const std::string& name);
 };
 

@@ -7,7 +7,10 @@
 namespace Vexlo::Run {
 
 std::string PagePrinter::WithoutQuery(const std::string& url) {
-    return url.substr(0, url.find_first_of("?#"));
+    // Some pages take their pairs after an "&" with no "?" before it ("...rewards&gmt=...?emh=..."),
+    // so the address ends at the first of the three.
+    const std::string address = url.substr(0, url.find_first_of("?#&"));
+    return address.empty() ? "(no address before its query)" : address;
 }
 
 void PagePrinter::AfterFrame() {

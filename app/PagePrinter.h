@@ -14,7 +14,7 @@ public:
     // Looks at the browsers after a frame.
     void AfterFrame();
 
-    // The address without its query and fragment.
+    // The address without its query and fragment (from the first "?", "#" or "&" on).
     static std::string WithoutQuery(const std::string& url);
 
 private:

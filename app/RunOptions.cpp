@@ -52,6 +52,8 @@ options:
                         closes; failure: every request fails; silence: nothing answers)
   --launch-url URL      the app was launched by this link (vexlo://open?promo-key=KEY, for
                         instance), as the Android main activity reports it
+  --tap-wait SECONDS    how long tap, type and drag wait for their target to show and take a
+                        finger, on the run's clock (default 10; 0: not at all)
   --verbose             every line of the app's log goes to standard error (by default only
                         warnings and errors)
   --help                this text
@@ -141,6 +143,12 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             std::string path = v.substr(0, eq);
             if (path.front() != '/') path.insert(0, "/");
             options.cases.emplace_back(path, v.substr(eq + 1));
+        } else if (arg == "--tap-wait") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSeconds(v, options.tapWait)) {
+                error = "--tap-wait needs a number of seconds, not \"" + v + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--launch-url") {
             if (!value(options.launchUrl)) return std::nullopt;
         } else if (arg == "--verbose") {

@@ -36,6 +36,8 @@ struct RunOptions {
     std::string ads = "success";
     // The URL the app was launched with, as the Android main activity reports it; empty: none.
     std::string launchUrl;
+    // How long tap, type and drag wait on the run's clock for their target.
+    double tapWait = 10;
     // Every line of the app's log goes to standard error, not only warnings and errors.
     bool verbose = false;
     bool help = false;

@@ -3,9 +3,12 @@
 #include <poll.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "app/AccountCommands.h"
 #include "app/Console.h"
@@ -56,6 +59,23 @@ RunSession::RunSession(RunOptions options) : m_Options(std::move(options)) {}
 void RunSession::Init(int inputFd) {
     m_Printer = Make<ScreenPrinter>();
     m_Console = Make<Console>(inputFd, m_Printer);
+    m_Console->SetTapWait(m_Options.tapWait);
+    // Ready once the lobby is up, or once the boot stops at a screen of its own for the player (a
+    // prompt, an error) before it: then what the player types is meant for that screen.
+    m_Console->SetReady([] {
+        if (RunMonitor::Reached("lobby")) return true;
+        for (const auto& [id, shown] : ScreenPrinter::Current()) {
+            static const char* const BOOT[] = {"ViewPreloaderController", "ViewLottoLoaderController",
+                                               "ViewNavBarController", "ViewAppLobbyController"};
+            if (std::none_of(std::begin(BOOT), std::end(BOOT), [&](const char* name) {
+                    return shown.title.size() >= std::strlen(name) &&
+                           shown.title.compare(shown.title.size() - std::strlen(name), std::string::npos,
+                                               name) == 0;
+                }))
+                return true;
+        }
+        return false;
+    });
     m_ScratchLine = Make<ScratchCardLine>();
     m_RewardLine = Make<RewardLine>();
     m_SlotMachine = Make<SlotMachineRun>();

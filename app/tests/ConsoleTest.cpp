@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -123,16 +125,103 @@ TEST_F(ConsoleTest, TapPressesInOneFrameAndReleasesInTheNextByTextOrPath) {
     }
 }
 
-TEST_F(ConsoleTest, ADisabledOrHiddenControlIsNoTargetAndTheRunGoesOn) {
+TEST_F(ConsoleTest, ADisabledOrHiddenControlIsNoTargetAndTheRunGoesOnPastTheWait) {
+    console->SetTapWait(1);
     button->SetInteractable(false);
     Type("tap PLAY\n");
-    Frame(3);
+    EXPECT_EQ(Frame(59), "");
+    EXPECT_EQ(Frame(2), "tap: \"PLAY\" does not take taps now (not interactive) (waited 1 s)\n");
     EXPECT_EQ(clicks, 0) << "a disabled button takes no click";
     button->SetInteractable(true);
     button->sceneObject()->SetActive(false);
-    Type("tap PLAY\n");
-    EXPECT_EQ(Frame(3), "tap: nothing on screen is named or labelled \"PLAY\"\n");
+    Type("tap PLAY\nback\n");
+    EXPECT_EQ(Frame(62), "tap: nothing on screen is named or labelled \"PLAY\" (waited 1 s)\nback\n");
     EXPECT_EQ(clicks, 0);
+}
+
+// A control that is not there yet, cannot take the tap yet or has nobody listening yet is waited
+// for; once it can take the tap the console says how long it waited.
+TEST_F(ConsoleTest, ATapWaitsForItsTargetToShowAndTakeTaps) {
+    struct Case {
+        const char* name;
+        std::function<void()> block;
+        std::function<void()> unblock;
+    };
+    const std::vector<Case> cases = {
+        {"not there yet", [&] { button->sceneObject()->SetActive(false); },
+         [&] { button->sceneObject()->SetActive(true); }},
+        {"disabled", [&] { button->SetInteractable(false); }, [&] { button->SetInteractable(true); }},
+        {"nobody listens", [&] { button->onClick.Clear(); },
+         [&] { button->onClick.Add([this] { ++clicks; }); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        c.block();
+        Type("tap PLAY\nback\n");
+        EXPECT_EQ(Frame(90), "") << "the next command waits behind it";
+        c.unblock();
+        EXPECT_EQ(Frame(1), "tap: waited 1.5 s for \"PLAY\"\ntap Canvas/Panel/Play\n");
+        EXPECT_EQ(Frame(2), "back\n");
+        EXPECT_EQ(clicks, 1);
+    }
+}
+
+// A text in another case names the one control that reads so; the exact text wins, and a text
+// that several controls read in some case names none of them.
+TEST_F(ConsoleTest, TextMatchingIgnoresCaseWhenOnlyOneControlReadsSo) {
+    console->SetTapWait(0);
+    Type("tap play\n");
+    EXPECT_EQ(Frame(2), "tap Canvas/Panel/Play\n");
+    EXPECT_EQ(clicks, 1);
+
+    auto other = Rect("Other", canvas->transform()->GetChild(0)->sceneObject(), {0, 200}, {200, 80});
+    int others = 0;
+    other->AddComponent<Button>()->onClick.Add([&] { ++others; });
+    Rect("Label", other, {0, 0}, {200, 80}, false)->AddComponent<Label>()->SetText("Play");
+    Frame(1);
+    Type("tap Play\ntap PLAY\n");
+    EXPECT_EQ(Frame(4), "tap Canvas/Panel/Other\ntap Canvas/Panel/Play\n");
+    EXPECT_EQ(others, 1);
+    EXPECT_EQ(clicks, 2);
+    Type("tap pLAY\n");
+    EXPECT_EQ(Frame(2),
+              "tap: 2 controls read \"pLAY\" when case is ignored (\"PLAY\", \"Play\"): give the exact text "
+              "or a path\n");
+    EXPECT_EQ(clicks + others, 3);
+}
+
+// Until the app is ready, commands wait, but for quit, help and a tap on something on screen.
+TEST_F(ConsoleTest, BeforeTheAppIsReadyOnlyTapsOnWhatIsOnScreenRun) {
+    bool ready = false;
+    console->SetReady([&] { return ready; });
+    Type("tap PLAY\nback\ntap PLAY\n");
+    EXPECT_EQ(Frame(30), "tap Canvas/Panel/Play\n");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(watcher->presses, 0) << "back waits for the app";
+    ready = true;
+    EXPECT_EQ(Frame(5), "back\ntap Canvas/Panel/Play\n");
+    EXPECT_EQ(watcher->presses, 1);
+    EXPECT_EQ(clicks, 2);
+}
+
+// A drag waits until something at its first point takes a finger; past the wait it drags anyway.
+TEST_F(ConsoleTest, ADragWaitsForSomethingAtItsFirstPoint) {
+    console->SetTapWait(1);
+    Vector2 at;
+    ASSERT_TRUE(EventSystem::ScreenPointOf(*button->sceneObject(), at));
+    const std::string x = std::to_string(static_cast<int>(at.x)), y = std::to_string(static_cast<int>(at.y));
+    const std::string drag = "drag " + x + "," + y + " " + x + "," + y + "\n";
+    canvas->SetActive(false);
+    Type(drag);
+    EXPECT_EQ(Frame(30), "");
+    canvas->SetActive(true);
+    EXPECT_EQ(Frame(1), "drag along 2 points\n");
+    Frame(3);
+    canvas->SetActive(false);
+    Type(drag);
+    EXPECT_EQ(Frame(62), "drag: nothing at " + x + "," + y +
+                             " takes a finger after 1 s; dragging there anyway\ndrag along 2 points\n");
 }
 
 TEST_F(ConsoleTest, TypeFocusesTheFieldByItsPlaceholderAndEntersTheText) {
@@ -162,6 +251,7 @@ TEST_F(ConsoleTest, ATapNamesWhatTheAppsFindersKnow) {
     Frame(9);
     EXPECT_EQ(clicks, 3) << "a name in quotes is the same name";
     EXPECT_EQ(asked, (std::vector<std::string>{"the first game", "the first game"}));
+    console->SetTapWait(0);
     Type("tap nothing here\n");
     EXPECT_EQ(Frame(3), "tap: nothing on screen is named or labelled \"nothing here\"\n");
 }

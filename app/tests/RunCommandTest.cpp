@@ -49,6 +49,7 @@ TEST(RunCommandTest, HelpNamesEveryOptionAndConsoleCommand) {
                                        "--settings",
                                        "--case",
                                        "--ads",
+                                       "--tap-wait",
                                        "--verbose",
                                        "--help",
                                        "tap",
@@ -58,8 +59,10 @@ TEST(RunCommandTest, HelpNamesEveryOptionAndConsoleCommand) {
                                        "print",
                                        "account",
                                        "menu",
+                                       "debug-keno",
                                        "page",
                                        "player",
+                                       "slots",
                                        "help",
                                        "quit"}));
     EXPECT_EQ(run.Output().find("game server http"), std::string::npos) << "--help must not start a run";
@@ -83,6 +86,7 @@ TEST(RunCommandTest, ABadCommandLineIsAClearErrorAndStartsNoRun) {
         {{"--case", "=partial-wins"}, "--case needs PATH=CASE"},
         {{"--case", "api/2.0/lotto/load-lobby="}, "--case needs PATH=CASE"},
         {{"--ads", "sometimes"}, "--ads is success, failure or silence, not \"sometimes\""},
+        {{"--tap-wait", "long"}, "--tap-wait needs a number of seconds, not \"long\""},
         {{"--until"}, "--until needs a value"},
         {{"--until", "--clock", "fast"}, "--until needs a value"},
         {{"--case", "api/2.0/lotto/load-lobby=no-such-case"}, "devserver/fixtures"},
@@ -133,16 +137,18 @@ TEST(RunCommandTest, TheEmbeddedServerAnswersWhileTheRunLivesOnAGivenDataFolder)
         << "the server stops with the run";
 }
 
-TEST(RunCommandTest, ConsoleCommandsRunInOrderBetweenFrames) {
-    RunProcess run({"--until", "never", "--time-limit", "0", "--clock", "fast"});
+// Commands given before the lobby wait for it; a tap waits for its target as long as --tap-wait says.
+TEST(RunCommandTest, ConsoleCommandsRunInOrderBetweenFramesOnceTheLobbyIsUp) {
+    RunProcess run({"--until", "never", "--time-limit", "0", "--clock", "fast", "--tap-wait", "2"});
     run.Write(
         "print\ntap Nowhere/Button\ntap NO THANKS\n  \nfrobnicate\ntype\nwait 1\nwait soon\nback\nquit\n");
     EXPECT_EQ(run.WaitForExit(kBound), 0) << run.Output();
-    EXPECT_TRUE(InOrder(
-        run.Output(),
-        {"on screen:", "(nothing)", "tap: nothing on screen is named or labelled \"Nowhere/Button\"",
-         "tap: nothing on screen is named or labelled \"NO THANKS\"", "unknown command \"frobnicate\"",
-         "type: usage: type TARGET TEXT", "wait 1 s", "wait: usage: wait SECONDS", "back", "quit"}));
+    EXPECT_TRUE(InOrder(run.Output(),
+                        {"state lobby\n", "on screen:", "ViewAppLobby [UGUI VIEW] ViewAppLobbyController",
+                         "tap: nothing on screen is named or labelled \"Nowhere/Button\" (waited 2 s)",
+                         "tap: nothing on screen is named or labelled \"NO THANKS\" (waited 2 s)",
+                         "unknown command \"frobnicate\"", "type: usage: type TARGET TEXT", "wait 1 s",
+                         "wait: usage: wait SECONDS", "back", "quit"}));
     EXPECT_EQ(run.Output().find("time limit"), std::string::npos);
 }
 

@@ -132,22 +132,24 @@ TEST_F(ScreenPrinterTest, TextsPrintAsReadAndAFoldedPartIsLeftOutUnlessRawIsAske
 
 // A screen still playing in, or already playing out, may not have wired its buttons: the console refuses a
 // tap on a button nobody answers and says why, and takes it once the button is wired or the screen stands.
-TEST_F(ScreenPrinterTest, AnUnwiredButtonOfAScreenPlayingInOrOutTakesNoTap) {
+TEST_F(ScreenPrinterTest, AnUnwiredButtonTakesNoTapWhetherItsScreenPlaysInOrOutOrStands) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     auto console = Make<Vexlo::Run::Console>(fds[0], printer);
-    auto tap = [&](double time) {
+    console->SetTapWait(0.5);
+    // A tap given time to act or to give up; nothing moves meanwhile.
+    double time = 0;
+    auto tap = [&] {
         const std::string line = "tap OK\n";
         EXPECT_EQ(write(fds[1], line.data(), line.size()), ssize_t(line.size()));
         testing::internal::CaptureStdout();
-        console->BeforeFrame(time);
-        console->BeforeFrame(time);  // the finger goes up
+        for (int i = 0; i < 40; ++i, time += 1.0 / 60)
+            console->BeforeFrame(time);
         return testing::internal::GetCapturedStdout();
     };
     const std::string refused =
         "tap: \"OK\" does not take taps now (mid-animation: [UGUI MODAL] JournalController is still playing "
-        "in "
-        "or out)\n";
+        "in or out) (waited 0.5 s)\n";
     const std::string taken = "tap [CG] - UGUI MODAL/Dialog/Ok\n";
 
     auto dialog = Dialog();
@@ -155,22 +157,26 @@ TEST_F(ScreenPrinterTest, AnUnwiredButtonOfAScreenPlayingInOrOutTakesNoTap) {
     dialog->holdPlayOut = true;
     manager->Show(dialog);
     Wait([&] { return dialog->IsInTransition(); });
-    EXPECT_EQ(tap(0), refused);
+    EXPECT_EQ(tap(), refused);
 
     auto ok = Engine::UI::UIQuery::Find("[CG] - UGUI MODAL/Dialog/Ok");
     ASSERT_TRUE(ok);
     auto button = ok->GetComponent<Engine::UI::Button>();
     const auto token = button->onClick.Add([] {});
-    EXPECT_EQ(tap(1), taken) << "wired while it plays in";
+    EXPECT_EQ(tap(), taken) << "wired while it plays in";
     button->onClick.Remove(token);
 
     dialog->FinishPlayIn();
     EXPECT_FALSE(dialog->IsInTransition());
-    EXPECT_EQ(tap(2), taken) << "the screen stands";
+    EXPECT_EQ(tap(), "tap: \"OK\" does not take taps now (nothing answers it yet) (waited 0.5 s)\n")
+        << "the screen stands, but nobody listens to its button";
+    const auto wired = button->onClick.Add([] {});
+    EXPECT_EQ(tap(), taken) << "the screen stands";
+    button->onClick.Remove(wired);
 
     manager->Clear("UGUI MODAL");
     Wait([&] { return dialog->IsInTransition(); });
-    EXPECT_EQ(tap(3), refused);
+    EXPECT_EQ(tap(), refused);
     dialog->FinishPlayOut();
     close(fds[0]);
     close(fds[1]);
