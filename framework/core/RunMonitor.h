@@ -60,8 +60,7 @@ public:
 
     static void ReportSound(const std::string& clipKey, int32_t groupKey, bool muted);
     static void ReportAudioGroupMuted(int32_t groupKey, bool muted);
-    // A request that no screen answers: a fault, logged as an error. Kept only for the caller that
-    // has not yet been given its screen; it goes with that caller.
+    // A request that no screen answers: a fault, logged as an error.
     static void ReportNotBuilt(const std::string& text);
 
     static Engine::Event<StateArgs>& OnState();
