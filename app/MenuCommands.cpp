@@ -13,7 +13,7 @@ void AddMenuCommands(Console& console) {
         "menu", "menu (shows the app menu, as the navigation bar's menu button does)",
         [](const std::string&) {
             if (!Lotto::AppContent::InstanceExists() || !Lotto::AppContent::Instance()->AppMenuController()) {
-                Say("menu: the app menu is not built yet");
+                Say("menu: there is no app menu before sign-in");
                 return;
             }
             Say("menu");

@@ -88,9 +88,6 @@ void RunSession::Init(int inputFd) {
         Say("state " + args.state);
         if (args.state == "lobby") LobbyLine::Print();
     });
-    RunMonitor::OnNotBuilt().Add(this, [](Engine::Object*, const RunMonitor::NotBuiltArgs& args) {
-        Say("not built yet: " + args.text);
-    });
     RunMonitor::OnLoading().Add(this, [this](Engine::Object*, const RunMonitor::LoadingArgs& args) {
         if (args.percent == m_LastLoading) return;
         m_LastLoading = args.percent;

@@ -19,7 +19,6 @@
 #include "engine/core/Screen.h"
 #include "engine/net/Uri.h"
 #include "framework/content/ContentManager.h"
-#include "framework/core/RunMonitor.h"
 #include "framework/core/Settings.h"
 #include "framework/core/Subscriber.h"
 #include "framework/net/RESTService.h"
@@ -149,7 +148,7 @@ void AppContent::AddCheats(MenuItemList& items) {
     // Portrait while the screen shows; landscape again once it has played out.
     auto portrait = [](const std::shared_ptr<Path::IPathScreen>& screen, const char* what) {
         if (!screen) {
-            Tarsil::Core::RunMonitor::ReportNotBuilt(std::string(what) + " is not part of the app yet");
+            Engine::Log::Error(std::string("[Cheats] - no ") + what + " to show");
             return;
         }
         Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
@@ -212,8 +211,7 @@ void AppContent::AddCheats(MenuItemList& items) {
                                         10000, 10000, "", "", GIFT_PACK_CACHE_GROUP)
                               : nullptr;
         if (!screen) {
-            Tarsil::Core::RunMonitor::ReportNotBuilt(
-                "ViewInstantWinGameOverController is not part of the app yet");
+            Engine::Log::Error("[Cheats] - no ViewInstantWinGameOverController to show");
             return;
         }
         screen->Show();

@@ -13,7 +13,7 @@ namespace Vexlo::Lotto::DevTools {
 
 // The screens that the developer menu opens but other parts of the app bring: by default the app's
 // rewarded-video prompt and result; a test may set others. A factory that gives nothing leaves the
-// item logging that the screen is not part of the app yet. The engine reset forgets the set ones.
+// item logging an error naming the screen. The engine reset forgets the set ones.
 class DeveloperScreens {
 public:
     DeveloperScreens() = delete;

@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(MenuConsoleTest, TheMenusKenoItemsShowTheirPromptsOnTheRunsScreen) {
-    EXPECT_EQ(Enter("menu", 0.1), "menu: the app menu is not built yet\n");
+    EXPECT_EQ(Enter("menu", 0.1), "menu: there is no app menu before sign-in\n");
     AppContent::Instance()->InitAppMenu();
     struct Case {
         const char* item;

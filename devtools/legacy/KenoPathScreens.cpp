@@ -1,8 +1,8 @@
 #include "devtools/legacy/KenoPathScreens.h"
 
 #include "engine/core/EngineReset.h"
+#include "engine/core/Log.h"
 #include "framework/content/ContentManager.h"
-#include "framework/core/RunMonitor.h"
 #include "games/instantwin/slots/ViewSlotMachineController.h"
 #include "games/instantwin/slots/ViewSlotMachineInitData.h"
 #include "games/keno/hud/TimeWasterHUDController.h"
@@ -147,8 +147,9 @@ Slots& Registered() {
 
 const Engine::OnEngineReset s_Reset{[] { Registered() = Slots::Defaults(); }};
 
-void NotBuilt(const std::string& what) {
-    Tarsil::Core::RunMonitor::ReportNotBuilt(what + " is not part of the app yet");
+// The slots start filled; one emptied by a caller is a wiring fault.
+void NoScreen(const std::string& what) {
+    Engine::Log::Error("[KenoPathScreens] - no screen in the slot of " + what);
 }
 
 template <typename T>
@@ -178,29 +179,29 @@ KenoPathScreens::TimeWasterHUDShower KenoPathScreens::SetTimeWasterHUD(TimeWaste
 
 void KenoPathScreens::ShowPreLiveDrawing(const PreLiveDrawingInit& init) {
     if (auto& shower = Registered().preLive) return shower(init);
-    NotBuilt("The pre-live drawing");
+    NoScreen("the pre-live drawing");
 }
 std::shared_ptr<KenoPathScreens::ILiveDrawingScreen> KenoPathScreens::ShowLiveDrawing(
     const LiveDrawingInit& init) {
     if (auto& shower = Registered().live) return shower(init);
-    NotBuilt("The live drawing");
+    NoScreen("the live drawing");
     return nullptr;
 }
 std::shared_ptr<KenoPathScreens::IMiniPathChoicesScreen> KenoPathScreens::ShowMiniPathChoices(
     const MiniPathChoicesInit& init) {
     if (auto& shower = Registered().miniPath) return shower(init);
-    NotBuilt("The mini-path choices");
+    NoScreen("the mini-path choices");
     return nullptr;
 }
 std::shared_ptr<KenoPathScreens::ISlotMachineScreen> KenoPathScreens::MakeSlotMachine(
     const SlotMachineInit& init) {
     if (auto& maker = Registered().slotMachine) return maker(init);
-    NotBuilt("The slot machine");
+    NoScreen("the slot machine");
     return nullptr;
 }
 std::shared_ptr<KenoPathScreens::ITimeWasterHUD> KenoPathScreens::ShowTimeWasterHUD() {
     if (auto& shower = Registered().timeWaster) return shower();
-    NotBuilt("The time-waster bar");
+    NoScreen("the time-waster bar");
     return nullptr;
 }
 

@@ -29,8 +29,8 @@ namespace Vexlo::Lotto::Manager {
 // The screens of the legacy keno path that their own subsystems build: the pre-live and live
 // drawings, the mini-path choices, the slot machine and the time-waster bar. Each slot gets the
 // screen's init data, makes the screen, shows it as the step asks and hands back what the manager
-// listens to. Every slot starts with the app's own screen; a slot a caller empties reports the
-// screen as not built and the step goes no further.
+// listens to. Every slot starts with the app's own screen; a slot a caller empties logs an error
+// naming the screen and the step goes no further.
 class KenoPathScreens {
 public:
     struct PreLiveDrawingInit {

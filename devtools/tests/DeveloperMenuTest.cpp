@@ -27,6 +27,7 @@
 #include "lobby/modals/ViewRewardedVideoControllers.h"
 #include "path/engine/IPathScreen.h"
 #include "path/engine/PathDataVO.h"
+#include "path/engine/PathGameScreens.h"
 #include "platform/device/ExternalURL.h"
 #include "server/data/ApiVO.h"
 #include "server/data/AppDataVO.h"
@@ -351,6 +352,32 @@ TEST_F(DeveloperMenuTest, TheRewardedPromptsKeepThePortraitUntilTheyHavePlayedOu
         EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::LandscapeLeft);
     }
     EXPECT_EQ(Cheat("Show Rewarded Ad Prompt")->Prefab, AppMenuItemVO::PREFAB_CHILD);
+}
+
+TEST_F(DeveloperMenuTest, AScreenThatCannotBeMadeIsAnErrorNamingIt) {
+    Fresh(ServerConstants::ENVIRONMENT_LOCAL());
+    auto none = [](uint64_t, const std::string&) {
+        return std::shared_ptr<Vexlo::Lotto::Path::IPathScreen>();
+    };
+    Vexlo::Lotto::DevTools::DeveloperScreens::SetRewardedVideoPrompt(none);
+    Vexlo::Lotto::DevTools::DeveloperScreens::SetRewardedVideoResult(none);
+    Vexlo::Lotto::Path::PathGameScreens::InstantWinGameOverScreen = nullptr;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Show Rewarded Ad Prompt", "[Cheats] - no ViewRewardedVideoPromptController to show"},
+        {"Show Rewarded Ad Results", "[Cheats] - no ViewRewardedVideoResultController to show"},
+        {"Instant Win Game Over", "[Cheats] - no ViewInstantWinGameOverController to show"},
+    };
+    for (const auto& [label, error] : cases) {
+        SCOPED_TRACE(label);
+        Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
+        Engine::Log::Clear();
+        EXPECT_FALSE(PressLeavesMenuShowing(label));
+        std::vector<std::string> errors;
+        for (const auto& line : Engine::Log::Lines())
+            if (line.level == Engine::LogLevel::Error) errors.push_back(line.text);
+        EXPECT_EQ(errors, std::vector<std::string>{error});
+        EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::LandscapeLeft);
+    }
 }
 
 TEST_F(DeveloperMenuTest, WithoutAFactoryTheItemsOfferTheAppsRewardedModals) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/EngineReset.h"
+#include "engine/core/Log.h"
 #include "framework/core/EventHandlerExtensions.h"
 
 namespace Tarsil::Core {
@@ -17,7 +18,6 @@ struct MonitorState {
     Engine::Event<RunMonitor::FatalErrorArgs> onFatalError;
     Engine::Event<RunMonitor::SoundArgs> onSound;
     Engine::Event<RunMonitor::AudioGroupArgs> onAudioGroupMuted;
-    Engine::Event<RunMonitor::NotBuiltArgs> onNotBuilt;
 };
 
 MonitorState& S() {
@@ -34,7 +34,6 @@ const Engine::OnEngineReset s_Reset{[] {
     s.onFatalError.Clear();
     s.onSound.Clear();
     s.onAudioGroupMuted.Clear();
-    s.onNotBuilt.Clear();
 }};
 
 }  // namespace
@@ -75,14 +74,6 @@ void RunMonitor::ReportSound(const std::string& clipKey, int32_t groupKey, bool 
 
 void RunMonitor::ReportAudioGroupMuted(int32_t groupKey, bool muted) {
     Dispatch(S().onAudioGroupMuted, nullptr, AudioGroupArgs{groupKey, muted});
-}
-
-void RunMonitor::ReportNotBuilt(const std::string& text) {
-    Dispatch(S().onNotBuilt, nullptr, NotBuiltArgs{text});
-}
-
-Engine::Event<RunMonitor::NotBuiltArgs>& RunMonitor::OnNotBuilt() {
-    return S().onNotBuilt;
 }
 
 Engine::Event<RunMonitor::StateArgs>& RunMonitor::OnState() {

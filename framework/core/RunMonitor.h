@@ -60,15 +60,8 @@ public:
 
     static void ReportSound(const std::string& clipKey, int32_t groupKey, bool muted);
     static void ReportAudioGroupMuted(int32_t groupKey, bool muted);
-    // Something the player asked for that this build does not have yet ("KENO WEEKLY ENTRIES is
-    // not part of the app yet"): no screen answers it, so the watcher tells.
-    struct NotBuiltArgs {
-        std::string text;
-    };
-    static void ReportNotBuilt(const std::string& text);
 
     static Engine::Event<StateArgs>& OnState();
-    static Engine::Event<NotBuiltArgs>& OnNotBuilt();
     static Engine::Event<LoadingArgs>& OnLoading();
     static Engine::Event<FatalErrorArgs>& OnFatalError();
     static Engine::Event<SoundArgs>& OnSound();

@@ -10,17 +10,14 @@
 
 namespace Vexlo::Lotto::Path {
 
-class ViewPathGameInitData;
-
-// Stands for a game node whose game screen this build does not have yet, or for node data of the
-// wrong kind: started, it logs why and leaves through the error exit, so the path moves on or ends
-// instead of stalling. It keeps what its provider chose (cache record, tracking names, init data).
+// Stands for a game node whose node data is missing or of the wrong kind: started, it logs why and
+// leaves through the error exit, so the path moves on or ends instead of stalling. It keeps what its
+// provider chose (cache record, tracking names).
 class PathNodeGameWaits : public PathNodeAbstract {
 public:
     PathNodeGameWaits(const std::shared_ptr<IPathController>& pathController, std::string gameNodeName,
                       std::string reason, std::optional<Data::PathNodeCacheVO> cacheVO = std::nullopt,
-                      std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO = nullptr,
-                      std::shared_ptr<ViewPathGameInitData> initData = nullptr);
+                      std::shared_ptr<Data::PathGameTrackingEventVO> trackingVO = nullptr);
 
     // The node class it stands for.
     const std::string& GameNodeName() const { return m_GameNodeName; }
@@ -29,7 +26,6 @@ public:
     const std::shared_ptr<Data::PathGameTrackingEventVO>& PathGameTrackingEvent() const {
         return m_PathGameTrackingEventVO;
     }
-    const std::shared_ptr<ViewPathGameInitData>& PathGameInitData() const { return m_InitData; }
 
     std::string ToString() const override { return "PathNodeGameWaits(" + m_GameNodeName + ")"; }
 
@@ -42,7 +38,6 @@ private:
     std::string m_Reason;
     std::optional<Data::PathNodeCacheVO> m_PathNodeCacheVO;
     std::shared_ptr<Data::PathGameTrackingEventVO> m_PathGameTrackingEventVO;
-    std::shared_ptr<ViewPathGameInitData> m_InitData;
 };
 
 }  // namespace Vexlo::Lotto::Path

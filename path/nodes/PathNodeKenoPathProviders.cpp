@@ -5,9 +5,9 @@
 #include "path/data/PathElementDataVO.h"
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodeKenoPathGames.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
 #include "path/nodes/PathNodeProviderKenoCard.h"
 #include "path/nodes/PathNodeProviderMiniPath.h"
+#include "path/nodes/PathNodeProviderRecords.h"
 #include "path/nodes/PathNodeProviderSlotMachine.h"
 
 namespace Vexlo::Lotto::Path {
@@ -15,8 +15,8 @@ namespace Vexlo::Lotto::Path {
 std::shared_ptr<IPathNode> PathNodeProviderSlotMachine::Create(
     const std::shared_ptr<IPathController>& controller, const std::shared_ptr<Data::PathDataVO>&,
     const std::shared_ptr<Data::INodeData>& nodeData) {
-    auto cache = PathNodeProviderGameWaits::CacheRecord(CACHE_GROUP);
-    auto tracking = PathNodeProviderGameWaits::TodoTracking();
+    auto cache = PathNodeProviderRecords::CacheRecord(CACHE_GROUP);
+    auto tracking = PathNodeProviderRecords::TodoTracking();
     if (!nodeData)
         return Make<PathNodeGameWaits>(controller, "PathNodeSlotMachine", "the node has no node data", cache,
                                        tracking);
@@ -34,8 +34,8 @@ std::shared_ptr<IPathNode> PathNodeProviderMiniPath::Create(
 std::shared_ptr<IPathNode> PathNodeProviderKenoCard::Create(
     const std::shared_ptr<IPathController>& controller, const std::shared_ptr<Data::PathDataVO>&,
     const std::shared_ptr<Data::INodeData>& nodeData) {
-    auto cache = PathNodeProviderGameWaits::CacheRecord(CACHE_GROUP);
-    auto tracking = PathNodeProviderGameWaits::TodoTracking();
+    auto cache = PathNodeProviderRecords::CacheRecord(CACHE_GROUP);
+    auto tracking = PathNodeProviderRecords::TodoTracking();
     auto element = std::dynamic_pointer_cast<Data::PathElementDataVO>(nodeData);
     if (!element)
         return Make<PathNodeGameWaits>(controller, "PathNodeKenoCard",

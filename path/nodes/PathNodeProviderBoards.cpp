@@ -11,7 +11,7 @@
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodeProviderBingoCard.h"
 #include "path/nodes/PathNodeProviderCrosswordCard.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/nodes/PathNodeProviderRecords.h"
 #include "path/nodes/PathNodeProviderTicTacToeCard.h"
 
 namespace Vexlo::Lotto::Path {
@@ -23,8 +23,8 @@ std::shared_ptr<IPathNode> MakeBoardNode(const char* nodeName, const char* dataN
                                          const std::shared_ptr<IPathController>& controller,
                                          const std::shared_ptr<Data::PathDataVO>& pathData,
                                          const std::shared_ptr<Data::INodeData>& nodeData) {
-    auto cache = PathNodeProviderGameWaits::CacheRecord(group);
-    auto tracking = PathNodeProviderGameWaits::GameTracking();
+    auto cache = PathNodeProviderRecords::CacheRecord(group);
+    auto tracking = PathNodeProviderRecords::GameTracking();
     auto data = std::dynamic_pointer_cast<GameData>(nodeData);
     if (!data)
         return Make<PathNodeGameWaits>(controller, nodeName,

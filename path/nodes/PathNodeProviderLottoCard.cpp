@@ -5,15 +5,15 @@
 #include "path/data/LottoCardGameDataVO.h"
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodeLottoCard.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/nodes/PathNodeProviderRecords.h"
 
 namespace Vexlo::Lotto::Path {
 
 std::shared_ptr<IPathNode> PathNodeProviderLottoCard::Create(
     const std::shared_ptr<IPathController>& controller, const std::shared_ptr<Data::PathDataVO>& pathData,
     const std::shared_ptr<Data::INodeData>& nodeData) {
-    auto cache = PathNodeProviderGameWaits::CacheRecord(CACHE_GROUP);
-    auto tracking = PathNodeProviderGameWaits::GameTracking();
+    auto cache = PathNodeProviderRecords::CacheRecord(CACHE_GROUP);
+    auto tracking = PathNodeProviderRecords::GameTracking();
     auto data = std::dynamic_pointer_cast<AppLobby::LottoCardGameDataVO>(nodeData);
     if (!data)
         return Make<PathNodeGameWaits>(controller, "PathNodeLottoCard",

@@ -5,17 +5,17 @@
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodeMegaMultiplierCard.h"
 #include "path/nodes/PathNodePowerNumberSelector.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
 #include "path/nodes/PathNodeProviderMegaMultiplierCard.h"
 #include "path/nodes/PathNodeProviderPowerNumberSelector.h"
+#include "path/nodes/PathNodeProviderRecords.h"
 
 namespace Vexlo::Lotto::Path {
 
 std::shared_ptr<IPathNode> PathNodeProviderMegaMultiplierCard::Create(
     const std::shared_ptr<IPathController>& controller, const std::shared_ptr<Data::PathDataVO>& pathData,
     const std::shared_ptr<Data::INodeData>& nodeData) {
-    auto cache = PathNodeProviderGameWaits::CacheRecord(CACHE_GROUP);
-    auto tracking = PathNodeProviderGameWaits::GameTracking();
+    auto cache = PathNodeProviderRecords::CacheRecord(CACHE_GROUP);
+    auto tracking = PathNodeProviderRecords::GameTracking();
     auto data = std::dynamic_pointer_cast<AppLobby::LottoCardGameDataVO>(nodeData);
     if (!data)
         return Make<PathNodeGameWaits>(controller, "PathNodeMegaMultiplierCard",
@@ -29,8 +29,8 @@ std::shared_ptr<IPathNode> PathNodeProviderMegaMultiplierCard::Create(
 std::shared_ptr<IPathNode> PathNodeProviderPowerNumberSelector::Create(
     const std::shared_ptr<IPathController>& controller, const std::shared_ptr<Data::PathDataVO>& pathData,
     const std::shared_ptr<Data::INodeData>& nodeData) {
-    auto cache = PathNodeProviderGameWaits::CacheRecord(CACHE_GROUP);
-    auto tracking = PathNodeProviderGameWaits::GameTracking();
+    auto cache = PathNodeProviderRecords::CacheRecord(CACHE_GROUP);
+    auto tracking = PathNodeProviderRecords::GameTracking();
     auto data = std::dynamic_pointer_cast<AppLobby::LottoCardGameDataVO>(nodeData);
     if (!data)
         return Make<PathNodeGameWaits>(controller, "PathNodePowerNumberSelector",

@@ -9,7 +9,7 @@
 #include "path/data/PowerBallGameDataVO.h"
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodePowerBallCard.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/nodes/PathNodeProviderRecords.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "shell/context/AppContent.h"
@@ -50,8 +50,8 @@ std::shared_ptr<Tarsil::AssetManagement::LibraryVO> PathNodeProviderPowerBallCar
 std::shared_ptr<IPathNode> PathNodeProviderPowerBallCard::Create(
     const std::shared_ptr<IPathController>& controller, const std::shared_ptr<Data::PathDataVO>& pathData,
     const std::shared_ptr<Data::INodeData>& nodeData) {
-    auto cache = PathNodeProviderGameWaits::CacheRecord(CACHE_GROUP);
-    auto tracking = PathNodeProviderGameWaits::GameTracking();
+    auto cache = PathNodeProviderRecords::CacheRecord(CACHE_GROUP);
+    auto tracking = PathNodeProviderRecords::GameTracking();
     auto data = std::dynamic_pointer_cast<AppLobby::PowerBallGameDataVO>(nodeData);
     if (!data)
         return Make<PathNodeGameWaits>(controller, "PathNodePowerBallCard",

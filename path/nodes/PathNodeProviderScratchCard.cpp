@@ -6,7 +6,7 @@
 #include "path/data/ScratchCardGameDataVO.h"
 #include "path/nodes/PathNodeGameWaits.h"
 #include "path/nodes/PathNodeProviderDuzUduDiraCard.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/nodes/PathNodeProviderRecords.h"
 #include "path/nodes/PathNodeScratchCard.h"
 
 namespace Vexlo::Lotto::Path {
@@ -18,8 +18,8 @@ std::shared_ptr<IPathNode> MakeNode(const char* nodeName, const char* group,
                                     const std::shared_ptr<IPathController>& controller,
                                     const std::shared_ptr<Data::PathDataVO>& pathData,
                                     const std::shared_ptr<Data::INodeData>& nodeData) {
-    auto cache = PathNodeProviderGameWaits::CacheRecord(group);
-    auto tracking = PathNodeProviderGameWaits::GameTracking();
+    auto cache = PathNodeProviderRecords::CacheRecord(group);
+    auto tracking = PathNodeProviderRecords::GameTracking();
     auto data = std::dynamic_pointer_cast<AppLobby::ScratchCardGameDataVO>(nodeData);
     if (!data)
         return Make<PathNodeGameWaits>(controller, nodeName, "the node data is not a ScratchCardGameDataVO",

@@ -5,7 +5,6 @@
 
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
-#include "framework/core/RunMonitor.h"
 #include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::AppMenu {
@@ -57,8 +56,8 @@ void AppMenuActions::Register(const std::string& name, std::function<void()> act
 void AppMenuActions::Run(const std::string& name) {
     auto it = Calls().actions.find(name);
     if (it == Calls().actions.end() || !it->second) {
-        Engine::Log::Info("[AppMenu] - " + name + " is not part of the app yet");
-        Tarsil::Core::RunMonitor::ReportNotBuilt(name + " is not part of the app yet");
+        // Every item's part registers at start-up: a name nobody registered is a wiring fault.
+        Engine::Log::Error("[AppMenu] - no action is registered for " + name);
         return;
     }
     // A copy: the action may register again.

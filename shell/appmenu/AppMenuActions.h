@@ -10,9 +10,9 @@ namespace Vexlo::Lotto::AppMenu {
 class AppMenuItemVO;
 
 // What the app menu's items open in parts of the app that bring them: the results screens and
-// prompts, and the developer menus. Each part registers its call when it starts; a press before
-// that is logged and opens nothing. The keno winners, token leaderboard, keno did-I-win, weekly
-// entries, previous live drawings and lotto winners items open the app context's own handlers until
+// prompts, and the developer menus. Each part registers its call when it starts; a name nobody
+// registered opens nothing and logs an error naming it. The keno winners, token leaderboard, keno did-I-win,
+// weekly entries, previous live drawings and lotto winners items open the app context's own handlers until
 // something registers in their place. The engine's reset forgets every registration and puts those
 // six back.
 class AppMenuActions {

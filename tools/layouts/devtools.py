@@ -155,7 +155,7 @@ if __name__ == "__main__":
     png(os.path.join(ui, "LottoLivePlay.png"), [255, 255, 255, 255])
     png(os.path.join(ui, "LottoLiveReplay.png"), [200, 200, 255, 255])
     # A layout finds its sprites in its own bundle: the screen's art sits beside it; the background
-    # library holds the show's backdrop for the video stream that is not built yet.
+    # library holds the show's backdrop behind the video stream.
     png(os.path.join(ui, "LottoLiveSplash.png"), [20, 30, 90, 255])
     png(os.path.join(ui, "LottoLiveBackground.png"), [10, 15, 50, 255])
     png(os.path.join(bg, "LottoLiveBackdrop.png"), [10, 15, 50, 255])

@@ -13,10 +13,10 @@
 #include "devtools/legacy/KenoPathManager.h"
 #include "devtools/legacy/KenoPathScreens.h"
 #include "devtools/legacy/tests/LegacyScreenTest.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Label.h"
 #include "framework/command/ExecuteActionCommand.h"
-#include "framework/core/RunMonitor.h"
 #include "framework/system/DateTime.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "games/instantwin/slots/ViewSlotMachineContent.h"
@@ -404,18 +404,17 @@ TEST_F(KenoPathManagerScreensTest, APastDrawingsReplayPlaysOutWithoutTheLobbyOrA
 
 // --- A slot emptied ---------------------------------------------------------------------------------
 
-TEST_F(KenoPathManagerScreensTest, AnEmptiedSlotReportsItsScreenAsNotBuiltAndTheStepGoesNoFurther) {
-    std::vector<std::string> reports;
-    auto token = Tarsil::Core::RunMonitor::OnNotBuilt().Add(
-        [&](Engine::Object*, const Tarsil::Core::RunMonitor::NotBuiltArgs& args) {
-            reports.push_back(args.text);
-        });
+TEST_F(KenoPathManagerScreensTest, AnEmptiedSlotLogsAnErrorNamingItsScreenAndTheStepGoesNoFurther) {
     EXPECT_TRUE(KenoPathScreens::SetPreLiveDrawing(nullptr)) << "the app's screen was in the slot";
+    Engine::Log::Clear();
     manager->ShowPreLiveDrawingView();
-    EXPECT_EQ(reports, std::vector<std::string>{"The pre-live drawing is not part of the app yet"});
+    std::vector<std::string> errors;
+    for (const auto& line : Engine::Log::Lines())
+        if (line.level == Engine::LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"[KenoPathScreens] - no screen in the slot of the pre-live drawing"});
     Advance(1.0);
     EXPECT_FALSE(Active(VIEW));
-    Tarsil::Core::RunMonitor::OnNotBuilt().Remove(token);
 }
 
 }  // namespace

@@ -161,10 +161,7 @@ TEST_F(NodeProvidersTest, EachOfTheSeventeenKeysGivesItsNodeCacheRecordAndTracki
             ASSERT_NE(ball->PowerBallInitData()->LibraryVO, nullptr);
             EXPECT_EQ(ball->PowerBallInitData()->LibraryVO->Key, "LibraryGVKPowerBallDaytime");
         } else if (auto waits = std::dynamic_pointer_cast<PathNodeGameWaits>(node)) {
-            EXPECT_EQ(waits->GameNodeName(), c.node);
-            EXPECT_EQ(waits->Reason(), "its game is not part of this build yet");
-            cache = waits->PathNodeCache();
-            tracking = waits->PathGameTrackingEvent();
+            ADD_FAILURE() << c.key << " made a stand-in: " << waits->Reason();
         } else {
             EXPECT_EQ(node->ToString(), c.node);
         }

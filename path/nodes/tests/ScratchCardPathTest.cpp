@@ -40,7 +40,7 @@
 #include "path/engine/PathGameScreens.h"
 #include "path/engine/PathScreens.h"
 #include "path/engine/UserSelectionVO.h"
-#include "path/nodes/PathNodeProviderGameWaits.h"
+#include "path/nodes/PathNodeProviderRecords.h"
 #include "path/nodes/PathNodeScratchCard.h"
 #include "path/nodes/tests/GamePathTestSupport.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
@@ -256,8 +256,8 @@ TEST_F(ScratchCardPathTest, ATemplateWithoutACardEndsThroughTheErrorExitWithItsR
     init->PathData =
         Make<PathDataVO>(12, std::string("Scratch Tile"), std::nullopt, std::string("landscape"), false);
     auto node = Make<Vexlo::Lotto::Path::PathNodeScratchCard>(
-        nullptr, init, Vexlo::Lotto::Path::PathNodeProviderGameWaits::CacheRecord("CG_ScratchCards"),
-        Vexlo::Lotto::Path::PathNodeProviderGameWaits::GameTracking());
+        nullptr, init, Vexlo::Lotto::Path::PathNodeProviderRecords::CacheRecord("CG_ScratchCards"),
+        Vexlo::Lotto::Path::PathNodeProviderRecords::GameTracking());
     int errorExits = 0;
     node->OnNodeErrorExit().Add([&] { ++errorExits; });
     node->Load();

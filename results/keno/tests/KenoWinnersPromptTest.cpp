@@ -115,9 +115,11 @@ TEST_F(KenoWinnersPromptTest, TheServersWinnersAreListedNewestFirstBehindTheLoad
         EXPECT_NE(key, "gmt") << "the winners are asked for without the player";
 
     const auto& ui = *prompt->Content();
-    EXPECT_EQ(ui.WinnersHeaderLbl->text(), "WINNER!");
-    EXPECT_EQ(ui.WinnersSubheaderLbl->text(), "Congratulations!");
-    EXPECT_EQ(ui.WinnersDisclaimerLbl->text(), "You won in the last Keno drawing!");
+    EXPECT_EQ(ui.WinnersHeaderLbl->text(), "Skelmo Winners!");
+    EXPECT_EQ(ui.WinnersSubheaderLbl->text(),
+              "There are so many ways\nto win! Check out the\nlatest prize winners:");
+    EXPECT_EQ(ui.WinnersDisclaimerLbl->text(),
+              "*Represents a shared prize that may be split among multiple winners.");
     EXPECT_EQ(ui.Visuals->localScale(), Vexlo::Lotto::AspectRatioUtil::GetFullScale());
     EXPECT_FLOAT_EQ(prompt->ScreenHeight, 1080);
     const float h = Vexlo::Lotto::AspectRatioUtil::GetScaledScreenHeight(842, 490);
@@ -208,7 +210,7 @@ TEST_F(KenoWinnersPromptTest, AReplyWithoutWinnersShowsTheTextsAndNoRows) {
         auto prompt = OpenAndPlayIn();
         ASSERT_TRUE(prompt->Content());
         EXPECT_TRUE(prompt->Rows().empty());
-        EXPECT_EQ(prompt->Content()->WinnersHeaderLbl->text(), "WINNER!");
+        EXPECT_EQ(prompt->Content()->WinnersHeaderLbl->text(), "Skelmo Winners!");
         EXPECT_EQ(Active("UGUI PROMPT"), prompt) << "the prompt shows all the same";
         EXPECT_FALSE(AppContent::Instance()->IsViewLottoLoaderShown());
         Tap(prompt->Content()->CloseButton);

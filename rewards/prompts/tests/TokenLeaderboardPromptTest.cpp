@@ -130,15 +130,19 @@ TEST_F(TokenLeaderboardPromptTest, TheDaysLeadersThePlayersTotalAndTheTiersFillT
         EXPECT_EQ(ui.LeaderboardPrizeInfoCells[i]->PrizeLbl->text(), tiers.VEXLO_LEADERBOARD_REWARDS[i]);
     }
     EXPECT_EQ(ui.LeaderboardPrizeInfoCells[6]->LevelLbl->text(), "SILVER\n<size=50%>(2,500 - 99,999 TOKENS)");
-    EXPECT_EQ(ui.LeaderboardInfoHDRLbl->text(), "How To Become A Daily Token Leader");
+    EXPECT_EQ(ui.LeaderboardInfoHDRLbl->text(), "Want to be a Top Token Leader?");
     std::vector<std::string> heads;
     for (const auto& l :
          {ui.DailyTokenTotal2Lbl, ui.TokenCopyLbl, ui.RankLbl, ui.NameLbl, ui.StatusLbl, ui.TotalTokensLbl})
         heads.push_back(l->text());
-    EXPECT_EQ(heads,
-              (std::vector<std::string>{"Your Tokens Today", "TOKENS", "RANK", "NAME", "STATUS", "TOKENS"}));
+    EXPECT_EQ(heads, (std::vector<std::string>{"My Daily Token Total", "TOKENS", "Rank", "Name", "Status",
+                                               "Total Tokens"}));
     EXPECT_EQ(ui.RewardDetailsBtn->SceneObject()->GetComponentInChildren<Engine::UI::Label>()->text(),
-              "REWARD DETAILS");
+              "Token Leader Reward Details");
+    EXPECT_EQ(ui.PrizeDetailsBtn->SceneObject()->GetComponentInChildren<Engine::UI::Label>()->text(),
+              "Token Leader Prize Details");
+    EXPECT_EQ(ui.DailyTokenHeaderLbl->text(), "DAILY TOKEN\nLEADERBOARD");
+    EXPECT_EQ(ui.DailyTokenSubheaderLbl->text(), "Daily Skelmo Token\nLeaders Win Cash!");
     EXPECT_TRUE(Shown(ui.Chevron));
     EXPECT_FALSE(Shown(ui.NoWinners));
     EXPECT_EQ(tracking->Events(), (std::vector<std::string>{"KENO_TOKEN_LEADERBOARD"}));
@@ -180,7 +184,7 @@ TEST_F(TokenLeaderboardPromptTest, YesterdaysWinnerIsShownByItsPrizeOrTheNoWinne
         EXPECT_EQ(Shown(ui.Chevron), c.rows);
         EXPECT_EQ(Shown(ui.NoWinners), !c.rows);
         if (!c.rows) {
-            EXPECT_EQ(ui.NoWinnersLbl->text(), "No winners yet.");
+            EXPECT_EQ(ui.NoWinnersLbl->text(), "NO WINNERS TODAY");
             EXPECT_EQ(ui.ScrollRect->content(), nullptr) << "an empty list cannot scroll";
             EXPECT_EQ(ui.MyNameLbl->text(), "Player") << "no saved name";
         }
@@ -359,7 +363,7 @@ TEST_F(TokenLeaderboardPromptTest, APrizeReadsAsCashOrTokens) {
         Vexlo::Lotto::Data::PrizeType type;
         const char* text;
     };
-    const Case cases[] = {{1000, Vexlo::Lotto::Data::PrizeType::Cash, "$1,000 CASH TOKENS"},
+    const Case cases[] = {{1000, Vexlo::Lotto::Data::PrizeType::Cash, "$1,000 CASH"},
                           {25000, Vexlo::Lotto::Data::PrizeType::Tokens, "25,000 TOKENS"},
                           {0, Vexlo::Lotto::Data::PrizeType::None, "0 TOKENS"}};
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "accounts/signin/ZombluUserLoginUtil.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/testing/EngineTest.h"
@@ -220,6 +221,19 @@ TEST_F(AppMenuContentsTest, TheTopItemsOpenWhatTheirPartsRegistered) {
               (std::vector<std::string>{"ShowLottoCheckMyNumbers", "KenoDidIWinPrompt",
                                         "PreviousLiveDrawingsPrompt", "ShowLottoWinnersCommand",
                                         "KenoWinnersPrompt", "SweepsPrompt", "TokenLeaderboardPrompt"}));
+}
+
+TEST_F(AppMenuContentsTest, AnItemNobodyRegisteredOpensNothingAndLogsAnErrorNamingIt) {
+    std::vector<std::string> opened;
+    AppMenuActions::Register(AppMenuActions::KENO_WINNERS, [&opened] { opened.push_back("winners"); });
+    Engine::Log::Clear();
+    AppMenuActions::Run("NoSuchMenuAction");
+    AppMenuActions::Run(AppMenuActions::KENO_WINNERS);
+    std::vector<std::string> errors;
+    for (const auto& line : Engine::Log::Lines())
+        if (line.level == Engine::LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors, std::vector<std::string>{"[AppMenu] - no action is registered for NoSuchMenuAction"});
+    EXPECT_EQ(opened, std::vector<std::string>{"winners"}) << "a registered name still opens its part";
 }
 
 TEST_F(AppMenuContentsTest, TheRedeemItemSitsAtIndexTwoAndIsReplacedNeverDoubled) {

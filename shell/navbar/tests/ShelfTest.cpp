@@ -49,6 +49,7 @@ TEST_F(ShelfTest, ASecondPressClosesAndPressesWhileMovingAreRefused) {
     EXPECT_EQ(shelf().ShelfContent()->Rectangle()->rect().width, shelf().Rect()->sizeDelta().x)
         << "the popup spans the container";
     EXPECT_EQ(Text("TokensTotal"), "0");
+    EXPECT_EQ(Text("MyAllTimeTokensLabel"), "MY ALL TIME TOKENS");
 
     ASSERT_TRUE(shelf().Toggle(ControlType::Tokens));
     EXPECT_EQ(shelf().CurrentControlType(), ControlType::None) << "set as the close starts";
@@ -222,9 +223,9 @@ TEST_F(ShelfTest, TheRewardPopupShowsThePrizeAndCutsItsDescriptionAt150Character
     EXPECT_EQ(Text("ItemHeading"), "Smart speaker");
     EXPECT_EQ(Text("ItemCost"), "25,000 TOKENS");
     EXPECT_EQ(Text("TotalTokensAvailable"), "4,321");
-    EXPECT_EQ(Text("AvailableTokensLabel"),
-              app->LocaleManager->GetCopy(
-                  Vexlo::Lotto::Data::CopyConstants::CP_APPLOBBY_SHELF_AVAILABLE_TOKENS_FOR_EXCHANGE));
+    EXPECT_EQ(Text("TokenExchangeLabel"), "Token Exchange");
+    EXPECT_EQ(Text("DrawingTonightLabel"), "DRAWING TONIGHT!");
+    EXPECT_EQ(Text("AvailableTokensLabel"), "MY AVAILABLE TOKENS FOR EXCHANGE");
     // Its redeem button opens the page and closes the shelf.
     Tap(std::dynamic_pointer_cast<Tarsil::UGUI::BaseLottoUGUIButton>(
         shelf()
