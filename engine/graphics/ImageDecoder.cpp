@@ -205,11 +205,12 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, const ImageDecoder::Limits
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         JpegFailWith(reinterpret_cast<j_common_ptr>(&info), "the picture holds no image");
-    // A progressive picture keeps every block's coefficients (64 of 16 bits) until its last scan.
+    // A picture of several scans (every progressive one) keeps every block's coefficients (64 of 16
+    // bits) until its last scan.
     for (int c = 0; c < info.num_components; ++c)
         error->blocks += uint64_t{info.comp_info[c].width_in_blocks} * info.comp_info[c].height_in_blocks;
     uint64_t memory = uint64_t{info.image_width} * info.image_height * 4;
-    if (info.progressive_mode) memory += error->blocks * 128;
+    if (jpeg_has_multiple_scans(&info)) memory += error->blocks * 128;
     char reason[REASON_SIZE];
     if (!WithinLimits(info.image_width, info.image_height, memory, size, limits, reason))
         JpegFailWith(reinterpret_cast<j_common_ptr>(&info), reason);

@@ -12,13 +12,13 @@ namespace Engine {
 // from the top. The picture's size is checked against the limits before anything is allocated for
 // its pixels; a picture that is broken, truncated or too large gives none, and the reason.
 //
-// The work is bounded by what the file holds: beyond freeBytes, the memory a picture's decoding
-// takes (its RGBA pixels, and the coefficients of a progressive JPEG) may be at most bytesPerByte
-// for each byte of its file (a photo takes about 20, flat art much more, which freeBytes covers at
-// the sizes such art has), and a progressive JPEG may have at most maxScans scans, which together
-// pass at most maxPasses times over its blocks (a scan of one component is a pass over that
-// component's blocks; encoders write about 10 scans, 5 passes). The first sign of corrupt data ends
-// a JPEG's decoding at once.
+// The work is bounded by what the file holds. Beyond freeBytes, the memory a picture's decoding
+// takes (its RGBA pixels, and for a JPEG of several scans the coefficients of all its blocks) may
+// be at most bytesPerByte for each byte of the file: a photo takes about 20 a byte, flat art more,
+// which freeBytes covers at the sizes such art has. A JPEG may have at most maxScans scans, which
+// together pass at most maxPasses times over its blocks (a scan of one component passes over that
+// component's blocks; encoders write about 10 scans and 5 passes). The first sign of corrupt data
+// ends a JPEG's decoding at once.
 class ImageDecoder {
 public:
     struct Limits {
