@@ -2,6 +2,7 @@
 
 // clang-format off
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 #include <png.h>
@@ -13,11 +14,31 @@ namespace {
 
 // Both libraries report a fatal error by a jump back to the decoding function. The frames that
 // the jump leaves are the libraries' own and the small callbacks below, which hold nothing with a
-// destructor; what the decode fills lives in its caller's frame.
+// destructor; what the decode fills lives in its caller's frame, and the reason of a refusal is
+// written into a fixed buffer beside the jump.
 
-bool WithinLimits(uint64_t width, uint64_t height, const ImageDecoder::Limits& limits) {
-    return width > 0 && height > 0 && width <= limits.maxWidth && height <= limits.maxHeight &&
-           width * height <= limits.maxPixels;
+constexpr size_t REASON_SIZE = 200;
+
+// Writes into `reason` why a picture of the declared size, whose decoding takes `memory` bytes, is
+// refused, or nothing when it is not.
+bool WithinLimits(uint64_t width, uint64_t height, uint64_t memory, size_t fileSize,
+                  const ImageDecoder::Limits& limits, char (&reason)[REASON_SIZE]) {
+    if (width == 0 || height == 0) {
+        std::snprintf(reason, REASON_SIZE, "the picture declares no pixels");
+        return false;
+    }
+    if (width > limits.maxWidth || height > limits.maxHeight || width * height > limits.maxPixels) {
+        std::snprintf(reason, REASON_SIZE, "the picture declares %llu x %llu pixels, more than the limit",
+                      static_cast<unsigned long long>(width), static_cast<unsigned long long>(height));
+        return false;
+    }
+    if (memory > std::max<uint64_t>(limits.freeBytes, uint64_t{limits.bytesPerByte} * fileSize)) {
+        std::snprintf(
+            reason, REASON_SIZE, "the picture declares %llu x %llu pixels, more than its %zu bytes hold",
+            static_cast<unsigned long long>(width), static_cast<unsigned long long>(height), fileSize);
+        return false;
+    }
+    return true;
 }
 
 // ---- PNG ----
@@ -35,7 +56,13 @@ void PngRead(png_structp png, png_bytep out, png_size_t length) {
     in->at += length;
 }
 
-void PngError(png_structp png, png_const_charp) {
+struct PngFailure {
+    char reason[REASON_SIZE];
+};
+
+void PngError(png_structp png, png_const_charp message) {
+    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+    if (failure && failure->reason[0] == '\0') std::snprintf(failure->reason, REASON_SIZE, "%s", message);
     png_longjmp(png, 1);
 }
 
@@ -47,9 +74,10 @@ struct PngTarget {
     std::vector<png_bytep>* rows;
 };
 
-bool DecodePngInto(const uint8_t* data, size_t size, const ImageDecoder::Limits& limits, PngTarget target) {
+bool DecodePngInto(const uint8_t* data, size_t size, const ImageDecoder::Limits& limits, PngTarget target,
+                   PngFailure* failure) {
     PngInput input{data, size, 0};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, failure, PngError, PngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info) {
@@ -68,7 +96,9 @@ bool DecodePngInto(const uint8_t* data, size_t size, const ImageDecoder::Limits&
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (!WithinLimits(width, height, limits)) png_error(png, "the picture is too large");
+    char reason[REASON_SIZE];
+    if (!WithinLimits(width, height, uint64_t{width} * height * 4, size, limits, reason))
+        png_error(png, reason);
 
     const int colorType = png_get_color_type(png, info);
     const int bitDepth = png_get_bit_depth(png, info);
@@ -102,67 +132,105 @@ bool DecodePngInto(const uint8_t* data, size_t size, const ImageDecoder::Limits&
 struct JpegError {
     jpeg_error_mgr base;
     std::jmp_buf jump;
-    int warnings;
+    int maxScans;
+    int maxPasses;
+    int lastScan;
+    uint64_t blocks;        // of all components
+    uint64_t blocksPassed;  // by the scans so far
+    char reason[REASON_SIZE];
 };
 
+[[noreturn]] void JpegFailWith(j_common_ptr info, const char* reason) {
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    if (error->reason[0] == '\0') std::snprintf(error->reason, REASON_SIZE, "%s", reason);
+    std::longjmp(error->jump, 1);
+}
+
 void JpegFail(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+    char message[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, message);
+    JpegFailWith(info, message);
 }
 
-// Level -1 is a warning about corrupt data (a truncated file is filled with grey): such a picture
-// is refused. Trace messages (level >= 0) are ignored.
+// Level -1 is a warning about corrupt data (a truncated file would be filled with grey, a scan out
+// of order skipped): such a picture is refused, at once, so that no more of it is decoded. Trace
+// messages (level >= 0) are ignored.
 void JpegMessage(j_common_ptr info, int level) {
-    if (level < 0) ++reinterpret_cast<JpegError*>(info->err)->warnings;
+    if (level < 0) JpegFail(info);
 }
 
-// A progressive picture may hold thousands of scans, each a pass over the whole picture.
-constexpr int MAX_JPEG_SCANS = 256;
-
+// Called while the scans are read, before each row of blocks, so also before the first of each scan.
 void JpegProgress(j_common_ptr info) {
-    if (info->is_decompressor) {
-        auto* d = reinterpret_cast<j_decompress_ptr>(info);
-        if (d->input_scan_number > MAX_JPEG_SCANS) JpegFail(info);
+    if (!info->is_decompressor) return;
+    auto* d = reinterpret_cast<j_decompress_ptr>(info);
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    if (d->input_scan_number == error->lastScan) return;
+    error->lastScan = d->input_scan_number;
+    char reason[REASON_SIZE];
+    if (d->input_scan_number > error->maxScans) {
+        std::snprintf(reason, REASON_SIZE, "the picture has more than %d scans", error->maxScans);
+        JpegFailWith(info, reason);
+    }
+    for (int i = 0; i < d->comps_in_scan; ++i)
+        error->blocksPassed +=
+            uint64_t{d->cur_comp_info[i]->width_in_blocks} * d->cur_comp_info[i]->height_in_blocks;
+    if (error->blocksPassed > error->blocks * static_cast<uint64_t>(error->maxPasses)) {
+        std::snprintf(reason, REASON_SIZE, "the picture's scans pass over it more than %d times",
+                      error->maxPasses);
+        JpegFailWith(info, reason);
     }
 }
 
 bool DecodeJpegInto(const uint8_t* data, size_t size, const ImageDecoder::Limits& limits,
-                    ImageDecoder::Image* image) {
+                    ImageDecoder::Image* image, JpegError* error) {
     jpeg_decompress_struct info;
-    JpegError error;
     jpeg_progress_mgr progress;
     std::memset(&info, 0, sizeof info);
-    info.err = jpeg_std_error(&error.base);
-    error.base.error_exit = JpegFail;
-    error.base.emit_message = JpegMessage;
-    error.warnings = 0;
+    info.err = jpeg_std_error(&error->base);
+    error->base.error_exit = JpegFail;
+    error->base.emit_message = JpegMessage;
+    error->maxScans = limits.maxScans;
+    error->maxPasses = limits.maxPasses;
+    error->lastScan = 0;
+    error->blocks = 0;
+    error->blocksPassed = 0;
+    error->reason[0] = '\0';
     progress.progress_monitor = JpegProgress;
-    if (setjmp(error.jump)) {
+    if (setjmp(error->jump)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
     info.progress = &progress;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) JpegFail(reinterpret_cast<j_common_ptr>(&info));
-    if (!WithinLimits(info.image_width, info.image_height, limits))
-        JpegFail(reinterpret_cast<j_common_ptr>(&info));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        JpegFailWith(reinterpret_cast<j_common_ptr>(&info), "the picture holds no image");
+    // A picture of several scans (every progressive one) keeps every block's coefficients (64 of 16
+    // bits) until its last scan.
+    for (int c = 0; c < info.num_components; ++c)
+        error->blocks += uint64_t{info.comp_info[c].width_in_blocks} * info.comp_info[c].height_in_blocks;
+    uint64_t memory = uint64_t{info.image_width} * info.image_height * 4;
+    if (jpeg_has_multiple_scans(&info)) memory += error->blocks * 128;
+    char reason[REASON_SIZE];
+    if (!WithinLimits(info.image_width, info.image_height, memory, size, limits, reason))
+        JpegFailWith(reinterpret_cast<j_common_ptr>(&info), reason);
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     if (info.output_components != 4 || info.output_width != info.image_width ||
         info.output_height != info.image_height)
-        JpegFail(reinterpret_cast<j_common_ptr>(&info));
+        JpegFailWith(reinterpret_cast<j_common_ptr>(&info), "unexpected output size");
     const size_t stride = static_cast<size_t>(info.output_width) * 4;
     image->width = static_cast<int32_t>(info.output_width);
     image->height = static_cast<int32_t>(info.output_height);
     image->rgba.assign(stride * info.output_height, 0);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image->rgba.data() + static_cast<size_t>(info.output_scanline) * stride;
-        if (jpeg_read_scanlines(&info, &row, 1) != 1) JpegFail(reinterpret_cast<j_common_ptr>(&info));
+        if (jpeg_read_scanlines(&info, &row, 1) != 1)
+            JpegFailWith(reinterpret_cast<j_common_ptr>(&info), "the picture ends early");
     }
     jpeg_finish_decompress(&info);
-    const bool clean = error.warnings == 0;
     jpeg_destroy_decompress(&info);
-    return clean;
+    return true;
 }
 
 }  // namespace
@@ -177,17 +245,25 @@ bool ImageDecoder::IsJpeg(const uint8_t* data, size_t size) {
 }
 
 std::optional<ImageDecoder::Image> ImageDecoder::Decode(const uint8_t* data, size_t size,
-                                                        const Limits& limits) {
-    if (!data || size == 0) return std::nullopt;
+                                                        const Limits& limits, std::string* error) {
+    const auto refuse = [&](const char* reason) -> std::optional<Image> {
+        if (error) *error = reason[0] ? reason : "the picture does not decode";
+        return std::nullopt;
+    };
+    if (!data || size == 0) return refuse("the picture is empty");
     Image image;
-    bool ok = false;
     if (IsPng(data, size)) {
         std::vector<png_bytep> rows;
-        ok = DecodePngInto(data, size, limits, PngTarget{&image, &rows});
+        PngFailure failure{};
+        if (!DecodePngInto(data, size, limits, PngTarget{&image, &rows}, &failure))
+            return refuse(failure.reason);
     } else if (IsJpeg(data, size)) {
-        ok = DecodeJpegInto(data, size, limits, &image);
+        JpegError failure{};
+        if (!DecodeJpegInto(data, size, limits, &image, &failure)) return refuse(failure.reason);
+    } else {
+        return refuse("the data is no PNG or JPEG picture");
     }
-    if (!ok) return std::nullopt;
+    if (error) error->clear();
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,83 @@ TEST(ImageDecoderTest, DecodesRealPicturesAndRefusesBrokenOrHostileOnes) {
                                            0,   0, 255, 255, 255, 255, 255, 255};
     EXPECT_EQ(std::vector<uint8_t>(split->rgba.begin(), split->rgba.begin() + 16), firstRow);
     EXPECT_EQ(std::vector<uint8_t>(split->rgba.begin() + 16, split->rgba.end()), std::vector<uint8_t>(16, 0));
+}
+
+// Each hostile picture is refused before the work its header asks for: the declared size against
+// what the file can hold, before any pixel buffer is allocated, and the scans of a progressive
+// picture by their count. The reason says which.
+TEST(ImageDecoderTest, HostilePicturesAreRefusedBeforeTheirWorkWithTheReason) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a progressive JPEG of 10 KB declaring 4096 x 4096 with 256 empty scans",
+         "broken/many-scans-huge.jpg",
+         "the picture declares 4096 x 4096 pixels, more than its 10134 bytes hold"},
+        {"a JPEG of 144 bytes declaring 4096 x 4096", "broken/tiny-huge.jpg",
+         "the picture declares 4096 x 4096 pixels, more than its 144 bytes hold"},
+        {"a PNG header declaring 4096 x 4096", "broken/header-huge.png",
+         "the picture declares 4096 x 4096 pixels, more than its 68 bytes hold"},
+        {"a progressive JPEG of 64 x 64 with 151 scans", "broken/many-scans.jpg",
+         "the picture's scans pass over it more than 20 times"},
+        {"a JPEG declaring 60000 x 60000", "broken/huge-size.jpg",
+         "the picture declares 60000 x 60000 pixels, more than the limit"},
+        {"text", "broken/notimage.png", "the data is no PNG or JPEG picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto bytes = Media(c.file);
+        ASSERT_FALSE(bytes.empty());
+        std::string error;
+        EXPECT_FALSE(ImageDecoder::Decode(bytes, &error));
+        EXPECT_EQ(error, c.reason);
+    }
+    // Truncated data ends the decoding at its first sign, with the library's words for it.
+    std::string error;
+    EXPECT_FALSE(ImageDecoder::Decode(Truncated(Media("banners/banner.jpg")), &error));
+    EXPECT_NE(error.find("JPEG"), std::string::npos) << error;
+    EXPECT_FALSE(ImageDecoder::Decode(Truncated(Media("tiles/tile.png")), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+// The bounds refuse the hostile pictures only: under wider limits the same files are pictures (or
+// fail on their data), and every real picture of the game data decodes under the defaults.
+TEST(ImageDecoderTest, TheBoundsLeaveRealPicturesAlone) {
+    const auto scans = Media("broken/many-scans.jpg");
+    ImageDecoder::Limits morePasses;
+    morePasses.maxPasses = 1000;
+    std::string error;
+    EXPECT_FALSE(ImageDecoder::Decode(scans.data(), scans.size(), morePasses, &error));
+    EXPECT_EQ(error, "the picture has more than 100 scans");
+    ImageDecoder::Limits moreScans = morePasses;
+    moreScans.maxScans = 200;
+    auto image = ImageDecoder::Decode(scans.data(), scans.size(), moreScans, &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, 64);
+    EXPECT_EQ(image->height, 64);
+
+    ImageDecoder::Limits anySize;
+    anySize.bytesPerByte = 1u << 24;
+    const auto huge = Media("broken/header-huge.png");
+    EXPECT_FALSE(ImageDecoder::Decode(huge.data(), huge.size(), anySize, &error));
+    EXPECT_EQ(error.find("the picture declares"), std::string::npos) << error;
+
+    int decoded = 0;
+    for (const char* folder : {"/gamedata", "/devserver/fixtures/media"}) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::string(VEXLO_SOURCE_DIR) + folder)) {
+            const auto path = entry.path();
+            if (path.parent_path().filename() == "broken") continue;
+            if (path.extension() != ".png" && path.extension() != ".jpg") continue;
+            SCOPED_TRACE(path.string());
+            const auto bytes = Engine::FileSystem::ReadAllBytes(path.string());
+            EXPECT_TRUE(ImageDecoder::Decode(bytes, &error)) << error;
+            ++decoded;
+        }
+    }
+    EXPECT_GT(decoded, 200);
 }
 
 TEST(ImageDecoderTest, WidthHeightAndPixelCountAreEachBounded) {
