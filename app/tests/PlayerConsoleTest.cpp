@@ -52,9 +52,11 @@ TEST(PlayerConsoleTest, ACoveredTileRefusesItsTapAndRegisterOpensThePageInTheApp
     RunProcess run({"--clock", "fast"});
     ASSERT_TRUE(run.WaitForOutput("lobby: ", kBound)) << run.Output();
     const size_t lobby = run.Output().size();
-    run.Write(
-        "wait 3\nprint\ntap Lucky Lines\nwait 3\ntap Lotto Classic\nwait 1\naccount\nwait 2\ntap "
-        "Register\nwait 2\n");
+    run.Write("wait 3\nprint\ntap Lucky Lines\n");
+    // The modal's screen loads off the run's clock: the covered tap goes once it is there and in.
+    ASSERT_TRUE(run.WaitForOutput("screen [UGUI PROMPT] LottoPathRegistrationModalController", kBound))
+        << run.Output();
+    run.Write("wait 2\ntap Lotto Classic\nwait 1\naccount\nwait 2\ntap Register\nwait 2\n");
     run.CloseInput();
     EXPECT_EQ(run.WaitForExit(kBound), 0) << run.Output();
     const std::string after = run.Output().substr(lobby);

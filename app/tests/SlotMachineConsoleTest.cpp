@@ -21,15 +21,18 @@ constexpr double kBound = 90;
 // score shows the tokens, and the reward's button closes the machine.
 class SlotMachineConsoleTest : public ConsoleRunTest {
 protected:
-    void Start() {
+    void Start(std::vector<std::string> extra = {}) {
         StartLocalServer(server);
-        run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
+        std::vector<std::string> args = {"--server", server->BaseURL()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        run = std::make_unique<RunProcess>(FastRunArgs(args));
         Next("lobby: ");
     }
 };
 
 TEST_F(SlotMachineConsoleTest, ASpinPaysTheBetStopsOnTheResultAndSubmittingTheScoreClosesTheMachine) {
-    Start();
+    // Taps act at once, so that a press during the spin is refused rather than waiting for the spin.
+    Start({"--tap-wait", "0"});
     run->Write("slots\n");
     Next("screen [UGUI VIEW] ViewSlotMachineController");
     const std::string opened = Next("slot machine: Lucky Fruit, casual, 3 reels, 9 pay lines");
@@ -45,7 +48,10 @@ TEST_F(SlotMachineConsoleTest, ASpinPaysTheBetStopsOnTheResultAndSubmittingTheSc
     Next("CoinBalanceLbl \"85\"");
     // The spin takes the machine's buttons until its win has counted up: a press says so.
     run->Write("tap SUBMIT SCORE\n");
-    Next("slots: \"SUBMIT SCORE\" did nothing: the machine takes no presses while its reels spin");
+    Next("tap: \"SUBMIT SCORE\" does not take taps now (nothing answers it yet)");
+    // SPIN keeps its handler through the spin, which ignores the press: the run says why.
+    run->Write("tap SPIN\n");
+    Next("slots: \"SPIN\" did nothing: the machine takes no presses while its reels spin");
     // The result's positions 2, 4 and 6 put a cherry on every reel's lowest row.
     for (int reel = 0; reel < 3; ++reel)
         Next("stopped reel " + std::to_string(reel) + ": cherry bell seven\n");
