@@ -12,7 +12,6 @@ ConnectionThreads::~ConnectionThreads() {
 }
 
 void ConnectionThreads::enqueue(std::function<void()> fn) {
-
     JoinEnded();
     std::unique_lock lock(m_Mutex);
     m_Pending.push_back(std::move(fn));
