@@ -140,7 +140,9 @@ std::string LogFilter::Mask(std::string_view text) {
     size_t copied = 0;  // how much of the text is in out
     bool masked = false;
     const auto mask = [&](size_t from, size_t to) {
-        if (to <= from || text.substr(from, to - from) == MASK) return;
+        if (to <= from) return;
+        const std::string_view value = text.substr(from, to - from);
+        if (value == MASK || EqualsWord(value, "true") || EqualsWord(value, "false")) return;
         if (!masked) out.reserve(text.size());
         masked = true;
         out.append(text.substr(copied, from - copied)).append(MASK);

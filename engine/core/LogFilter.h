@@ -15,8 +15,8 @@ public:
     // The longest line of a text (up to a line break) that the log keeps whole; of a longer one it
     // keeps the start and the last LINE_TAIL_CHARS. A text of many lines ends after about
     // MAX_TEXT_CHARS.
-    static constexpr size_t MAX_LINE_CHARS = 400;
-    static constexpr size_t LINE_TAIL_CHARS = 100;
+    static constexpr size_t MAX_LINE_CHARS = 600;
+    static constexpr size_t LINE_TAIL_CHARS = 200;
     static constexpr size_t MAX_TEXT_CHARS = 4000;
 
     // Whether a key names a secret: "password", "passwd", "ticket" or "secret" anywhere in it, "token"
@@ -29,7 +29,8 @@ public:
 
     // The text with the value of every secret or player key masked, in the forms key=value (queries,
     // form fields, one per line) and "key": value (JSON), and every e-mail address masked, also one
-    // whose "@" is written "%40". One pass; a text without any comes back as it is.
+    // whose "@" is written "%40". A value "true" or "false" is a flag and is kept. One pass; a text
+    // without any comes back as it is.
     static std::string Mask(std::string_view text);
     // The text with the middle of each long line left out and the whole ended after MAX_TEXT_CHARS,
     // each cut marked with the number of bytes it left out; never inside a UTF-8 character.

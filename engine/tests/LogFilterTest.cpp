@@ -37,6 +37,8 @@ TEST(LogFilterTest, MasksTheValuesOfPlayerAndSecretKeysAndEmailAddresses) {
              Case{"signed in as ann.lee+x@mail.example.org (guest)", "signed in as *** (guest)"},
              Case{"not addresses: a@b, @home, x@y., 1@2.3", "not addresses: a@b, @home, x@y., 1@2.3"},
              Case{"already masked: gmt=*** and gmt=", "already masked: gmt=*** and gmt="},
+             Case{"flags are kept: isPassword=True, \"hasEmail\": false",
+                  "flags are kept: isPassword=True, \"hasEmail\": false"},
              Case{"gmtime=5 segmented=5 gmt", "gmtime=*** segmented=5 gmt"},
          }) {
         EXPECT_EQ(LogFilter::Mask(c.text), c.logged) << c.text;

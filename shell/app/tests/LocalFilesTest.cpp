@@ -327,7 +327,7 @@ TEST_F(LocalFilesTest, AHostileFieldMakesALogLineOfAFewHundredCharacters) {
         ASSERT_TRUE(Run(Make<LoadLocalUserDataCommand>()));
         bool reported = false;
         for (const auto& line : Engine::Log::Lines()) {
-            EXPECT_LE(line.text.size(), 500u) << line.text.substr(0, 200);
+            EXPECT_LE(line.text.size(), 700u) << line.text.substr(0, 200);
             reported = reported || line.level == Engine::LogLevel::Error;
         }
         EXPECT_TRUE(reported);
