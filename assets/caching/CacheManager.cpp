@@ -84,7 +84,7 @@ bool ClearForeignFile(const std::string& path) {
     return true;
 }
 
-// The same for a group's folder; a link to a folder may stand for it.
+// The same for the cache's folder and a group's; a link to a folder may stand for either.
 void ClearForeignFolder(const std::string& path) {
     if (FileSystem::KindOf(path) == FileSystem::EntryKind::None || FileSystem::DirectoryExists(path)) return;
     const std::string why = FileSystem::WhyNotAReadableFile(path);
@@ -153,6 +153,7 @@ void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTo
     const std::string indexPath = IndexPath(groupID);
     const bool ownFiles = !GroupIsWaitingForFileDeletion(groupID);
     if (ownFiles) {
+        ClearForeignFolder(sz_CacheFolder);
         ClearForeignFile(indexPath);
         ClearForeignFolder(group->m_FolderPath);
     }

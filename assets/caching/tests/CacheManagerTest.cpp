@@ -474,6 +474,21 @@ TEST_F(CacheManagerTest, WhatStandsWhereAFileBelongsGoesAndTheNextStartIsClean) 
     EXPECT_TRUE(Engine::Log::Contains(Index("Indexed")));
     Await(Save("Indexed", "b", BytesOf("b")));
     EXPECT_TRUE(ReadIndex("Indexed")["Items"].contains("b"));
+
+    // A file where the cache's folder or a group's folder belongs goes as well.
+    for (const std::string& folder : {Root(), Root() + "/Foldered"}) {
+        SCOPED_TRACE(folder);
+        Restart();
+        fs::remove_all(folder);
+        FileSystem::CreateDirectory(fs::path(folder).parent_path().string());
+        FileSystem::WriteAllText(folder, "a file");
+        Engine::Log::Clear();
+        InitGroup("Foldered", true);
+        EXPECT_TRUE(Engine::Log::Contains(folder + " is a file"));
+        auto save = Save("Foldered", "c", BytesOf("c"));
+        Await(save);
+        EXPECT_TRUE(save->ok) << save->text;
+    }
 }
 
 TEST_F(CacheManagerTest, DeletingAGroupEmptiesItsFolderAndRemovesItsIndex) {
