@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -169,6 +170,56 @@ TEST(RunCommandTest, AFixtureCaseOfTheLocalServerShowsItsFlow) {
 }
 
 }  // namespace
+
+// A folder where the player file or a cached bundle belongs (or a link, or a FIFO) is cleared away
+// by the next run, which signs in and reaches the lobby; the run after that finds nothing to clear.
+TEST(RunCommandTest, AFolderWhereAFileBelongsIsClearedAndTheNextRunIsClean) {
+    namespace fs = std::filesystem;
+    Engine::Testing::TempDir data;
+    const std::string folder = (data.path() / "player").string();
+    const std::vector<std::string> args = {"--until",      "lobby", "--clock",    "fast",
+                                           "--time-limit", "120",   "--data-dir", folder};
+    {
+        RunProcess first(args);
+        first.CloseInput();
+        ASSERT_EQ(first.WaitForExit(kBound * 2), 0) << first.Output();
+    }
+    std::vector<std::string> players;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find("LocalUserData") != std::string::npos)
+            players.push_back(e.path().string());
+    ASSERT_EQ(players.size(), 1u);
+    fs::remove(players[0]);
+    fs::create_directories(players[0] + "/inside");
+    std::vector<std::string> bundles;
+    for (const auto& e : fs::directory_iterator(fs::path(folder) / "TarsilCache" / "CG_AssetBundles"))
+        bundles.push_back(e.path().string());
+    ASSERT_GE(bundles.size(), 8u);
+    for (size_t i = 0; i < bundles.size(); ++i) {
+        fs::remove(bundles[i]);
+        if (i % 3 == 0) fs::create_directories(bundles[i] + "/inside");
+        if (i % 3 == 1) fs::create_symlink(data.path(), bundles[i]);
+        if (i % 3 == 2) {
+            ASSERT_EQ(::mkfifo(bundles[i].c_str(), 0600), 0);
+        }
+    }
+
+    RunProcess second(args);
+    second.CloseInput();
+    EXPECT_EQ(second.WaitForExit(kBound * 2), 0) << second.Output();
+    EXPECT_EQ(second.Output().find("FATAL ERROR"), std::string::npos) << second.Output();
+    EXPECT_TRUE(InOrder(second.Output(), {"lobby: ", "reached lobby"}));
+    EXPECT_NE(second.Output().find(players[0] + " is a folder"), std::string::npos) << second.Output();
+    EXPECT_NE(second.Output().find(bundles[0] + " is a folder"), std::string::npos) << second.Output();
+    EXPECT_TRUE(fs::is_regular_file(players[0]));
+
+    RunProcess third(args);
+    third.CloseInput();
+    EXPECT_EQ(third.WaitForExit(kBound * 2), 0) << third.Output();
+    EXPECT_TRUE(InOrder(third.Output(), {"lobby: ", "reached lobby"}));
+    EXPECT_EQ(third.Output().find("not a file"), std::string::npos) << third.Output();
+    EXPECT_EQ(third.Output().find("not a player file"), std::string::npos) << third.Output();
+}
 
 // Bundles cached by one run and damaged on the device before the next (a flipped byte each, or one cut
 // short) are fetched again by the next run as it opens them, and it reaches the lobby as the first did.

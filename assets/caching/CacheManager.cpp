@@ -62,6 +62,35 @@ bool IsForeignTemporaryFile(const std::string& name) {
            !FileSystem::IsOwnTemporaryFile(name);
 }
 
+void RemoveForeignEntry(const std::string& path, const std::string& what, const std::string& why) {
+    try {
+        FileSystem::RemoveEntry(path);
+        Engine::Log::Warning(fmt::format("[Cache Manager] - {0} is {1}, not {2} of the cache; it was removed",
+                                         path, why, what));
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(
+            fmt::format("[Cache Manager] - {0} is {1}, not {2} of the cache, and could not be removed: {3}",
+                        path, why, what, e.what()));
+    }
+}
+
+// Something where the cache keeps a file that is not a readable file of its own (a folder, a link, a
+// FIFO, a file it may not read) would fail every load and every save there, run after run: it goes,
+// as a damaged file does, and the warning names it. Whether something was there.
+bool ClearForeignFile(const std::string& path) {
+    const std::string why = FileSystem::WhyNotAReadableFile(path);
+    if (why.empty()) return false;
+    RemoveForeignEntry(path, "a file", why);
+    return true;
+}
+
+// The same for the cache's folder and a group's; a link to a folder may stand for either.
+void ClearForeignFolder(const std::string& path) {
+    if (FileSystem::KindOf(path) == FileSystem::EntryKind::None || FileSystem::DirectoryExists(path)) return;
+    const std::string why = FileSystem::WhyNotAReadableFile(path);
+    RemoveForeignEntry(path, "a folder", why.empty() ? "a file" : why);
+}
+
 }  // namespace
 
 CacheManager::CacheManager() {
@@ -122,7 +151,13 @@ void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTo
     // An index whose deletion is still under way belongs to the group's previous life.
     std::string text;
     const std::string indexPath = IndexPath(groupID);
-    if (!GroupIsWaitingForFileDeletion(groupID) && FileSystem::FileExists(indexPath)) {
+    const bool ownFiles = !GroupIsWaitingForFileDeletion(groupID);
+    if (ownFiles) {
+        ClearForeignFolder(sz_CacheFolder);
+        ClearForeignFile(indexPath);
+        ClearForeignFolder(group->m_FolderPath);
+    }
+    if (ownFiles && FileSystem::FileExists(indexPath)) {
         try {
             text = FileSystem::ReadAllText(indexPath);
         } catch (const std::exception& e) {
@@ -152,6 +187,18 @@ void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTo
     }
 
     m_CacheGroupVOs[groupID] = group;
+    if (ownFiles) {
+        // An item whose file is not a readable file is no longer cached: it is fetched again, as on a
+        // first start.
+        std::vector<std::shared_ptr<CacheItemVO>> foreign;
+        for (const auto& [id, item] : group->Items())
+            if (ClearForeignFile(item->DiskFilePath)) foreign.push_back(item);
+        for (const auto& item : foreign) {
+            item->m_HasFile = false;
+            group->RemoveItem(item);
+            m_DirtyCacheGroups.insert(group);
+        }
+    }
     QueueOrphanFiles(*group);
     ValidateCacheGroup(groupID);
 }

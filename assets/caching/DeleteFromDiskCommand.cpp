@@ -15,13 +15,25 @@ void DeleteFromDiskCommand::Init(std::vector<std::string> paths) {
 
 void DeleteFromDiskCommand::DeletePath(const std::string& path) {
     using Engine::FileSystem;
-    if (FileSystem::DirectoryExists(path)) {
-        for (const auto& sub : FileSystem::GetDirectories(path))
-            DeletePath(sub);
-        for (const auto& file : FileSystem::GetFiles(path))
-            FileSystem::DeleteFile(file);
-    } else if (FileSystem::FileExists(path)) {
-        FileSystem::DeleteFile(path);
+    using Kind = FileSystem::EntryKind;
+    // A folder's path may end in "/", which would make the look at it follow a link.
+    std::string own = path;
+    while (own.size() > 1 && own.back() == '/')
+        own.pop_back();
+    switch (FileSystem::KindOf(own)) {
+        case Kind::Directory:
+            for (const auto& sub : FileSystem::GetDirectories(own))
+                DeletePath(sub);
+            for (const auto& file : FileSystem::GetFiles(own))
+                FileSystem::DeleteFile(file);
+            break;
+        case Kind::File:
+        case Kind::Link:  // the link goes, never what it points at
+        case Kind::Special:
+            FileSystem::DeleteFile(own);
+            break;
+        case Kind::None:
+            break;
     }
 }
 

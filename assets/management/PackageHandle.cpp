@@ -70,10 +70,10 @@ std::string Lower(std::string s) {
 // Checks downloaded bytes against a record's hash in the record's own form: xxHash64 in decimal
 // (what the packer writes and the disk cache keeps) or MD5 as 32 hexadecimal digits. A form it
 // does not know (none included) is not held against the bytes. Empty when they pass, else the
-// reason.
-std::string HashMismatch(const std::optional<std::string>& expected, const Engine::Bytes& bytes) {
-    if (!expected) return "";
-    const std::string& want = *expected;
+// reason, with the hash and the size the record names and those of the bytes.
+std::string HashMismatch(const std::shared_ptr<AssetBundleVO>& record, const Engine::Bytes& bytes) {
+    if (!record || !record->MD5) return "";
+    const std::string& want = *record->MD5;
     std::string got;
     if (want.size() <= 20 && AllOf(want, [](unsigned char c) { return std::isdigit(c) != 0; })) {
         got = Util::xxHashUtil::xxHashToHexString(bytes);
@@ -84,7 +84,10 @@ std::string HashMismatch(const std::optional<std::string>& expected, const Engin
     } else {
         return "";
     }
-    return "Downloaded File Hash Mismatch: expected " + want + " but the bytes hash to " + got;
+    return fmt::format(
+        "Downloaded File Hash Mismatch: expected hash {0} and {1} bytes but the bytes hash to {2} and are "
+        "{3} bytes",
+        want, record->BytesTotal, got, bytes.size());
 }
 
 // The most bytes one entry of a bundle may inflate to: the setting, else the engine's default.
@@ -225,8 +228,7 @@ void PackageHandle::HandleDownloadComplete() {
         return;
     }
     // Bytes that are not the record's bundle are neither cached nor opened.
-    const auto& md5 = m_PackageVO->AssetBundle ? m_PackageVO->AssetBundle->MD5 : std::nullopt;
-    if (std::string mismatch = HashMismatch(md5, bytes ? *bytes : Engine::Bytes{}); !mismatch.empty()) {
+    if (std::string mismatch = RefusalOfDownload(bytes); !mismatch.empty()) {
         m_ErrorReason = mismatch;
         if (m_IsDownloadRequested) FailDownload();
         return;
@@ -253,6 +255,14 @@ void PackageHandle::HandleDownloadComplete() {
                 }));
             }
         }));
+}
+
+std::string PackageHandle::RefusalOfDownload(const std::shared_ptr<const Engine::Bytes>& bytes) const {
+    std::string mismatch = HashMismatch(m_PackageVO->AssetBundle, bytes ? *bytes : Engine::Bytes{});
+    if (!mismatch.empty())
+        Engine::Log::Warning(fmt::format("[PackageHandle] - the downloaded {0} is refused: {1}",
+                                         m_AssetBundleServerFileName, mismatch));
+    return mismatch;
 }
 
 void PackageHandle::FailDownload() {
@@ -365,8 +375,7 @@ void PackageHandle::HandleHealDownloadComplete() {
         FailLoad(fmt::format("Download File Command Failed: {0}", reason));
         return;
     }
-    const auto& md5 = m_PackageVO->AssetBundle ? m_PackageVO->AssetBundle->MD5 : std::nullopt;
-    if (std::string mismatch = HashMismatch(md5, bytes ? *bytes : Engine::Bytes{}); !mismatch.empty()) {
+    if (std::string mismatch = RefusalOfDownload(bytes); !mismatch.empty()) {
         FailLoad(mismatch);
         return;
     }
@@ -419,9 +428,8 @@ void PackageHandle::HandleOpenCheck() {
             "there was "
             "an error. You might have the wrong file path or the file is not actually an asset bundle.",
             m_PackageVO->PackageLookupID, DataStateName(m_DataState), m_AssetBundleFilePath);
-    } else if (const auto& md5 = m_PackageVO->AssetBundle ? m_PackageVO->AssetBundle->MD5 : std::nullopt;
-               md5 && !bundle->ArchiveBytes().empty()) {
-        unusable = HashMismatch(md5, bundle->ArchiveBytes());
+    } else if (m_PackageVO->AssetBundle && m_PackageVO->AssetBundle->MD5 && !bundle->ArchiveBytes().empty()) {
+        unusable = HashMismatch(m_PackageVO->AssetBundle, bundle->ArchiveBytes());
         if (!unusable.empty()) bundle->Unload(true);
     }
     if (!unusable.empty()) {

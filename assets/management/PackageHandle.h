@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "assets/management/AssetManagerUtil.h"
 #include "assets/management/AssetPackageDataStateEnum.h"
@@ -140,6 +141,8 @@ private:
 
     // Clears the download request; false when none was outstanding (cancelled or answered).
     bool EndDownload();
+    // Why downloaded bytes are not the record's bundle (warned), or empty when they are.
+    std::string RefusalOfDownload(const std::shared_ptr<const std::vector<uint8_t>>& bytes) const;
     void FailDownload();
     void FinishDownloadOnDisk(bool found);
     void HandleDownloadProgress();

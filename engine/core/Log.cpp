@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/LogFilter.h"
+
 namespace Engine {
 namespace {
 constexpr size_t kMaxLines = 10000;
@@ -35,7 +37,9 @@ const char* LevelName(LogLevel l) {
 }
 }  // namespace
 
-void Log::Write(LogLevel level, const std::string& text) {
+void Log::Write(LogLevel level, const std::string& raw) {
+    // Every line, of every level and for every reader (the kept lines, the echo, the sinks).
+    const std::string text = LogFilter::ForLog(raw);
     auto& s = State();
     std::map<int, std::function<void(const LogLine&)>> sinks;
     {

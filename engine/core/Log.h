@@ -13,7 +13,9 @@ struct LogLine {
     std::string text;
 };
 
-// The engine's log. Lines are kept for tests to read and echoed to stderr from a level on.
+// The engine's log. Lines are kept for tests to read and echoed to stderr from a level on. Each text
+// is first masked and cut (LogFilter): no line carries a secret or a player's id, nor grows without
+// bound.
 class Log {
 public:
     static void Info(const std::string& text) { Write(LogLevel::Info, text); }

@@ -78,13 +78,18 @@ bool WriteFully(int fd, const uint8_t* data, size_t size) {
 }  // namespace
 
 Bytes FileSystem::ReadAllBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking: opening a FIFO for reading would otherwise wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) Fail("Reading", path, errno);
     struct stat st {};
     const bool statted = ::fstat(fd, &st) == 0;
     if (statted && S_ISDIR(st.st_mode)) {
         ::close(fd);
         Fail("Reading", path, EISDIR);
+    }
+    if (statted && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw IOException("Reading '" + path + "' failed: not a regular file");
     }
     const auto failRead = [&] {
         const int err = errno;
@@ -172,6 +177,54 @@ bool FileSystem::FileExists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+FileSystem::EntryKind FileSystem::KindOf(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return EntryKind::None;
+    if (S_ISREG(st.st_mode)) return EntryKind::File;
+    if (S_ISDIR(st.st_mode)) return EntryKind::Directory;
+    if (S_ISLNK(st.st_mode)) return EntryKind::Link;
+    return EntryKind::Special;
+}
+
+std::string FileSystem::WhyNotAReadableFile(const std::string& path) {
+    switch (KindOf(path)) {
+        case EntryKind::None:
+            return "";
+        case EntryKind::Directory:
+            return "a folder";
+        case EntryKind::Link:
+            return "a link";
+        case EntryKind::Special:
+            return "a FIFO, socket or device";
+        case EntryKind::File:
+            break;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        // Gone meanwhile counts as nothing there.
+        if (errno == ENOENT) return "";
+        return std::string("not readable: ") + std::strerror(errno);
+    }
+    ::close(fd);
+    return "";
+}
+
+void FileSystem::RemoveEntry(const std::string& path) {
+    // remove_all removes a link itself and does not descend through one.
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    if (ec) Fail("Removing", path, ec);
+}
+
+void FileSystem::MoveEntry(const std::string& from, const std::string& to) {
+    // A rename replaces a file, a link or an empty folder at the target, but not a folder that holds
+    // something, nor a folder by a file: whatever is there that is not a file goes first.
+    const EntryKind target = KindOf(to);
+    if (target == EntryKind::Directory || (target != EntryKind::None && KindOf(from) == EntryKind::Directory))
+        RemoveEntry(to);
+    if (::rename(from.c_str(), to.c_str()) != 0) Fail("Moving", from, errno);
+}
+
 bool FileSystem::DirectoryExists(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
@@ -193,8 +246,7 @@ std::vector<std::string> List(const std::string& folder, bool directories) {
     for (const auto& entry : it) {
         std::error_code typeError;
         const bool isDir = entry.is_directory(typeError);
-        if (directories ? isDir : (!isDir && entry.is_regular_file(typeError)))
-            out.push_back(entry.path().string());
+        if (directories == isDir) out.push_back(entry.path().string());
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -20,6 +20,8 @@ public:
 // It holds no state, so it may be used from pool threads.
 class FileSystem {
 public:
+    // Reads a regular file (a link to one is followed); a folder, a FIFO, a socket or a device fails
+    // at once, without waiting for a writer.
     static Bytes ReadAllBytes(const std::string& path);
     static std::string ReadAllText(const std::string& path);
 
@@ -43,10 +45,23 @@ public:
     static void DeleteFile(const std::string& path);
 
     static bool FileExists(const std::string& path);
+    // What the path names itself; a link is not followed.
+    enum class EntryKind { None, File, Directory, Link, Special };
+    static EntryKind KindOf(const std::string& path);
+    // Why the path names something other than a regular file of its own that can be read: "a folder",
+    // "a link", "a FIFO, socket or device", or why it cannot be opened for reading. Empty when it names
+    // such a file, or nothing at all.
+    static std::string WhyNotAReadableFile(const std::string& path);
+    // Removes whatever the path names: a file, a link (never what it points at), a special file, or a
+    // folder with all it holds. Nothing there is no failure.
+    static void RemoveEntry(const std::string& path);
+    // Renames whatever the path names to `to`, replacing whatever `to` names.
+    static void MoveEntry(const std::string& from, const std::string& to);
     static bool DirectoryExists(const std::string& path);
     // Creates the folder and every missing parent; an existing folder is no failure.
     static void CreateDirectory(const std::string& path);
-    // Full paths of the files, or of the folders, directly inside a folder, sorted by name.
+    // Full paths of the files, or of the folders, directly inside a folder, sorted by name. A link
+    // counts as what it points at; a link to nothing, a FIFO, a socket or a device counts as a file.
     static std::vector<std::string> GetFiles(const std::string& folder);
     static std::vector<std::string> GetDirectories(const std::string& folder);
 

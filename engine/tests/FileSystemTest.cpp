@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -92,6 +94,68 @@ TEST_F(FileSystemTest, FoldersFilesAndDeletes) {
     FileSystem::DeleteFile(P("x/a"));
     EXPECT_FALSE(FileSystem::FileExists(P("x/a")));
     EXPECT_TRUE(FileSystem::FileExists(P("x/b")));
+}
+
+// What stands at a path where a file belongs: only a regular file of its own that opens for reading
+// passes; a FIFO is refused at once rather than waited on.
+TEST_F(FileSystemTest, EntriesThatAreNotReadableFilesAreNamedAndNeverWaitedOn) {
+    FileSystem::WriteAllText(P("file"), "x");
+    fs::create_directories(P("folder/sub"));
+    fs::create_symlink(P("file"), P("link-to-file"));
+    fs::create_symlink(P("folder"), P("link-to-folder"));
+    fs::create_symlink(P("nowhere"), P("dangling"));
+    ASSERT_EQ(::mkfifo(P("fifo").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        FileSystem::EntryKind kind;
+        const char* why;
+    };
+    using Kind = FileSystem::EntryKind;
+    for (Case c : {Case{"file", Kind::File, ""}, Case{"missing", Kind::None, ""},
+                   Case{"folder", Kind::Directory, "a folder"}, Case{"link-to-file", Kind::Link, "a link"},
+                   Case{"link-to-folder", Kind::Link, "a link"}, Case{"dangling", Kind::Link, "a link"},
+                   Case{"fifo", Kind::Special, "a FIFO, socket or device"}}) {
+        EXPECT_EQ(FileSystem::KindOf(P(c.name)), c.kind) << c.name;
+        EXPECT_EQ(FileSystem::WhyNotAReadableFile(P(c.name)), c.why) << c.name;
+    }
+    EXPECT_THROW(FileSystem::ReadAllBytes(P("fifo")), IOException);
+    EXPECT_EQ(FileSystem::ReadAllBytes(P("link-to-file")), Engine::Bytes{'x'});
+    // Read permission means nothing to the super-user.
+    FileSystem::WriteAllText(P("locked"), "x");
+    fs::permissions(P("locked"), fs::perms::none);
+    if (::geteuid() != 0) {
+        EXPECT_NE(FileSystem::WhyNotAReadableFile(P("locked")).find("not readable"), std::string::npos);
+    }
+}
+
+// Removing takes a link itself, never what it points at; moving replaces whatever is at the target.
+TEST_F(FileSystemTest, EntriesAreRemovedAndMovedWhateverTheyAre) {
+    FileSystem::CreateDirectory(P("kept"));
+    FileSystem::WriteAllText(P("kept/precious"), "p");
+    fs::create_symlink(P("kept"), P("link"));
+    FileSystem::RemoveEntry(P("link"));
+    EXPECT_EQ(FileSystem::KindOf(P("link")), FileSystem::EntryKind::None);
+    EXPECT_EQ(FileSystem::ReadAllText(P("kept/precious")), "p");
+    FileSystem::CreateDirectory(P("tree/a/b"));
+    FileSystem::WriteAllText(P("tree/a/b/f"), "f");
+    FileSystem::RemoveEntry(P("tree"));
+    FileSystem::RemoveEntry(P("tree"));
+    EXPECT_EQ(FileSystem::KindOf(P("tree")), FileSystem::EntryKind::None);
+
+    // A folder over a file, a file over a folder that holds something, a FIFO over a link.
+    FileSystem::CreateDirectory(P("from-folder/x"));
+    FileSystem::WriteAllText(P("to-file"), "old");
+    FileSystem::MoveEntry(P("from-folder"), P("to-file"));
+    EXPECT_TRUE(FileSystem::DirectoryExists(P("to-file/x")));
+    FileSystem::WriteAllText(P("from-file"), "new");
+    FileSystem::MoveEntry(P("from-file"), P("to-file"));
+    EXPECT_EQ(FileSystem::ReadAllText(P("to-file")), "new");
+    ASSERT_EQ(::mkfifo(P("fifo").c_str(), 0600), 0);
+    fs::create_symlink(P("kept"), P("to-link"));
+    FileSystem::MoveEntry(P("fifo"), P("to-link"));
+    EXPECT_EQ(FileSystem::KindOf(P("to-link")), FileSystem::EntryKind::Special);
+    EXPECT_EQ(FileSystem::ReadAllText(P("kept/precious")), "p");
+    EXPECT_THROW(FileSystem::MoveEntry(P("missing"), P("anywhere")), IOException);
 }
 
 TEST_F(FileSystemTest, PersistentDataPathIsASettingThatResetRestores) {

@@ -15,6 +15,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFilter.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -37,7 +38,7 @@ uint32_t RESTService::CACHE_BUSTER = 0;
 
 namespace {
 
-constexpr const char* kMasked = "***";
+constexpr const char* kMasked = Engine::LogFilter::MASK;
 
 const Engine::RestoredOnReset s_Restored{RESTService::GLOBAL_OVERRIDE_BEHAVIOUR,
                                          RESTService::GLOBAL_MAX_RETRIES,
@@ -47,14 +48,6 @@ const Engine::OnEngineReset s_Reset{[] { RESTQueue::DisposeQueue(); }};
 
 char LowerASCII(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Whether the text equals the lower-case word, ignoring ASCII case.
-bool EqualsWord(std::string_view text, std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (LowerASCII(text[i]) != word[i]) return false;
-    return true;
 }
 
 bool SameHeaderName(std::string_view a, std::string_view b) {
@@ -208,30 +201,8 @@ float RESTService::UploadProgress() const {
 // ---- Secrets ----
 
 bool RESTService::IsSecretKey(std::string_view key) {
-    // Every secret name has five letters or more; a key is judged in one pass over it.
-    if (key.size() < 5) return false;
-    if (EqualsWord(key, "authorization")) return true;
-    // The game server's name for the Facebook token for business.
-    if (EqualsWord(key, "fbbusinessid")) return true;
-    if (EqualsWord(key.substr(key.size() - 5), "token")) return true;
-    for (size_t at = 0; at + 6 <= key.size(); ++at) {
-        const std::string_view rest = key.substr(at);
-        switch (LowerASCII(key[at])) {
-            case 'p':
-                if (EqualsWord(rest.substr(0, 6), "passwd") || EqualsWord(rest.substr(0, 8), "password"))
-                    return true;
-                break;
-            case 't':
-                if (EqualsWord(rest.substr(0, 6), "ticket")) return true;
-                break;
-            case 's':
-                if (EqualsWord(rest.substr(0, 6), "secret")) return true;
-                break;
-            default:
-                break;
-        }
-    }
-    return false;
+    // One list of secret names for the calls and for the log.
+    return Engine::LogFilter::IsSecretKey(key);
 }
 
 std::string_view RESTService::AddressOnly(std::string_view url) {

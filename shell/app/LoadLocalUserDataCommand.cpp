@@ -2,6 +2,7 @@
 
 #include "assets/caching/SaveToDiskCommand.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
 #include "framework/data/SerializationUtil.h"
 #include "server/data/LocalUserVO.h"
 #include "shell/app/LocalFileCipher.h"
@@ -27,6 +28,13 @@ void LoadLocalUserDataCommand::ExecuteActual() {
 void LoadLocalUserDataCommand::HandleLoadComplete() {
     const auto data = LocalFileRecords::DataOf(*m_Load, m_Path);
     m_Load.reset();
+    // Something at the path that is not a readable file of its own (a folder, a link, a FIFO, a file
+    // without read permission) would fail every save of the player: it is set aside whole, and the
+    // start goes on as a first start.
+    if (const std::string why = Engine::FileSystem::WhyNotAReadableFile(m_Path); !why.empty()) {
+        SetAside(why);
+        return;
+    }
     auto record = Make<Data::LocalUserVO>();
     bool unreadable = false;
     try {
@@ -48,7 +56,15 @@ void LoadLocalUserDataCommand::HandleLoadComplete() {
     }
     // The copy is started before anything else is done with the failure, so that a fault in
     // reporting it cannot lose the file; completing only once it is written keeps the next save of
-    // the player file behind it.
+    // the player file behind it. An earlier copy that is not a file would stand in its way.
+    const std::string aside = m_Path + UNREADABLE_SUFFIX;
+    if (!Engine::FileSystem::WhyNotAReadableFile(aside).empty()) {
+        try {
+            Engine::FileSystem::RemoveEntry(aside);
+        } catch (const std::exception&) {
+            // The copy then fails, which is reported below.
+        }
+    }
     m_KeepAside = Make<Tarsil::AssetManagement::SaveToDiskCommand>(m_Path + UNREADABLE_SUFFIX, data);
     m_KeepAside->OnComplete().Add(this, &LoadLocalUserDataCommand::HandleKeptAside);
     m_KeepAside->Execute();
@@ -63,6 +79,26 @@ void LoadLocalUserDataCommand::HandleKeptAside() {
         LocalFileRecords::RedactedReason(m_Reason) + "); " +
         (kept ? "kept aside as " + name + UNREADABLE_SUFFIX : std::string("it could not be kept aside")));
     m_Reason.clear();
+    AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
+    CompleteCommand();
+}
+
+void LoadLocalUserDataCommand::SetAside(const std::string& why) {
+    AppContent::Instance()->PendingLocalLoadUserData = Make<Data::LocalUserVO>();
+    const std::string aside = m_Path + UNREADABLE_SUFFIX;
+    std::string outcome = "set aside as " + aside;
+    try {
+        Engine::FileSystem::MoveEntry(m_Path, aside);
+    } catch (const std::exception& e) {
+        try {
+            Engine::FileSystem::RemoveEntry(m_Path);
+            outcome = std::string("removed, as it could not be set aside (") + e.what() + ")";
+        } catch (const std::exception& removal) {
+            outcome = std::string("it could be neither set aside nor removed: ") + removal.what();
+        }
+    }
+    Engine::Log::Warning("[LoadLocalUserDataCommand] - " + m_Path + " is " + why + ", not a player file; " +
+                         outcome);
     AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
     CompleteCommand();
 }

@@ -474,8 +474,9 @@ void QuibboApplication::HandleOnLibraryError(
     auto vo = Data::GenericErrorDataVO::Create();
     GenericErrorDataVOExtensions::AddHeader(vo, CopyConstants::CP_FE_HEADER, true);
     GenericErrorDataVOExtensions::AddMessage(vo, CopyConstants::CP_FE_UNABLE_TO_LOAD_ASSETS, true);
-    app->ShowFatalError(vo, args.LibraryHandle ? args.LibraryHandle->ErrorReason() : "", "",
-                        "HandleOnLibraryError", true, false);
+    // The reason is tracked too: a refused or missing bundle is otherwise known only from the log.
+    const std::string reason = args.LibraryHandle ? args.LibraryHandle->ErrorReason() : "";
+    app->ShowFatalError(vo, reason, "", "HandleOnLibraryError", true, false, reason);
 }
 
 void QuibboApplication::UpdateLayersAboveDialogs() {

@@ -25,6 +25,7 @@
 #include "ads/framework/AdsController.h"
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFilter.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/FileSystem.h"
@@ -433,10 +434,10 @@ std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericErrorPortrait
         Make<UI::GenericErrorController>(vo, GENERIC_ERROR_PORTRAIT_PREFAB, overrideGroup), true);
 }
 
-void AppContent::TrackCriticalError() {
+void AppContent::TrackCriticalError(const std::string& reason) {
     if (!TrackingManager) return;
     auto parameters = Make<::Vexlo::Common::Tracking::TrackingParams>();
-    (*parameters)["Error"] = std::string();
+    (*parameters)["Error"] = Engine::LogFilter::ForLog(reason);
     TrackingManager->TrackEvent("CRITICAL_ERROR", parameters, Data::TrackingConstants::SDK_LOTTO_SET);
 }
 
@@ -501,9 +502,9 @@ std::shared_ptr<UI::RewardErrorController> AppContent::ShowRewardError(
 void AppContent::ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo,
                                 const std::string& errorDetail, const std::string& errorURL,
                                 const std::string& errorContext, bool shouldShowRestartAppBtn,
-                                bool shouldShowCloseAppBtn) {
+                                bool shouldShowCloseAppBtn, const std::string& trackedReason) {
     if (!vo) return;
-    TrackCriticalError();
+    TrackCriticalError(trackedReason);
     auto serverCopy = [this](const char* key, const char* fallback) -> std::string {
         if (AppData)
             if (const std::string* text = AppData->Copy.Find(key)) return *text;

@@ -368,13 +368,14 @@ public:
     std::shared_ptr<UI::RewardErrorController> ShowRewardError(
         const std::shared_ptr<Data::RewardErrorDataVO>& vo, const std::optional<std::string>& overrideGroup);
     // The fatal-error screen; adds the restart and close-app buttons when asked. Not forced: while
-    // one shows, another is not stacked on it.
+    // one shows, another is not stacked on it. The tracked critical error carries `trackedReason`.
     void ShowFatalError(const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& errorDetail,
                         const std::string& errorURL, const std::string& errorContext,
-                        bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn);
+                        bool shouldShowRestartAppBtn, bool shouldShowCloseAppBtn,
+                        const std::string& trackedReason = "");
     const std::vector<DialogRequest>& DialogRequests() const { return m_DialogRequests; }
-    // Reports a fatal error to tracking.
-    void TrackCriticalError();
+    // Reports a fatal error to tracking, with its reason (masked and cut as a log line is) as "Error".
+    void TrackCriticalError(const std::string& reason = "");
     // Closes the generic dialog shown for the record; one already closed, or never shown, is left.
     void CloseGenericError(const std::shared_ptr<Data::GenericErrorDataVO>& vo);
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -390,6 +393,101 @@ TEST_F(CacheManagerTest, AnUnreadableIndexCountsAsEmptyAndItsFilesAreRemoved) {
         auto r = Save(group, "a", BytesOf("new"));
         Await(r);
         EXPECT_TRUE(r->ok) << c.name;
+    }
+}
+
+// Something at an item's path (or the index's) that is not a readable file of its own is removed at
+// the start, with a warning that names it, and the item is fetched again as on a first start; what a
+// link points at is left alone. The start after that is clean.
+TEST_F(CacheManagerTest, WhatStandsWhereAFileBelongsGoesAndTheNextStartIsClean) {
+    FileSystem::CreateDirectory(dir.str() + "/elsewhere");
+    FileSystem::WriteAllText(dir.str() + "/elsewhere/precious", "not the cache's");
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> put;
+    };
+    const std::vector<Case> cases = {
+        {"a folder",
+         [](const std::string& path) {
+             FileSystem::CreateDirectory(path + "/inside");
+             FileSystem::WriteAllText(path + "/inside/f", "x");
+         }},
+        {"a link to a folder",
+         [&](const std::string& path) { fs::create_symlink(dir.path() / "elsewhere", path); }},
+        {"a link to a file",
+         [&](const std::string& path) { fs::create_symlink(dir.path() / "elsewhere" / "precious", path); }},
+        {"a dangling link", [](const std::string& path) { fs::create_symlink("/no/such/file", path); }},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a file it may not read",
+         [](const std::string& path) {
+             FileSystem::WriteAllText(path, "secret");
+             fs::permissions(path, fs::perms::none);
+         }},
+    };
+    const bool superUser = ::geteuid() == 0;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (superUser && std::string(c.name) == "a file it may not read") continue;  // root reads it
+        const std::string group = "G" + std::to_string(n++);
+        InitGroup(group, true);
+        Await(Save(group, "bundle", BytesOf("first copy")));
+        Await(Save(group, "other", BytesOf("untouched")));
+        const std::string path = cache->GetAbsolutePathToFileInCache(group, "bundle");
+        Restart();
+        fs::remove(path);
+        c.put(path);
+
+        Engine::Log::Clear();
+        InitGroup(group, true);
+        EXPECT_TRUE(Engine::Log::Contains(path)) << "no warning names " << path;
+        EXPECT_FALSE(cache->IsFileInCache(group, "bundle"));
+        EXPECT_EQ(FileSystem::KindOf(path), FileSystem::EntryKind::None);
+        const std::string md5 = Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("fresh copy"));
+        auto save = Save(group, "bundle", BytesOf("fresh copy"));
+        Await(save);
+        ASSERT_TRUE(save->ok) << save->text;
+        auto load = Load(group, "other", Tarsil::Util::xxHashUtil::xxHashToHexString(*BytesOf("untouched")));
+        Await(load);
+        EXPECT_TRUE(load->ok) << load->text;
+
+        Restart();
+        Engine::Log::Clear();
+        InitGroup(group, true);
+        for (const auto& line : Engine::Log::Lines())
+            EXPECT_NE(line.level, Engine::LogLevel::Warning) << line.text;
+        auto again = Load(group, "bundle", md5);
+        Await(again);
+        ASSERT_TRUE(again->ok) << again->text;
+        EXPECT_EQ(TextOf(again->bytes), "fresh copy");
+    }
+    EXPECT_EQ(FileSystem::ReadAllText(dir.str() + "/elsewhere/precious"), "not the cache's");
+
+    // A folder where the index belongs goes too, and the group's files are kept from then on.
+    InitGroup("Indexed", true);
+    Await(Save("Indexed", "a", BytesOf("a")));
+    Restart();
+    FileSystem::DeleteFile(Index("Indexed"));
+    FileSystem::CreateDirectory(Index("Indexed") + "/sub");
+    Engine::Log::Clear();
+    InitGroup("Indexed", true);
+    EXPECT_TRUE(Engine::Log::Contains(Index("Indexed")));
+    Await(Save("Indexed", "b", BytesOf("b")));
+    EXPECT_TRUE(ReadIndex("Indexed")["Items"].contains("b"));
+
+    // A file where the cache's folder or a group's folder belongs goes as well.
+    for (const std::string& folder : {Root(), Root() + "/Foldered"}) {
+        SCOPED_TRACE(folder);
+        Restart();
+        fs::remove_all(folder);
+        FileSystem::CreateDirectory(fs::path(folder).parent_path().string());
+        FileSystem::WriteAllText(folder, "a file");
+        Engine::Log::Clear();
+        InitGroup("Foldered", true);
+        EXPECT_TRUE(Engine::Log::Contains(folder + " is a file"));
+        auto save = Save("Foldered", "c", BytesOf("c"));
+        Await(save);
+        EXPECT_TRUE(save->ok) << save->text;
     }
 }
 

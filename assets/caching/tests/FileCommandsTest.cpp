@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,27 @@ TEST_F(FileCommandsTest, DeleteEmptiesFolderTreesAndIgnoresMissingPaths) {
     for (const char* f : {"g/1", "g/sub/2", "g/sub/deeper/3", "other"})
         EXPECT_FALSE(FileSystem::FileExists(P(f))) << f;
     EXPECT_TRUE(FileSystem::DirectoryExists(P("g/sub/deeper")));
+    del->Dispose();
+}
+
+// A link in a folder that is emptied, or named itself, goes as a link: what it points at is not
+// touched. So does a FIFO.
+TEST_F(FileCommandsTest, DeleteRemovesLinksAndNeverWhatTheyPointAt) {
+    for (const char* f : {"outside/keep-1", "outside/deeper/keep-2", "g/own"}) {
+        FileSystem::CreateDirectory(fs::path(P(f)).parent_path().string());
+        FileSystem::WriteAllText(P(f), "x");
+    }
+    fs::create_symlink(P("outside"), P("g/linked-folder"));
+    fs::create_symlink(P("outside/keep-1"), P("g/linked-file"));
+    fs::create_symlink(P("outside"), P("named-link"));
+    ASSERT_EQ(::mkfifo(P("g/fifo").c_str(), 0600), 0);
+    auto del = Make<DeleteFromDiskCommand>(std::vector<std::string>{P("g/"), P("named-link/")});
+    Run(del);
+    EXPECT_TRUE(del->WasSuccessful);
+    EXPECT_TRUE(FileSystem::FileExists(P("outside/keep-1")));
+    EXPECT_TRUE(FileSystem::FileExists(P("outside/deeper/keep-2")));
+    for (const char* gone : {"g/own", "g/linked-folder", "g/linked-file", "g/fifo", "named-link"})
+        EXPECT_EQ(FileSystem::KindOf(P(gone)), FileSystem::EntryKind::None) << gone;
     del->Dispose();
 }
 

@@ -629,6 +629,37 @@ TEST(RESTSecretKeyTest, RedactionMasksOnlyTheValuesOfSecretKeys) {
     }
 }
 
+// The player's ids travel as they are, but no line of the log, at any level, shows them: neither the
+// query of a call nor the fields of a form, neither the call's line nor its answer's.
+TEST_F(RESTTest, PlayerIdsAreSentButNoLogLineShowsThem) {
+    Engine::Log::Clear();
+    auto get = Probe("ok");
+    get->AddParam("gmt", "G-4711");
+    get->AddParam("emh", "EMH-0815");
+    get->AddParam("email", "ann@example.com");
+    get->AddParam("requestId", "77");
+    auto post = Probe("fail");
+    post->SetRequestMethod(RESTRequestMethod::POST);
+    post->AddParam("gmt", "G-4711");
+    post->AddParam("e_cookie", "peACOOKIE42");
+    Outcome got, posted;
+    get->Call(got.Success(), got.Failure());
+    post->Call(posted.Success(), posted.Failure());
+    RunUntilNetwork([&] { return got.Ended() && posted.Ended(); });
+    ASSERT_EQ(server.ReceivedOn("ok").size(), 1u);
+    EXPECT_EQ(server.ReceivedOn("ok")[0].Query("gmt"), "G-4711");
+    EXPECT_EQ(server.ReceivedOn("ok")[0].Query("email"), "ann%40example.com");
+    bool calling = false, answered = false;
+    for (const auto& line : Engine::Log::Lines()) {
+        for (const char* id : {"G-4711", "EMH-0815", "ann", "COOKIE42"})
+            EXPECT_EQ(line.text.find(id), std::string::npos) << line.text;
+        calling = calling || line.text.find("CALLING") != std::string::npos;
+        answered = answered || line.text.find("RESPONSE RECEIVED") != std::string::npos;
+    }
+    EXPECT_TRUE(calling && answered);
+    EXPECT_TRUE(Engine::Log::Contains("gmt=***&emh=***&email=***&requestId=77"));
+}
+
 TEST_F(RESTTest, PostedSecretsAreMaskedInTheParamsLog) {
     auto svc = Probe("ok");
     svc->SetRequestMethod(RESTRequestMethod::POST);

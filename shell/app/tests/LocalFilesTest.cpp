@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <crypto++/blowfish.h>
 #include <crypto++/modes.h>
@@ -237,6 +239,98 @@ TEST_F(LocalFilesTest, AnUnreadablePlayerFileGivesAnEmptyRecordAndIsKeptAsideOnc
         ASSERT_TRUE(Run(Make<LoadLocalUserDataCommand>()));
         EXPECT_EQ(ReadFile(dir.str() + "/data/" + aside), std::vector<uint8_t>(12, 0x42));
         EXPECT_EQ(DataFiles(), (std::vector<std::string>{name, aside}));
+    }
+}
+
+// Something at the player file's path that is not a readable file of its own is set aside whole with
+// a warning that names the path; the start goes on as a first start, the player is saved, and the
+// next start reads it without a word.
+TEST_F(LocalFilesTest, WhatStandsWhereThePlayerFileBelongsIsSetAsideAndTheNextStartIsClean) {
+    const std::string path = UserPath();
+    const std::string aside = path + LoadLocalUserDataCommand::UNREADABLE_SUFFIX;
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+        fs::file_type asideType;
+    };
+    const std::string elsewhere = dir.str() + "/elsewhere";
+    const std::vector<Case> cases = {
+        {"a folder",
+         [&] {
+             fs::create_directories(path + "/inside");
+             WriteFile(path + "/inside/f", Bytes("x"));
+         },
+         fs::file_type::directory},
+        {"a link to a folder", [&] { fs::create_symlink(elsewhere, path); }, fs::file_type::symlink},
+        {"a link to a player file",
+         [&] {
+             WriteFile(elsewhere + "/player.dat", ReferenceFile(R"({"UUID":"G-LINKED"})", path));
+             fs::create_symlink(elsewhere + "/player.dat", path);
+         },
+         fs::file_type::symlink},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"a file it may not read",
+         [&] {
+             WriteFile(path, ReferenceFile(R"({"UUID":"G-LOCKED"})", path));
+             fs::permissions(path, fs::perms::none);
+         },
+         fs::file_type::regular},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (::geteuid() == 0 && std::string(c.what) == "a file it may not read") continue;  // root reads it
+        fs::remove_all(dir.path() / "data");
+        fs::create_directories(dir.path() / "data");
+        fs::create_directories(elsewhere);
+        c.put();
+        tracking->Clear();
+        Engine::Log::Clear();
+        auto app = AppContent::Instance();
+        ASSERT_TRUE(Run(Make<LoadLocalUserDataCommand>()));
+        EXPECT_EQ(app->PendingLocalLoadUserData->GMT, "");
+        EXPECT_TRUE(Engine::Log::Contains(path)) << "no line names " << path;
+        EXPECT_EQ(tracking->Events(),
+                  (std::vector<std::string>{"DEBUG_LOADLOCALUSER", "DEBUG_UNABLETOLOADUSERDATA"}));
+        EXPECT_EQ(fs::symlink_status(aside).type(), c.asideType);
+
+        app->PendingLocalLoadUserData->GMT = "G-NEW";
+        auto save = Make<SaveLocalUserDataCommand>();
+        bool saved = false;
+        save->OnComplete().Add([&] { saved = save->WasSuccessful; });
+        ASSERT_TRUE(Run(save));
+        EXPECT_TRUE(saved);
+
+        tracking->Clear();
+        Engine::Log::Clear();
+        app->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
+        ASSERT_TRUE(Run(Make<LoadLocalUserDataCommand>()));
+        EXPECT_EQ(app->PendingLocalLoadUserData->GMT, "G-NEW");
+        EXPECT_EQ(tracking->Events(), std::vector<std::string>{"DEBUG_LOADLOCALUSER"});
+        for (const auto& line : Engine::Log::Lines())
+            EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+    }
+    // What a link pointed at is not touched.
+    EXPECT_EQ(fs::status(elsewhere + "/player.dat").type(), fs::file_type::regular);
+}
+
+// A field of any length, of any characters, makes a log line of a few hundred characters.
+TEST_F(LocalFilesTest, AHostileFieldMakesALogLineOfAFewHundredCharacters) {
+    const std::string path = UserPath();
+    // Quote characters in the JSON text (escaped), as many apostrophes, as many digits.
+    std::string quotes;
+    for (int i = 0; i < 200'000; ++i)
+        quotes += "\\\"";
+    for (const std::string& field : {quotes, std::string(200'000, '\''), std::string(200'000, '7') + "x"}) {
+        fs::remove_all(dir.path() / "data");
+        WriteFile(path, ReferenceFile(R"({"UUID":"G-9","FacebookFriendCount":")" + field + "\"}", path));
+        Engine::Log::Clear();
+        ASSERT_TRUE(Run(Make<LoadLocalUserDataCommand>()));
+        bool reported = false;
+        for (const auto& line : Engine::Log::Lines()) {
+            EXPECT_LE(line.text.size(), 700u) << line.text.substr(0, 200);
+            reported = reported || line.level == Engine::LogLevel::Error;
+        }
+        EXPECT_TRUE(reported);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "assets/caching/CacheGroupVO.h"
 #include "assets/caching/CacheManager.h"
 #include "assets/caching/CachingConstants.h"
+#include "assets/management/AssetManagerUtil.h"
 #include "assets/management/LibraryDownloadStrategyEnum.h"
 #include "assets/management/LibraryHandle.h"
 #include "engine/core/Input.h"
@@ -29,6 +30,7 @@
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/LaunchURLUtil.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
+#include "framework/util/xxHashUtil.h"
 #include "lobby/screen/ViewAppLobbyController.h"
 #include "platform/crash/CrashReporting.h"
 #include "server/data/AppDataVO.h"
@@ -58,11 +60,16 @@ constexpr char kNoConnectionGroup[] = "UGUI NO CONNECTION ERROR";
 class RecordingSDK : public Vexlo::Common::Tracking::ITrackableSDK {
 public:
     void TrackEvent(const std::string& event,
-                    const std::shared_ptr<Vexlo::Common::Tracking::TrackingParams>&) override {
+                    const std::shared_ptr<Vexlo::Common::Tracking::TrackingParams>& params) override {
         sent.push_back(event);
+        if (event != "CRITICAL_ERROR") return;
+        const Tarsil::Data::Value* error = params ? params->Find("Error") : nullptr;
+        const std::string* text = error ? error->TryGet<std::string>() : nullptr;
+        criticalErrors.push_back(text ? *text : "(none)");
     }
     std::string ToString() const override { return "RecordingSDK"; }
     std::vector<std::string> sent;
+    std::vector<std::string> criticalErrors;  // the "Error" of each critical error
 };
 
 class QuibboApplicationTest : public AppBootTest {
@@ -530,6 +537,49 @@ TEST_F(QuibboApplicationTest, TheFirstLibraryErrorAsksForTheFatalScreenAndLaterO
     EXPECT_FALSE(request.errorDetail.empty()) << "the handle's reason";
     EXPECT_TRUE(request.vo->ShouldShowActionBtnOne) << "the restart button";
     EXPECT_FALSE(request.vo->ShouldShowActionBtnTwo) << "no close button";
+}
+
+// A bundle whose bytes are not its record's is refused with a warning that names it, the hash and the
+// size the record expects and those of the bytes that came; the tracked critical error says the same.
+TEST_F(QuibboApplicationTest, ARefusedBundleSaysWhyInTheLogAndInTheTrackedCriticalError) {
+    Boot();
+    auto sdk = Track();
+    auto assets = Tarsil::AssetManagement::AssetManager::Instance();
+    const std::string key = "LibraryViewInterrupterMessageAssets";
+    assets->SetLibraryAssetBundlesURL(key, server->BaseURL() + "refused/");
+    using Tarsil::AssetManagement::AssetManagerUtil;
+    const auto packages = AssetManagerUtil::GetRelevantPackageVOs({assets->GetLibraryVO(key)});
+    ASSERT_EQ(packages.size(), 1u);
+    const std::string bundle = AssetManagerUtil::GetAssetBundleServerFileName(*packages[0]);
+    const auto& record = packages[0]->AssetBundle;
+    ASSERT_TRUE(record && record->MD5);
+    const std::vector<unsigned char> other(1234, 'x');
+    server->Http().ScriptNext("/refused/" + bundle,
+                              Vexlo::DevServer::Answer::Bytes(other, "application/octet-stream"));
+    auto handle = Tarsil::AssetManagement::LibraryHandle::Create("Refused", {key});
+    auto failed = std::make_shared<bool>(false);
+    handle->OnError.Add([failed] { *failed = true; });
+    Engine::Log::Clear();
+    handle->DownloadToDisk(Tarsil::AssetManagement::LibraryDownloadStrategyEnum::IN_PARALLEL);
+    RunUntilNetwork([failed] { return *failed; });
+    ASSERT_TRUE(*failed);
+    Frames(2);
+    handle->Dispose();
+
+    const std::string found =
+        Tarsil::Util::xxHashUtil::xxHashToHexString(Engine::Bytes(other.begin(), other.end()));
+    std::string warning;
+    for (const auto& line : Engine::Log::Lines())
+        if (line.level == Engine::LogLevel::Warning && line.text.find(bundle) != std::string::npos)
+            warning = line.text;
+    ASSERT_FALSE(warning.empty()) << "no warning names " << bundle;
+    for (const std::string& part :
+         {*record->MD5, std::to_string(record->BytesTotal) + " bytes", found, std::string("1234 bytes")})
+        EXPECT_NE(warning.find(part), std::string::npos) << part << " missing from: " << warning;
+    ASSERT_EQ(sdk->criticalErrors.size(), 1u);
+    for (const std::string& part : {*record->MD5, found})
+        EXPECT_NE(sdk->criticalErrors[0].find(part), std::string::npos) << sdk->criticalErrors[0];
+    AppContent::Instance()->TrackingManager->Dispose();
 }
 
 TEST_F(QuibboApplicationTest, TheFatalScreenDrawsAboveAKenoNotification) {
