@@ -70,6 +70,8 @@ void RunSession::Init(int inputFd) {
     RunMonitor::OnNotBuilt().Add(this, [](Engine::Object*, const RunMonitor::NotBuiltArgs& args) {
         Say("not built yet: " + args.text);
     });
+    RunMonitor::OnNote().Add(
+        this, [](Engine::Object*, const RunMonitor::NoteArgs& args) { Say("note: " + args.text); });
     RunMonitor::OnLoading().Add(this, [this](Engine::Object*, const RunMonitor::LoadingArgs& args) {
         if (args.percent == m_LastLoading) return;
         m_LastLoading = args.percent;

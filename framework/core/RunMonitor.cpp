@@ -18,6 +18,7 @@ struct MonitorState {
     Engine::Event<RunMonitor::SoundArgs> onSound;
     Engine::Event<RunMonitor::AudioGroupArgs> onAudioGroupMuted;
     Engine::Event<RunMonitor::NotBuiltArgs> onNotBuilt;
+    Engine::Event<RunMonitor::NoteArgs> onNote;
 };
 
 MonitorState& S() {
@@ -35,6 +36,7 @@ const Engine::OnEngineReset s_Reset{[] {
     s.onSound.Clear();
     s.onAudioGroupMuted.Clear();
     s.onNotBuilt.Clear();
+    s.onNote.Clear();
 }};
 
 }  // namespace
@@ -79,6 +81,14 @@ void RunMonitor::ReportAudioGroupMuted(int32_t groupKey, bool muted) {
 
 void RunMonitor::ReportNotBuilt(const std::string& text) {
     Dispatch(S().onNotBuilt, nullptr, NotBuiltArgs{text});
+}
+
+void RunMonitor::ReportNote(const std::string& text) {
+    Dispatch(S().onNote, nullptr, NoteArgs{text});
+}
+
+Engine::Event<RunMonitor::NoteArgs>& RunMonitor::OnNote() {
+    return S().onNote;
 }
 
 Engine::Event<RunMonitor::NotBuiltArgs>& RunMonitor::OnNotBuilt() {

@@ -66,9 +66,16 @@ public:
         std::string text;
     };
     static void ReportNotBuilt(const std::string& text);
+    // Why the app does what a player might not expect there ("the back key asks whether to quit; it
+    // does not close the prompt"), in words a player understands.
+    struct NoteArgs {
+        std::string text;
+    };
+    static void ReportNote(const std::string& text);
 
     static Engine::Event<StateArgs>& OnState();
     static Engine::Event<NotBuiltArgs>& OnNotBuilt();
+    static Engine::Event<NoteArgs>& OnNote();
     static Engine::Event<LoadingArgs>& OnLoading();
     static Engine::Event<FatalErrorArgs>& OnFatalError();
     static Engine::Event<SoundArgs>& OnSound();
