@@ -88,6 +88,8 @@ void RunSession::Init(int inputFd) {
         Say("state " + args.state);
         if (args.state == "lobby") LobbyLine::Print();
     });
+    RunMonitor::OnNote().Add(
+        this, [](Engine::Object*, const RunMonitor::NoteArgs& args) { Say("note: " + args.text); });
     RunMonitor::OnLoading().Add(this, [this](Engine::Object*, const RunMonitor::LoadingArgs& args) {
         if (args.percent == m_LastLoading) return;
         m_LastLoading = args.percent;

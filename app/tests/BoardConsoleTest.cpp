@@ -82,6 +82,8 @@ TEST_F(BoardConsoleTest, TheTicTacToeBoardPlaysByDragsAndAgainByRevealAll) {
     SignIn();
     run->Write("wait 1\ntap Lotto Classic\n");
     Next("screen [UGUI VIEW] ViewScratchRadAreVaController");
+    // The board is not told its place in a series; the console says why its counter reads 0 of 0.
+    EXPECT_NE(run->Output().find("note: the board's counter reads \"Game 0 of 0\""), std::string::npos);
     const auto spots = BoardSpots("ViewScratchRadAreVaController, 9 squares");
     ASSERT_EQ(spots.size(), 9u) << run->Output().substr(seen);
     EXPECT_EQ(spots[1].text, "square 1 X");

@@ -60,6 +60,8 @@ TEST_F(DailyBonusConsoleTest, TheReturningPlayerCollectsTheBonusAndGoesOnToTheLo
     server->Http().ClearReceived();
     Start();
     Next("state post-login\n");
+    // The prompt comes before the lobby, over the loading screen; the console says so.
+    Next("note: the daily token bonus is offered right after sign-in, before the lobby loads");
     Next("screen [UGUI PROMPT] DailyTokenBonusPromptController");
     const std::string shown = Next("CloseBtn [button]");
     for (const char* text :

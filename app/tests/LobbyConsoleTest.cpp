@@ -138,6 +138,10 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
     Next("EntriesNumberLbl \"08\"");
     Next("closed [UGUI VIEW] ViewKenoCardsController");
     const std::string closing = run->Output().substr(submitted);
+    // The contest's first card: its weekly-award badge asks the clock for the card before it.
+    EXPECT_NE(closing.find("note: the first card's weekly-award badge takes the first card's colour"),
+              std::string::npos)
+        << closing;
     const size_t hudAt = closing.find("screen [UGUI HUD] LottoHUDController");
     ASSERT_NE(hudAt, std::string::npos) << "the token HUD";
     const std::string hud = closing.substr(hudAt, closing.find("\nscreen", hudAt + 1) - hudAt);

@@ -18,6 +18,7 @@ struct MonitorState {
     Engine::Event<RunMonitor::FatalErrorArgs> onFatalError;
     Engine::Event<RunMonitor::SoundArgs> onSound;
     Engine::Event<RunMonitor::AudioGroupArgs> onAudioGroupMuted;
+    Engine::Event<RunMonitor::NoteArgs> onNote;
 };
 
 MonitorState& S() {
@@ -34,6 +35,7 @@ const Engine::OnEngineReset s_Reset{[] {
     s.onFatalError.Clear();
     s.onSound.Clear();
     s.onAudioGroupMuted.Clear();
+    s.onNote.Clear();
 }};
 
 }  // namespace
@@ -74,6 +76,14 @@ void RunMonitor::ReportSound(const std::string& clipKey, int32_t groupKey, bool 
 
 void RunMonitor::ReportAudioGroupMuted(int32_t groupKey, bool muted) {
     Dispatch(S().onAudioGroupMuted, nullptr, AudioGroupArgs{groupKey, muted});
+}
+
+void RunMonitor::ReportNote(const std::string& text) {
+    Dispatch(S().onNote, nullptr, NoteArgs{text});
+}
+
+Engine::Event<RunMonitor::NoteArgs>& RunMonitor::OnNote() {
+    return S().onNote;
 }
 
 Engine::Event<RunMonitor::StateArgs>& RunMonitor::OnState() {

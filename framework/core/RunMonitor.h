@@ -60,8 +60,15 @@ public:
 
     static void ReportSound(const std::string& clipKey, int32_t groupKey, bool muted);
     static void ReportAudioGroupMuted(int32_t groupKey, bool muted);
+    // Why the app does what a player might not expect there ("the back key asks whether to quit; it
+    // does not close the prompt"), in words a player understands.
+    struct NoteArgs {
+        std::string text;
+    };
+    static void ReportNote(const std::string& text);
 
     static Engine::Event<StateArgs>& OnState();
+    static Engine::Event<NoteArgs>& OnNote();
     static Engine::Event<LoadingArgs>& OnLoading();
     static Engine::Event<FatalErrorArgs>& OnFatalError();
     static Engine::Event<SoundArgs>& OnSound();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/content/ContentManager.h"
+#include "framework/core/RunMonitor.h"
 #include "rewards/prompts/DailyTokenBonusPromptController.h"
 #include "server/data/DailyRewardBonusVO.h"
 #include "shell/context/AppContent.h"
@@ -24,6 +25,10 @@ void CheckDailyRewardsMainMenuCommand::ExecuteActual() {
     m_DailyTokenBonusController->OnPlayOutComplete.Add(
         this, &CheckDailyRewardsMainMenuCommand::HandleCollectBonusViaDismiss);
     app->ContentManager->Show(m_DailyTokenBonusController, false);
+    Tarsil::Core::RunMonitor::ReportNote(
+        "the daily token bonus is offered right after sign-in, before the lobby loads: the loading screen "
+        "stays "
+        "behind it until the bonus is collected");
 }
 
 void CheckDailyRewardsMainMenuCommand::HandleCollectBonusViaDismiss() {

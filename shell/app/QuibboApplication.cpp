@@ -29,6 +29,7 @@
 #include "framework/content/ContentManager.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/LaunchURLUtil.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/core/Settings.h"
 #include "framework/core/UpdateHandle.h"
 #include "platform/crash/CrashReporting.h"
@@ -411,6 +412,9 @@ void QuibboApplication::HandleCheckForAndroidKeyBack() {
     m_AndroidBackController =
         app->ShowGenericError(vo, std::string(UIConstants::LAYER_UGUI_ANDROID_QUIT_ERROR));
     UpdateLayersAboveDialogs();
+    Tarsil::Core::RunMonitor::ReportNote(
+        "the back key always asks whether to quit the app; it does not close a prompt or dialog (use its own "
+        "buttons)");
 }
 
 void QuibboApplication::HandleAndroidQuitYes() {

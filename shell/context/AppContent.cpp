@@ -414,24 +414,30 @@ std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericError(
     const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup) {
     if (!vo) return nullptr;
     m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
+    const size_t request = m_DialogRequests.size() - 1;
     if (!ContentManager) {
         Log("No content manager to show the dialog " + vo->HeaderKey);
         return nullptr;
     }
-    return ContentManager->Show(Make<UI::GenericErrorController>(vo, GENERIC_ERROR_PREFAB, overrideGroup),
-                                true);
+    auto dialog =
+        ContentManager->Show(Make<UI::GenericErrorController>(vo, GENERIC_ERROR_PREFAB, overrideGroup), true);
+    if (request < m_DialogRequests.size()) m_DialogRequests[request].dialog = dialog;
+    return dialog;
 }
 
 std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericErrorPortrait(
     const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup) {
     if (!vo) return nullptr;
     m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
+    const size_t request = m_DialogRequests.size() - 1;
     if (!ContentManager) {
         Log("No content manager to show the dialog " + vo->HeaderKey);
         return nullptr;
     }
-    return ContentManager->Show(
+    auto dialog = ContentManager->Show(
         Make<UI::GenericErrorController>(vo, GENERIC_ERROR_PORTRAIT_PREFAB, overrideGroup), true);
+    if (request < m_DialogRequests.size()) m_DialogRequests[request].dialog = dialog;
+    return dialog;
 }
 
 void AppContent::TrackCriticalError(const std::string& reason) {
@@ -447,6 +453,8 @@ void AppContent::CloseGenericError(const std::shared_ptr<Data::GenericErrorDataV
         if (request.kind != DialogRequest::Kind::Generic || request.vo != vo || request.closed) continue;
         request.closed = true;
         Log("Generic dialog closed: " + vo->HeaderKey);
+        // The dialog itself goes too, unless the player's button took it already.
+        if (auto dialog = request.dialog.lock(); dialog && !dialog->IsDisposed()) dialog->CloseGenericError();
         return;
     }
 }
@@ -1079,6 +1087,10 @@ bool AppContent::ReceiveMessage(const std::string& message, const Mediator::Mess
         return false;
     }
     return true;
+}
+
+bool AppContent::IsKenoHudUp() const {
+    return m_KenoProgressBarHUDController && !m_KenoProgressBarHUDController->IsDisposed();
 }
 
 void AppContent::ShowKenoHud(

@@ -346,6 +346,8 @@ public:
         std::string errorContext;
         // Set when the app closed the dialog itself.
         bool closed = false;
+        // The generic dialog shown for the record, while it is up.
+        std::weak_ptr<UI::GenericErrorController> dialog{};
     };
 
     static constexpr char GENERIC_ERROR_PREFAB[] = "GenericError_TProc.prefab";
@@ -615,6 +617,8 @@ public:
     // Hands the HUD to the callback: at once when it is up, else once a new one has played in.
     void ShowKenoHud(
         std::function<void(const std::shared_ptr<::Vexlo::Keno::IKenoProgressBarHUD>&)> onShowComplete);
+    // Whether a keno HUD is up (once made, it stays for the rest of the app context).
+    bool IsKenoHudUp() const;
 
     // --- Ad events ------------------------------------------------------------------------------
     // The ads controller's events, by the ad network that raised them.

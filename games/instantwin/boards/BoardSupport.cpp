@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/locale/LocaleManager.h"
 #include "games/instantwin/scratch/ScratchAreaControl.h"
 #include "path/data/PrizeTypePathElementVO.h"
@@ -81,6 +82,13 @@ std::shared_ptr<Engine::RenderTexture> BoardSupport::SetUpParticles(
 
 std::string BoardSupport::DollarTag(int64_t amount) {
     return "$ " + std::to_string(amount);
+}
+
+void BoardSupport::NoteGameCounter(int32_t currentGame, int32_t totalGames) {
+    if (totalGames > 0) return;
+    Tarsil::Core::RunMonitor::ReportNote("the board's counter reads \"Game " + std::to_string(currentGame) +
+                                         " of " + std::to_string(totalGames) +
+                                         "\": boards are not told which game of a series they are");
 }
 
 }  // namespace Vexlo::Lotto::Scratch

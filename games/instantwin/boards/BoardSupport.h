@@ -51,6 +51,9 @@ public:
         const std::shared_ptr<Engine::UI::Canvas>& canvas);
     // "$ " and the amount in plain decimal.
     static std::string DollarTag(int64_t amount);
+    // The boards' game counter reads its numbers from the board's own settings, which the path's
+    // game data never fill: with no total it shows "Game 0 of 0", and the console says why.
+    static void NoteGameCounter(int32_t currentGame, int32_t totalGames);
 };
 
 }  // namespace Vexlo::Lotto::Scratch

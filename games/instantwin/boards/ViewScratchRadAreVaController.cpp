@@ -306,6 +306,7 @@ void ViewScratchRadAreVaController::InitAfterPrefabLoadComplete() {
     GenerateBoard();
     LoadPrizeData();
     m_Content->UpdateGameProgressIdentifier(m_ConfigVO->CurrentItemCount, m_ConfigVO->TotalItemCount);
+    BoardSupport::NoteGameCounter(m_ConfigVO->CurrentItemCount, m_ConfigVO->TotalItemCount);
     m_ScratchAreaControl = ScratchAreaControl::ForArea(c.ScratchArea, c.BrushTexture);
 }
 

@@ -394,6 +394,7 @@ void ViewScratchVoravAveviController::InitAfterPrefabLoadComplete() {
     GenerateBoard();
     GenerateBingoCards();
     m_Content->UpdateGameProgressIdentifier(m_ConfigVO->CurrentItemCount, m_ConfigVO->TotalItemCount);
+    BoardSupport::NoteGameCounter(m_ConfigVO->CurrentItemCount, m_ConfigVO->TotalItemCount);
     m_ScratchAreaControl = ScratchAreaControl::ForArea(c.ScratchArea, c.BrushTexture);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/core/RunMonitor.h"
 #include "games/keno/clock/IKenoController.h"
 #include "games/keno/records/KenoContestEntryVO.h"
 
@@ -44,8 +45,15 @@ void KenoProgressBarBadgeElement::Init(const std::shared_ptr<Engine::Transform>&
     m_Message = text;
     m_BadgeType = type;
     if (MessageLbl) MessageLbl->SetText(text);
-    if (type == Lotto::Data::KenoContestEntryVO::TYPE_EXTRA_ENTRY && Filler && clock)
+    if (type == Lotto::Data::KenoContestEntryVO::TYPE_EXTRA_ENTRY && Filler && clock) {
+        // The clock counts this contest's cards only once the card's node has ended, so the first
+        // card's badge asks for the card before it; the clock logs that and answers with card 1.
+        if (clock->CardIndex() < 1)
+            Tarsil::Core::RunMonitor::ReportNote(
+                "the first card's weekly-award badge takes the first card's colour (the clock logs "
+                "cardIndex=-1: it has not counted this card yet)");
         Filler->SetColor(clock->GetKenoColorForCard(clock->CardIndex() - 1));
+    }
 }
 
 std::shared_ptr<Sequence> KenoProgressBarBadgeElement::Restart() {

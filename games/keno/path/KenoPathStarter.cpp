@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "engine/core/Log.h"
+#include "framework/core/RunMonitor.h"
 #include "games/keno/path/StartKenoPathCommand.h"
 #include "shell/context/AppContent.h"
 
@@ -17,6 +18,12 @@ std::shared_ptr<StartKenoPathCommand> KenoPathStarter::StartKenoPath(
     auto command = Make<StartKenoPathCommand>(0, kenoController);
     command->OnComplete().Add(command.get(), [] {
         Engine::Log::Info("Keno Path Complete!");
+        // The keno HUD is made once and kept; after a run only its bars have slid away.
+        if (Lotto::AppContent::Instance()->IsKenoHudUp())
+            Tarsil::Core::RunMonitor::ReportNote(
+                "the keno HUD stays in its layer after the keno run (the app keeps it for the session): its "
+                "progress and submission bars have slid off screen, its contest-entry counter stays in the "
+                "corner");
         ShowAppLobby();
     });
     command->Execute();

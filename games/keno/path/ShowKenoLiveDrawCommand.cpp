@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "framework/command/SequentialCommand.h"
 #include "framework/content/ContentManager.h"
+#include "framework/core/RunMonitor.h"
 #include "games/keno/clock/IKenoController.h"
 #include "games/keno/commands/PlayerGMT.h"
 #include "games/keno/records/KenoLiveDrawVO.h"
@@ -23,6 +24,14 @@ namespace Vexlo::Keno {
 using Lotto::AppContent;
 using Tarsil::Command::ICommand;
 using Tarsil::Command::SequentialCommand;
+
+namespace {
+// The keno run has no prompt for a drawing it cannot show: it ends and the lobby returns.
+constexpr char NO_DRAWING_NOTE[] =
+    "the keno drawing could not be loaded, so the keno run ends without it and the lobby comes back";
+constexpr char MAINTENANCE_NOTE[] =
+    "keno is under maintenance, so there is no drawing to show; the keno run ends and the lobby comes back";
+}  // namespace
 
 ShowKenoLiveDrawCommand::ShowKenoLiveDrawCommand(std::shared_ptr<IKenoController> kenoController)
     : m_KenoController(std::move(kenoController)) {}
@@ -80,14 +89,21 @@ void ShowKenoLiveDrawCommand::ShowLiveDraw() {
 
 void ShowKenoLiveDrawCommand::HandleLoadSuccess() {
     auto service = std::move(m_Service);
-    if (!service || !service->ResponseVO) return CompleteCommand();
+    if (!service || !service->ResponseVO) {
+        Tarsil::Core::RunMonitor::ReportNote(NO_DRAWING_NOTE);
+        return CompleteCommand();
+    }
     // Keno maintenance has no drawing to show; the run goes on as after a failed load.
     if (service->ResponseVO->HadMaintenanceError()) {
         Engine::Log::Info("ShowKenoLiveDrawCommand: keno is under maintenance, no drawing");
+        Tarsil::Core::RunMonitor::ReportNote(MAINTENANCE_NOTE);
         return CompleteCommand();
     }
     // Another accepted code (a logged-out player) carries no drawing either.
-    if (service->ResponseVO->ErrorCode != 0) return CompleteCommand();
+    if (service->ResponseVO->ErrorCode != 0) {
+        Tarsil::Core::RunMonitor::ReportNote(NO_DRAWING_NOTE);
+        return CompleteCommand();
+    }
     m_ViewLiveDrawingController = Make<Lotto::UI::ViewLiveDrawingController>(
         std::make_shared<Lotto::UI::LiveDrawingInitData>(service->ResponseVO, service->DrawVO));
     m_PlayOutToken = m_ViewLiveDrawingController->OnPlayOutComplete.Add(
@@ -99,6 +115,7 @@ void ShowKenoLiveDrawCommand::HandleLoadSuccess() {
 
 void ShowKenoLiveDrawCommand::HandleLoadFailure() {
     Engine::Log::Warning("ShowKenoLiveDrawCommand: the drawing could not be loaded");
+    Tarsil::Core::RunMonitor::ReportNote(NO_DRAWING_NOTE);
     m_Service.reset();
     CompleteCommand();
 }

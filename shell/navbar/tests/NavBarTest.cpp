@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIQuery.h"
 #include "rewards/vip/VIPBadgeController.h"
 #include "rewards/vip/VIPStatusDataVO.h"
 #include "server/tracking/tests/TrackingRecorder.h"
@@ -92,6 +96,59 @@ TEST_F(NavBarTest, RowsAndAccountButtonsFollowTheRewardsFlagGuestAndPassword) {
         EXPECT_EQ(IsOn(content().ShelfController), r.shelf);
     }
     EXPECT_TRUE(Engine::Log::Contains("InitUniNav isGuest=True, isPassword=True"));
+}
+
+// The screens under the bar's group (the views) count on it: hidden, no part of it takes a tap
+// anywhere; shown, it takes taps only in its strip across the top (the lobby is laid out below it).
+TEST_F(NavBarTest, TheHiddenBarTakesNoTapAndTheShownBarOnlyItsTopStrip) {
+    OpenBar();
+    const auto root = bar->GetContent<Tarsil::Content::AbstractContent>()->sceneObject();
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    // Where the menu button sits tells which way the screen's y runs.
+    bar->ShowNavBar();
+    Frames(1);
+    Engine::Vector2 menu;
+    ASSERT_TRUE(Engine::UI::EventSystem::ScreenPointOf(*content().MenuButton->sceneObject(), menu));
+    const bool yUp = menu.y > height / 2;
+    // The bar's strip is 240 of the layout's 1080 units high.
+    const float strip = height * 240.0f / 1080.0f;
+    // What of the bar takes a tap at the points beyond `fromTop` pixels below the top edge.
+    const auto barHits = [&](float fromTop) {
+        std::vector<std::string> hits;
+        for (float x = 10; x < width; x += 40)
+            for (float down = fromTop + 10; down < height; down += 40) {
+                const Engine::Vector2 point{x, yUp ? height - down : down};
+                auto hit = Engine::UI::EventSystem::ObjectAt(point);
+                if (!hit) continue;
+                for (auto t = hit->transform(); t; t = t->parent())
+                    if (t->sceneObject() == root) {
+                        hits.push_back(Engine::UI::UIQuery::PathOf(*hit));
+                        break;
+                    }
+            }
+        std::sort(hits.begin(), hits.end());
+        hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+        return hits;
+    };
+    const struct {
+        bool rewards, guest, password;
+    } players[] = {{false, false, true}, {true, false, true}, {true, false, false}, {true, true, false}};
+    for (const auto& p : players) {
+        SCOPED_TRACE(testing::Message()
+                     << "rewards=" << p.rewards << " guest=" << p.guest << " password=" << p.password);
+        config().SetIsRewardsEnabled(p.rewards);
+        user().SetUserType(p.guest ? GUEST : GOLD);
+        user().SetIsPasswordPresent(p.password);
+        app->UpdateNav();
+        app->HideNavbar();
+        Frames(1);
+        EXPECT_EQ(barHits(0), std::vector<std::string>{}) << "the hidden bar";
+        app->ShowNavbar();
+        Frames(1);
+        EXPECT_FALSE(barHits(0).empty()) << "the shown bar takes its own taps";
+        EXPECT_EQ(barHits(strip), std::vector<std::string>{}) << "below the shown bar's strip";
+    }
 }
 
 TEST_F(NavBarTest, TheVipButtonAndBadgeFollowTheNewVipSwitchOrTheVipSegment) {
@@ -214,6 +271,7 @@ void EndTheFlow(bool succeeds, bool withRefresh) {
 TEST_F(NavBarTest, CompleteRegistrationShowsTheLobbyOnceEitherWayAndStopsListening) {
     user().SetIsPasswordPresent(false);
     OpenBar();
+    bar->ShowNavBar();  // the account buttons are on the bar's shown part
     ASSERT_TRUE(IsOn(content().CompleteRegButton));
     const size_t successListeners = SignIn::OnLoginFlowSuccess.Count();
     const size_t failureListeners = SignIn::OnLoginFlowFailure.Count();
@@ -243,6 +301,7 @@ TEST_F(NavBarTest, CompleteRegistrationShowsTheLobbyOnceEitherWayAndStopsListeni
 TEST_F(NavBarTest, SignInAndRegisterHandTheirSuccessToTheAppOnceAndForgetAFailure) {
     user().SetUserType(GUEST);
     OpenBar();
+    bar->ShowNavBar();
     for (const char* which : {"sign in", "register"}) {
         SCOPED_TRACE(which);
         const auto& pressed =
@@ -281,6 +340,8 @@ TEST_F(NavBarTest, TheTokensAndVipButtonsRedeemAndAskForTheForcedVipModal) {
 
 TEST_F(NavBarTest, UniNavClicksRouteToTheMenuTheShelfAndTheSelection) {
     OpenBar();
+    bar->ShowNavBar();
+    Frames(1);  // the row's components start once shown
     // The app-menu button: selection cleared, shelf closed, menu shown.
     Tap(button(ControlType::Tokens));
     Settle();

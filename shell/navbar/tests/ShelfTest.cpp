@@ -23,6 +23,8 @@ protected:
     void SetUp() override {
         NavBarTest::SetUp();
         OpenBar();
+        bar->ShowNavBar();  // the uni-nav row is on the bar's shown part
+        Frames(1);
         shelf().OnClosingShelf.Add([this] { ++closings; });
     }
     // The popup's label at a path under the popup.

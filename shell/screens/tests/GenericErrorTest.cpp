@@ -210,4 +210,25 @@ TEST_F(GenericErrorTest, TheErrorModalCommandEndsWhenItsDialogIsReplacedBeforeIt
     WaitLoaded(replacing);
 }
 
+// A caller that closes the dialog by its record (the keno path's alerts) takes the screen down, not
+// only the note of it; a record whose dialog the player's button already took is left alone.
+TEST_F(GenericErrorTest, ClosingByTheRecordTakesTheDialogOffTheScreen) {
+    auto app = AppContent::Instance();
+    auto vo = Record(1, false, {true});
+    auto dialog = ShowShown(vo);
+    app->CloseGenericError(vo);
+    Advance(0.5);
+    EXPECT_TRUE(dialog->IsDisposed());
+    EXPECT_TRUE(app->DialogRequests().back().closed);
+    EXPECT_TRUE(journal.empty()) << "no button callback runs";
+
+    auto pressed = Record(1, false, {true});
+    auto second = ShowShown(pressed);
+    Tap(second->Content()->ActionButtonOne);
+    Advance(0.5);
+    ASSERT_TRUE(second->IsDisposed());
+    app->CloseGenericError(pressed);
+    EXPECT_EQ(journal, Journal{"one"});
+}
+
 }  // namespace
