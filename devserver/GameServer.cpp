@@ -143,7 +143,15 @@ GameServer::GameServer()
       m_BundleFolder(DefaultBundleFolder()),
       m_MediaFolder(DefaultMediaFolder()) {
     for (const auto& e : Endpoints())
-        m_Server.RouteFixture(e.path, e.path);
+        m_Server.Route(e.path, Stateful(e.path, [this, path = e.path](const ReceivedRequest&) {
+                           return FixtureAnswer(path);
+                       }));
+    m_Server.Route(RANK_PAGE_PATH, [](const ReceivedRequest&) {
+        return Answer::Text(
+            "<!DOCTYPE html><html><head><title>Rank</title></head><body><h1>Your Rank</h1>"
+            "<p>The local server keeps no leaderboard.</p></body></html>",
+            "text/html");
+    });
     m_Server.RoutePrefix(BUNDLE_PATH, [this](const ReceivedRequest& request) {
         const std::string rest =
             request.path.substr(std::string("/").size() + std::string(BUNDLE_PATH).size());
@@ -159,22 +167,31 @@ GameServer::GameServer()
         return Answer::Bytes(*bytes, MediaContentType(rest));
     });
     // The keno check answers from the contest schedule, unless a test picked a fixture case.
-    m_Server.RouteFixture(ServerConstants::URL_CHECK_KENO_PATH, ServerConstants::URL_CHECK_KENO_PATH,
-                          [this](const ReceivedRequest&) {
-                              return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
-                          });
-    m_Server.Route(LOAD_TILE_PATH, [this](const ReceivedRequest& request) { return LoadTile(request); });
+    m_Server.Route(ServerConstants::URL_CHECK_KENO_PATH, [this](const ReceivedRequest&) {
+        if (!m_Server.Case(ServerConstants::URL_CHECK_KENO_PATH).empty())
+            return FixtureAnswer(ServerConstants::URL_CHECK_KENO_PATH);
+        return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
+    });
+    m_Server.Route(LOAD_TILE_PATH, Stateful(LOAD_TILE_PATH, [this](const ReceivedRequest& request) {
+                       return LoadTile(request);
+                   }));
     // A tile whose games answer in turn walks its own play-tile answers (play-tile.path-<tileId>.json).
-    m_Server.Route(PLAY_TILE_PATH, [this](const ReceivedRequest& request) {
-        return WalkPath(request, PLAY_TILE_PATH, "tileId", "");
-    });
+    m_Server.Route(PLAY_TILE_PATH, Stateful(PLAY_TILE_PATH, [this](const ReceivedRequest& request) {
+                       return WalkPath(request, PLAY_TILE_PATH, "tileId", "");
+                   }));
     // The main keno path (no schedule id) is path 0.
-    m_Server.Route(ServerConstants::URL_LOAD_KENO_PATH, [this](const ReceivedRequest& request) {
-        return WalkPath(request, ServerConstants::URL_LOAD_KENO_PATH, "pathGameScheduleId", "0");
-    });
-    m_Server.RouteFixture(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
-                          ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
-                          [this](const ReceivedRequest& request) { return CheckMyNumbersTile(request); });
+    m_Server.Route(ServerConstants::URL_LOAD_KENO_PATH,
+                   Stateful(ServerConstants::URL_LOAD_KENO_PATH, [this](const ReceivedRequest& request) {
+                       return WalkPath(request, ServerConstants::URL_LOAD_KENO_PATH, "pathGameScheduleId",
+                                       "0");
+                   }));
+    m_Server.Route(
+        ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
+        Stateful(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES, [this](const ReceivedRequest& request) {
+            if (!m_Server.Case(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES).empty())
+                return FixtureAnswer(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES);
+            return CheckMyNumbersTile(request);
+        }));
     m_Server.SetAnswerFilter(
         [this](const ReceivedRequest& request, Answer& answer) { Filter(request, answer); });
 }
@@ -272,6 +289,41 @@ std::string GameServer::MediaFolder() const {
 
 std::string GameServer::CookiePair() const {
     return std::string(COOKIE_NAME) + "=" + m_CookieValue;
+}
+
+Answer GameServer::FixtureAnswer(const std::string& path) const {
+    const std::string caseName = m_Server.Case(path);
+    const std::string file = caseName.empty() ? path + ".json" : path + "." + caseName + ".json";
+    std::ifstream in(std::filesystem::path(m_Server.FixtureFolder()) / file, std::ios::binary);
+    if (!in) return Answer::Status(500, "no fixture " + file);
+    return Answer::Json(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
+Server::Handler GameServer::Stateful(const std::string& path, Server::Handler handler) {
+    return [this, path, handler = std::move(handler)](const ReceivedRequest& request) {
+        Answer answer = handler(request);
+        if (answer.status == 200 && answer.contentType == "application/json")
+            m_State.Apply({path, DecodedQuery(request), ServerTimeMilliseconds()}, answer.body,
+                          [this] { return KenoPayouts(); });
+        return answer;
+    };
+}
+
+PlayerState::PayList GameServer::KenoPayouts() const {
+    const Answer config = FixtureAnswer(ServerConstants::URL_LOAD_SETTINGS);
+    const auto doc = nlohmann::json::parse(config.body, nullptr, false);
+    PlayerState::PayList payouts;
+    if (!doc.is_object()) return payouts;
+    const auto keno = doc.find("kenoMode");
+    if (keno == doc.end() || !keno->is_object()) return payouts;
+    const auto standard = keno->find("standardPayouts");
+    if (standard == keno->end() || !standard->is_array() || standard->empty() || !(*standard)[0].is_object())
+        return payouts;
+    const auto tokens = (*standard)[0].find("tokens");
+    if (tokens == (*standard)[0].end() || !tokens->is_array()) return payouts;
+    for (const auto& value : *tokens)
+        payouts.push_back(value.is_number_integer() ? value.get<int64_t>() : 0);
+    return payouts;
 }
 
 Answer GameServer::CheckMyNumbersTile(const ReceivedRequest& request) {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "devserver/PlayerState.h"
 #include "devserver/Server.h"
 
 namespace Tarsil::Security::Crypto {
@@ -83,10 +84,22 @@ public:
     static std::string DefaultMediaFolder();
     void SetMediaFolder(const std::string& folder);
     std::string MediaFolder() const;
+    // What the server knows of each player; kept in memory, and in the file once one is given
+    // (before Start). Returns a warning when a file was not valid and was set aside.
+    std::string SetStateFile(const std::string& file) { return m_State.SetFile(file); }
+    const PlayerState& State() const { return m_State; }
+
+    // The small page that the local configuration names as the rank page.
+    static constexpr const char* RANK_PAGE_PATH = "rank";
     static constexpr const char* LOAD_TILE_PATH = "api/2.0/lotto/load-tile";
     static constexpr const char* PLAY_TILE_PATH = "api/2.0/lotto/play-tile";
 
 private:
+    // The endpoint's fixture: its chosen case, or its plain answer.
+    Answer FixtureAnswer(const std::string& path) const;
+    // The handler's answer, updated from and rewritten by the player state.
+    Server::Handler Stateful(const std::string& path, Server::Handler handler);
+    PlayerState::PayList KenoPayouts() const;
     void Filter(const ReceivedRequest& request, Answer& answer);
     Answer LoadTile(const ReceivedRequest& request);
     // A path's answers step by step, per player (gmt) and path id, when the fixtures hold
@@ -97,6 +110,7 @@ private:
     Answer CheckMyNumbersTile(const ReceivedRequest& request);
 
     Server m_Server;
+    PlayerState m_State;
     mutable std::mutex m_Mutex;
     Options m_Options;
     std::string m_SharedKey;
