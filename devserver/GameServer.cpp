@@ -1,7 +1,9 @@
 #include "devserver/GameServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -99,6 +101,68 @@ void ReplaceRelativeTimes(std::string& body, int64_t nowMilliseconds,
     for (std::sregex_iterator it(body.cbegin(), body.cend(), pattern), end; it != end; ++it) {
         out.append(last, (*it)[0].first);
         out += std::to_string(nowMilliseconds + std::stoll((*it)[1].str()) * 1000);
+        last = (*it)[0].second;
+    }
+    if (last == body.cbegin()) return;
+    out.append(last, body.cend());
+    body = std::move(out);
+}
+
+// "{draw-2}" is the keno draw two contests back on the server's clock (the last draw is 1),
+// "{draw-1-60s}" a minute before the last draw: earlier drawings line up with the schedule.
+void ReplaceDrawTimes(std::string& body, int64_t nowMilliseconds) {
+    static const std::regex pattern(R"re("\{draw-([0-9]{1,4})([+-][0-9]{1,6}s)?\}")re");
+    const int64_t lastDraw =
+        nowMilliseconds / KenoSchedule::CONTEST_MILLISECONDS * KenoSchedule::CONTEST_MILLISECONDS;
+    std::string out;
+    auto last = body.cbegin();
+    for (std::sregex_iterator it(body.cbegin(), body.cend(), pattern), end; it != end; ++it) {
+        out.append(last, (*it)[0].first);
+        const int64_t back = std::max<int64_t>(std::stoll((*it)[1].str()), 1) - 1;
+        int64_t at = lastDraw - back * KenoSchedule::CONTEST_MILLISECONDS;
+        if ((*it)[2].matched) {
+            const std::string offset = (*it)[2].str();
+            at += std::stoll(offset.substr(0, offset.size() - 1)) * 1000;
+        }
+        out += std::to_string(at);
+        last = (*it)[0].second;
+    }
+    if (last == body.cbegin()) return;
+    out.append(last, body.cend());
+    body = std::move(out);
+}
+
+// Whether a moment (epoch milliseconds) lies in US Eastern daylight time: from 2 AM on the second
+// Sunday of March to 2 AM on the first Sunday of November, local standard time.
+bool IsEasternDaylight(int64_t milliseconds) {
+    const std::time_t standard = static_cast<std::time_t>(milliseconds / 1000 - 5 * 3600);
+    std::tm t{};
+    gmtime_r(&standard, &t);
+    if (t.tm_mon < 2 || t.tm_mon > 10) return false;
+    if (t.tm_mon > 2 && t.tm_mon < 10) return true;
+    // The n-th Sunday of the month: the first lies within days 1..7.
+    const int firstSunday = ((t.tm_mday - 1 - t.tm_wday) % 7 + 7) % 7 + 1;
+    const int switchDay = t.tm_mon == 2 ? firstSunday + 7 : firstSunday;
+    if (t.tm_mday != switchDay) return t.tm_mon == 2 ? t.tm_mday > switchDay : t.tm_mday < switchDay;
+    return t.tm_mon == 2 ? t.tm_hour >= 2 : t.tm_hour < 1;
+}
+
+// "{eastern-60s}" (with its quotes) becomes the server's time that far off on the Eastern clock,
+// as the game server writes a load date: "MM/dd/yyyy HH:mm:ss" in quotes.
+void ReplaceEasternTimes(std::string& body, int64_t nowMilliseconds) {
+    static const std::regex pattern(R"re("\{eastern([+-][0-9]{1,9})s\}")re");
+    std::string out;
+    auto last = body.cbegin();
+    for (std::sregex_iterator it(body.cbegin(), body.cend(), pattern), end; it != end; ++it) {
+        out.append(last, (*it)[0].first);
+        const int64_t at = nowMilliseconds + std::stoll((*it)[1].str()) * 1000;
+        const std::time_t local =
+            static_cast<std::time_t>(at / 1000 - (IsEasternDaylight(at) ? 4 : 5) * 3600);
+        std::tm t{};
+        gmtime_r(&local, &t);
+        char text[32];
+        std::strftime(text, sizeof text, "\"%m/%d/%Y %H:%M:%S\"", &t);
+        out += text;
         last = (*it)[0].second;
     }
     if (last == body.cbegin()) return;
@@ -400,6 +464,8 @@ void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
     if (answer.contentType == "application/json") {
         ReplaceAll(answer.body, "{server}", m_Server.BaseURL());
         ReplaceRelativeTimes(answer.body, now);
+        if (answer.body.find("{draw-") != std::string::npos) ReplaceDrawTimes(answer.body, now);
+        if (answer.body.find("{eastern") != std::string::npos) ReplaceEasternTimes(answer.body, now);
         if (answer.body.find("{anchor") != std::string::npos) {
             if (m_AnchorMilliseconds == 0) m_AnchorMilliseconds = now;
             ReplaceRelativeTimes(answer.body, m_AnchorMilliseconds, AnchorPattern());

@@ -23,7 +23,9 @@ namespace Vexlo::DevServer {
 // answers scripted as plain text or bytes go out exactly as scripted. The shared key is the
 // setting that the client reads too, taken when the server starts (or given to it). A fixture
 // value "{server}" is the server's base URL and "{now+<n>s}" / "{now-<n>s}" (with its quotes) the
-// server's time n seconds ahead or behind, in epoch milliseconds.
+// server's time n seconds ahead or behind, in epoch milliseconds; "{draw-<n>}" the n-th keno draw
+// back (1: the last), "{draw-<n>-<s>s}" s seconds before it; "{eastern-<n>s}" the time n seconds
+// back as the game server writes a load date ("MM/dd/yyyy HH:mm:ss", Eastern).
 //
 // The load-tile call walks a tile's path when the fixtures hold one for its "id",
 // api/2.0/lotto/load-tile.path-<id>.json ({"errorCode": 0, "steps": [answer, ...]}): each player
