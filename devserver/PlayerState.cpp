@@ -239,7 +239,9 @@ struct Reader {
             if (!keno.is_object() || keno.size() > PlayerState::MAX_CONTESTS)
                 return Fail("keno cards out of bounds");
             for (const auto& [contest, cards] : keno.items()) {
-                if (!IsId(contest)) return Fail("a contest is not a time");
+                if (contest.empty() || contest.size() > 15 ||
+                    contest.find_first_not_of("0123456789") != std::string::npos)
+                    return Fail("a contest is not a time");
                 if (!cards.is_array() || cards.size() > PlayerState::MAX_CARDS_PER_CONTEST)
                     return Fail("a contest's cards out of bounds");
                 auto& out = p.kenoCards[std::stoll(contest)];
