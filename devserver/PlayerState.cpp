@@ -404,8 +404,11 @@ void PlayerState::Apply(const Request& request, std::string& body,
                 plays.push_back({*picks, request.now});
                 if (plays.size() > MAX_PLAYS_PER_TILE) plays.erase(plays.begin());
             }
-            if (m_PowerNumberTiles.count(tile)) player.powerNumber = picks->front();
         }
+        // A power-number tile's number may come as the secondary pick.
+        const auto secondary = ParsePicks(Get(q, "secondaryPicks").value_or(""));
+        const auto chosen = secondary ? secondary : ParsePicks(Get(q, "lottoCardPicks").value_or(""));
+        if (chosen && m_PowerNumberTiles.count(tile)) player.powerNumber = chosen->front();
         // The game the tile loaded pays what it showed, once; a finished tile its completion bonus.
         if (const auto pending = player.pendingTileTokens.find(tile);
             pending != player.pendingTileTokens.end()) {
