@@ -109,13 +109,15 @@ std::optional<int64_t> ParseEastern(const std::string& text) {
     return (seconds + 5 * 3600) * 1000;
 }
 
-// The contest a drawing request names: the played contest at that Eastern time, standard or
-// daylight; none when the player played none there.
+// The contest a drawing request names: the contest drawn at that Eastern time (standard or
+// daylight), or the first drawn after it; none when the player played none there.
 std::optional<int64_t> PlayedContest(const PlayerState::Player& player, const std::string& drawingDate) {
     const auto at = ParseEastern(drawingDate);
     if (!at) return std::nullopt;
-    for (int64_t candidate : {*at, *at - 3600 * 1000})
-        if (player.kenoCards.count(candidate)) return candidate;
+    for (int64_t candidate : {*at, *at - 3600 * 1000}) {
+        const int64_t contest = PlayerState::ContestOf(candidate);
+        if (player.kenoCards.count(contest)) return contest;
+    }
     return std::nullopt;
 }
 
@@ -507,10 +509,13 @@ void PlayerState::Apply(const Request& request, std::string& body,
                      {"status", "completed"}});
             doc["cardResults"] = std::move(results);
         }
+        // The live drawing is the one of the contest drawn last (or about to be): a replay of an
+        // earlier one pays nothing.
         const auto at = ParseEastern(date);
         const int64_t live = ContestOf(request.now - KenoSchedule::LIVE_DRAW_MILLISECONDS);
-        const int64_t contest = played ? *played : at ? *at : -1;
-        if (endpoint == "api/1.0/keno/load-drawing" && (contest == live || contest == live - 3600 * 1000) &&
+        int64_t contest = played ? *played : -1;
+        if (!played && at) contest = ContestOf(*at) == live ? live : ContestOf(*at - 3600 * 1000);
+        if (endpoint == "api/1.0/keno/load-drawing" && contest == live &&
             !player.kenoCredited.count(contest) && doc.contains("cardResults") &&
             doc["cardResults"].is_array()) {
             int64_t tokens = 0;
