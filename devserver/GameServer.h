@@ -33,6 +33,9 @@ namespace Vexlo::DevServer {
 // id once a fixture case is chosen for the call, get the call's fixture as usual. The keno
 // load-path call walks api/1.0/keno/load-path.path-<pathGameScheduleId>.json the same way, the
 // main path (no schedule id) being path 0.
+//
+// Every routed answer (not a scripted one) goes through the player state: the balances, picks and
+// claims it reports are the player's own (see PlayerState).
 class GameServer {
 public:
     struct Options {

@@ -269,6 +269,22 @@ struct Reader {
     }
 };
 
+// The keno cards the player played in the last seven days; each is a weekly sweepstakes entry.
+int64_t WeeklyCards(const PlayerState::Player& player, int64_t now) {
+    int64_t cards = 0;
+    for (const auto& [contest, list] : player.kenoCards)
+        if (contest > now - 7 * DAY_MILLISECONDS) cards += static_cast<int64_t>(list.size());
+    return cards;
+}
+
+// Adds the cards to the first count of the answer's entry list.
+void AddWeeklyCards(Json& doc, const char* list, int64_t cards) {
+    if (cards <= 0 || !doc.contains(list) || !doc[list].is_array() || doc[list].empty()) return;
+    auto& entry = doc[list][0];
+    if (entry.is_object() && entry.contains("count") && entry["count"].is_number_integer())
+        entry["count"] = entry["count"].get<int64_t>() + cards;
+}
+
 bool IsUserDataAnswer(const std::string& endpoint) {
     return endpoint == "api/1.0/auth/load-guest-user" || endpoint == "api/1.0/auth/load-email-user" ||
            endpoint == "api/1.0/auth/load-facebook-user" || endpoint == "api/1.0/auth/facebook-connect";
@@ -427,6 +443,9 @@ void PlayerState::Apply(const Request& request, std::string& body,
         if (doc.value("type", "") == "multiplierReveal" && plays != player.plays.end() &&
             !plays->second.empty())
             game["cardPicks"] = plays->second.back().picks;
+        // A message step that gives tokens gives them as it is served.
+        if (doc.value("type", "") == "message" && Number(game.value("rewardType", Json())) == 1)
+            Credit(player, Number(game.value("rewardQuantity", Json())));
         const int64_t wins = TokenPrizes(game);
         if (wins > 0 &&
             (player.pendingTileTokens.count(tile) || player.pendingTileTokens.size() < MAX_PENDING))
@@ -475,6 +494,9 @@ void PlayerState::Apply(const Request& request, std::string& body,
         const auto& game = doc.contains("game") ? doc["game"] : Json();
         if (game.is_object() && game.contains("setItemId") && game["setItemId"].is_number_integer()) {
             const std::string id = std::to_string(game["setItemId"].get<int64_t>());
+            // A message step that gives tokens gives them as it is served.
+            if (doc.value("type", "") == "message" && Number(game.value("rewardType", Json())) == 1)
+                Credit(player, Number(game.value("rewardQuantity", Json())));
             const int64_t wins = TokenPrizes(game);
             if (wins > 0 &&
                 (player.pendingKenoGames.count(id) || player.pendingKenoGames.size() < MAX_PENDING))
@@ -491,7 +513,11 @@ void PlayerState::Apply(const Request& request, std::string& body,
             auto& cards = player.kenoCards[ContestOf(request.now)];
             if (cards.size() < MAX_CARDS_PER_CONTEST) cards.push_back(*picks);
             KeepNewest(player.kenoCards, MAX_CONTESTS);
+            // The entries stored before this card: the answer's count and the week's earlier cards.
+            AddWeeklyCards(doc, "storedContestEntries", WeeklyCards(player, request.now) - 1);
         }
+    } else if (endpoint == "api/1.0/keno/get-weekly-entries") {
+        AddWeeklyCards(doc, "contestEntries", WeeklyCards(player, request.now));
     } else if (endpoint == "api/1.0/keno/load-drawing" || endpoint == "api/1.0/keno/load-did-i-win") {
         // The drawing of a contest the player played lists the player's cards, matched against its
         // numbers; the live drawing of a contest pays its cards' reward once.

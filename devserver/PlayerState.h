@@ -15,8 +15,8 @@ namespace Vexlo::DevServer {
 // What the local game server knows of each player (by gmt), from the first answer that names
 // them: the token balance and all-time total, the picks of each play, the chosen power number, the
 // day the daily bonus and the daily share were claimed, the promo keys used and the keno cards
-// played per contest. The answers that report such things read it (Apply), and the answers that
-// credit tokens add exactly what they tell the app.
+// played per contest (the week's cards are its sweepstakes entries). The answers that report such
+// things read it (Apply), and the answers that credit tokens add exactly what they tell the app.
 //
 // It lives in memory; with a file (SetFile) it is read once and written after every change. The file
 // is outside input: one that is too large, not JSON or out of bounds is set aside (renamed with

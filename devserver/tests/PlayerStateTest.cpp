@@ -93,6 +93,8 @@ TEST_F(PlayerStateTest, EachUserDataAnswerCarriesTheBalanceThePlaySoFarMade) {
         {"claimed once a day", claim, USER, 14500},
         {"the promo's tokens", promo, USER, 27000},
         {"a promo key pays once", promo, LOBBY, 27000},
+        {"a tile's first card", "api/2.0/lotto/load-tile?id=2011&gmt=" + PLAYER, USER, 27000},
+        {"its great-job message's tokens", "api/2.0/lotto/load-tile?id=2011&gmt=" + PLAYER, USER, 28500},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -105,14 +107,14 @@ TEST_F(PlayerStateTest, EachUserDataAnswerCarriesTheBalanceThePlaySoFarMade) {
     EXPECT_FALSE(offer["dailyBonuses"][0].value("bonusAvailable", true)) << "no second offer today";
     EXPECT_TRUE(offer["userData"].value("hasCollectedDailyBonus", false));
     EXPECT_TRUE(Get(server, promo)["transactions"].empty()) << "a used key carries no reward";
-    EXPECT_EQ(server.State().Find(PLAYER).earnedAllTime, 48200 + 500 + 1500 + 12500);
+    EXPECT_EQ(server.State().Find(PLAYER).earnedAllTime, 48200 + 500 + 1500 + 12500 + 1500);
     EXPECT_EQ(Balance(server, "api/1.0/auth/load-guest-user?cb=1"), 12500) << "another player is apart";
     server.Stop();
 
     // The next run over the same file finds the same balance; in memory only, a run starts afresh.
     GameServer again;
     StartServer(again, stateFile);
-    EXPECT_EQ(Balance(again, USER), 27000);
+    EXPECT_EQ(Balance(again, USER), 28500);
     GameServer memoryOnly;
     memoryOnly.SetClock([] { return NOW; });
     ASSERT_TRUE(memoryOnly.Start());
@@ -165,6 +167,8 @@ TEST_F(PlayerStateTest, AnswersShowWhatThePlayerPlayed) {
     ASSERT_EQ(drawing["cardResults"].size(), 1u) << drawing.dump();
     EXPECT_EQ(drawing["cardResults"][0]["userNumbers"], (std::vector<int>{3, 7, 12, 1, 2, 4, 5, 6, 8, 9}));
     EXPECT_EQ(drawing["cardResults"][0]["numberOfMatches"], 3);
+    EXPECT_EQ(Get(server, "api/1.0/keno/get-weekly-entries?cb=1" + gmt)["contestEntries"][0]["count"], 7 + 1)
+        << "the week's entries count the card";
 }
 
 namespace {
