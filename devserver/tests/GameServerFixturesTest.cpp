@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "devserver/GameServer.h"
 #include "devserver/Server.h"
 #include "engine/graphics/Texture2D.h"
+#include "shell/deeplink/DeeplinkController.h"
 
 namespace {
 
@@ -203,6 +205,41 @@ TEST(GameServerFixturesTest, AGamesRewardIsThePrizeItShows) {
         });
     }
     EXPECT_GE(games, 7u);
+}
+
+// Every lobby tile does what its action says: a deep link goes to a location the app handles.
+TEST(GameServerFixturesTest, EveryDeepLinkTileGoesToALocationTheAppHandles) {
+    const Vexlo::Lotto::Deeplink::DeeplinkController router;
+    size_t links = 0;
+    for (const auto& [file, doc] : EveryAnswer()) {
+        if (file.find("load-lobby.") == std::string::npos) continue;
+        SCOPED_TRACE(file);
+        for (const char* list : {"mainTiles", "sidebarTiles"})
+            for (const auto& tile : doc.value(list, nlohmann::json::array())) {
+                if (tile.value("actionType", "") != "deeplink") continue;
+                ++links;
+                EXPECT_TRUE(router.HandlesLocation(tile.value("deeplinkLocation", "")))
+                    << tile.value("name", "") << ": \"" << tile.value("deeplinkLocation", "") << "\"";
+            }
+    }
+    EXPECT_GE(links, 4u);
+}
+
+// The configuration's rank page is a page of the local server.
+TEST(GameServerFixturesTest, TheRankPageOfTheConfigurationIsServed) {
+    const auto config = Read(std::filesystem::path(Vexlo::DevServer::Server::DefaultFixtureFolder()) /
+                             "api/1.0/app/config.json");
+    const std::string url = config["appConfigs"]["config"].value("VexloRewardsURL", "");
+    const std::string server = "{server}";
+    ASSERT_EQ(url.rfind(server, 0), 0u) << url;
+    Vexlo::DevServer::GameServer local;
+    ASSERT_TRUE(local.Start());
+    httplib::Client client("127.0.0.1", local.Http().Port());
+    const auto got = client.Get(("/" + url.substr(server.size()) + "&gmt=G-1").c_str());
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->status, 200);
+    EXPECT_EQ(got->get_header_value("Content-Type").rfind("text/html", 0), 0u);
+    EXPECT_NE(got->body.find("<html"), std::string::npos);
 }
 
 }  // namespace
