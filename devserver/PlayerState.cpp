@@ -1,6 +1,7 @@
 #include "devserver/PlayerState.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -65,9 +66,13 @@ int64_t TokenPrizes(const Json& game) {
     if (game.contains("prizes") && game["prizes"].is_array())
         for (const auto& prize : game["prizes"]) {
             if (!prize.is_object()) continue;
+            // As the app reads a prize's type: cash when its name holds "cash" or "monetary".
             const auto& type = prize.value("prizeType", Json());
-            const std::string name = type.is_object() ? type.value("name", "") : "";
-            if (name != "cash") tokens += Number(prize.value("prizeValue", Json()));
+            std::string name = type.is_object() ? type.value("name", "") : "";
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (name.find("cash") == std::string::npos && name.find("monetary") == std::string::npos)
+                tokens += Number(prize.value("prizeValue", Json()));
         }
     return std::max<int64_t>(tokens, 0);
 }
@@ -494,10 +499,8 @@ void PlayerState::Apply(const Request& request, std::string& body,
         const auto& game = doc.contains("game") ? doc["game"] : Json();
         if (game.is_object() && game.contains("setItemId") && game["setItemId"].is_number_integer()) {
             const std::string id = std::to_string(game["setItemId"].get<int64_t>());
-            // A message step that gives tokens gives them as it is served.
-            if (doc.value("type", "") == "message" && Number(game.value("rewardType", Json())) == 1)
-                Credit(player, Number(game.value("rewardQuantity", Json())));
-            const int64_t wins = TokenPrizes(game);
+            // A winning game's reward is its cash prize.
+            const int64_t wins = game.value("isWinner", false) ? 0 : TokenPrizes(game);
             if (wins > 0 &&
                 (player.pendingKenoGames.count(id) || player.pendingKenoGames.size() < MAX_PENDING))
                 player.pendingKenoGames[id] = wins;
