@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/KenoSchedule.h"
+#include "engine/core/Log.h"
 
 namespace Vexlo::DevServer {
 
@@ -331,7 +332,7 @@ std::string PlayerState::Serialize(const std::map<std::string, Player>& players)
     Json all = Json::object();
     for (const auto& [gmt, player] : players)
         all[gmt] = PlayerToJson(player);
-    return Json{{"players", std::move(all)}}.dump(2);
+    return Json{{"players", std::move(all)}}.dump();
 }
 
 std::string PlayerState::SetFile(const std::string& file) {
@@ -359,16 +360,26 @@ std::string PlayerState::SetFile(const std::string& file) {
            ", starting with no players";
 }
 
-void PlayerState::Save() const {
+void PlayerState::Save() {
     if (m_File.empty()) return;
+    const std::string text = Serialize(m_Players);
+    // A state the next start would refuse is not written: the file keeps the last one that fits.
+    if (text.size() > MAX_FILE_BYTES) {
+        if (!m_TooLargeReported)
+            Engine::Log::Warning("The player state outgrew " + std::to_string(MAX_FILE_BYTES) + " bytes; " +
+                                 m_File + " keeps its last state");
+        m_TooLargeReported = true;
+        return;
+    }
     const std::string temporary = m_File + ".new";
+    std::error_code error;
+    std::filesystem::remove(temporary, error);  // whatever stood there, never written through
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) return;
-        out << Serialize(m_Players);
+        out << text;
         if (!out.flush()) return;
     }
-    std::error_code error;
     std::filesystem::rename(temporary, m_File, error);
 }
 

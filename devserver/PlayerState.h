@@ -18,16 +18,17 @@ namespace Vexlo::DevServer {
 // played per contest (the week's cards are its sweepstakes entries). The answers that report such
 // things read it (Apply), and the answers that credit tokens add exactly what they tell the app.
 //
-// It lives in memory; with a file (SetFile) it is read once and written after every change. The file
-// is outside input: one that is too large, not JSON or out of bounds is set aside (renamed with
-// ".corrupt") and the state starts empty.
+// It lives in memory; with a file (SetFile) it is read once and written after every change (a state
+// grown beyond MAX_FILE_BYTES is not written, so the file always holds one that reads back). The
+// file is outside input: one that is too large, not JSON or out of bounds is set aside (renamed
+// with ".corrupt") and the state starts empty.
 class PlayerState {
 public:
     // Bounds on what is kept, and so on what a file may hold.
     static constexpr size_t MAX_FILE_BYTES = 4u << 20;
     static constexpr size_t MAX_PLAYERS = 256;
-    static constexpr size_t MAX_TILES = 256;
-    static constexpr size_t MAX_PLAYS_PER_TILE = 16;
+    static constexpr size_t MAX_TILES = 128;
+    static constexpr size_t MAX_PLAYS_PER_TILE = 8;
     static constexpr size_t MAX_PICKS = 80;
     static constexpr size_t MAX_CONTESTS = 64;
     static constexpr size_t MAX_CARDS_PER_CONTEST = 16;
@@ -85,12 +86,13 @@ public:
     static std::string Serialize(const std::map<std::string, Player>& players);
 
 private:
-    void Save() const;
+    void Save();
     void Credit(Player& player, int64_t tokens);
 
     mutable std::mutex m_Mutex;
     std::map<std::string, Player> m_Players;
     std::string m_File;
+    bool m_TooLargeReported = false;
     // Tile ids that the lobby presents as power-number tiles.
     std::set<std::string> m_PowerNumberTiles;
 };
