@@ -471,6 +471,9 @@ void PlayerState::Apply(const Request& request, std::string& body,
     } else if (endpoint == "api/2.0/lotto/play-lotto-card") {
         if (doc.contains("prize") && doc["prize"].is_object())
             Credit(player, TokenPrizes(Json{{"prizes", Json::array({doc["prize"]})}}));
+    } else if (endpoint == "api/1.0/slots/submit-machine" || endpoint == "api/1.0/slots/finish-machine") {
+        // A slot machine's score pays the tokens its answer names.
+        Credit(player, Number(doc.value("tokenPayout", Json())));
     } else if (endpoint == "api/1.0/user/claim-daily-bonus") {
         if (doc.value("bonusClaimed", false) && player.dailyBonusDay != today) {
             Credit(player, player.dailyBonusOffered);

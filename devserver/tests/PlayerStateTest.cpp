@@ -95,6 +95,7 @@ TEST_F(PlayerStateTest, EachUserDataAnswerCarriesTheBalanceThePlaySoFarMade) {
         {"a promo key pays once", promo, LOBBY, 27000},
         {"a tile's first card", "api/2.0/lotto/load-tile?id=2011&gmt=" + PLAYER, USER, 27000},
         {"its great-job message's tokens", "api/2.0/lotto/load-tile?id=2011&gmt=" + PLAYER, USER, 28500},
+        {"a slot machine's score", "api/1.0/slots/submit-machine?gmt=" + PLAYER, LOBBY, 28750},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -107,14 +108,14 @@ TEST_F(PlayerStateTest, EachUserDataAnswerCarriesTheBalanceThePlaySoFarMade) {
     EXPECT_FALSE(offer["dailyBonuses"][0].value("bonusAvailable", true)) << "no second offer today";
     EXPECT_TRUE(offer["userData"].value("hasCollectedDailyBonus", false));
     EXPECT_TRUE(Get(server, promo)["transactions"].empty()) << "a used key carries no reward";
-    EXPECT_EQ(server.State().Find(PLAYER).earnedAllTime, 48200 + 500 + 1500 + 12500 + 1500);
+    EXPECT_EQ(server.State().Find(PLAYER).earnedAllTime, 48200 + 500 + 1500 + 12500 + 1500 + 250);
     EXPECT_EQ(Balance(server, "api/1.0/auth/load-guest-user?cb=1"), 12500) << "another player is apart";
     server.Stop();
 
     // The next run over the same file finds the same balance; in memory only, a run starts afresh.
     GameServer again;
     StartServer(again, stateFile);
-    EXPECT_EQ(Balance(again, USER), 28500);
+    EXPECT_EQ(Balance(again, USER), 28750);
     GameServer memoryOnly;
     memoryOnly.SetClock([] { return NOW; });
     ASSERT_TRUE(memoryOnly.Start());
