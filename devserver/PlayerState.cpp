@@ -151,6 +151,7 @@ Json PlayerToJson(const PlayerState::Player& p) {
             {"dailyBonusDay", p.dailyBonusDay},
             {"dailyShareDay", p.dailyShareDay},
             {"dailyBonusOffered", p.dailyBonusOffered},
+            {"partialWinOffered", p.partialWinOffered},
             {"promoKeys", p.promoKeys},
             {"kenoCards", std::move(keno)},
             {"kenoCredited", p.kenoCredited},
@@ -208,7 +209,8 @@ struct Reader {
             !Int(doc, "earnedAllTime", 0, PlayerState::MAX_TOKENS, p.earnedAllTime) ||
             !Int(doc, "dailyBonusDay", -1, 1'000'000, p.dailyBonusDay) ||
             !Int(doc, "dailyShareDay", -1, 1'000'000, p.dailyShareDay) ||
-            !Int(doc, "dailyBonusOffered", 0, PlayerState::MAX_TOKENS, p.dailyBonusOffered))
+            !Int(doc, "dailyBonusOffered", 0, PlayerState::MAX_TOKENS, p.dailyBonusOffered) ||
+            !Int(doc, "partialWinOffered", 0, PlayerState::MAX_TOKENS, p.partialWinOffered))
             return false;
         int64_t power = 0;
         if (!Int(doc, "powerNumber", 0, MAX_NUMBER, power)) return false;
@@ -471,6 +473,12 @@ void PlayerState::Apply(const Request& request, std::string& body,
     } else if (endpoint == "api/2.0/lotto/play-lotto-card") {
         if (doc.contains("prize") && doc["prize"].is_object())
             Credit(player, TokenPrizes(Json{{"prizes", Json::array({doc["prize"]})}}));
+    } else if (endpoint == "api/2.0/lotto/close-partial-wins") {
+        // Closing the partial wins the lobby reported deposits them.
+        Credit(player, player.partialWinOffered);
+        player.partialWinOffered = 0;
+    } else if (endpoint == "api/2.0/user/submit-rewarded-ad") {
+        Credit(player, Number(doc.value("tokensAwarded", Json())));
     } else if (endpoint == "api/1.0/slots/submit-machine" || endpoint == "api/1.0/slots/finish-machine") {
         // A slot machine's score pays the tokens its answer names.
         Credit(player, Number(doc.value("tokenPayout", Json())));
@@ -601,6 +609,11 @@ void PlayerState::Apply(const Request& request, std::string& body,
             t["entries"] = std::move(entries);
         }
     } else if (endpoint == "api/2.0/lotto/load-lobby") {
+        const auto partial = doc.find("partialWin");
+        player.partialWinOffered =
+            partial != doc.end() && partial->is_object()
+                ? std::clamp<int64_t>(Number(partial->value("partialAwardAmount", Json())), 0, MAX_TOKENS)
+                : 0;
         for (const char* list : {"mainTiles", "sidebarTiles"}) {
             if (!doc.contains(list) || !doc[list].is_array()) continue;
             for (auto& t : doc[list]) {

@@ -50,6 +50,7 @@ public:
         int64_t dailyBonusDay = -1;                      // server day (days since 1970) of the claim
         int64_t dailyShareDay = -1;
         int64_t dailyBonusOffered = 0;    // the amount the last user-data answer offered
+        int64_t partialWinOffered = 0;    // the partial wins the last lobby reported
         std::set<std::string> promoKeys;  // keys whose reward was credited
         std::map<int64_t, std::vector<std::vector<int>>> kenoCards;  // contest draw time -> cards
         std::set<int64_t> kenoCredited;                              // contests whose reward was credited

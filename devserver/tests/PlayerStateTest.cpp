@@ -96,6 +96,8 @@ TEST_F(PlayerStateTest, EachUserDataAnswerCarriesTheBalanceThePlaySoFarMade) {
         {"a tile's first card", "api/2.0/lotto/load-tile?id=2011&gmt=" + PLAYER, USER, 27000},
         {"its great-job message's tokens", "api/2.0/lotto/load-tile?id=2011&gmt=" + PLAYER, USER, 28500},
         {"a slot machine's score", "api/1.0/slots/submit-machine?gmt=" + PLAYER, LOBBY, 28750},
+        {"a rewarded ad", "api/2.0/user/submit-rewarded-ad?gmt=" + PLAYER, USER, 29500},
+        {"no partial wins in the plain lobby", "api/2.0/lotto/close-partial-wins?gmt=" + PLAYER, USER, 29500},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -108,14 +110,21 @@ TEST_F(PlayerStateTest, EachUserDataAnswerCarriesTheBalanceThePlaySoFarMade) {
     EXPECT_FALSE(offer["dailyBonuses"][0].value("bonusAvailable", true)) << "no second offer today";
     EXPECT_TRUE(offer["userData"].value("hasCollectedDailyBonus", false));
     EXPECT_TRUE(Get(server, promo)["transactions"].empty()) << "a used key carries no reward";
-    EXPECT_EQ(server.State().Find(PLAYER).earnedAllTime, 48200 + 500 + 1500 + 12500 + 1500 + 250);
+    EXPECT_EQ(server.State().Find(PLAYER).earnedAllTime, 48200 + 500 + 1500 + 12500 + 1500 + 250 + 750);
     EXPECT_EQ(Balance(server, "api/1.0/auth/load-guest-user?cb=1"), 12500) << "another player is apart";
+    // The partial wins a lobby reports are deposited as they are closed, once.
+    server.SetCase("api/2.0/lotto/load-lobby", "partial-wins");
+    EXPECT_EQ(Balance(server, LOBBY), 29500);
+    Get(server, "api/2.0/lotto/close-partial-wins?gmt=" + PLAYER);
+    Get(server, "api/2.0/lotto/close-partial-wins?gmt=" + PLAYER);
+    EXPECT_EQ(Balance(server, USER), 29500 + 1500);
+    server.SetCase("api/2.0/lotto/load-lobby", "");
     server.Stop();
 
     // The next run over the same file finds the same balance; in memory only, a run starts afresh.
     GameServer again;
     StartServer(again, stateFile);
-    EXPECT_EQ(Balance(again, USER), 28750);
+    EXPECT_EQ(Balance(again, USER), 31000);
     GameServer memoryOnly;
     memoryOnly.SetClock([] { return NOW; });
     ASSERT_TRUE(memoryOnly.Start());
