@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
         if (ServerConstants::SHARED_KEY_HEX().empty())
             return Fail(std::string("no shared key configured (") + ServerConstants::SETTING_SHARED_KEY +
                         ")");
+        // The local server keeps its players in the data folder, so a second run finds their tokens.
+        const std::string warning =
+            server.SetStateFile((std::filesystem::path(dataDir) / "local-server-players.json").string());
+        if (!warning.empty()) std::fprintf(stderr, "[warning] %s\n", warning.c_str());
         if (!server.Start(PortOf(ServerConstants::ENVIRONMENT_LOCAL())) && !server.Start(0))
             return Fail("cannot start the local game server");
         serverURL = server.BaseURL();

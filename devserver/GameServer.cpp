@@ -1,7 +1,9 @@
 #include "devserver/GameServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -107,6 +109,68 @@ void ReplaceRelativeTimes(std::string& body, int64_t nowMilliseconds,
     body = std::move(out);
 }
 
+// "{draw-2}" is the keno draw two contests back on the server's clock (the last draw is 1),
+// "{draw-1-60s}" a minute before the last draw: earlier drawings line up with the schedule.
+void ReplaceDrawTimes(std::string& body, int64_t nowMilliseconds) {
+    static const std::regex pattern(R"re("\{draw-([0-9]{1,4})([+-][0-9]{1,6}s)?\}")re");
+    const int64_t lastDraw =
+        nowMilliseconds / KenoSchedule::CONTEST_MILLISECONDS * KenoSchedule::CONTEST_MILLISECONDS;
+    std::string out;
+    auto last = body.cbegin();
+    for (std::sregex_iterator it(body.cbegin(), body.cend(), pattern), end; it != end; ++it) {
+        out.append(last, (*it)[0].first);
+        const int64_t back = std::max<int64_t>(std::stoll((*it)[1].str()), 1) - 1;
+        int64_t at = lastDraw - back * KenoSchedule::CONTEST_MILLISECONDS;
+        if ((*it)[2].matched) {
+            const std::string offset = (*it)[2].str();
+            at += std::stoll(offset.substr(0, offset.size() - 1)) * 1000;
+        }
+        out += std::to_string(at);
+        last = (*it)[0].second;
+    }
+    if (last == body.cbegin()) return;
+    out.append(last, body.cend());
+    body = std::move(out);
+}
+
+// Whether a moment (epoch milliseconds) lies in US Eastern daylight time: from 2 AM on the second
+// Sunday of March to 2 AM on the first Sunday of November, local standard time.
+bool IsEasternDaylight(int64_t milliseconds) {
+    const std::time_t standard = static_cast<std::time_t>(milliseconds / 1000 - 5 * 3600);
+    std::tm t{};
+    gmtime_r(&standard, &t);
+    if (t.tm_mon < 2 || t.tm_mon > 10) return false;
+    if (t.tm_mon > 2 && t.tm_mon < 10) return true;
+    // The n-th Sunday of the month: the first lies within days 1..7.
+    const int firstSunday = ((t.tm_mday - 1 - t.tm_wday) % 7 + 7) % 7 + 1;
+    const int switchDay = t.tm_mon == 2 ? firstSunday + 7 : firstSunday;
+    if (t.tm_mday != switchDay) return t.tm_mon == 2 ? t.tm_mday > switchDay : t.tm_mday < switchDay;
+    return t.tm_mon == 2 ? t.tm_hour >= 2 : t.tm_hour < 1;
+}
+
+// "{eastern-60s}" (with its quotes) becomes the server's time that far off on the Eastern clock,
+// as the game server writes a load date: "MM/dd/yyyy HH:mm:ss" in quotes.
+void ReplaceEasternTimes(std::string& body, int64_t nowMilliseconds) {
+    static const std::regex pattern(R"re("\{eastern([+-][0-9]{1,9})s\}")re");
+    std::string out;
+    auto last = body.cbegin();
+    for (std::sregex_iterator it(body.cbegin(), body.cend(), pattern), end; it != end; ++it) {
+        out.append(last, (*it)[0].first);
+        const int64_t at = nowMilliseconds + std::stoll((*it)[1].str()) * 1000;
+        const std::time_t local =
+            static_cast<std::time_t>(at / 1000 - (IsEasternDaylight(at) ? 4 : 5) * 3600);
+        std::tm t{};
+        gmtime_r(&local, &t);
+        char text[32];
+        std::strftime(text, sizeof text, "\"%m/%d/%Y %H:%M:%S\"", &t);
+        out += text;
+        last = (*it)[0].second;
+    }
+    if (last == body.cbegin()) return;
+    out.append(last, body.cend());
+    body = std::move(out);
+}
+
 std::string RandomHex(size_t digits) {
     static const char* hex = "0123456789ABCDEF";
     std::random_device rd;
@@ -144,7 +208,15 @@ GameServer::GameServer()
       m_BundleFolder(DefaultBundleFolder()),
       m_MediaFolder(DefaultMediaFolder()) {
     for (const auto& e : Endpoints())
-        m_Server.RouteFixture(e.path, e.path);
+        m_Server.Route(e.path, Stateful(e.path, [this, path = e.path](const ReceivedRequest&) {
+                           return FixtureAnswer(path);
+                       }));
+    m_Server.Route(RANK_PAGE_PATH, [](const ReceivedRequest&) {
+        return Answer::Text(
+            "<!DOCTYPE html><html><head><title>Rank</title></head><body><h1>Your Rank</h1>"
+            "<p>The local server keeps no leaderboard.</p></body></html>",
+            "text/html");
+    });
     m_Server.RoutePrefix(BUNDLE_PATH, [this](const ReceivedRequest& request) {
         const std::string rest =
             request.path.substr(std::string("/").size() + std::string(BUNDLE_PATH).size());
@@ -160,22 +232,31 @@ GameServer::GameServer()
         return Answer::Bytes(*bytes, MediaContentType(rest));
     });
     // The keno check answers from the contest schedule, unless a test picked a fixture case.
-    m_Server.RouteFixture(ServerConstants::URL_CHECK_KENO_PATH, ServerConstants::URL_CHECK_KENO_PATH,
-                          [this](const ReceivedRequest&) {
-                              return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
-                          });
-    m_Server.Route(LOAD_TILE_PATH, [this](const ReceivedRequest& request) { return LoadTile(request); });
+    m_Server.Route(ServerConstants::URL_CHECK_KENO_PATH, [this](const ReceivedRequest&) {
+        if (!m_Server.Case(ServerConstants::URL_CHECK_KENO_PATH).empty())
+            return FixtureAnswer(ServerConstants::URL_CHECK_KENO_PATH);
+        return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
+    });
+    m_Server.Route(LOAD_TILE_PATH, Stateful(LOAD_TILE_PATH, [this](const ReceivedRequest& request) {
+                       return LoadTile(request);
+                   }));
     // A tile whose games answer in turn walks its own play-tile answers (play-tile.path-<tileId>.json).
-    m_Server.Route(PLAY_TILE_PATH, [this](const ReceivedRequest& request) {
-        return WalkPath(request, PLAY_TILE_PATH, "tileId", "");
-    });
+    m_Server.Route(PLAY_TILE_PATH, Stateful(PLAY_TILE_PATH, [this](const ReceivedRequest& request) {
+                       return WalkPath(request, PLAY_TILE_PATH, "tileId", "");
+                   }));
     // The main keno path (no schedule id) is path 0.
-    m_Server.Route(ServerConstants::URL_LOAD_KENO_PATH, [this](const ReceivedRequest& request) {
-        return WalkPath(request, ServerConstants::URL_LOAD_KENO_PATH, "pathGameScheduleId", "0");
-    });
-    m_Server.RouteFixture(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
-                          ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
-                          [this](const ReceivedRequest& request) { return CheckMyNumbersTile(request); });
+    m_Server.Route(ServerConstants::URL_LOAD_KENO_PATH,
+                   Stateful(ServerConstants::URL_LOAD_KENO_PATH, [this](const ReceivedRequest& request) {
+                       return WalkPath(request, ServerConstants::URL_LOAD_KENO_PATH, "pathGameScheduleId",
+                                       "0");
+                   }));
+    m_Server.Route(
+        ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
+        Stateful(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES, [this](const ReceivedRequest& request) {
+            if (!m_Server.Case(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES).empty())
+                return FixtureAnswer(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES);
+            return CheckMyNumbersTile(request);
+        }));
     m_Server.SetAnswerFilter(
         [this](const ReceivedRequest& request, Answer& answer) { Filter(request, answer); });
 }
@@ -283,6 +364,41 @@ std::string GameServer::CookiePair() const {
     return std::string(COOKIE_NAME) + "=" + m_CookieValue;
 }
 
+Answer GameServer::FixtureAnswer(const std::string& path) const {
+    const std::string caseName = m_Server.Case(path);
+    const std::string file = caseName.empty() ? path + ".json" : path + "." + caseName + ".json";
+    std::ifstream in(std::filesystem::path(m_Server.FixtureFolder()) / file, std::ios::binary);
+    if (!in) return Answer::Status(500, "no fixture " + file);
+    return Answer::Json(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
+Server::Handler GameServer::Stateful(const std::string& path, Server::Handler handler) {
+    return [this, path, handler = std::move(handler)](const ReceivedRequest& request) {
+        Answer answer = handler(request);
+        if (answer.status == 200 && answer.contentType == "application/json")
+            m_State.Apply({path, DecodedQuery(request), ServerTimeMilliseconds()}, answer.body,
+                          [this] { return KenoPayouts(); });
+        return answer;
+    };
+}
+
+PlayerState::PayList GameServer::KenoPayouts() const {
+    const Answer config = FixtureAnswer(ServerConstants::URL_LOAD_SETTINGS);
+    const auto doc = nlohmann::json::parse(config.body, nullptr, false);
+    PlayerState::PayList payouts;
+    if (!doc.is_object()) return payouts;
+    const auto keno = doc.find("kenoMode");
+    if (keno == doc.end() || !keno->is_object()) return payouts;
+    const auto standard = keno->find("standardPayouts");
+    if (standard == keno->end() || !standard->is_array() || standard->empty() || !(*standard)[0].is_object())
+        return payouts;
+    const auto tokens = (*standard)[0].find("tokens");
+    if (tokens == (*standard)[0].end() || !tokens->is_array()) return payouts;
+    for (const auto& value : *tokens)
+        payouts.push_back(value.is_number_integer() ? value.get<int64_t>() : 0);
+    return payouts;
+}
+
 Answer GameServer::CheckMyNumbersTile(const ReceivedRequest& request) {
     const std::filesystem::path folder = m_Server.FixtureFolder();
     const std::string name = ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES;
@@ -357,6 +473,8 @@ void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
     if (answer.contentType == "application/json") {
         ReplaceAll(answer.body, "{server}", m_Server.BaseURL());
         ReplaceRelativeTimes(answer.body, now);
+        if (answer.body.find("{draw-") != std::string::npos) ReplaceDrawTimes(answer.body, now);
+        if (answer.body.find("{eastern") != std::string::npos) ReplaceEasternTimes(answer.body, now);
         if (answer.body.find("{anchor") != std::string::npos) {
             if (m_AnchorMilliseconds == 0) m_AnchorMilliseconds = now;
             ReplaceRelativeTimes(answer.body, m_AnchorMilliseconds, AnchorPattern());

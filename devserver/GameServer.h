@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "devserver/PlayerState.h"
 #include "devserver/Server.h"
 
 namespace Tarsil::Security::Crypto {
@@ -22,7 +23,9 @@ namespace Vexlo::DevServer {
 // answers scripted as plain text or bytes go out exactly as scripted. The shared key is the
 // setting that the client reads too, taken when the server starts (or given to it). A fixture
 // value "{server}" is the server's base URL and "{now+<n>s}" / "{now-<n>s}" (with its quotes) the
-// server's time n seconds ahead or behind, in epoch milliseconds.
+// server's time n seconds ahead or behind, in epoch milliseconds; "{draw-<n>}" the n-th keno draw
+// back (1: the last), "{draw-<n>-<s>s}" s seconds before it; "{eastern-<n>s}" the time n seconds
+// back as the game server writes a load date ("MM/dd/yyyy HH:mm:ss", Eastern).
 //
 // The load-tile call walks a tile's path when the fixtures hold one for its "id",
 // api/2.0/lotto/load-tile.path-<id>.json ({"errorCode": 0, "steps": [answer, ...]}): each player
@@ -30,6 +33,9 @@ namespace Vexlo::DevServer {
 // id once a fixture case is chosen for the call, get the call's fixture as usual. The keno
 // load-path call walks api/1.0/keno/load-path.path-<pathGameScheduleId>.json the same way, the
 // main path (no schedule id) being path 0.
+//
+// Every routed answer (not a scripted one) goes through the player state: the balances, picks and
+// claims it reports are the player's own (see PlayerState).
 class GameServer {
 public:
     struct Options {
@@ -87,10 +93,22 @@ public:
     static std::string DefaultMediaFolder();
     void SetMediaFolder(const std::string& folder);
     std::string MediaFolder() const;
+    // What the server knows of each player; kept in memory, and in the file once one is given
+    // (before Start). Returns a warning when a file was not valid and was set aside.
+    std::string SetStateFile(const std::string& file) { return m_State.SetFile(file); }
+    const PlayerState& State() const { return m_State; }
+
+    // The small page that the local configuration names as the rank page.
+    static constexpr const char* RANK_PAGE_PATH = "rank";
     static constexpr const char* LOAD_TILE_PATH = "api/2.0/lotto/load-tile";
     static constexpr const char* PLAY_TILE_PATH = "api/2.0/lotto/play-tile";
 
 private:
+    // The endpoint's fixture: its chosen case, or its plain answer.
+    Answer FixtureAnswer(const std::string& path) const;
+    // The handler's answer, updated from and rewritten by the player state.
+    Server::Handler Stateful(const std::string& path, Server::Handler handler);
+    PlayerState::PayList KenoPayouts() const;
     void Filter(const ReceivedRequest& request, Answer& answer);
     Answer LoadTile(const ReceivedRequest& request);
     // A path's answers step by step, per player (gmt) and path id, when the fixtures hold
@@ -101,6 +119,7 @@ private:
     Answer CheckMyNumbersTile(const ReceivedRequest& request);
 
     Server m_Server;
+    PlayerState m_State;
     mutable std::mutex m_Mutex;
     Options m_Options;
     std::string m_SharedKey;

@@ -1,11 +1,11 @@
 // vexlo-devserver: the local game server on 127.0.0.1.
-//   vexlo-devserver [port] [--settings FILE] [--bundles FOLDER] [--response-encryption]
-//   [--request-encryption]
-//                   [--no-cookie]
+//   vexlo-devserver [port] [--settings FILE] [--bundles FOLDER] [--state FILE] [--response-encryption]
+//                   [--request-encryption] [--no-cookie]
 // The port defaults to the one of the local environment's base URL; 0 picks a free one. The shared
 // key comes from the settings: devserver/local.settings.json of the source tree, then any
 // --settings file, then the environment. Bundles are served under "bundles/" from the build's packed
-// bundles, or from the --bundles folder.
+// bundles, or from the --bundles folder. The players' tokens and plays live for the run, or in the
+// --state file across runs.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     GameServer::Options options;
     int port = -1;
     std::string bundles;
+    std::string state;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--settings" && i + 1 < argc) {
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--bundles" && i + 1 < argc) {
             bundles = argv[++i];
+        } else if (arg == "--state" && i + 1 < argc) {
+            state = argv[++i];
         } else if (arg == "--response-encryption") {
             options.responseEncryption = true;
         } else if (arg == "--request-encryption") {
@@ -53,10 +56,10 @@ int main(int argc, char** argv) {
         } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
             port = std::atoi(arg.c_str());
         } else {
-            std::fprintf(
-                stderr,
-                "usage: vexlo-devserver [port] [--settings FILE] [--bundles FOLDER] [--response-encryption] "
-                "[--request-encryption] [--no-cookie]\n");
+            std::fprintf(stderr,
+                         "usage: vexlo-devserver [port] [--settings FILE] [--bundles FOLDER] [--state FILE] "
+                         "[--response-encryption] "
+                         "[--request-encryption] [--no-cookie]\n");
             return 2;
         }
     }
@@ -77,6 +80,10 @@ int main(int argc, char** argv) {
     GameServer server;
     server.SetOptions(options);
     if (!bundles.empty()) server.SetBundleFolder(bundles);
+    if (!state.empty()) {
+        const std::string warning = server.SetStateFile(state);
+        if (!warning.empty()) std::fprintf(stderr, "vexlo-devserver: %s\n", warning.c_str());
+    }
     if (!server.Start(port)) {
         std::fprintf(stderr, "vexlo-devserver: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

@@ -34,6 +34,8 @@ class KenoResultsConsoleTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        // 15:25 ET on June 15, 2020: the drawings come five minutes after the 3:20 PM draw.
+        server->SetClock([] { return int64_t{1592249100000}; });
         SignIn();
         auto app = AppContent::Instance();
         app->UserData()->SetIsFullRegistered(true);
@@ -159,7 +161,7 @@ TEST_F(KenoResultsConsoleTest, WeeklyEntriesShowTheContestAndTheLastWinner) {
     EXPECT_EQ(server->Http().CountOn("/api/1.0/keno/get-weekly-entries"), 1u);
     const std::string page = printed.substr(printed.find(screen));
     for (const char* text :
-         {"\"Weekly Sweeps\"", "\"1234\"", "\"06/15/20\"", "\"NEXT DRAWING\"", "\"J.\"", "\"TX\""})
+         {"\"Weekly Sweeps\"", "\"7\"", "\"06/12/20\"", "\"NEXT DRAWING\"", "\"J.\"", "\"TX\""})
         EXPECT_NE(page.find(text), std::string::npos) << text << " in\n" << page;
     bool tracked = false;
     for (const auto& event : tracking->Events())

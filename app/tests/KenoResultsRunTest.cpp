@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -56,24 +57,30 @@ TEST_F(KenoResultsRunTest, AFullyRegisteredPlayerPagesTheDrawingsAndSeesTheWeekl
     OpenMenuItem("KENO DID I WIN?");
     Next("screen [UGUI LOADER] ViewLottoLoaderController");
     const std::string page = Next("screen [UGUI PROMPT] KenoDidIWinPromptController");
-    EXPECT_NE(Next("\"Winning numbers from Token Drawing on June 15, 2020 at 3:20 PM ET\"")
-                  .find("KenoDidIWinPrompt"),
-              std::string::npos);
+    // The drawings are the local server's last ones, on its schedule of a draw every 20 minutes.
+    const std::regex drawn(R"([A-Z][a-z]+ [0-9]{1,2}, 20[0-9]{2} at [0-9]{1,2}:[024]0 [AP]M ET")");
+    EXPECT_NE(Next("\"Winning numbers from Token Drawing on ").find("KenoDidIWinPrompt"), std::string::npos);
+    const std::string newest = Next(" ET\"");
+    EXPECT_TRUE(std::regex_match(newest, drawn)) << newest;
     const std::string card = Next("TokenAwardLbl \"No Tokens\"");
     EXPECT_NE(card.find("CardNumberLbl \"01\""), std::string::npos) << card;
     EXPECT_NE(card.find("SelectedImg\n                  Number \"17\""), std::string::npos) << card;
     EXPECT_EQ(card.find("RightArrowBtn"), std::string::npos) << "no later drawing than the newest";
     run->Write("wait 1\ntap EARLIER\nwait 1\nprint\n");
     Next("on screen:");
-    Next("DrawingHeaderLbl \"Winning numbers from Token Drawing on June 15, 2020 at 3:00 PM ET\"");
+    Next("DrawingHeaderLbl \"Winning numbers from Token Drawing on ");
+    const std::string earlier = Next(" ET\"");
+    EXPECT_TRUE(std::regex_match(earlier, drawn)) << earlier;
+    EXPECT_NE(earlier, newest);
     run->Write("wait 1\ntap CLOSE\nwait 1\n");
     Next("closed [UGUI PROMPT] KenoDidIWinPromptController");
 
     OpenMenuItem("KENO WEEKLY ENTRIES");
     Next("screen [UGUI PROMPT] SweepsPromptController");
-    const std::string entries = Next("DrawDateLbl \"06/15/20\"");
-    for (const char* text :
-         {"\"Weekly Sweeps\"", "\"1234\"", "\"06/15/20\"", "\"NEXT DRAWING\"", "\"J.\"", "\"TX\""})
+    const std::string entries = Next("DrawDateLbl \"");
+    const std::string drawDate = Next("\"");
+    EXPECT_TRUE(std::regex_match(drawDate, std::regex(R"([0-9]{2}/[0-9]{2}/[0-9]{2}")"))) << drawDate;
+    for (const char* text : {"\"Weekly Sweeps\"", "\"7\"", "\"NEXT DRAWING\"", "\"J.\"", "\"TX\""})
         EXPECT_NE(entries.find(text), std::string::npos) << text << " in\n" << entries;
     EXPECT_EQ(entries.find("NoWinnerLbl"), std::string::npos);
     Quit();

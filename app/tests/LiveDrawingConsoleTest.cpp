@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -95,11 +96,28 @@ TEST_F(LiveDrawingConsoleTest, TheAppMenuReplaysAnEarlierDrawingAndAFailedLoadIs
     run->Write("wait 2\nprint\n");
     Next("HeaderLbl \"Numbers Drawn\"");
     Next("SubHeaderLbl \"(last 24 hours)\"");
-    Next("TimeLbl \"3:19 PM\"");
-    run->Write("tap 3:19 PM\n");
+    // The earlier drawings are the local server's last two, listed a minute before their draw.
+    Next("TimeLbl \"");
+    std::string listed = Next("\"");
+    listed.pop_back();
+    std::smatch time;
+    ASSERT_TRUE(std::regex_match(listed, time, std::regex("([0-9]{1,2}):([0-9]{2}) ([AP]M)"))) << listed;
+    run->Write("tap " + listed + "\n");
     Next("screen [UGUI VIEW] ViewLiveDrawingController");
     const std::string replay = Next("MainMenuBtn [button]");
-    EXPECT_NE(replay.find("BannerLbl \"3:20 PM ET CASH DRAWING!\""), std::string::npos) << replay;
+    // The draw a minute after the listed time, on the 12-hour clock.
+    int hour = std::stoi(time[1].str());
+    int minute = std::stoi(time[2].str()) + 1;
+    std::string half = time[3].str();
+    if (minute == 60) {
+        minute = 0;
+        hour = hour % 12 + 1;
+        if (hour == 12) half = half == "AM" ? "PM" : "AM";
+    }
+    const std::string drawn =
+        std::to_string(hour) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute) + " " + half;
+    EXPECT_EQ(minute % 20, 0) << "the drawings lie on the schedule: " << listed;
+    EXPECT_NE(replay.find("BannerLbl \"" + drawn + " ET CASH DRAWING!\""), std::string::npos) << replay;
     EXPECT_NE(replay.find("ChooseTimeBtn [button]"), std::string::npos) << replay;
     Quit();
 
@@ -109,7 +127,11 @@ TEST_F(LiveDrawingConsoleTest, TheAppMenuReplaysAnEarlierDrawingAndAFailedLoadIs
     Next("screen [UGUI APP MENU] ViewAppMenuController");
     run->Write("wait 2\ntap PREVIOUS LIVE DRAWINGS\n");
     Next("screen [UGUI PROMPT] PreviousLiveDrawingsPromptController");
-    run->Write("wait 2\ntap 3:19 PM\n");
+    run->Write("wait 2\nprint\n");
+    Next("TimeLbl \"");
+    listed = Next("\"");
+    listed.pop_back();
+    run->Write("tap " + listed + "\n");
     Next("FATAL ERROR: ERROR / Could not sync to server. (HandleLoadKenoDrawingFailure)");
     run->Write("quit\n");
     run->WaitForExit(kBound);

@@ -189,7 +189,7 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
     // The tokens count up to what the card gave: 500 with its prizes of 200 tokens and 5 cash.
     run->Write("wait 5\nprint\n");
     Next("on screen:");
-    Next("TokensAmountLbl \"700\"");
+    Next("TokensAmountLbl \"500\"");
     Next("\"CONTINUE\"");
     const std::string reward = run->Output().substr(chosen);
     EXPECT_NE(reward.find("\"You've Scored\""), std::string::npos);

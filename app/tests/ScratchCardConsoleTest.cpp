@@ -123,6 +123,8 @@ class ScratchCardConsoleTest : public ConsoleRunTest {
 protected:
     void Start(const std::string& fixtureCase) {
         StartLocalServer(server);
+        // 15 June 2020, 1:02 PM ET: the tile was loaded at 1:00 PM.
+        server->SetClock([] { return int64_t{1592240520000}; });
         server->SetCase("/api/2.0/lotto/load-tile", fixtureCase);
         run = std::make_unique<RunProcess>(FastRunArgs({"--server", server->BaseURL()}));
     }

@@ -104,8 +104,13 @@ TEST_F(TileActionsTest, CompletedOrLockedTilesAndUnknownDeepLinksOnlyTrackTheCli
     const Case cases[] = {
         {"Daily Scratch", "DAILY_SCRATCH"},  // completed direct link
         {"Power Match", "POWER_MATCH"},      // locked direct link, a blank in its name
-        {"Daily Prize", "DAILY_PRIZE"},      // a deep link to a location nothing handles
+        {"Nowhere Prize", "NOWHERE_PRIZE"},  // a deep link to a location nothing handles
     };
+    ScriptLobby(LobbyAnswer(
+        "[" + Tile(1, "Daily Scratch", "standard", "directLink", R"(, "completed": true, "played": true)") +
+        "," + Tile(2, "Power Match", "powerMatch", "directLink", R"(, "locked": true, "unlocked": false)") +
+        "," + Tile(3, "Nowhere Prize", "standard", "deeplink", R"(, "deeplinkLocation": "nowherePrize")") +
+        "]"));
     auto lobby = ShowLobby();
     ASSERT_TRUE(lobby);
     for (const auto& c : cases) {
@@ -116,7 +121,7 @@ TEST_F(TileActionsTest, CompletedOrLockedTilesAndUnknownDeepLinksOnlyTrackTheCli
         EXPECT_TRUE(lobby->AreListenersOn()) << c.tile;
         EXPECT_EQ(TileClicks(c.tracked), 1) << c.tile;
     }
-    EXPECT_TRUE(Engine::Log::Contains("unknown deep-link location 'dailyPrize'"));
+    EXPECT_TRUE(Engine::Log::Contains("unknown deep-link location 'nowherePrize'"));
 }
 
 TEST_F(TileActionsTest, AKnownDeepLinkLeavesTheLobbyThroughTheDeepLinkHandling) {

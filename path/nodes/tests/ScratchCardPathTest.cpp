@@ -126,6 +126,8 @@ protected:
 };
 
 TEST_F(ScratchCardPathTest, ScratchingTheSevenOfFifteenCardSubmitsOnceAndTheFinishedTileCompletesThePath) {
+    // 15 June 2020, 1:02 PM ET: the tile is loaded at 1:00 PM.
+    server->SetClock([] { return int64_t{1592240520000}; });
     Start("scratch-7of15");
     auto card = WaitForCard();
     ASSERT_TRUE(card);

@@ -27,7 +27,8 @@ using Vexlo::DevServer::Answer;
 
 namespace {
 
-// 15 June 2020, 19:20, 19:00 and 18:40 UTC: the local server's three drawings, newest first.
+// 15 June 2020, 19:20, 19:00 and 18:40 UTC: the local server's three drawings, newest first, its
+// clock standing five minutes after the first.
 constexpr const char* NEWEST = "06/15/2020 15:20:00";
 constexpr const char* MIDDLE = "06/15/2020 15:00:00";
 constexpr const char* OLDEST = "06/15/2020 14:40:00";
@@ -45,7 +46,13 @@ std::vector<std::string> Texts(
     return texts;
 }
 
-class KenoDidIWinPromptTest : public KenoDidIWinTest {};
+class KenoDidIWinPromptTest : public KenoDidIWinTest {
+protected:
+    void SetUp() override {
+        KenoDidIWinTest::SetUp();
+        server->SetClock([] { return int64_t{1592249100000}; });
+    }
+};
 
 TEST_F(KenoDidIWinPromptTest, TheNewestDrawingOpensBehindTheLoaderWithItsNumbersAndCards) {
     auto prompt = Open();

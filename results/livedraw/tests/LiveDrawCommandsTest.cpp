@@ -65,6 +65,8 @@ class LiveDrawCommandsTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        // 15 June 2020, 3:25 PM ET: the local server's earlier drawings were at 3:20 and 3:00.
+        server->SetClock([] { return int64_t{1592249100000}; });
         tracking = std::make_unique<Vexlo::Testing::TrackingRecorder>();
         SetPayLists();
         clock = Make<SteppedKenoClock>();

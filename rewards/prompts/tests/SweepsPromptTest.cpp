@@ -52,6 +52,10 @@ protected:
 };
 
 TEST_F(SweepsPromptTest, TheEntriesTheNextDrawingAndTheLastWinnerShowWithoutTheLoader) {
+    // Entries in the thousands, the drawing of 15 June 2020.
+    server->Http().ScriptNext(ENTRIES, Answer::Json(R"({"errorCode": 0, "errorDescription": "OK",
+            "contestEntries": [{"name": "Weekly Sweeps", "count": 1234}],
+            "winningName": "J.", "winningLocation": "TX", "drawingDate": 1592222400000})"));
     auto prompt = Open();
     ASSERT_TRUE(WaitForContent(prompt));
     EXPECT_FALSE(AppContent::Instance()->IsViewLottoLoaderShown()) << "the entries load without the loader";
