@@ -147,7 +147,7 @@ def vip_badge(path, size, pos, button):
 
 
 def uni_nav_button(name, control_type, x, children=None):
-    path = "Visuals/NewUniNav/" + name
+    path = "Visuals/TopBarContainer/NewUniNav/" + name
     return node(name, [180, 90], [x, 0],
                 button("#4B1A66FF", "Vexlo.Lotto.UI.Lobby.UniNavControlButton",
                        {"m_ControlType": control_type, "m_SelectedState": path + "/Selected"}),
@@ -156,23 +156,23 @@ def uni_nav_button(name, control_type, x, children=None):
 
 def nav_bar():
     top = "Visuals/TopBarContainer/"
-    row = "Visuals/NewUniNav/"
+    row = top + "NewUniNav/"
     shelf = "Visuals/Shelf/"
     doc = node("ViewNavBar_TProc", [1920, 1080], None, [
         CANVAS,
         {"type": "ViewNavBarContent", "fields": {
             "Visuals": "Visuals",
             "NewUniNav": row[:-1],
-            "OldUniNav": "Visuals/OldUniNav",
-            "UserControlsContainer": "Visuals/UserControlsContainer",
+            "OldUniNav": top + "OldUniNav",
+            "UserControlsContainer": top + "UserControlsContainer",
             "TopBarContainer": top[:-1],
             "MenuButton": top + "MenuButton",
             "RankButton": top + "RankButton",
             "TokensButton": top + "TokensButton",
             "VIPButton": top + "VIPButton",
-            "CompleteRegButton": "Visuals/CompleteRegButton",
-            "SignInButton": "Visuals/SignInButton",
-            "RegisterButton": "Visuals/RegisterButton",
+            "CompleteRegButton": top + "CompleteRegButton",
+            "SignInButton": top + "SignInButton",
+            "RegisterButton": top + "RegisterButton",
             "CurrentTokensLbl": top + "CurrentTokensLabel",
             "AllStatusGems": [top + "GemHolder/Gem%d" % i for i in range(4)],
             "StatusGem": top + "GemHolder/Gem0",
@@ -198,42 +198,43 @@ def nav_bar():
                  {"name": "Content",
                   "transform": {"type": "Engine.UI.RectTransform", "fields": {
                       "sizeDelta": [1600, 0], "anchoredPosition": [0, 0], "pivot": [0.5, 1]}}}]},
-            node("TopBarContainer", [1920, 120], [0, 60], [fill("#1B0626FF")], [
-                node("MenuButton", [120, 100], [-880, 0], button("#4B1A66FF")),
-                node("CurrentTokensLabel", [360, 80], [-560, 0], [label("0")]),
-                node("GemHolder", [80, 80], [-330, 0], None,
+            # The whole bar, both rows with the account buttons: hiding it leaves nothing that takes a tap.
+            node("TopBarContainer", [1920, 240], [0, 0], [fill("#1B0626FF")], [
+                node("MenuButton", [120, 100], [-880, 60], button("#4B1A66FF")),
+                node("CurrentTokensLabel", [360, 80], [-560, 60], [label("0")]),
+                node("GemHolder", [80, 80], [-330, 60], None,
                      [node("Gem%d" % i, [80, 80], None, [fill("#FFFFFFFF")]) for i in range(4)]),
-                node("RankButton", [200, 90], [400, 0], button("#4B1A66FF"),
+                node("RankButton", [200, 90], [400, 60], button("#4B1A66FF"),
                      [node("Label", [200, 90], None, [label("RANK")])]),
-                node("TokensButton", [200, 90], [620, 0], button("#4B1A66FF"),
+                node("TokensButton", [200, 90], [620, 60], button("#4B1A66FF"),
                      [node("Label", [200, 90], None, [label("TOKENS")])]),
-                node("VIPButton", [160, 90], [820, 0], button("#4B1A66FF"),
+                node("VIPButton", [160, 90], [820, 60], button("#4B1A66FF"),
                      [node("Label", [160, 90], None, [label("VIP")]),
-                      vip_badge(top + "VIPButton/VipBadge", [70, 70], [-110, 0], top + "VIPButton")])]),
-            node("NewUniNav", [1920, 100], [0, -60],
-                 [{"type": "Vexlo.Lotto.UI.Lobby.UniNavController", "fields": {
-                     "Buttons": [row + n for n in ("RewardsButton", "VIPButton", "TokensButton", "LevelButton",
-                                                   "AppMenuButton")],
-                     "m_VipBadgeController": row + "VIPButton/VipBadge"}}], [
-                     uni_nav_button("RewardsButton", REWARDS, -800),
-                     uni_nav_button("VIPButton", VIP, -600, [
-                         vip_badge(row + "VIPButton/VipBadge", [60, 60], [0, 10], row + "VIPButton")]),
-                     uni_nav_button("TokensButton", TOKENS, -400),
-                     uni_nav_button("LevelButton", LEVEL, -200, [
-                         node("GemIcon", [60, 60], [0, 10], [{"type": "Engine.UI.RawImage"},
-                                                             {"type": "Vexlo.Lotto.UI.Lobby.GemLevelIcon",
-                                                              "fields": {"m_RankIcon": row + "LevelButton/GemIcon"}}])]),
-                     uni_nav_button("AppMenuButton", APP_MENU, 0)]),
-            node("OldUniNav", [1920, 100], [0, -60], [fill("#3A1150FF")],
-                 [node("Label", [600, 80], None, [label("LOTTO  KENO  WINNERS")])]),
-            node("UserControlsContainer", [400, 90], [500, -60], None,
-                 [node("Label", [400, 90], None, [label("MY ACCOUNT")])]),
-            node("CompleteRegButton", [400, 90], [500, -60], button("#F4AB1CFF"),
-                 [node("Label", [400, 90], None, [label("COMPLETE REGISTRATION")])]),
-            node("SignInButton", [200, 90], [400, -60], button("#F4AB1CFF"),
-                 [node("Label", [200, 90], None, [label("SIGN IN")])]),
-            node("RegisterButton", [200, 90], [620, -60], button("#F4AB1CFF"),
-                 [node("Label", [200, 90], None, [label("REGISTER")])])])])
+                      vip_badge(top + "VIPButton/VipBadge", [70, 70], [-110, 0], top + "VIPButton")]),
+                node("NewUniNav", [1920, 100], [0, -60],
+                     [{"type": "Vexlo.Lotto.UI.Lobby.UniNavController", "fields": {
+                         "Buttons": [row + n for n in ("RewardsButton", "VIPButton", "TokensButton",
+                                                       "LevelButton", "AppMenuButton")],
+                         "m_VipBadgeController": row + "VIPButton/VipBadge"}}], [
+                         uni_nav_button("RewardsButton", REWARDS, -800),
+                         uni_nav_button("VIPButton", VIP, -600, [
+                             vip_badge(row + "VIPButton/VipBadge", [60, 60], [0, 10], row + "VIPButton")]),
+                         uni_nav_button("TokensButton", TOKENS, -400),
+                         uni_nav_button("LevelButton", LEVEL, -200, [
+                             node("GemIcon", [60, 60], [0, 10], [{"type": "Engine.UI.RawImage"},
+                                                                 {"type": "Vexlo.Lotto.UI.Lobby.GemLevelIcon",
+                                                                  "fields": {"m_RankIcon": row + "LevelButton/GemIcon"}}])]),
+                         uni_nav_button("AppMenuButton", APP_MENU, 0)]),
+                node("OldUniNav", [1920, 100], [0, -60], [fill("#3A1150FF")],
+                     [node("Label", [600, 80], None, [label("LOTTO  KENO  WINNERS")])]),
+                node("UserControlsContainer", [400, 90], [500, -60], None,
+                     [node("Label", [400, 90], None, [label("MY ACCOUNT")])]),
+                node("CompleteRegButton", [400, 90], [500, -60], button("#F4AB1CFF"),
+                     [node("Label", [400, 90], None, [label("COMPLETE REGISTRATION")])]),
+                node("SignInButton", [200, 90], [400, -60], button("#F4AB1CFF"),
+                     [node("Label", [200, 90], None, [label("SIGN IN")])]),
+                node("RegisterButton", [200, 90], [620, -60], button("#F4AB1CFF"),
+                     [node("Label", [200, 90], None, [label("REGISTER")])])])])])
     write(SHELF_LIBRARY, "PackageCommon", "ViewNavBar_TProc", doc)
 
 
