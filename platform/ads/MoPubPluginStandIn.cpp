@@ -72,10 +72,9 @@ void MoPubPluginStandIn::requestRewardedVideo(const std::string& adUnitId,
                                               const std::vector<MoPubMediationSetting>& mediationSettings,
                                               const std::string& keywords, double latitude, double longitude,
                                               const std::string& customerId) {
-    KeepRoom(m_Calls).push_back(
-        {"requestRewardedVideo",
-         {adUnitId, std::to_string(mediationSettings.size()), keywords, std::to_string(latitude),
-          std::to_string(longitude), customerId}});
+    KeepRoom(m_Calls).push_back({"requestRewardedVideo",
+                                 {adUnitId, std::to_string(mediationSettings.size()), keywords,
+                                  std::to_string(latitude), std::to_string(longitude), customerId}});
     switch (AnswerFor(adUnitId)) {
         case ScriptedAnswer::Success:
             RaiseLater(onRewardedVideoLoadedEvent, adUnitId);

@@ -35,8 +35,7 @@ void AttributionSDKStandIn::SetAppID(const std::string& appID) {
 void AttributionSDKStandIn::GetConversionData(const std::string& callbackObject,
                                               const std::string& successMethod,
                                               const std::string& failureMethod) {
-    KeepRoom(m_Calls).push_back(
-        {"GetConversionData", {callbackObject, successMethod, failureMethod}});
+    KeepRoom(m_Calls).push_back({"GetConversionData", {callbackObject, successMethod, failureMethod}});
     switch (m_Answer) {
         case ScriptedAnswer::Success:
             Android::NativeMessageChannel::Send(callbackObject, successMethod, m_AnswerText);
