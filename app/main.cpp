@@ -26,6 +26,10 @@
 #include "server/net/ServerConstants.h"
 #include "shell/context/AppContent.h"
 
+#ifdef VEXLO_MIMALLOC
+#include <mimalloc.h>
+#endif
+
 namespace {
 
 using Vexlo::Lotto::Data::ServerConstants;
@@ -68,6 +72,12 @@ extern "C" void HandleStopSignal(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef VEXLO_MIMALLOC
+    // Pages freed go back to the system at once rather than after a delay: a run left open for
+    // days frees and allocates in bursts (every lobby reload, every keno round), and held pages
+    // made its resident set creep with each.
+    mi_option_set(mi_option_decommit_delay, 0);
+#endif
     std::string error;
     const auto options = RunOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) return Fail(error + " (see --help)");

@@ -1,11 +1,12 @@
-// A lobby of 60 tiles (a 30-column grid of 1x1 slots, ten sidebar tiles) built and shown from an
-// answer already in hand: the time from the lobby show's start to the first frame on which its
-// tiles take clicks, with the screen's libraries served by the local game server (from the disk
-// cache after the first run) and the 1.8 s intro stepped at 60 frames a second.
+// A lobby of 10, 60 and 240 tiles (a grid of 1x1 slots two rows high, ten sidebar tiles) built and
+// shown from an answer already in hand, so that the cost's growth with the lobby's size shows: the time from
+// the lobby show's start to the first frame on which its tiles take clicks, with the screen's libraries
+// served by the local game server (from the disk cache: an untimed show goes first) and the 1.8 s intro
+// stepped at 60 frames a second.
 //
-// Then the same lobby left alone: once it has played in and settled, the CPU of each further frame
-// at 60 frames a second, beside the CPU of a frame of an engine with nothing in it (goal: an idle
-// lobby frame at most 40 us and at most 10x the empty frame).
+// Then the same lobbies left alone: once one has played in and settled, the CPU of each further
+// frame at 60 frames a second, beside the CPU of a frame of an engine with nothing in it (goal: an
+// idle lobby frame of 60 tiles at most 40 us and at most 10x the empty frame).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -47,8 +48,6 @@ using Vexlo::Lotto::AppContent;
 using Vexlo::Lotto::AppLobby::ShowAppLobbyCommand;
 using Vexlo::Lotto::AppLobby::ViewAppLobbyController;
 
-constexpr int kTiles = 60;
-
 Vexlo::DevServer::GameServer& BenchServer() {
     static Vexlo::DevServer::GameServer server;
     static bool started = server.Start(0);
@@ -56,9 +55,9 @@ Vexlo::DevServer::GameServer& BenchServer() {
     return server;
 }
 
-std::string Lobby(const std::string& media) {
+std::string Lobby(const std::string& media, int64_t count) {
     std::string tiles;
-    for (int i = 0; i < kTiles; ++i) {
+    for (int64_t i = 0; i < count; ++i) {
         if (i) tiles += ",";
         tiles += "{\"id\": " + std::to_string(5000 + i) + ", \"name\": \"Tile " + std::to_string(i) +
                  "\", \"type\": \"" + (i % 3 == 0 ? "vevazEdede" : "standard") +
@@ -74,12 +73,12 @@ std::string Lobby(const std::string& media) {
     return "{\"errorCode\": 0, \"mainTiles\": [" + tiles + "], \"sidebarTiles\": [" + sidebar + "]}";
 }
 
-std::string Layout() {
+std::string Layout(int64_t count) {
     std::string slots;
-    for (int i = 0; i < kTiles; ++i)
+    for (int64_t i = 0; i < count; ++i)
         slots += "{\"size\": \"1x1\", \"positionX\": " + std::to_string(i / 2) +
                  ", \"positionY\": " + std::to_string(i % 2) + "},";
-    slots += "{\"size\": \"1x1\", \"positionX\": " + std::to_string(kTiles / 2) + ", \"positionY\": 0}";
+    slots += "{\"size\": \"1x1\", \"positionX\": " + std::to_string((count + 1) / 2) + ", \"positionY\": 0}";
     return "{\"errorCode\": 0, \"mainTiles\": [" + slots + "]}";
 }
 
@@ -141,13 +140,29 @@ bool LobbyInteractive() {
     return shown && shown->AreListenersOn();
 }
 
-void BM_ShowLobbyOf60Tiles(benchmark::State& state) {
+// The tile count is the benchmark's argument.
+void BM_ShowLobby(benchmark::State& state) {
     Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
     const Bench::LogGuard errors;
     const auto dataDir = std::filesystem::temp_directory_path() / "vexlo-bench-lobby";
     std::filesystem::create_directories(dataDir);
-    const std::string lobby = Lobby(BenchServer().BaseURL() + "media/");
-    const std::string layout = Layout();
+    const std::string lobby = Lobby(BenchServer().BaseURL() + "media/", state.range(0));
+    const std::string layout = Layout(state.range(0));
+    // One show first, untimed: the libraries reach the disk cache and the process its first-use
+    // costs, so that every tile count is timed alike.
+    if (!PrepareApp(dataDir.string())) {
+        state.SkipWithError("the layouts did not load");
+        return;
+    }
+    {
+        auto warm = Make<ShowAppLobbyCommand>(lobby, layout);
+        warm->Execute();
+        warm.reset();
+        if (!Pump(LobbyInteractive, 30.0)) {
+            state.SkipWithError("the lobby did not become interactive");
+            return;
+        }
+    }
     double frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -175,7 +190,14 @@ void BM_ShowLobbyOf60Tiles(benchmark::State& state) {
     std::filesystem::remove_all(dataDir);
     errors.Check(state);
 }
-BENCHMARK(BM_ShowLobbyOf60Tiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ShowLobby)
+    ->ArgName("tiles")
+    ->Arg(10)
+    ->Arg(60)
+    ->Arg(240)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 // The baseline: a frame of the engine with nothing in it.
 void BM_EmptyEngineFrame(benchmark::State& state) {
@@ -186,8 +208,8 @@ void BM_EmptyEngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMicrosecond);
 
-// A frame of the lobby with nothing happening: shown, played in, and five seconds of frames later
-// (its tweens and the pictures' loads done), frame after frame at 60 a second.
+// A frame of the lobby with nothing happening (the tile count is the argument): shown, played in, and five
+// seconds of frames later (its tweens and the pictures' loads done), frame after frame at 60 a second.
 void BM_IdleLobbyFrame(benchmark::State& state) {
     Engine::Log::SetEchoLevel(Engine::LogLevel::Error);
     const Bench::LogGuard errors;
@@ -197,7 +219,8 @@ void BM_IdleLobbyFrame(benchmark::State& state) {
         state.SkipWithError("the layouts did not load");
         return;
     }
-    auto command = Make<ShowAppLobbyCommand>(Lobby(BenchServer().BaseURL() + "media/"), Layout());
+    auto command = Make<ShowAppLobbyCommand>(Lobby(BenchServer().BaseURL() + "media/", state.range(0)),
+                                             Layout(state.range(0)));
     command->Execute();
     command.reset();
     if (!Pump(LobbyInteractive, 30.0)) {
@@ -223,6 +246,6 @@ void BM_IdleLobbyFrame(benchmark::State& state) {
     Engine::Runtime::Reset();
     errors.Check(state);
 }
-BENCHMARK(BM_IdleLobbyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleLobbyFrame)->ArgName("tiles")->Arg(10)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

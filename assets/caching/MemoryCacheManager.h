@@ -30,6 +30,8 @@ public:
                          std::shared_ptr<Game::SlotReelSpriteSheetVO> json);
 
     void WipeMemory();
+    // Textures and reel frame maps held, together.
+    size_t EntryCount() const { return m_Textures.size() + m_SlotReelSpriteSheetVOs.size(); }
 
 protected:
     void DisposeSelf() override;

@@ -52,6 +52,13 @@ int32_t TextureManager::StoredRequests(const std::string& url) const {
     return stored == m_StoredTextureLookup.end() ? 0 : stored->second->Requests();
 }
 
+int64_t TextureManager::HeldCount() const {
+    int64_t held = static_cast<int64_t>(m_LoadTextureLookup.size());
+    for (const auto& [url, stored] : m_StoredTextureLookup)
+        held += stored->Requests();
+    return held;
+}
+
 void TextureManager::DisposeSelf() {
     auto running = std::move(m_LoadTextureLookup);
     m_LoadTextureLookup.clear();

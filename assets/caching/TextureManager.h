@@ -50,6 +50,9 @@ public:
     bool IsRunning(const std::string& url) const { return m_LoadTextureLookup.count(url) != 0; }
     // The URL's count; 0 when it is not stored.
     int32_t StoredRequests(const std::string& url) const;
+    // The users of every stored URL together, and the fetches that run: what the screens shown
+    // now still hold.
+    int64_t HeldCount() const;
 
 protected:
     void DisposeSelf() override;

@@ -173,6 +173,7 @@ private:
         size_t methodSize = 0;
         std::weak_ptr<Object> guard;
         bool guarded = false;
+        [[no_unique_address]] Detail::CountedListener counted;
 
         template <typename M>
         void SetMethod(M m) {

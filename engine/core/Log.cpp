@@ -10,10 +10,13 @@
 namespace Engine {
 namespace {
 constexpr size_t kMaxLines = 10000;
+// A run left open for days logs long lines (tile records, answers): the kept text is bounded too.
+constexpr size_t kMaxBytes = 512 * 1024;
 
 struct LogState {
     std::mutex mutex;
     std::deque<LogLine> lines;
+    size_t bytes = 0;  // the text of the kept lines
     LogLevel echo = LogLevel::Warning;
     std::map<int, std::function<void(const LogLine&)>> sinks;
     int nextSink = 1;
@@ -45,7 +48,11 @@ void Log::Write(LogLevel level, const std::string& raw) {
     {
         std::lock_guard lock(s.mutex);
         s.lines.push_back(LogLine{level, text});
-        if (s.lines.size() > kMaxLines) s.lines.pop_front();
+        s.bytes += text.size();
+        while (s.lines.size() > 1 && (s.lines.size() > kMaxLines || s.bytes > kMaxBytes)) {
+            s.bytes -= s.lines.front().text.size();
+            s.lines.pop_front();
+        }
         if (level >= s.echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
         // Sinks are called outside the lock, on a copy: a sink may add or remove sinks.
         if (s.sinks.empty()) return;
@@ -72,6 +79,7 @@ void Log::Clear() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.lines.clear();
+    s.bytes = 0;
 }
 
 void Log::SetEchoLevel(LogLevel level) {

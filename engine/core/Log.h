@@ -23,7 +23,8 @@ public:
     static void Error(const std::string& text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, const std::string& text);
 
-    // Lines written since the last Clear (at most the newest 10,000).
+    // Lines written since the last Clear: the newest 10,000 at most, and no more than 512 KiB of
+    // text (the newest line is always kept).
     static std::vector<LogLine> Lines();
     static bool Contains(const std::string& fragment);
     static void Clear();

@@ -60,6 +60,21 @@ Object::~Object() {
     }
 }
 
+#ifdef VEXLO_TRACK_OBJECTS
+std::atomic<int64_t>& Detail::ListenerCount() {
+    static std::atomic<int64_t> count{0};
+    return count;
+}
+#endif
+
+int64_t LiveListeners::Count() {
+#ifdef VEXLO_TRACK_OBJECTS
+    return Detail::ListenerCount().load(std::memory_order_relaxed);
+#else
+    return 0;
+#endif
+}
+
 bool LiveObjects::Tracking() {
     return kTracking;
 }

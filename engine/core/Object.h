@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -50,6 +51,27 @@ struct LiveObjects {
     // The class names of the objects made at or after the serial that are still alive.
     static std::vector<std::string> Since(uint64_t serial);
 };
+
+// Listeners held by events and registries, counted in the test build (VEXLO_TRACK_OBJECTS) so a
+// test can see registrations that pile up; elsewhere the count stays 0.
+struct LiveListeners {
+    static int64_t Count();
+};
+
+namespace Detail {
+#ifdef VEXLO_TRACK_OBJECTS
+std::atomic<int64_t>& ListenerCount();
+// A member of every stored listener record: counted while it exists, copies included.
+struct CountedListener {
+    CountedListener() { ListenerCount().fetch_add(1, std::memory_order_relaxed); }
+    CountedListener(const CountedListener&) : CountedListener() {}
+    CountedListener& operator=(const CountedListener&) { return *this; }
+    ~CountedListener() { ListenerCount().fetch_sub(1, std::memory_order_relaxed); }
+};
+#else
+struct CountedListener {};
+#endif
+}  // namespace Detail
 
 // Turns a callback into one bound to its owner: the call is skipped once the owner is gone or its
 // listeners are cut, and the owner is held for the whole call. The owner must already be owned by a

@@ -523,3 +523,35 @@ TEST(LogTest, LinesAreKeptAndReachTheSinksOfTheirTime) {
     EXPECT_EQ(Log::Lines()[2].level, LogLevel::Error);
     Log::Clear();
 }
+
+// A run left open keeps logging: the kept lines stop at 10,000 and at 512 KiB of text, the oldest
+// going first; a line longer than the whole bound is still kept until the next one comes.
+TEST(LogTest, KeptLinesAreBoundedByCountAndByTextTheNewestGoingLast) {
+    struct Case {
+        const char* name;
+        size_t length;
+        int lines;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"short lines", 10, 20000, 10000},
+        {"lines of 1 KiB", 1024, 2000, 512},
+        {"one line over the bound", 1024 * 1024, 1, 1},
+    };
+    for (const auto& c : cases) {
+        Log::Clear();
+        for (int i = 0; i < c.lines; ++i) {
+            std::string text = std::to_string(i) + " ";
+            text.resize(c.length, 'x');
+            Log::Info(text);
+        }
+        const auto lines = Log::Lines();
+        ASSERT_EQ(lines.size(), c.kept) << c.name;
+        EXPECT_EQ(lines.back().text.rfind(std::to_string(c.lines - 1) + " ", 0), 0u) << c.name;
+        EXPECT_EQ(lines.front().text.rfind(std::to_string(c.lines - static_cast<int>(c.kept)) + " ", 0), 0u)
+            << c.name;
+    }
+    Log::Info("after");
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    Log::Clear();
+}

@@ -70,6 +70,7 @@ private:
         size_t methodSize = 0;
         std::weak_ptr<Engine::Object> guard;
         bool guarded = false;
+        [[no_unique_address]] Engine::Detail::CountedListener counted;
 
         template <typename M>
         void SetMethod(M m) {

@@ -3,6 +3,7 @@
 #include "engine/core/EngineReset.h"
 #include "platform/ads/AdDisplay.h"
 #include "platform/device/MainThreadQueue.h"
+#include "platform/device/RecordedCalls.h"
 
 namespace Platform::Ads {
 namespace {
@@ -32,19 +33,19 @@ void MoPubPlugin::SetCurrent(std::shared_ptr<IMoPubPlugin> plugin) {
 }
 
 void MoPubPluginStandIn::loadInterstitialPluginsForAdUnits(const std::vector<std::string>& adUnitIds) {
-    m_Calls.push_back({"loadInterstitialPluginsForAdUnits", {Joined(adUnitIds)}});
+    KeepRoom(m_Calls).push_back({"loadInterstitialPluginsForAdUnits", {Joined(adUnitIds)}});
 }
 
 void MoPubPluginStandIn::loadRewardedVideoPluginsForAdUnits(const std::vector<std::string>& adUnitIds) {
-    m_Calls.push_back({"loadRewardedVideoPluginsForAdUnits", {Joined(adUnitIds)}});
+    KeepRoom(m_Calls).push_back({"loadRewardedVideoPluginsForAdUnits", {Joined(adUnitIds)}});
 }
 
 void MoPubPluginStandIn::initializeRewardedVideo() {
-    m_Calls.push_back({"initializeRewardedVideo"});
+    KeepRoom(m_Calls).push_back({"initializeRewardedVideo"});
 }
 
 void MoPubPluginStandIn::requestInterstitialAd(const std::string& adUnitId, const std::string& keywords) {
-    m_Calls.push_back({"requestInterstitialAd", {adUnitId, keywords}});
+    KeepRoom(m_Calls).push_back({"requestInterstitialAd", {adUnitId, keywords}});
     switch (AnswerFor(adUnitId)) {
         case ScriptedAnswer::Success:
             RaiseLater(onInterstitialLoadedEvent, adUnitId);
@@ -58,7 +59,7 @@ void MoPubPluginStandIn::requestInterstitialAd(const std::string& adUnitId, cons
 }
 
 void MoPubPluginStandIn::showInterstitialAd(const std::string& adUnitId) {
-    m_Calls.push_back({"showInterstitialAd", {adUnitId}});
+    KeepRoom(m_Calls).push_back({"showInterstitialAd", {adUnitId}});
     if (AnswerFor(adUnitId) != ScriptedAnswer::Success) return;
     AdDisplay::Report({"mopub", "interstitial", adUnitId, true});
     MainThreadQueue::Post(Engine::Bound(this, [this, adUnitId] {
@@ -71,9 +72,9 @@ void MoPubPluginStandIn::requestRewardedVideo(const std::string& adUnitId,
                                               const std::vector<MoPubMediationSetting>& mediationSettings,
                                               const std::string& keywords, double latitude, double longitude,
                                               const std::string& customerId) {
-    m_Calls.push_back({"requestRewardedVideo",
-                       {adUnitId, std::to_string(mediationSettings.size()), keywords,
-                        std::to_string(latitude), std::to_string(longitude), customerId}});
+    KeepRoom(m_Calls).push_back({"requestRewardedVideo",
+                                 {adUnitId, std::to_string(mediationSettings.size()), keywords,
+                                  std::to_string(latitude), std::to_string(longitude), customerId}});
     switch (AnswerFor(adUnitId)) {
         case ScriptedAnswer::Success:
             RaiseLater(onRewardedVideoLoadedEvent, adUnitId);
@@ -88,7 +89,7 @@ void MoPubPluginStandIn::requestRewardedVideo(const std::string& adUnitId,
 }
 
 void MoPubPluginStandIn::showRewardedVideo(const std::string& adUnitId, const std::string& customData) {
-    m_Calls.push_back({"showRewardedVideo", {adUnitId, customData}});
+    KeepRoom(m_Calls).push_back({"showRewardedVideo", {adUnitId, customData}});
     switch (AnswerFor(adUnitId)) {
         case ScriptedAnswer::Success:
             AdDisplay::Report({"mopub", "rewarded", adUnitId, true});

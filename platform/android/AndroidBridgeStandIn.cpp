@@ -8,6 +8,7 @@
 #include "platform/android/MainActivityStandIn.h"
 #include "platform/android/NativeMessageChannel.h"
 #include "platform/consent/ConsentBridgeStandIn.h"
+#include "platform/device/RecordedCalls.h"
 
 namespace Platform::Android {
 
@@ -28,14 +29,14 @@ AndroidBridgeStandIn::~AndroidBridgeStandIn() = default;
 
 std::optional<std::string> AndroidBridgeStandIn::CallStaticString(const std::string& className,
                                                                   const std::string& methodName) {
-    m_Calls.push_back({className, methodName});
+    KeepRoom(m_Calls).push_back({className, methodName});
     return Answer(className, methodName, {});
 }
 
 void AndroidBridgeStandIn::CallStatic(const std::string& className, const std::string& methodName,
                                       const std::vector<std::string>& args) {
     std::vector<Arg> values(args.begin(), args.end());
-    m_Calls.push_back({className, methodName, values, true});
+    KeepRoom(m_Calls).push_back({className, methodName, values, true});
     if (className != DEVICE_ID_CLASS || methodName != DEVICE_ID_METHOD) {
         Answer(className, methodName, values);
         return;
@@ -50,7 +51,7 @@ std::optional<std::string> AndroidBridgeStandIn::CallStaticWithAnswer(const std:
                                                                       const std::string& methodName,
                                                                       const std::vector<Arg>& args,
                                                                       bool withActivity) {
-    m_Calls.push_back({className, methodName, args, withActivity});
+    KeepRoom(m_Calls).push_back({className, methodName, args, withActivity});
     // The activity is taken for the call and released whatever the call does.
     if (withActivity) ++m_HeldActivities;
     struct Release {

@@ -22,8 +22,8 @@ class AppNexusSDKStandIn;
 class CustomMessagingStandIn;
 class MainActivityStandIn;
 
-// Stands in for the app's Java classes: records every call and answers what a test scripted, or
-// none (what a method answers on a device that has nothing to tell, e.g. no launch URL).
+// Stands in for the app's Java classes: records its calls (the newest MAX_RECORDED_CALLS) and answers what a
+// test scripted, or none (what a method answers on a device that has nothing to tell, e.g. no launch URL).
 // The device-id class answers its request later with one engine message to the object and method
 // it was given (NativeMessageChannel), whose text is the scripted string answer of
 // (DEVICE_ID_CLASS, DEVICE_ID_METHOD); none scripted: the empty text (no id); a scripted none:

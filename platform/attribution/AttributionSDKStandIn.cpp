@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "platform/android/NativeMessageChannel.h"
+#include "platform/device/RecordedCalls.h"
 
 namespace Platform::Attribution {
 namespace {
@@ -24,17 +25,17 @@ void AttributionSDK::SetCurrent(std::shared_ptr<IAttributionSDK> sdk) {
 }
 
 void AttributionSDKStandIn::SetDeveloperKey(const std::string& devKey) {
-    m_Calls.push_back({"SetDeveloperKey", {devKey}});
+    KeepRoom(m_Calls).push_back({"SetDeveloperKey", {devKey}});
 }
 
 void AttributionSDKStandIn::SetAppID(const std::string& appID) {
-    m_Calls.push_back({"SetAppID", {appID}});
+    KeepRoom(m_Calls).push_back({"SetAppID", {appID}});
 }
 
 void AttributionSDKStandIn::GetConversionData(const std::string& callbackObject,
                                               const std::string& successMethod,
                                               const std::string& failureMethod) {
-    m_Calls.push_back({"GetConversionData", {callbackObject, successMethod, failureMethod}});
+    KeepRoom(m_Calls).push_back({"GetConversionData", {callbackObject, successMethod, failureMethod}});
     switch (m_Answer) {
         case ScriptedAnswer::Success:
             Android::NativeMessageChannel::Send(callbackObject, successMethod, m_AnswerText);
@@ -48,15 +49,15 @@ void AttributionSDKStandIn::GetConversionData(const std::string& callbackObject,
 }
 
 void AttributionSDKStandIn::TrackAppLaunch() {
-    m_Calls.push_back({"TrackAppLaunch"});
+    KeepRoom(m_Calls).push_back({"TrackAppLaunch"});
 }
 
 void AttributionSDKStandIn::TrackRichEvent(const std::string& eventName, const TextTable& values) {
-    m_Calls.push_back({"TrackRichEvent", {eventName}, values});
+    KeepRoom(m_Calls).push_back({"TrackRichEvent", {eventName}, values});
 }
 
 void AttributionSDKStandIn::SetCustomerUserID(const std::string& userID) {
-    m_Calls.push_back({"SetCustomerUserID", {userID}});
+    KeepRoom(m_Calls).push_back({"SetCustomerUserID", {userID}});
 }
 
 void AttributionSDKStandIn::SetConversionAnswer(ScriptedAnswer answer, std::string text) {

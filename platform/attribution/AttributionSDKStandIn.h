@@ -10,9 +10,9 @@
 
 namespace Platform::Attribution {
 
-// Records every call and answers the conversion-data request on the next frame as scripted: by
-// default with the data of an install without campaign ({"af_status":"Organic"}); a failure with
-// its error text; or silence.
+// Records its calls (the newest MAX_RECORDED_CALLS) and answers the conversion-data request on the next frame
+// as scripted: by default with the data of an install without campaign ({"af_status":"Organic"}); a failure
+// with its error text; or silence.
 class AttributionSDKStandIn : public Engine::Object, public IAttributionSDK {
 public:
     struct Call {

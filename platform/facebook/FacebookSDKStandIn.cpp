@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Texture2D.h"
+#include "platform/device/RecordedCalls.h"
 
 namespace Platform::Facebook {
 
@@ -113,7 +114,7 @@ void FacebookSDKStandIn::Deliver() {
 }
 
 void FacebookSDKStandIn::Init(std::function<void()> onInitComplete) {
-    m_Calls.push_back({"Init", {}});
+    KeepRoom(m_Calls).push_back({"Init", {}});
     if (m_InitReply == InitReply::Never) return;
     const bool initialize = m_InitReply == InitReply::Initialize;
     Answer(
@@ -133,7 +134,7 @@ void FacebookSDKStandIn::SetLoggedIn(bool value, const std::vector<std::string>&
 
 void FacebookSDKStandIn::LogInWithReadPermissions(const std::vector<std::string>& scope,
                                                   FacebookResultCallback callback) {
-    m_Calls.push_back({"LogInWithReadPermissions", scope});
+    KeepRoom(m_Calls).push_back({"LogInWithReadPermissions", scope});
     const LogInReply reply = m_LogInReply;
     if (reply == LogInReply::Never) return;
     Answer(0,
@@ -160,13 +161,13 @@ void FacebookSDKStandIn::LogInWithReadPermissions(const std::vector<std::string>
 }
 
 void FacebookSDKStandIn::LogOut() {
-    m_Calls.push_back({"LogOut", {}});
+    KeepRoom(m_Calls).push_back({"LogOut", {}});
     m_IsLoggedIn = false;
     m_Permissions.clear();
 }
 
 void FacebookSDKStandIn::API(const std::string& query, HttpMethod method, FacebookResultCallback callback) {
-    m_Calls.push_back({"API", {query, MethodName(method)}});
+    KeepRoom(m_Calls).push_back({"API", {query, MethodName(method)}});
     const std::string path = query.substr(0, query.find('?'));
     auto scripted = m_GraphReplies.find(path);
     const GraphReply reply = scripted == m_GraphReplies.end() ? GraphReply::Answer : scripted->second;
@@ -247,7 +248,7 @@ std::string FacebookSDKStandIn::AppRequestsJson() const {
 void FacebookSDKStandIn::AppRequest(const std::string& message, const std::vector<std::string>& to,
                                     const std::string& data, const std::string& title,
                                     std::optional<int> maxRecipients, FacebookResultCallback callback) {
-    m_Calls.push_back(
+    KeepRoom(m_Calls).push_back(
         {"AppRequest",
          {message, Join(to), data, title, maxRecipients ? std::to_string(*maxRecipients) : ""}});
     Answer(0, [to, cb = std::move(callback)] {
@@ -260,7 +261,7 @@ void FacebookSDKStandIn::AppRequest(const std::string& message, const std::vecto
 void FacebookSDKStandIn::AppRequestSend(const std::string& message, const std::string& objectId,
                                         const std::vector<std::string>& to, const std::string& data,
                                         const std::string& title, FacebookResultCallback callback) {
-    m_Calls.push_back({"AppRequestSend", {message, objectId, Join(to), data, title}});
+    KeepRoom(m_Calls).push_back({"AppRequestSend", {message, objectId, Join(to), data, title}});
     Answer(0, [to, cb = std::move(callback)] {
         FacebookResult result;
         result.RawResult = "{\"request\":\"1002\",\"to\":[" + Join(to) + "]}";
@@ -270,14 +271,14 @@ void FacebookSDKStandIn::AppRequestSend(const std::string& message, const std::s
 
 void FacebookSDKStandIn::SetShareDialogMode(ShareDialogMode mode) {
     m_ShareDialogMode = mode;
-    m_Calls.push_back({"SetShareDialogMode", {std::to_string(static_cast<int>(mode))}});
+    KeepRoom(m_Calls).push_back({"SetShareDialogMode", {std::to_string(static_cast<int>(mode))}});
 }
 
 // The dialog posts the link: the answer carries a post id, as the SDK's share result does.
 void FacebookSDKStandIn::ShareLink(const std::string& contentUrl, const std::string& title,
                                    const std::string& description, const std::string& pictureUrl,
                                    FacebookResultCallback callback) {
-    m_Calls.push_back({"ShareLink", {contentUrl, title, description, pictureUrl}});
+    KeepRoom(m_Calls).push_back({"ShareLink", {contentUrl, title, description, pictureUrl}});
     Answer(0, [cb = std::move(callback)] {
         FacebookResult result;
         result.RawResult = "{\"postId\":\"post-1\"}";
@@ -286,7 +287,7 @@ void FacebookSDKStandIn::ShareLink(const std::string& contentUrl, const std::str
 }
 
 void FacebookSDKStandIn::GetAppLink(FacebookResultCallback callback) {
-    m_Calls.push_back({"GetAppLink", {}});
+    KeepRoom(m_Calls).push_back({"GetAppLink", {}});
     Answer(0, [url = m_AppLinkUrl, cb = std::move(callback)] {
         FacebookResult result;
         result.Url = url;
@@ -296,7 +297,7 @@ void FacebookSDKStandIn::GetAppLink(FacebookResultCallback callback) {
 }
 
 void FacebookSDKStandIn::ActivateApp() {
-    m_Calls.push_back({"ActivateApp", {}});
+    KeepRoom(m_Calls).push_back({"ActivateApp", {}});
 }
 
 void FacebookSDKStandIn::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
@@ -304,7 +305,7 @@ void FacebookSDKStandIn::LogAppEvent(const std::string& name, std::optional<floa
     std::vector<std::string> args{name, valueToSum ? std::to_string(*valueToSum) : ""};
     for (const auto& [key, value] : parameters)
         args.push_back(key + "=" + value);
-    m_Calls.push_back({"LogAppEvent", args});
+    KeepRoom(m_Calls).push_back({"LogAppEvent", args});
 }
 
 std::vector<FacebookSDKStandIn::Call> FacebookSDKStandIn::CallsOf(const std::string& method) const {

@@ -12,9 +12,9 @@
 
 namespace Platform::Facebook {
 
-// Stands in for the social SDK on a machine without it. It records every call and answers on the
-// main thread at the first frame on or after the answer's time (the next frame by default), from
-// fixtures shaped like the Graph API's documented answers: the player's profile ("/me"), the
+// Stands in for the social SDK on a machine without it. It records its calls (the newest MAX_RECORDED_CALLS)
+// and answers on the main thread at the first frame on or after the answer's time (the next frame by
+// default), from fixtures shaped like the Graph API's documented answers: the player's profile ("/me"), the
 // permissions of the last log-in ("/me/permissions"), the picture ("/{id}/picture", a picture of the
 // size asked for), the friends who use the app ("/me/friends", at most the limit asked for) and the
 // app requests ("/me/apprequests"). A test scripts success, failure and silence per kind of call.

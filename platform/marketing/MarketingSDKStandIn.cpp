@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineReset.h"
 #include "platform/device/MainThreadQueue.h"
+#include "platform/device/RecordedCalls.h"
 
 namespace Platform::Marketing {
 namespace {
@@ -27,23 +28,23 @@ void MarketingSDK::SetCurrent(std::shared_ptr<IMarketingSDK> sdk) {
 }
 
 void MarketingSDKStandIn::UseAndroidImplementation() {
-    m_Calls.push_back({"UseAndroidImplementation"});
+    KeepRoom(m_Calls).push_back({"UseAndroidImplementation"});
 }
 
 void MarketingSDKStandIn::SetAppVersion(const std::string& version) {
-    m_Calls.push_back({"SetAppVersion", {version}});
+    KeepRoom(m_Calls).push_back({"SetAppVersion", {version}});
 }
 
 void MarketingSDKStandIn::SetAppIdForProductionMode(const std::string& appID, const std::string& prodKey) {
-    m_Calls.push_back({"SetAppIdForProductionMode", {appID, prodKey}});
+    KeepRoom(m_Calls).push_back({"SetAppIdForProductionMode", {appID, prodKey}});
 }
 
 void MarketingSDKStandIn::SetDeviceId(const std::string& deviceID) {
-    m_Calls.push_back({"SetDeviceId", {deviceID}});
+    KeepRoom(m_Calls).push_back({"SetDeviceId", {deviceID}});
 }
 
 std::shared_ptr<BoolVariable> MarketingSDKStandIn::DefineBool(const std::string& name, bool defaultValue) {
-    m_Calls.push_back({"DefineBool", {name, defaultValue ? "true" : "false"}});
+    KeepRoom(m_Calls).push_back({"DefineBool", {name, defaultValue ? "true" : "false"}});
     if (std::find(m_RejectedNames.begin(), m_RejectedNames.end(), name) != m_RejectedNames.end())
         throw std::invalid_argument("variable name not accepted: " + name);
     auto variable = std::make_shared<BoolVariable>(name, defaultValue);
@@ -52,29 +53,29 @@ std::shared_ptr<BoolVariable> MarketingSDKStandIn::DefineBool(const std::string&
 }
 
 IMarketingSDK::HandlerId MarketingSDKStandIn::AddStartedHandler(StartedHandler handler) {
-    m_Calls.push_back({"AddStartedHandler"});
+    KeepRoom(m_Calls).push_back({"AddStartedHandler"});
     m_Started[m_NextId] = std::move(handler);
     return m_NextId++;
 }
 
 void MarketingSDKStandIn::RemoveStartedHandler(HandlerId id) {
-    m_Calls.push_back({"RemoveStartedHandler"});
+    KeepRoom(m_Calls).push_back({"RemoveStartedHandler"});
     m_Started.erase(id);
 }
 
 IMarketingSDK::HandlerId MarketingSDKStandIn::AddVariablesChangedHandler(VariablesChangedHandler handler) {
-    m_Calls.push_back({"AddVariablesChangedHandler"});
+    KeepRoom(m_Calls).push_back({"AddVariablesChangedHandler"});
     m_Variables[m_NextId] = std::move(handler);
     return m_NextId++;
 }
 
 void MarketingSDKStandIn::RemoveVariablesChangedHandler(HandlerId id) {
-    m_Calls.push_back({"RemoveVariablesChangedHandler"});
+    KeepRoom(m_Calls).push_back({"RemoveVariablesChangedHandler"});
     m_Variables.erase(id);
 }
 
 void MarketingSDKStandIn::Start() {
-    m_Calls.push_back({"Start"});
+    KeepRoom(m_Calls).push_back({"Start"});
     const ScriptedAnswer answer = m_StartAnswer;
     const bool variables = m_DeliversVariables;
     const bool variablesFirst = m_VariablesFirst;
@@ -86,15 +87,15 @@ void MarketingSDKStandIn::Start() {
 }
 
 void MarketingSDKStandIn::Track(const std::string& eventName, const ServiceTable& parameters) {
-    m_Calls.push_back({"Track", {eventName}, parameters});
+    KeepRoom(m_Calls).push_back({"Track", {eventName}, parameters});
 }
 
 void MarketingSDKStandIn::SetUserAttributes(const ServiceTable& attributes) {
-    m_Calls.push_back({"SetUserAttributes", {}, attributes});
+    KeepRoom(m_Calls).push_back({"SetUserAttributes", {}, attributes});
 }
 
 void MarketingSDKStandIn::SetUserId(const std::string& userID) {
-    m_Calls.push_back({"SetUserId", {userID}});
+    KeepRoom(m_Calls).push_back({"SetUserId", {userID}});
 }
 
 void MarketingSDKStandIn::AnswerStarted(bool success) {

@@ -11,10 +11,10 @@
 
 namespace Platform::Marketing {
 
-// Records every call. A start answers on the next frame as scripted: the started notification
-// (success by default, failure, or silence) and the variables-changed notification (delivered by
-// default, after the started one unless told to come first), the remote values a test set taking
-// the place of the defaults. A test may also answer by hand, at any time, with AnswerStarted and
+// Records its calls (the newest MAX_RECORDED_CALLS). A start answers on the next frame as scripted: the
+// started notification (success by default, failure, or silence) and the variables-changed notification
+// (delivered by default, after the started one unless told to come first), the remote values a test set
+// taking the place of the defaults. A test may also answer by hand, at any time, with AnswerStarted and
 // DeliverVariables (as a late answer would).
 class MarketingSDKStandIn : public Engine::Object, public IMarketingSDK {
 public:

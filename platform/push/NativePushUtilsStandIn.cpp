@@ -1,6 +1,7 @@
 #include "platform/push/NativePushUtilsStandIn.h"
 
 #include "engine/core/EngineReset.h"
+#include "platform/device/RecordedCalls.h"
 #include "platform/push/NativePushUtils.h"
 
 namespace Platform::Push {
@@ -27,7 +28,7 @@ std::shared_ptr<NativePushUtilsStandIn> NativePushUtils::StandIn() {
 }
 
 std::string NativePushUtilsStandIn::GetLeanplumPushPayload(const std::string& key) {
-    m_Calls.push_back("GetLeanplumPushPayload " + key);
+    KeepRoom(m_Calls).push_back("GetLeanplumPushPayload " + key);
     auto it = m_Stored.find(key);
     if (it == m_Stored.end() || it->second.empty()) return {};
     std::string payload = std::move(it->second.front());
@@ -36,12 +37,12 @@ std::string NativePushUtilsStandIn::GetLeanplumPushPayload(const std::string& ke
 }
 
 void NativePushUtilsStandIn::DeleteLeanplumPushPayload() {
-    m_Calls.push_back("DeleteLeanplumPushPayload");
+    KeepRoom(m_Calls).push_back("DeleteLeanplumPushPayload");
     m_Stored.clear();
 }
 
 void NativePushUtilsStandIn::ClearNotifications() {
-    m_Calls.push_back("clearNotifications");
+    KeepRoom(m_Calls).push_back("clearNotifications");
     m_NotificationsShown = 0;
 }
 
