@@ -535,8 +535,9 @@ TEST(LogTest, KeptLinesAreBoundedByCountAndByTextTheNewestGoingLast) {
     };
     const Case cases[] = {
         {"short lines", 10, 20000, 10000},
-        {"lines of 1 KiB", 1024, 2000, 512},
-        {"one line over the bound", 1024 * 1024, 1, 1},
+        // Lines of outside text are cut to a few hundred bytes before they are kept: these stay whole.
+        {"lines of 512 bytes", 512, 2000, 1024},
+        {"one line of 1 MiB", 1024 * 1024, 1, 1},
     };
     for (const auto& c : cases) {
         Log::Clear();
@@ -551,7 +552,10 @@ TEST(LogTest, KeptLinesAreBoundedByCountAndByTextTheNewestGoingLast) {
         EXPECT_EQ(lines.front().text.rfind(std::to_string(c.lines - static_cast<int>(c.kept)) + " ", 0), 0u)
             << c.name;
     }
+    // The line of 1 MiB was cut as it was logged, so it leaves room for the next.
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_LT(Log::Lines().front().text.size(), 1024u);
     Log::Info("after");
-    EXPECT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines().size(), 2u);
     Log::Clear();
 }
