@@ -527,6 +527,26 @@ void PlayerState::Apply(const Request& request, std::string& body,
                 (player.pendingKenoGames.count(id) || player.pendingKenoGames.size() < MAX_PENDING))
                 player.pendingKenoGames[id] = wins;
         }
+        // A tournament slot machine starts its game's score at nothing.
+        const auto& machine = game.is_object() && game.contains("machine") ? game["machine"] : Json();
+        if (machine.is_object() && machine.value("tournament", false) && machine.contains("id") &&
+            machine["id"].is_number_integer()) {
+            if (player.tournamentScores.size() >= MAX_TOURNAMENTS) player.tournamentScores.clear();
+            player.tournamentScores[machine["id"].get<int64_t>()] = 0;
+        }
+    } else if (endpoint == "api/1.0/slots/spin-machine") {
+        // A tournament machine's score is the sum of what its spins credited so far.
+        const auto id = Get(q, "machineId");
+        const auto scores =
+            id && IsId(*id) ? player.tournamentScores.find(std::stoll(*id)) : player.tournamentScores.end();
+        if (scores != player.tournamentScores.end() && doc.contains("result") && doc["result"].is_object() &&
+            doc["result"].contains("payoutResult") && doc["result"]["payoutResult"].is_object()) {
+            auto& payout = doc["result"]["payoutResult"];
+            scores->second =
+                std::min(MAX_TOKENS, scores->second +
+                                         std::max<int64_t>(0, Number(payout.value("scoreCredited", Json()))));
+            payout["totalScore"] = scores->second;
+        }
     } else if (endpoint == "api/1.0/keno/play-bonus-game") {
         const std::string id = Get(q, "pathGameSetItemId").value_or("");
         if (const auto pending = player.pendingKenoGames.find(id); pending != player.pendingKenoGames.end()) {

@@ -35,6 +35,7 @@ public:
     static constexpr size_t MAX_PROMO_KEYS = 256;
     static constexpr size_t MAX_KEY_LENGTH = 128;
     static constexpr size_t MAX_PENDING = 64;
+    static constexpr size_t MAX_TOURNAMENTS = 16;
     static constexpr int64_t MAX_TOKENS = 1'000'000'000'000'000;
 
     struct Play {
@@ -56,6 +57,8 @@ public:
         std::set<int64_t> kenoCredited;                              // contests whose reward was credited
         std::map<std::string, int64_t> pendingTileTokens;            // tile id -> tokens its loaded game wins
         std::map<std::string, int64_t> pendingKenoGames;             // keno set item id -> tokens it wins
+        // Tournament slot machine id -> its running score in the game being played (not kept in the file).
+        std::map<int64_t, int64_t> tournamentScores;
     };
 
     // The keno pay list of the standard time (tokens by number of matches), for drawings' rewards.

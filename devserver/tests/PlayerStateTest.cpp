@@ -179,6 +179,19 @@ TEST_F(PlayerStateTest, AnswersShowWhatThePlayerPlayed) {
     EXPECT_EQ(drawing["cardResults"][0]["numberOfMatches"], 3);
     EXPECT_EQ(Get(server, "api/1.0/keno/get-weekly-entries?cb=1" + gmt)["contestEntries"][0]["count"], 7 + 1)
         << "the week's entries count the card";
+
+    // A tournament machine's score adds up what its spins credit (30 a spin here); a casual
+    // machine's answer stays as it is.
+    const auto score = [&](int machine) {
+        return Get(server, "api/1.0/slots/spin-machine?machineId=" + std::to_string(machine) +
+                               "&bet=5&paylineCount=3" + gmt)["result"]["payoutResult"]["totalScore"];
+    };
+    const auto mini = Get(server, "api/1.0/keno/load-path?pathGameScheduleId=12" + gmt);
+    ASSERT_TRUE(mini["game"]["machine"].value("tournament", false)) << mini.dump();
+    const int tournament = mini["game"]["machine"].value("id", -1);
+    for (int spin = 1; spin <= 3; ++spin)
+        EXPECT_EQ(score(tournament), 30 * spin) << "spin " << spin;
+    EXPECT_EQ(score(7), 0);
 }
 
 namespace {
