@@ -64,7 +64,8 @@ void RunSession::Init(int inputFd) {
     // prompt, an error) before it: then what the player types is meant for that screen.
     m_Console->SetReady([] {
         if (RunMonitor::Reached("lobby")) return true;
-        for (const auto& [id, shown] : ScreenPrinter::Current()) {
+        for (const auto& entry : ScreenPrinter::Current()) {
+            const auto& shown = entry.second;
             static const char* const BOOT[] = {"ViewPreloaderController", "ViewLottoLoaderController",
                                                "ViewNavBarController", "ViewAppLobbyController"};
             if (std::none_of(std::begin(BOOT), std::end(BOOT), [&](const char* name) {
