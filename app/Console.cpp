@@ -130,6 +130,12 @@ bool TakesTaps(const Engine::SceneObject& object, Engine::Vector2 point, std::st
     return true;
 }
 
+// A tap's whole rest names its target; it may stand in quotes as the other commands' targets do.
+std::string TapTarget(const std::string& rest) {
+    const auto [target, after] = SplitTarget(rest);
+    return !rest.empty() && rest.front() == '"' && after.empty() ? target : rest;
+}
+
 std::string Lower(std::string text) {
     for (auto& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -395,11 +401,8 @@ bool Console::TryPending(double runTime) {
 std::string Console::DragBlocked(Engine::Vector2 point) {
     auto hit = Engine::UI::EventSystem::ObjectAt(point);
     if (!hit) return fmt::format("nothing at {:g},{:g} takes a finger", point.x, point.y);
-    for (const auto& [id, shown] : ScreenPrinter::Current()) {
-        auto root = shown.root.lock();
-        if (shown.inTransition && root && IsWithin(*hit, *root))
-            return fmt::format("{} at {:g},{:g} is still playing in or out", shown.title, point.x, point.y);
-    }
+    if (const auto* moving = MovingScreenOf(*hit, ScreenPrinter::Current()))
+        return fmt::format("{} at {:g},{:g} is still playing in or out", moving->title, point.x, point.y);
     return {};
 }
 
@@ -443,11 +446,7 @@ void Console::QueueDrag(const std::vector<Engine::Vector2>& path) {
 bool Console::RunsBeforeReady(const std::string& line) const {
     const auto [command, rest] = SplitWord(line);
     if (command == "quit" || command == "exit" || command == "help") return true;
-    if (command == "tap") {
-        const auto [target, after] = SplitTarget(rest);
-        return !rest.empty() &&
-               Resolve(!rest.empty() && rest.front() == '"' && after.empty() ? target : rest);
-    }
+    if (command == "tap") return !rest.empty() && Resolve(TapTarget(rest));
     if (command == "type") {
         const auto [target, text] = SplitTarget(rest);
         return !target.empty() && Resolve(target);
@@ -458,14 +457,11 @@ bool Console::RunsBeforeReady(const std::string& line) const {
 void Console::Start(const std::string& line, double runTime) {
     const auto [command, rest] = SplitWord(line);
     if (command == "tap") {
-        // The whole rest names the target; it may stand in quotes as the other commands' targets do.
-        const auto [target, after] = SplitTarget(rest);
         if (rest.empty()) {
             Say("tap: which control? (an object path or the text on it)");
             return;
         }
-        m_Pending =
-            Pending{"tap", rest.front() == '"' && after.empty() ? target : rest, {}, {}, runTime, {}, {}};
+        m_Pending = Pending{"tap", TapTarget(rest), {}, {}, runTime, {}, {}};
         TryPending(runTime);
     } else if (command == "type") {
         const auto [target, text] = SplitTarget(rest);

@@ -95,18 +95,26 @@ const std::regex& AnchorPattern() {
     static const std::regex pattern(R"re("\{anchor([+-][0-9]+)s\}")re");
     return pattern;
 }
-void ReplaceRelativeTimes(std::string& body, int64_t nowMilliseconds,
-                          const std::regex& pattern = NowPattern()) {
+// Every match of the pattern in the body becomes what the function writes for it.
+template <typename Write>
+void ReplaceMatches(std::string& body, const std::regex& pattern, Write write) {
     std::string out;
     auto last = body.cbegin();
     for (std::sregex_iterator it(body.cbegin(), body.cend(), pattern), end; it != end; ++it) {
         out.append(last, (*it)[0].first);
-        out += std::to_string(nowMilliseconds + std::stoll((*it)[1].str()) * 1000);
+        out += write(*it);
         last = (*it)[0].second;
     }
     if (last == body.cbegin()) return;
     out.append(last, body.cend());
     body = std::move(out);
+}
+
+void ReplaceRelativeTimes(std::string& body, int64_t nowMilliseconds,
+                          const std::regex& pattern = NowPattern()) {
+    ReplaceMatches(body, pattern, [&](const std::smatch& m) {
+        return std::to_string(nowMilliseconds + std::stoll(m[1].str()) * 1000);
+    });
 }
 
 // "{draw-2}" is the keno draw two contests back on the server's clock (the last draw is 1),
@@ -115,22 +123,15 @@ void ReplaceDrawTimes(std::string& body, int64_t nowMilliseconds) {
     static const std::regex pattern(R"re("\{draw-([0-9]{1,4})([+-][0-9]{1,6}s)?\}")re");
     const int64_t lastDraw =
         nowMilliseconds / KenoSchedule::CONTEST_MILLISECONDS * KenoSchedule::CONTEST_MILLISECONDS;
-    std::string out;
-    auto last = body.cbegin();
-    for (std::sregex_iterator it(body.cbegin(), body.cend(), pattern), end; it != end; ++it) {
-        out.append(last, (*it)[0].first);
-        const int64_t back = std::max<int64_t>(std::stoll((*it)[1].str()), 1) - 1;
+    ReplaceMatches(body, pattern, [&](const std::smatch& m) {
+        const int64_t back = std::max<int64_t>(std::stoll(m[1].str()), 1) - 1;
         int64_t at = lastDraw - back * KenoSchedule::CONTEST_MILLISECONDS;
-        if ((*it)[2].matched) {
-            const std::string offset = (*it)[2].str();
+        if (m[2].matched) {
+            const std::string offset = m[2].str();
             at += std::stoll(offset.substr(0, offset.size() - 1)) * 1000;
         }
-        out += std::to_string(at);
-        last = (*it)[0].second;
-    }
-    if (last == body.cbegin()) return;
-    out.append(last, body.cend());
-    body = std::move(out);
+        return std::to_string(at);
+    });
 }
 
 // Whether a moment (epoch milliseconds) lies in US Eastern daylight time: from 2 AM on the second
@@ -152,23 +153,16 @@ bool IsEasternDaylight(int64_t milliseconds) {
 // as the game server writes a load date: "MM/dd/yyyy HH:mm:ss" in quotes.
 void ReplaceEasternTimes(std::string& body, int64_t nowMilliseconds) {
     static const std::regex pattern(R"re("\{eastern([+-][0-9]{1,9})s\}")re");
-    std::string out;
-    auto last = body.cbegin();
-    for (std::sregex_iterator it(body.cbegin(), body.cend(), pattern), end; it != end; ++it) {
-        out.append(last, (*it)[0].first);
-        const int64_t at = nowMilliseconds + std::stoll((*it)[1].str()) * 1000;
+    ReplaceMatches(body, pattern, [&](const std::smatch& m) {
+        const int64_t at = nowMilliseconds + std::stoll(m[1].str()) * 1000;
         const std::time_t local =
             static_cast<std::time_t>(at / 1000 - (IsEasternDaylight(at) ? 4 : 5) * 3600);
         std::tm t{};
         gmtime_r(&local, &t);
         char text[32];
         std::strftime(text, sizeof text, "\"%m/%d/%Y %H:%M:%S\"", &t);
-        out += text;
-        last = (*it)[0].second;
-    }
-    if (last == body.cbegin()) return;
-    out.append(last, body.cend());
-    body = std::move(out);
+        return std::string(text);
+    });
 }
 
 std::string RandomHex(size_t digits) {
@@ -209,7 +203,7 @@ GameServer::GameServer()
       m_MediaFolder(DefaultMediaFolder()) {
     for (const auto& e : Endpoints())
         m_Server.Route(e.path, Stateful(e.path, [this, path = e.path](const ReceivedRequest&) {
-                           return FixtureAnswer(path);
+                           return m_Server.FixtureAnswer(path, path);
                        }));
     m_Server.Route(RANK_PAGE_PATH, [](const ReceivedRequest&) {
         return Answer::Text(
@@ -234,7 +228,8 @@ GameServer::GameServer()
     // The keno check answers from the contest schedule, unless a test picked a fixture case.
     m_Server.Route(ServerConstants::URL_CHECK_KENO_PATH, [this](const ReceivedRequest&) {
         if (!m_Server.Case(ServerConstants::URL_CHECK_KENO_PATH).empty())
-            return FixtureAnswer(ServerConstants::URL_CHECK_KENO_PATH);
+            return m_Server.FixtureAnswer(ServerConstants::URL_CHECK_KENO_PATH,
+                                          ServerConstants::URL_CHECK_KENO_PATH);
         return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
     });
     m_Server.Route(LOAD_TILE_PATH, Stateful(LOAD_TILE_PATH, [this](const ReceivedRequest& request) {
@@ -254,7 +249,8 @@ GameServer::GameServer()
         ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
         Stateful(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES, [this](const ReceivedRequest& request) {
             if (!m_Server.Case(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES).empty())
-                return FixtureAnswer(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES);
+                return m_Server.FixtureAnswer(ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES,
+                                              ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES);
             return CheckMyNumbersTile(request);
         }));
     m_Server.SetAnswerFilter(
@@ -364,14 +360,6 @@ std::string GameServer::CookiePair() const {
     return std::string(COOKIE_NAME) + "=" + m_CookieValue;
 }
 
-Answer GameServer::FixtureAnswer(const std::string& path) const {
-    const std::string caseName = m_Server.Case(path);
-    const std::string file = caseName.empty() ? path + ".json" : path + "." + caseName + ".json";
-    std::ifstream in(std::filesystem::path(m_Server.FixtureFolder()) / file, std::ios::binary);
-    if (!in) return Answer::Status(500, "no fixture " + file);
-    return Answer::Json(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-}
-
 Server::Handler GameServer::Stateful(const std::string& path, Server::Handler handler) {
     return [this, path, handler = std::move(handler)](const ReceivedRequest& request) {
         Answer answer = handler(request);
@@ -383,7 +371,8 @@ Server::Handler GameServer::Stateful(const std::string& path, Server::Handler ha
 }
 
 PlayerState::PayList GameServer::KenoPayouts() const {
-    const Answer config = FixtureAnswer(ServerConstants::URL_LOAD_SETTINGS);
+    const Answer config =
+        m_Server.FixtureAnswer(ServerConstants::URL_LOAD_SETTINGS, ServerConstants::URL_LOAD_SETTINGS);
     const auto doc = nlohmann::json::parse(config.body, nullptr, false);
     PlayerState::PayList payouts;
     if (!doc.is_object()) return payouts;

@@ -104,8 +104,6 @@ public:
     static constexpr const char* PLAY_TILE_PATH = "api/2.0/lotto/play-tile";
 
 private:
-    // The endpoint's fixture: its chosen case, or its plain answer.
-    Answer FixtureAnswer(const std::string& path) const;
     // The handler's answer, updated from and rewritten by the player state.
     Server::Handler Stateful(const std::string& path, Server::Handler handler);
     PlayerState::PayList KenoPayouts() const;

@@ -165,6 +165,7 @@ bool Server::Start(int port) {
     // Also how long a new connection may wait before its first byte.
     m_Http->set_keep_alive_timeout(IDLE_CONNECTION_SECONDS);
     m_Http->set_payload_max_length(m_MaxBodyBytes);
+    // The library owns the queue it is handed (a raw pointer is its interface) and deletes it when it stops.
     m_Http->new_task_queue = [] { return new ConnectionThreads(); };
     if (port == 0) {
         m_Port = m_Http->bind_to_any_port("127.0.0.1");
@@ -222,26 +223,23 @@ void Server::RoutePrefix(const std::string& prefix, Handler handler) {
 }
 
 void Server::RouteFixture(const std::string& path, const std::string& fixtureName) {
-    RouteFixture(path, fixtureName, nullptr);
+    Route(path,
+          [this, path, fixtureName](const ReceivedRequest&) { return FixtureAnswer(path, fixtureName); });
 }
 
-void Server::RouteFixture(const std::string& path, const std::string& fixtureName, Handler plainAnswer) {
-    const std::string key = NormalPath(path);
-    Route(key, [this, key, fixtureName, plainAnswer](const ReceivedRequest& request) {
-        std::string folder, caseName;
-        {
-            std::lock_guard lock(m_Mutex);
-            folder = m_FixtureFolder;
-            auto it = m_Cases.find(key);
-            if (it != m_Cases.end()) caseName = it->second;
-        }
-        if (caseName.empty() && plainAnswer) return plainAnswer(request);
-        const std::string file =
-            caseName.empty() ? fixtureName + ".json" : fixtureName + "." + caseName + ".json";
-        auto text = ReadFile(std::filesystem::path(folder) / file);
-        if (!text) return Answer::Status(500, "no fixture " + file);
-        return Answer::Json(*text);
-    });
+Answer Server::FixtureAnswer(const std::string& path, const std::string& fixtureName) const {
+    std::string folder, caseName;
+    {
+        std::lock_guard lock(m_Mutex);
+        folder = m_FixtureFolder;
+        auto it = m_Cases.find(NormalPath(path));
+        if (it != m_Cases.end()) caseName = it->second;
+    }
+    const std::string file =
+        caseName.empty() ? fixtureName + ".json" : fixtureName + "." + caseName + ".json";
+    auto text = ReadFile(std::filesystem::path(folder) / file);
+    if (!text) return Answer::Status(500, "no fixture " + file);
+    return Answer::Json(*text);
 }
 
 void Server::SetFixtureFolder(const std::string& folder) {

@@ -62,8 +62,8 @@ public:
     // Answers the path with the JSON of a fixture file: <folder>/<name>.json, or
     // <folder>/<name>.<case>.json once SetCase chose a case for the path.
     void RouteFixture(const std::string& path, const std::string& fixtureName);
-    // The same, but the path's plain answer (no case chosen) comes from the handler.
-    void RouteFixture(const std::string& path, const std::string& fixtureName, Handler plainAnswer);
+    // That answer now (500 when the file is missing).
+    Answer FixtureAnswer(const std::string& path, const std::string& fixtureName) const;
     void SetFixtureFolder(const std::string& folder);
     const std::string& FixtureFolder() const { return m_FixtureFolder; }
     // The fixture case of a path; the empty case is the plain <name>.json.
