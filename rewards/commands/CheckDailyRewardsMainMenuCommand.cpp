@@ -27,8 +27,7 @@ void CheckDailyRewardsMainMenuCommand::ExecuteActual() {
     app->ContentManager->Show(m_DailyTokenBonusController, false);
     Tarsil::Core::RunMonitor::ReportNote(
         "the daily token bonus is offered right after sign-in, before the lobby loads: the loading screen "
-        "stays "
-        "behind it until the bonus is collected");
+        "stays behind it until the bonus is collected");
 }
 
 void CheckDailyRewardsMainMenuCommand::HandleCollectBonusViaDismiss() {

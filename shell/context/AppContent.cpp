@@ -412,21 +412,17 @@ std::string AppContent::FormatWholeCurrency(uint64_t amount) {
 
 std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericError(
     const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup) {
-    if (!vo) return nullptr;
-    m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
-    const size_t request = m_DialogRequests.size() - 1;
-    if (!ContentManager) {
-        Log("No content manager to show the dialog " + vo->HeaderKey);
-        return nullptr;
-    }
-    auto dialog =
-        ContentManager->Show(Make<UI::GenericErrorController>(vo, GENERIC_ERROR_PREFAB, overrideGroup), true);
-    if (request < m_DialogRequests.size()) m_DialogRequests[request].dialog = dialog;
-    return dialog;
+    return ShowGenericDialog(vo, GENERIC_ERROR_PREFAB, overrideGroup);
 }
 
 std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericErrorPortrait(
     const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::optional<std::string>& overrideGroup) {
+    return ShowGenericDialog(vo, GENERIC_ERROR_PORTRAIT_PREFAB, overrideGroup);
+}
+
+std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericDialog(
+    const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& prefab,
+    const std::optional<std::string>& overrideGroup) {
     if (!vo) return nullptr;
     m_DialogRequests.push_back({DialogRequest::Kind::Generic, vo, overrideGroup, "", "", ""});
     const size_t request = m_DialogRequests.size() - 1;
@@ -434,8 +430,8 @@ std::shared_ptr<UI::GenericErrorController> AppContent::ShowGenericErrorPortrait
         Log("No content manager to show the dialog " + vo->HeaderKey);
         return nullptr;
     }
-    auto dialog = ContentManager->Show(
-        Make<UI::GenericErrorController>(vo, GENERIC_ERROR_PORTRAIT_PREFAB, overrideGroup), true);
+    auto dialog = ContentManager->Show(Make<UI::GenericErrorController>(vo, prefab, overrideGroup), true);
+    // Kept weakly, so that closing by the record can take the dialog off the screen.
     if (request < m_DialogRequests.size()) m_DialogRequests[request].dialog = dialog;
     return dialog;
 }

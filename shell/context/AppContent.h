@@ -783,6 +783,10 @@ public:
     static void SetContestModalCommandFactory(ContestModalCommandFactory factory);
 
 private:
+    // A generic dialog of the layout shown for the record, recorded so that closing by the record finds it.
+    std::shared_ptr<UI::GenericErrorController> ShowGenericDialog(
+        const std::shared_ptr<Data::GenericErrorDataVO>& vo, const std::string& prefab,
+        const std::optional<std::string>& overrideGroup);
     void HandleTilePathOnCompletePath(Engine::Object* sender, const Path::PathControllerEventArgs& args);
     void HandleTilePathOnExitPath(Engine::Object* sender, const Path::PathControllerEventArgs& args);
     void UnsubscribeFromPath();
