@@ -71,6 +71,13 @@ void AddAccountCommands(Console& console) {
                                // Only the link's name: a registration carries the player's ids.
                                Say("page " + PagePrinter::WithoutQuery(rest));
                            }
+                       },
+                       [] {
+                           // A page the app is still opening (a call before it) is waited for.
+                           auto browser = Platform::WebView::InAppBrowser::Current();
+                           auto outside = Platform::WebView::NativeWebView::Current();
+                           const bool open = (browser && browser->IsOpen()) || (outside && outside->IsOpen());
+                           return open ? std::string() : std::string("no page is open");
                        });
     console.AddCommand("player", "player (the signed-in player)", [](const std::string&) {
         const auto user =

@@ -17,6 +17,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
+#include "engine/net/WebRequest.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -200,6 +202,25 @@ void BringIntoVerticalView(const Engine::SceneObject& control) {
     scroll->StopMovement();
 }
 
+// The input field whose placeholder reads the text, also while the field holds text (a remembered
+// e-mail hides its placeholder), or else the one object of that name (a button with no text);
+// none when no such object, or more than one, is on view.
+std::shared_ptr<Engine::SceneObject> FieldOrNamed(const std::string& target) {
+    std::shared_ptr<Engine::SceneObject> field, named;
+    int names = 0;
+    for (auto& root : Engine::Runtime::RootObjects()) {
+        Walk(*root, [&](const Engine::SceneObject& o) {
+            if (auto input = o.GetComponent<Engine::UI::InputField>(); input && !field) {
+                auto label = std::dynamic_pointer_cast<Engine::UI::Label>(input->placeholder());
+                if (label && label->text() == target) field = input->sceneObject();
+            }
+            if (o.name() == target && ++names == 1) named = o.transform()->sceneObject();
+        });
+    }
+    if (field) return field;
+    return names == 1 ? named : nullptr;
+}
+
 }  // namespace
 
 // A path names an object from a root down; anything Find does not find is taken as a control's
@@ -210,6 +231,7 @@ std::shared_ptr<Engine::SceneObject> Console::Resolve(const std::string& target,
     if (auto o = Engine::UI::UIQuery::FindByLabel(target)) return o;
     for (const auto& finder : m_Finders)
         if (auto o = finder(target)) return o;
+    if (auto o = FieldOrNamed(target)) return o;
     const auto controls = ControlsIgnoringCase(target);
     if (controls.size() == 1) return controls.front().first;
     if (why) {
@@ -266,8 +288,10 @@ std::string Console::Help() {
     return "commands:\n" + CommandList();
 }
 
-void Console::AddCommand(const std::string& name, const std::string& usage, CommandHandler handler) {
+void Console::AddCommand(const std::string& name, const std::string& usage, CommandHandler handler,
+                         Readiness readiness) {
     m_Commands[name] = std::move(handler);
+    if (readiness) m_Readiness[name] = std::move(readiness);
     // The run's own commands are in the list already; another gets its usage line.
     if (CommandList().find("\n  " + name + " ") == std::string::npos &&
         CommandList().rfind("  " + name + " ", 0) != 0)
@@ -301,10 +325,13 @@ void Console::ReadInput() {
 }
 
 void Console::BeforeFrame(double runTime) {
+    m_Now = runTime;
     ReadInput();
     if (!m_Steps.empty()) {
         const Step step = m_Steps.front();
         m_Steps.pop_front();
+        // The console's own press is something happening on screen, as a call or a screen opening is.
+        m_LastBusy = runTime;
         Run(step);
         return;
     }
@@ -319,7 +346,52 @@ void Console::BeforeFrame(double runTime) {
     if (!m_Steps.empty()) {
         const Step step = m_Steps.front();
         m_Steps.pop_front();
+        // The console's own press is something happening on screen, as a call or a screen opening is.
+        m_LastBusy = runTime;
         Run(step);
+    }
+    if (!m_Lines.empty() || !m_Steps.empty() || m_Pending || runTime < m_WaitUntil) m_IdleSince = runTime;
+}
+
+void Console::AfterFrame(double runTime, bool busy) {
+    if (busy) m_LastBusy = runTime;
+}
+
+bool Console::WaitsForPerson(double runTime) const {
+    if (m_Closed || m_Quit || !m_Lines.empty() || !m_Steps.empty() || m_Pending || runTime < m_WaitUntil)
+        return false;
+    if (m_Ready && !m_Ready()) return false;
+    return Still(runTime) || runTime - m_IdleSince >= SETTLE_BOUND;
+}
+
+std::string Console::StillWhy(double runTime) const {
+    if (Still(runTime)) return {};
+    if (Engine::WebRequest::ActiveCount() > 0) return "a call to the server is still coming";
+    for (const auto& [id, shown] : ScreenPrinter::Current())
+        if (shown.inTransition) return shown.title + " is still playing in or out";
+    if (Engine::Tweening::Tweens::EndingCount() > 0) return "something on screen is still moving";
+    return "the screen is still changing";
+}
+
+void Console::WaitForStill(const std::string& command, const std::string& rest, double runTime) {
+    m_Pending = Pending{};
+    m_Pending->kind = Pending::Kind::Still;
+    m_Pending->command = command;
+    m_Pending->text = rest;
+    m_Pending->since = runTime;
+    TryPending(runTime);
+}
+
+void Console::RunStill(const std::string& command, const std::string& rest) {
+    if (command == "print") {
+        m_Printer->PrintAll(rest == "--raw");
+    } else if (command == "quit" || command == "exit") {
+        Say("quit");
+        m_Quit = true;
+    } else if (const auto own = m_Commands.find(command); own != m_Commands.end()) {
+        own->second(rest);
+        // What the app's own command set going shows in the frames after it, as after a tap.
+        m_LastBusy = m_Now;
     }
 }
 
@@ -368,11 +440,32 @@ bool Console::TryPending(double runTime) {
     const auto waitedLine = [&] {
         if (waited >= REPORTED_WAIT)
             Say(fmt::format("{}: waited {:.1f} s for {}", p.command, waited,
-                            p.path.empty() ? "\"" + p.target + "\""
-                                           : fmt::format("{:g},{:g}", p.path.front().x, p.path.front().y)));
+                            p.kind == Pending::Kind::Still  ? std::string("a still screen")
+                            : p.kind == Pending::Kind::Drag ? fmt::format("{:g},{:g}", p.path.front().x,
+                                                                          p.path.front().y)
+                                                            : "\"" + p.target + "\""));
     };
-    if (!p.path.empty()) {
-        p.why = DragBlocked(p.path.front());
+    if (p.kind == Pending::Kind::Still) {
+        p.why = StillWhy(runTime);
+        bool ready = p.why.empty();
+        if (ready)
+            if (const auto readiness = m_Readiness.find(p.command); readiness != m_Readiness.end())
+                ready = readiness->second().empty();
+        if (!ready && !last) return false;
+        // Past the bound the command runs anyway: a command's own answer says what it misses, and a
+        // screen that never stood still is said here.
+        if (ready)
+            waitedLine();
+        else if (!p.why.empty())
+            Say(fmt::format("{}: {} after {:g} s; going on", p.command, p.why, m_TapWait));
+        const Pending done = std::move(p);
+        m_Pending.reset();
+        RunStill(done.command, done.text);
+        return true;
+    }
+    if (p.kind == Pending::Kind::Drag) {
+        p.why = StillWhy(runTime);
+        if (p.why.empty()) p.why = DragBlocked(p.path.front());
         if (!p.why.empty() && !last) return false;
         if (p.why.empty())
             waitedLine();
@@ -461,7 +554,10 @@ void Console::Start(const std::string& line, double runTime) {
             Say("tap: which control? (an object path or the text on it)");
             return;
         }
-        m_Pending = Pending{"tap", TapTarget(rest), {}, {}, runTime, {}, {}};
+        m_Pending = Pending{};
+        m_Pending->command = "tap";
+        m_Pending->target = TapTarget(rest);
+        m_Pending->since = runTime;
         TryPending(runTime);
     } else if (command == "type") {
         const auto [target, text] = SplitTarget(rest);
@@ -469,12 +565,20 @@ void Console::Start(const std::string& line, double runTime) {
             Say("type: usage: type TARGET TEXT");
             return;
         }
-        m_Pending = Pending{"type", target, text, {}, runTime, {}, {}};
+        m_Pending = Pending{};
+        m_Pending->command = "type";
+        m_Pending->target = target;
+        m_Pending->text = text;
+        m_Pending->since = runTime;
         TryPending(runTime);
     } else if (command == "drag") {
         auto path = ParseDrag(rest);
         if (!path) return;
-        m_Pending = Pending{"drag", {}, {}, std::move(*path), runTime, {}, {}};
+        m_Pending = Pending{};
+        m_Pending->kind = Pending::Kind::Drag;
+        m_Pending->command = "drag";
+        m_Pending->path = std::move(*path);
+        m_Pending->since = runTime;
         TryPending(runTime);
     } else if (command == "back") {
         Say("back");
@@ -500,14 +604,17 @@ void Console::Start(const std::string& line, double runTime) {
             Say("print: usage: print [--raw]");
             return;
         }
-        m_Printer->PrintAll(rest == "--raw");
+        WaitForStill(command, rest, runTime);
     } else if (command == "help") {
         Say(Help() + m_CommandsHelp);
     } else if (command == "quit" || command == "exit") {
-        Say("quit");
-        m_Quit = true;
-    } else if (const auto own = m_Commands.find(command); own != m_Commands.end()) {
-        own->second(rest);
+        // Before the app is ready a quit is the person's way out of a boot: it waits for nothing.
+        if (m_Ready && !m_Ready())
+            RunStill(command, rest);
+        else
+            WaitForStill(command, rest, runTime);
+    } else if (m_Commands.count(command)) {
+        WaitForStill(command, rest, runTime);
     } else {
         Say("unknown command \"" + command + "\"; " + Help() + m_CommandsHelp);
     }

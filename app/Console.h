@@ -34,6 +34,15 @@ public:
     bool InputDone(double runTime) const {
         return m_Closed && m_Lines.empty() && m_Steps.empty() && !m_Pending && runTime >= m_WaitUntil;
     }
+    // Told after each frame whether the app was busy in it (a call in flight, a screen opening,
+    // closing or playing in or out, something loading).
+    void AfterFrame(double runTime, bool busy);
+    // Whether the app has stood still (nothing busy) for STILL_SECONDS of the run's clock.
+    bool Still(double runTime) const { return runTime - m_LastBusy >= STILL_SECONDS; }
+    // Whether the console waits for a person's next line: the input is open, every command has run,
+    // the app is ready and has settled (or has not within SETTLE_BOUND). On the fast clock the run's
+    // clock waits with it, so a line typed late plays as the same line piped.
+    bool WaitsForPerson(double runTime) const;
     // The file descriptor to wait on for input, or -1 once the input has ended.
     int WaitDescriptor() const { return m_Closed ? -1 : m_Fd; }
 
@@ -42,7 +51,12 @@ public:
     static std::string Help();
     // A command of the app's own (the rest of the line is its argument), listed under help.
     using CommandHandler = std::function<void(const std::string& rest)>;
-    void AddCommand(const std::string& name, const std::string& usage, CommandHandler handler);
+    // Why the command cannot act yet ("" once it can): it waits for that, up to the tap wait, and
+    // runs then anyway, so that its own answer says what is missing.
+    using Readiness = std::function<std::string()>;
+    // A command of the app's own waits for a still screen first, and then for its readiness.
+    void AddCommand(const std::string& name, const std::string& usage, CommandHandler handler,
+                    Readiness readiness = {});
     // Names a tap can use besides object paths and control texts (asked in the order added).
     using TargetFinder = std::function<std::shared_ptr<Engine::SceneObject>(const std::string& name)>;
     void AddTargetFinder(TargetFinder finder);
@@ -56,6 +70,12 @@ public:
     void SetReady(std::function<bool()> ready) { m_Ready = std::move(ready); }
     // A wait at least this long is reported with the command ("tap: waited 2.4 s for ...").
     static constexpr double REPORTED_WAIT = 1;
+    // A screen is still once nothing was busy for this long: a reply's screen comes a few frames
+    // after the call ends, a delayed step within a second.
+    static constexpr double STILL_SECONDS = 1;
+    // The longest the console lets an app that never settles (a call every second) run on its own
+    // after the last command before it waits for the next line.
+    static constexpr double SETTLE_BOUND = 20;
 
 private:
     struct Step {
@@ -67,9 +87,12 @@ private:
         Engine::KeyCode key = Engine::KeyCode::None;
     };
 
-    // A tap, type or drag waiting for its target: the command, its target (or drag's points) and
-    // the text to type, since when it waits and why it cannot act yet.
+    // A command waiting for what it acts on: a tap, type or drag for its target (or the drag's
+    // points) and the text to type; print, quit and the app's own commands for a still screen and
+    // their readiness (rest: the command's argument). Since when it waits and why it cannot act yet.
     struct Pending {
+        enum class Kind { Target, Drag, Still };
+        Kind kind = Kind::Target;
         std::string command;
         std::string target;
         std::string text;
@@ -84,6 +107,11 @@ private:
     bool RunsBeforeReady(const std::string& line) const;
     // Tries the waiting command once: true when it acted or gave up, false while it still waits.
     bool TryPending(double runTime);
+    // What keeps the screen from standing still now ("" when it stands still).
+    std::string StillWhy(double runTime) const;
+    // Runs a command that waited for a still screen (print, quit, the app's own).
+    void RunStill(const std::string& command, const std::string& rest);
+    void WaitForStill(const std::string& command, const std::string& rest, double runTime);
     // Queues the tap's steps when the target takes a finger now and gives the control; else none,
     // and why not in `why`.
     // lastPoint: where the control stood the frame before, on a screen playing in.
@@ -107,6 +135,13 @@ private:
     bool m_Closed = false;
     bool m_Quit = false;
     std::map<std::string, CommandHandler> m_Commands;
+    std::map<std::string, Readiness> m_Readiness;
+    // A console that has seen nothing happen yet sees a still screen.
+    double m_LastBusy = -STILL_SECONDS;
+    // The run time of this frame.
+    double m_Now = 0;
+    // The run time up to which a command or wait was running: the console is idle since then.
+    double m_IdleSince = 0;
     std::string m_CommandsHelp;
     std::vector<TargetFinder> m_Finders;
     std::optional<Pending> m_Pending;

@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "games/lotto/widgets/JackpotCounterComponent.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/content/ContentGroup.h"
 #include "framework/content/ContentManager.h"
@@ -59,9 +60,17 @@ std::string TileLine(const char* area, const BaseAppLobbyTile& tile) {
     if (data) line += fmt::format(" ({}, {})", data->Type.value_or("?"), data->ActionType.value_or("?"));
     if (data && data->Locked) line += " locked";
     // What the tile's overlays say; the art's own "Loading..." is not an overlay.
+    // A jackpot still counting up reads as the amount it counts to.
+    const auto& counter = tile.JackpotCounter();
+    auto counting = Engine::IsAlive(counter) ? counter->m_JackpotCounter : nullptr;
     if (auto object = tile.sceneObject())
-        for (const auto& label : object->GetComponentsInChildren<Engine::UI::Label>())
+        for (const auto& label : object->GetComponentsInChildren<Engine::UI::Label>()) {
+            if (label == counting && counter->CountingTo() != 0) {
+                line += " \"" + Lotto::AppContent::FormatCurrency(counter->CountingTo()) + "\"";
+                continue;
+            }
             if (!label->text().empty() && label->text() != "Loading...") line += " \"" + label->text() + "\"";
+        }
     return line;
 }
 

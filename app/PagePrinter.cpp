@@ -1,6 +1,7 @@
 #include "app/PagePrinter.h"
 
 #include "app/Output.h"
+#include "platform/device/ExternalURL.h"
 #include "platform/webview/InAppBrowserStandIn.h"
 #include "platform/webview/NativeWebViewStandIn.h"
 
@@ -38,6 +39,11 @@ void PagePrinter::AfterFrame() {
         m_Outside.opened = opened.size();
         m_Outside.open = open;
     }
+    const auto& external = Platform::ExternalURL::Opened();
+    if (external.size() < m_External) m_External = 0;
+    for (; m_External < external.size(); ++m_External)
+        Say("opens outside: " + (external[m_External].empty() ? std::string("(no address)")
+                                                             : WithoutQuery(external[m_External])));
 }
 
 }  // namespace Vexlo::Run

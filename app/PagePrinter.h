@@ -8,7 +8,8 @@ namespace Vexlo::Run {
 
 // Prints the web pages the app opens, as they open: inside the app ("page [in-app] https://host/path")
 // or in the platform's own web view outside it ("opens outside: https://host/path"), and "closed page"
-// when one goes. Addresses are printed without their query: it carries the player's ids.
+// when one goes, and an address the device opens by itself (the store's page: "opens outside: ...").
+// Addresses are printed without their query: it carries the player's ids.
 class PagePrinter {
 public:
     // Looks at the browsers after a frame.
@@ -26,6 +27,8 @@ private:
     };
     Seen m_InApp;
     Seen m_Outside;
+    // Addresses handed to the device (a store page): how many were printed.
+    size_t m_External = 0;
 };
 
 }  // namespace Vexlo::Run

@@ -39,7 +39,9 @@ options:
                           never       run until quit, a fatal error or the time limit (the
                                       end of the input ends nothing)
   --time-limit SECONDS  end with failure after this long on the run's clock (0: none; default:
-                        120, for the default run to reach the lobby; 1500 for --until draw)
+                        120, for the default run to reach the lobby; 1500 for --until draw
+                        and --until live-drawing); the clock that waits for a typed line
+                        does not count
   --clock realtime|fast frames at 60 per second of wall time (default), or as fast as possible
                         (each frame still advances the run's clock by 1/60 s, and waits a moment
                         for the network while requests are in flight)
@@ -164,6 +166,11 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             error = "unknown option \"" + arg + "\"";
             return std::nullopt;
         }
+    }
+    // The cases are the run's own server's: an outside server would never hear of them.
+    if (!options.server.empty() && !options.cases.empty()) {
+        error = "--case needs the run's own local server: with --server, set the case on that server";
+        return std::nullopt;
     }
     if (!options.timeLimitGiven && (options.until == "draw" || options.until == "live-drawing"))
         options.timeLimit = DEFAULT_DRAW_TIME_LIMIT;

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <cstdlib>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -16,10 +18,14 @@
 #include "app/MenuCommands.h"
 #include "app/Output.h"
 #include "app/ScreenPrinter.h"
+#include "engine/assets/AsyncLoading.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/WebRequest.h"
+#include "engine/threading/ThreadPool.h"
+#include "engine/tween/Tweens.h"
 #include "framework/core/RunMonitor.h"
 #include "framework/system/DateTime.h"
 #include "platform/ads/AdDisplay.h"
@@ -39,6 +45,21 @@ int64_t WallMilliseconds() {
                std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
+// Where a fast run's clock starts: now, or at the epoch milliseconds in VEXLO_RUN_CLOCK_START (the
+// docs test starts each run a few minutes into a keno contest, so that its flows meet open entries).
+int64_t FastClockStart() {
+    const char* given = std::getenv("VEXLO_RUN_CLOCK_START");
+    if (!given || !*given) return WallMilliseconds();
+    int64_t value = 0;
+    const char* end = given + std::strlen(given);
+    const auto [ptr, ec] = std::from_chars(given, end, value);
+    if (ec != std::errc() || ptr != end || value <= 0) {
+        Engine::Log::Warning("VEXLO_RUN_CLOCK_START is no epoch millisecond count; the clock starts now");
+        return WallMilliseconds();
+    }
+    return value;
+}
+
 }  // namespace
 
 int64_t RunSession::ClockMilliseconds() {
@@ -137,7 +158,7 @@ int RunSession::Run() {
 
     const bool realtime = m_Options.clock == RunOptions::Clock::Realtime;
     const auto start = std::chrono::steady_clock::now();
-    const int64_t startMilliseconds = WallMilliseconds();
+    const int64_t startMilliseconds = realtime ? WallMilliseconds() : FastClockStart();
     s_ClockMilliseconds.store(startMilliseconds);
     // With the server in this process both sides read the run's clock; an outside server keeps its
     // own, so the device clock stays on the wall clock beside it.
@@ -158,6 +179,10 @@ int RunSession::Run() {
         m_RewardLine->AfterFrame();
         m_SlotMachine->AfterFrame();
         m_BoardLine->AfterFrame();
+        m_Console->AfterFrame(m_RunTime, m_Printer->Busy() || Engine::WebRequest::ActiveCount() > 0 ||
+                                             Engine::AsyncLoading::PendingCount() > 0 ||
+                                             Engine::ThreadPool::PendingCount() > 0 ||
+                                             Engine::Tweening::Tweens::EndingCount() > 0);
 
         const bool stays = m_Options.until.empty();
         if (stays && RunMonitor::Reached("lobby") && m_Console->InputDone(m_RunTime)) {
@@ -191,6 +216,14 @@ int RunSession::Run() {
         }
 
         if (!realtime) {
+            // The fast clock waits while the console waits for a person's next line, so that what
+            // is typed late plays as it would piped, and the time limit counts only the clock that ran.
+            // A run that goes for a state of its own (--until live-drawing) does not wait.
+            const bool personLeads = stays || m_Options.until == "never";
+            while (personLeads && m_Console->WaitsForPerson(m_RunTime) && !s_StopRequested.load()) {
+                pollfd p{m_Console->WaitDescriptor(), POLLIN, 0};
+                if (poll(&p, 1, STOP_POLL_MILLISECONDS) != 0) m_Console->ReadInput();
+            }
             // Requests in flight get a moment of wall time per frame, so that the run's clock does
             // not race through their time-outs before the server could answer.
             Engine::WebRequest::WaitForNetwork(FAST_NETWORK_WAIT_SECONDS);

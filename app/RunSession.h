@@ -45,6 +45,8 @@ public:
     static constexpr double FATAL_GRACE_SECONDS = 0.5;
     // On the fast clock, the longest a frame waits for the network while requests are in flight.
     static constexpr double FAST_NETWORK_WAIT_SECONDS = 0.002;
+    // How often a fast run waiting for a person's line looks for an interrupt.
+    static constexpr int STOP_POLL_MILLISECONDS = 100;
 
 private:
     RunOptions m_Options;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "app/Output.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystem.h"
@@ -22,10 +24,11 @@ using Lotto::Scratch::ViewScratchCardControllerNew;
 
 namespace {
 
-std::string CellText(const std::string& group, const ScratchCardNumber& cell) {
+// A cell by its group and place; its value only once it is uncovered (the coating hides it before).
+std::string CellText(const std::string& group, size_t index, const ScratchCardNumber& cell, bool uncovered) {
     const auto& info = cell.Info();
-    std::string text =
-        group + " " + (info->Multiplier ? std::string("multiplier") : std::to_string(info->Number));
+    std::string text = fmt::format("{} cell {}", group, index + 1);
+    if (uncovered) text += ": " + (info->Multiplier ? std::string("multiplier") : std::to_string(info->Number));
     Engine::Vector2 point;
     if (Engine::UI::EventSystem::ScreenPointOf(*cell.sceneObject(), point))
         text += fmt::format(" at {:.0f},{:.0f}", point.x, point.y);
@@ -51,8 +54,9 @@ std::string ScratchCardLine::Describe(const ViewScratchCardControllerNew& card) 
     if (const auto colons = name.rfind("::"); colons != std::string::npos) name = name.substr(colons + 2);
     std::string text =
         fmt::format("scratch card: {}, {} cells (drag X,Y X,Y ... over them)", name, cells.size());
+    std::map<std::string, size_t> counts;
     for (const auto& [group, cell] : cells)
-        text += "\n  " + CellText(group, *cell);
+        text += "\n  " + CellText(group, counts[group]++, *cell, false);
     return text;
 }
 
@@ -68,9 +72,12 @@ void ScratchCardLine::AfterFrame() {
     const auto laidOut = card->LaidOutCells();
     card->OnCellScratched.Add(this,
                               [laidOut](Engine::Object*, const std::shared_ptr<ScratchCardNumber>& cell) {
-                                  for (const auto& entry : laidOut)
+                                  std::map<std::string, size_t> counts;
+                                  for (const auto& entry : laidOut) {
+                                      const size_t index = counts[entry.first]++;
                                       if (entry.second == cell)
-                                          Say("uncovered " + CellText(entry.first, *cell));
+                                          Say("uncovered " + CellText(entry.first, index, *cell, true));
+                                  }
                               });
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "games/instantwin/scratch/ScratchCardNumber.h"
+#include "games/instantwin/scratch/ScratchCardNumberVO.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -80,6 +82,12 @@ void Write(const Engine::SceneObject& o, int depth, bool underCanvas, std::optio
     if (!underCanvas && !o.GetComponentInChildren<Engine::UI::Canvas>()) return;
     const auto box = BoxOf(o);
     const bool shown = !clip || !box || box->Touches(*clip);
+    // A scratch card's cell shows its coating until it is scratched: its number and prize stay unread.
+    if (auto cell = o.GetComponent<Lotto::Scratch::ScratchCardNumber>();
+        cell && cell->Info() && !cell->Info()->IsScratched) {
+        if (shown) out += std::string(static_cast<size_t>(depth) * 2, ' ') + o.name() + " (coated)\n";
+        return;
+    }
     if (shown) {
         std::string line(static_cast<size_t>(depth) * 2, ' ');
         line += o.name();

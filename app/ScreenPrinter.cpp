@@ -30,12 +30,13 @@ std::map<std::string, ScreenPrinter::Shown> ScreenPrinter::Current() {
     return shown;
 }
 
-void ScreenPrinter::Sign(Signature& out) {
+void ScreenPrinter::Sign(Signature& out, bool& moving) {
     out.clear();
+    moving = false;
     if (!Lotto::AppContent::InstanceExists()) return;
     auto manager = Lotto::AppContent::Instance()->ContentManager;
     if (!manager || manager->IsDisposed()) return;
-    manager->ForEachContentGroup([&out](const std::shared_ptr<Tarsil::Content::ContentGroup>& group) {
+    manager->ForEachContentGroup([&out, &moving](const std::shared_ptr<Tarsil::Content::ContentGroup>& group) {
         const auto controller = group->ActiveController();
         const Engine::SceneObject* object = nullptr;
         if (controller) {
@@ -43,6 +44,7 @@ void ScreenPrinter::Sign(Signature& out) {
             if (Engine::IsAlive(content)) {
                 auto o = content->SceneObject();
                 if (o && o->activeInHierarchy()) object = o.get();
+                if (object && controller->IsInTransition()) moving = true;
             }
         }
         out.emplace_back(object ? controller.get() : nullptr, object);
@@ -50,12 +52,15 @@ void ScreenPrinter::Sign(Signature& out) {
 }
 
 void ScreenPrinter::AfterFrame() {
-    Sign(m_Scratch);
+    bool moving = false;
+    Sign(m_Scratch, moving);
     // A screen object gone is a change even when a new one took its address.
     bool gone = false;
     for (const auto& [id, was] : m_Shown)
         gone = gone || was.root.expired();
-    if (m_Scratch == m_Signature && !gone) return;
+    const bool changed = m_Scratch != m_Signature || gone;
+    m_Busy = moving || changed;
+    if (!changed) return;
     std::swap(m_Scratch, m_Signature);
     auto now = Current();
     for (const auto& [id, was] : m_Shown) {

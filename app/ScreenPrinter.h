@@ -29,16 +29,20 @@ public:
     };
     // The screens on view now, by group id.
     static std::map<std::string, Shown> Current();
+    // Whether the last look saw a screen open, close or play in or out.
+    bool Busy() const { return m_Busy; }
 
 private:
     // Each group's controller and screen object on view after the last look (none: nulls), in the
     // groups' order: a frame that changes neither prints nothing and builds no titles.
     using Signature = std::vector<std::pair<const void*, const void*>>;
-    static void Sign(Signature& out);
+    // Also tells whether a screen on view is playing in or out.
+    static void Sign(Signature& out, bool& moving);
 
     std::map<std::string, Shown> m_Shown;
     Signature m_Signature;
     Signature m_Scratch;
+    bool m_Busy = false;
 };
 
 }  // namespace Vexlo::Run

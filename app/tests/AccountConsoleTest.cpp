@@ -85,7 +85,8 @@ protected:
 TEST_F(AccountConsoleTest, AGuestRegistersInThePageAndComesBackGold) {
     auto browser = std::dynamic_pointer_cast<Platform::WebView::InAppBrowserStandIn>(
         Platform::WebView::InAppBrowser::Current());
-    EXPECT_EQ(Enter("page app://close"), "page: no in-app page is open\n");
+    // A page command waits for a page to open, up to the tap wait, and then says there is none.
+    EXPECT_EQ(Enter("page app://close", Console::DEFAULT_TAP_WAIT + 0.5), "page: no in-app page is open\n");
     EXPECT_EQ(Enter("player"), "player guest, not fully registered\n");
     EXPECT_EQ(Enter("account"), "account\n");
     WaitFor([] { return !Vexlo::Testing::SignInWatch::Dialogs().empty(); });

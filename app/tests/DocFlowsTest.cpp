@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -16,16 +17,18 @@
 #include <vector>
 
 #include "app/tests/RunProcess.h"
-#include "devserver/GameServer.h"
+#include "devserver/KenoSchedule.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
 
 using Vexlo::Run::Testing::NextOutput;
 using Vexlo::Run::Testing::RunProcess;
-using Vexlo::Run::Testing::StartLocalServer;
 
 constexpr double kBound = 90;
+// Wall time a typed line may take to be answered before the next is typed anyway (a command that
+// waits, such as a tap for a screen still coming, answers when it acts).
+constexpr double kAnswerBound = 3;
 
 // One step of a run: a command typed, or a fragment the output must show next.
 struct Step {
@@ -41,8 +44,6 @@ struct FlowRun {
     std::vector<Step> steps;
     int exitStatus = 0;
     bool endsByItself = false;
-    // "(own server)": the run's own local server, whose keno clock is the run's.
-    bool ownServer = false;
 };
 
 struct Flow {
@@ -157,14 +158,17 @@ std::vector<Flow> ReadFlows(const std::filesystem::path& file, const std::string
         }
         if (!open->error.empty() || line.empty() || line.rfind("# ", 0) == 0) continue;
         const std::string where = " (line " + std::to_string(number) + ")";
+        // "$ NAME=$(mktemp -d)" makes the fresh folder that the block's runs name as "$NAME".
+        static const std::string kFreshFolder = "=$(mktemp -d)";
+        if (line.rfind("$ ", 0) == 0 && line.size() > 2 + kFreshFolder.size() &&
+            line.compare(line.size() - kFreshFolder.size(), kFreshFolder.size(), kFreshFolder) == 0)
+            continue;
         if (line.rfind("$ ", 0) == 0) {
             open->runs.emplace_back();
             if (auto error = ParseStart(line.substr(2), open->runs.back()); !error.empty())
                 open->error = error + where;
         } else if (open->runs.empty()) {
             open->error = "a flow starts with \"$ scripts/run ...\"" + where;
-        } else if (line == "(own server)") {
-            open->runs.back().ownServer = true;
         } else if (line.rfind("(exit ", 0) == 0 && line.back() == ')') {
             open->runs.back().exitStatus = std::stoi(line.substr(6));
             open->runs.back().endsByItself = true;
@@ -204,41 +208,55 @@ std::string TestName(const Flow& flow) {
     return name;
 }
 
-class DocFlowsTest : public ::testing::TestWithParam<Flow> {};
+// How a flow's commands reach the run: as the block gives them, or the other way (a printf's
+// commands typed a line at a time, a block's typed commands all at once through a pipe). Both must
+// print what the block says.
+enum class Delivery { AsWritten, OtherWay };
 
-// A run as a person gives it: the fixture cases go to the test's own server, whose keno clock stands
-// a few minutes into a contest, unless the run asks for its own server (a drawing that must come on
-// the run's clock) or names a slot case, which needs the run's own server.
+struct FlowCase {
+    Flow flow;
+    Delivery delivery;
+};
+
+void PrintTo(const FlowCase& c, std::ostream* os) {
+    PrintTo(c.flow, os);
+    *os << (c.delivery == Delivery::AsWritten ? " as written" : " the other way");
+}
+
+// The epoch milliseconds five minutes into the keno contest under way now: a run's clock starts so,
+// so that a keno flow meets open entries whenever the test runs.
+int64_t IntoContestShift() {
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    return 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
+}
+
+int64_t NowMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+class DocFlowsTest : public ::testing::TestWithParam<FlowCase> {};
+
+// A run as a person gives it: the run command's own local server and fast clock, the options as
+// written (each folder a block names is a fresh one), the clock started five minutes into a keno
+// contest. Typed a line at a time, a command goes once the run has answered the one before it.
 TEST_P(DocFlowsTest, PlaysAsWritten) {
-    const Flow& flow = GetParam();
+    const Flow& flow = GetParam().flow;
+    const bool otherWay = GetParam().delivery == Delivery::OtherWay;
     ASSERT_TRUE(flow.error.empty()) << flow.file << ":" << flow.line << ": " << flow.error;
-    std::unique_ptr<Vexlo::DevServer::GameServer> server;
-    StartLocalServer(server);
     std::map<std::string, std::unique_ptr<Engine::Testing::TempDir>> folders;
-    std::vector<std::string> casesSet;
+    const int64_t shift = IntoContestShift();
     for (size_t r = 0; r < flow.runs.size(); ++r) {
         const FlowRun& written = flow.runs[r];
         SCOPED_TRACE(flow.file + ":" + std::to_string(flow.line) + " " + flow.name + ", run " +
-                     std::to_string(r + 1));
-        const bool ownServer =
-            written.ownServer || std::any_of(written.steps.begin(), written.steps.end(), [](const Step& s) {
-                return s.typed && s.text.rfind("slots ", 0) == 0;
-            });
-        for (const auto& path : casesSet)
-            server->SetCase(path, "");
-        casesSet.clear();
+                     std::to_string(r + 1) + (otherWay ? " (the other way)" : ""));
         std::vector<std::string> args;
         for (size_t i = 0; i < written.args.size(); ++i) {
             const std::string& arg = written.args[i];
-            const bool valued = i + 1 < written.args.size();
-            if (arg == "--case" && valued && !ownServer) {
-                const std::string value = written.args[++i];
-                const auto eq = value.find('=');
-                ASSERT_NE(eq, std::string::npos) << value;
-                const std::string path = "/" + value.substr(0, eq);
-                server->SetCase(path, value.substr(eq + 1));
-                casesSet.push_back(path);
-            } else if (arg == "--data-dir" && valued) {
+            if (arg == "--data-dir" && i + 1 < written.args.size()) {
                 auto& folder = folders[written.args[++i]];
                 if (!folder) folder = std::make_unique<Engine::Testing::TempDir>();
                 args.push_back(arg);
@@ -247,29 +265,37 @@ TEST_P(DocFlowsTest, PlaysAsWritten) {
                 args.push_back(arg);
             }
         }
-        if (!ownServer) {
-            args.push_back("--server");
-            args.push_back(server->BaseURL());
-        }
-        RunProcess run(args);
+        RunProcess run(args, {"VEXLO_RUN_CLOCK_START=" + std::to_string(NowMilliseconds() + shift)});
         size_t seen = 0;
-        if (written.piped) {
-            for (const auto& step : written.steps)
-                if (step.typed) run.Write(step.text + "\n");
-            run.CloseInput();
+        const bool piped = written.piped != otherWay;
+        std::vector<std::string> commands;
+        for (const auto& step : written.steps)
+            if (step.typed) commands.push_back(step.text);
+        const bool quits = std::find(commands.begin(), commands.end(), "quit") != commands.end();
+        size_t typedLeft = commands.size();
+        // All the commands at once; a printf's input ends there, while the test's own quit after a
+        // block's typed commands comes once the block's last line has appeared.
+        if (piped) {
+            for (const auto& command : commands)
+                run.Write(command + "\n");
+            if (written.piped) run.CloseInput();
         }
-        bool quit = false;
         for (const auto& step : written.steps) {
             if (!step.typed) {
                 const size_t before = seen;
                 NextOutput(run, seen, step.text, kBound);
                 if (seen == before) break;
-            } else if (!written.piped) {
+            } else if (!piped) {
+                // A person types the next line once the run has answered the last one.
+                const size_t answered = run.Output().size();
                 run.Write(step.text + "\n");
-                quit = step.text == "quit";
+                // A printf's input ends after its last line.
+                if (written.piped && --typedLeft == 0) run.CloseInput();
+                run.WaitForMoreOutput(answered, kAnswerBound);
             }
         }
-        if (!written.endsByItself && !written.piped && !quit) run.Write("quit\n");
+        if (!written.piped && !written.endsByItself && !quits) run.Write("quit\n");
+        run.CloseInput();
         EXPECT_EQ(run.WaitForExit(kBound), written.exitStatus) << run.Output().substr(seen);
         if (HasFailure()) {
             ADD_FAILURE() << "the whole output:\n" << run.Output();
@@ -278,8 +304,21 @@ TEST_P(DocFlowsTest, PlaysAsWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Docs, DocFlowsTest, ::testing::ValuesIn(AllFlows()),
-                         [](const ::testing::TestParamInfo<Flow>& info) { return TestName(info.param); });
+std::vector<FlowCase> AllFlowCases() {
+    std::vector<FlowCase> cases;
+    for (const auto& flow : AllFlows()) {
+        cases.push_back({flow, Delivery::AsWritten});
+        cases.push_back({flow, Delivery::OtherWay});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Docs, DocFlowsTest, ::testing::ValuesIn(AllFlowCases()),
+                         [](const ::testing::TestParamInfo<FlowCase>& info) {
+                             const bool piped = info.param.flow.runs.empty() || info.param.flow.runs[0].piped;
+                             const bool asWritten = info.param.delivery == Delivery::AsWritten;
+                             return TestName(info.param.flow) + (piped == asWritten ? "_piped" : "_typed");
+                         });
 
 // The README gives three short flows and docs/FLOWS.md the rest; every name is unique, so that a
 // failing flow is found by its name, and the README stays under 200 lines.
@@ -300,14 +339,14 @@ TEST(DocFlowsListTest, TheReadmeAndTheFlowsDocumentHoldTheirFlowsUnderUniqueName
 }
 
 // The block format as docs/FLOWS.md describes it: both ways of starting a run, typed and expected
-// lines, the run's own server, an exit status, comments, and the mistakes a block can make.
+// lines, a fresh folder, an exit status, comments, and the mistakes a block can make.
 TEST(DocFlowsListTest, ABlockReadsAsTheFlowsDocumentDescribesIt) {
     Engine::Testing::TempDir dir;
     const auto file = dir.path() / "flows.md";
     std::ofstream(file) << "text\n"
                            "```flow two-runs\n"
-                           "$ scripts/run --until never --case \"a/b=c d\" --data-dir player\n"
-                           "(own server)\n"
+                           "$ PLAYER=$(mktemp -d)\n"
+                           "$ scripts/run --until never --case \"a/b=c d\" --data-dir \"$PLAYER\"\n"
                            "# a comment\n"
                            "> tap \"Sign In\"\n"
                            "state lobby\n"
@@ -335,8 +374,7 @@ TEST(DocFlowsListTest, ABlockReadsAsTheFlowsDocumentDescribesIt) {
     EXPECT_EQ(two.error, "");
     ASSERT_EQ(two.runs.size(), 2u);
     EXPECT_EQ(two.runs[0].args,
-              (std::vector<std::string>{"--until", "never", "--case", "a/b=c d", "--data-dir", "player"}));
-    EXPECT_TRUE(two.runs[0].ownServer);
+              (std::vector<std::string>{"--until", "never", "--case", "a/b=c d", "--data-dir", "$PLAYER"}));
     ASSERT_EQ(two.runs[0].steps.size(), 2u);
     EXPECT_TRUE(two.runs[0].steps[0].typed);
     EXPECT_EQ(two.runs[0].steps[0].text, "tap \"Sign In\"");
@@ -344,7 +382,6 @@ TEST(DocFlowsListTest, ABlockReadsAsTheFlowsDocumentDescribesIt) {
     EXPECT_EQ(two.runs[0].steps[1].text, "state lobby");
     EXPECT_FALSE(two.runs[0].endsByItself);
     EXPECT_TRUE(two.runs[1].piped);
-    EXPECT_FALSE(two.runs[1].ownServer);
     EXPECT_EQ(two.runs[1].args, (std::vector<std::string>{"--clock", "fast"}));
     ASSERT_EQ(two.runs[1].steps.size(), 3u);
     EXPECT_EQ(two.runs[1].steps[0].text, "print");

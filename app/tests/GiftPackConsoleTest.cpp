@@ -84,7 +84,7 @@ TEST_F(GiftPackConsoleTest, OpensTheIntroAndTheLobbySharesForTheDailyRewardPlays
     // Scratched to its end: the gift pack's game over, whose continue leads back to the pack.
     Next("scratch card: ViewScratchCard7of15ControllerNew, 22 cells");
     std::vector<std::pair<int, int>> points;
-    static const std::regex cell(R"(\n  (match|your) -?\d+ at (\d+),(\d+))");
+    static const std::regex cell(R"(\n  (match|your) cell \d+ at (\d+),(\d+))");
     const std::string text = run->Output().substr(seen);
     for (std::sregex_iterator it(text.begin(), text.end(), cell), end; it != end && points.size() < 22; ++it)
         points.emplace_back(std::stoi((*it)[2]), std::stoi((*it)[3]));

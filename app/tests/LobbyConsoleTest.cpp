@@ -174,7 +174,7 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
         for (int i = 0; i < count; ++i)
             Next(" at ");
         Next("\n");
-        std::regex cell(R"(\n  \w+ (?:-?\d+|multiplier) at (\d+),(\d+))");
+        std::regex cell(R"(\n  \w+ cell \d+ at (\d+),(\d+))");
         const std::string text = run->Output().substr(from - 1, seen - from + 1);
         for (std::sregex_iterator it(text.begin(), text.end(), cell), end; it != end; ++it)
             points.emplace_back(std::stoi((*it)[1]), std::stoi((*it)[2]));

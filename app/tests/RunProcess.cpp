@@ -36,7 +36,7 @@ std::string RunProcess::ExecutablePath() {
     return std::string(VEXLO_BINARY_DIR) + "/vexlo-app";
 }
 
-RunProcess::RunProcess(const std::vector<std::string>& args) {
+RunProcess::RunProcess(const std::vector<std::string>& args, const std::vector<std::string>& env) {
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     // A write to a child that has ended must fail, not end the test program.
@@ -47,13 +47,20 @@ RunProcess::RunProcess(const std::vector<std::string>& args) {
     for (const auto& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // The environment is made before the fork: the child of a threaded test only execs.
+    std::vector<char*> envp;
+    for (const auto& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    for (char** e = environ; *e; ++e)
+        envp.push_back(*e);
+    envp.push_back(nullptr);
     m_Pid = fork();
     if (m_Pid < 0) throw std::runtime_error("fork failed");
     if (m_Pid == 0) {
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
         dup2(out[1], STDERR_FILENO);
-        execv(path.c_str(), argv.data());
+        execve(path.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     close(in[0]);
@@ -105,6 +112,14 @@ bool RunProcess::ReadSome(int timeoutMs) {
 bool RunProcess::WaitForOutput(const std::string& fragment, double boundSeconds, size_t from) {
     const auto deadline = After(boundSeconds);
     while (m_Output.find(fragment, from) == std::string::npos) {
+        if (Clock::now() >= deadline || !ReadSome(MillisecondsLeft(deadline))) return false;
+    }
+    return true;
+}
+
+bool RunProcess::WaitForMoreOutput(size_t size, double boundSeconds) {
+    const auto deadline = After(boundSeconds);
+    while (m_Output.size() <= size) {
         if (Clock::now() >= deadline || !ReadSome(MillisecondsLeft(deadline))) return false;
     }
     return true;

@@ -15,7 +15,8 @@ namespace Vexlo::Run::Testing {
 // standard output and error go to one pipe the test reads. Every wait has a bound of wall time.
 class RunProcess {
 public:
-    explicit RunProcess(const std::vector<std::string>& args);
+    // env: "NAME=VALUE" settings added to the test's own environment.
+    explicit RunProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
     ~RunProcess();
     RunProcess(const RunProcess&) = delete;
     RunProcess& operator=(const RunProcess&) = delete;
@@ -27,6 +28,8 @@ public:
     // Reads until the output holds the fragment (at or after the position from); false when the
     // process ends or the bound passes first.
     bool WaitForOutput(const std::string& fragment, double boundSeconds, size_t from = 0);
+    // Reads until the output is longer than size; false when the process ends or the bound passes.
+    bool WaitForMoreOutput(size_t size, double boundSeconds);
     // Reads to the end and reaps the process; its exit status, or -1 (after killing it) when the
     // bound passes first.
     int WaitForExit(double boundSeconds);

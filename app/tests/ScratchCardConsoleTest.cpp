@@ -139,7 +139,7 @@ protected:
     std::vector<std::pair<int, int>> CardCells(const std::string& card) {
         Next("scratch card: " + card + ", 22 cells");
         std::vector<std::pair<int, int>> points;
-        std::regex cell(R"(\n  (match|your) -?\d+ at (\d+),(\d+))");
+        std::regex cell(R"(\n  (match|your) cell \d+ at (\d+),(\d+))");
         const std::string text = run->Output().substr(seen);
         for (std::sregex_iterator it(text.begin(), text.end(), cell), end; it != end && points.size() < 22;
              ++it)

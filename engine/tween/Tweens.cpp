@@ -589,4 +589,11 @@ size_t Tweens::ActiveCount() {
     return n;
 }
 
+size_t Tweens::EndingCount() {
+    size_t n = 0;
+    for (const auto& t : S().active)
+        n += (t->IsActive() && !t->IsNested() && t->loops() >= 0) ? 1 : 0;
+    return n;
+}
+
 }  // namespace Engine::Tweening

@@ -72,6 +72,8 @@ public:
 
     // Tweens that run on their own and have not ended (those inside sequences not counted).
     static size_t ActiveCount();
+    // The active ones that end by themselves (no endless loop): what is still moving on screen.
+    static size_t EndingCount();
 
     // The clock tweens follow, in nanoseconds: scaled time, or unscaled.
     static int64_t ClockNs(bool unscaled);

@@ -19,6 +19,7 @@ const bool s_Registered = Engine::ComponentRegistry::Register<JackpotCounterComp
 
 void JackpotCounterComponent::UpdateCounter(int32_t currentAmount) {
     if (m_Tween) m_Tween->Kill();
+    m_CountingTo = currentAmount;
     m_Tween = Engine::Tweening::Tweens::To(SharedAs<JackpotCounterComponent>(), &m_StartingCurrentAmount,
                                            currentAmount, COUNT_SECONDS)
                   ->SetDelay(COUNT_DELAY_SECONDS)

@@ -32,6 +32,8 @@ public:
     void SetJackpotCounterPosition(Engine::Vector2 position);
 
     int32_t StartingCurrentAmount() const { return m_StartingCurrentAmount; }
+    // The amount the count goes to (the last UpdateCounter's).
+    int32_t CountingTo() const { return m_CountingTo; }
 
 protected:
     void DisposeSelf() override;
@@ -40,6 +42,7 @@ private:
     void ShowAmount();
 
     int32_t m_StartingCurrentAmount = 0;
+    int32_t m_CountingTo = 0;
     std::shared_ptr<Engine::Tweening::ValueTweener<int32_t>> m_Tween;
 };
 
