@@ -684,7 +684,6 @@ bool PlayerState::Accounts(const Request& request, Json& doc) {
     }
     doc["uuid"] = account->gmt;
     doc["email"] = account->email;
-    doc["authTicket"] = "AT-" + account->gmt;
     return true;
 }
 
