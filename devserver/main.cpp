@@ -15,8 +15,8 @@ namespace {
 
 const char* const USAGE =
     "usage: vexlo-devserver [port] [options]\n"
-    "  port                      the port on 127.0.0.1 (default: the local environment's; 0: a free one;\n"
-    "                            a port that is taken falls back to a free one)\n"
+    "  port                      the port on 127.0.0.1 (default: the local environment's; 0, or one taken: a "
+    "free one)\n"
     "  --settings FILE           read settings (the shared key) from FILE too\n"
     "  --bundles FOLDER          serve the asset bundles from FOLDER (default: the build's packed bundles)\n"
     "  --state FILE              keep the players in the database FILE across runs (default: in memory)\n"
