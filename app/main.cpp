@@ -111,9 +111,16 @@ int main(int argc, char** argv) {
         if (ServerConstants::SHARED_KEY_HEX().empty())
             return Fail(std::string("no shared key configured (") + ServerConstants::SETTING_SHARED_KEY +
                         ")");
-        // The local server keeps its players in the data folder, so a second run finds their tokens.
-        const std::string warning =
-            server.SetStateFile((std::filesystem::path(dataDir) / "local-server-players.json").string());
+        // The local server keeps its players in the data folder, so a second run finds their tokens;
+        // the file of the earlier JSON format is imported once.
+        const auto players = std::filesystem::path(dataDir) / "local-server-players.db";
+        const auto earlier = std::filesystem::path(dataDir) / "local-server-players.json";
+        std::error_code ec;
+        if (!std::filesystem::exists(players, ec) && std::filesystem::is_regular_file(earlier, ec))
+            std::filesystem::rename(earlier, players, ec);
+        bool failed = false;
+        const std::string warning = server.SetStateFile(players.string(), &failed);
+        if (failed) return Fail(warning);
         if (!warning.empty()) std::fprintf(stderr, "[warning] %s\n", warning.c_str());
         if (!server.Start(PortOf(ServerConstants::ENVIRONMENT_LOCAL())) && !server.Start(0))
             return Fail("cannot start the local game server");

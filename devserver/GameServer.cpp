@@ -16,6 +16,7 @@
 #include "devserver/Endpoint.h"
 #include "devserver/KenoSchedule.h"
 #include "devserver/ProtocolCodec.h"
+#include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/net/Uri.h"
 #include "framework/core/Settings.h"
@@ -363,9 +364,18 @@ std::string GameServer::CookiePair() const {
 Server::Handler GameServer::Stateful(const std::string& path, Server::Handler handler) {
     return [this, path, handler = std::move(handler)](const ReceivedRequest& request) {
         Answer answer = handler(request);
-        if (answer.status == 200 && answer.contentType == "application/json")
-            m_State.Apply({path, DecodedQuery(request), ServerTimeMilliseconds()}, answer.body,
-                          [this] { return KenoPayouts(); });
+        if (answer.status == 200 && answer.contentType == "application/json") {
+            const int64_t now = ServerTimeMilliseconds();
+            // The state sees the answer as it goes out (its dates are the server's).
+            {
+                std::lock_guard lock(m_Mutex);
+                ResolvePlaceholders(answer.body, now);
+            }
+            // An answer whose credit the store could not keep does not go out.
+            if (!m_State.Apply({path, DecodedQuery(request), now}, answer.body,
+                               [this] { return KenoPayouts(); }))
+                return Answer::Status(503, "the player state is not available");
+        }
         return answer;
     };
 }
@@ -447,6 +457,17 @@ Answer GameServer::WalkPath(const ReceivedRequest& request, const std::string& e
     return Answer::Json(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 }
 
+void GameServer::ResolvePlaceholders(std::string& body, int64_t now) {
+    ReplaceAll(body, "{server}", m_Server.BaseURL());
+    ReplaceRelativeTimes(body, now);
+    if (body.find("{draw-") != std::string::npos) ReplaceDrawTimes(body, now);
+    if (body.find("{eastern") != std::string::npos) ReplaceEasternTimes(body, now);
+    if (body.find("{anchor") != std::string::npos) {
+        if (m_AnchorMilliseconds == 0) m_AnchorMilliseconds = now;
+        ReplaceRelativeTimes(body, m_AnchorMilliseconds, AnchorPattern());
+    }
+}
+
 void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
     const Endpoint* endpoint = FindEndpoint(request.path);
     if (!endpoint) return;
@@ -454,20 +475,16 @@ void GameServer::Filter(const ReceivedRequest& request, Answer& answer) {
     std::lock_guard lock(m_Mutex);
     if (endpoint->protocol == Protocol::V1 && m_Options.requestEncryption &&
         !ProtocolCodec::CheckVerifier(DecodedQuery(request), m_SharedKey)) {
+        // The client's shared key differs from this server's (or the request was altered).
+        Engine::Log::Warning("Refused " + request.path +
+                             ": its request verifier does not match this server's shared key");
         answer = Answer::Json(
             R"({"status":"bad","errors":[{"name":"verifier","message":"The request verifier does not match."}]})");
     }
 
     // Answers scripted as plain text (or bytes) go out exactly as scripted.
     if (answer.contentType == "application/json") {
-        ReplaceAll(answer.body, "{server}", m_Server.BaseURL());
-        ReplaceRelativeTimes(answer.body, now);
-        if (answer.body.find("{draw-") != std::string::npos) ReplaceDrawTimes(answer.body, now);
-        if (answer.body.find("{eastern") != std::string::npos) ReplaceEasternTimes(answer.body, now);
-        if (answer.body.find("{anchor") != std::string::npos) {
-            if (m_AnchorMilliseconds == 0) m_AnchorMilliseconds = now;
-            ReplaceRelativeTimes(answer.body, m_AnchorMilliseconds, AnchorPattern());
-        }
+        ResolvePlaceholders(answer.body, now);
         if (endpoint->alwaysEncrypted) {
             // The configuration tells the client which protocol options this server runs with.
             auto doc = nlohmann::json::parse(answer.body, nullptr, false);

@@ -95,7 +95,11 @@ public:
     std::string MediaFolder() const;
     // What the server knows of each player; kept in memory, and in the file once one is given
     // (before Start). Returns a warning when a file was not valid and was set aside.
-    std::string SetStateFile(const std::string& file) { return m_State.SetFile(file); }
+    // *failed is set when the file cannot be opened at all; the text is the error then.
+    std::string SetStateFile(const std::string& file, bool* failed = nullptr) {
+        return m_State.SetFile(file, failed);
+    }
+    PlayerState& State() { return m_State; }
     const PlayerState& State() const { return m_State; }
 
     // The small page that the local configuration names as the rank page.
@@ -108,6 +112,8 @@ private:
     Server::Handler Stateful(const std::string& path, Server::Handler handler);
     PlayerState::PayList KenoPayouts() const;
     void Filter(const ReceivedRequest& request, Answer& answer);
+    // The fixtures' "{server}", "{now...}", "{draw-...}", "{eastern...}" and "{anchor...}" (m_Mutex held).
+    void ResolvePlaceholders(std::string& body, int64_t now);
     Answer LoadTile(const ReceivedRequest& request);
     // A path's answers step by step, per player (gmt) and path id, when the fixtures hold
     // <endpoint>.path-<id>.json; the endpoint's fixture (or chosen case) otherwise.

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,19 +14,23 @@
 
 namespace Vexlo::DevServer {
 
-// What the local game server knows of each player (by gmt), from the first answer that names
-// them: the token balance and all-time total, the picks of each play, the chosen power number, the
-// day the daily bonus and the daily share were claimed, the promo keys used and the keno cards
-// played per contest (the week's cards are its sweepstakes entries). The answers that report such
-// things read it (Apply), and the answers that credit tokens add exactly what they tell the app.
+class PlayerStore;
+
+// What the local game server knows of each player (by gmt): the token balance and all-time total,
+// the picks of each play, the chosen power number, the day the daily bonus and the daily share were
+// claimed, every credit under a key of its own, the keno cards played per contest (the week's cards
+// are its sweepstakes entries) and the e-mail accounts with their password hashes. The answers that
+// report such things read it (Apply), and the answers that credit tokens add exactly what they tell
+// the app, once per play: the credit's key (a tile's load date, a machine's run, an ad's offer, a
+// promo key, a day) is unique per player, so a repeated or replayed request pays nothing more.
 //
-// It lives in memory; with a file (SetFile) it is read once and written after every change (a state
-// grown beyond MAX_FILE_BYTES is not written, so the file always holds one that reads back). The
-// file is outside input: one that is too large, not JSON or out of bounds is set aside (renamed
-// with ".corrupt") and the state starts empty.
+// It lives in an SQLite database (PlayerStore): in memory, or in the file SetFile names, which
+// other servers may share. Each request that changes a player is one transaction. A file that is
+// not a database is set aside under a name that replaces nothing, and a player state file of the
+// earlier JSON format is imported once (and kept aside).
 class PlayerState {
 public:
-    // Bounds on what is kept, and so on what a file may hold.
+    // Bounds on an imported JSON state file, and on what a player's record keeps of its plays.
     static constexpr size_t MAX_FILE_BYTES = 4u << 20;
     static constexpr size_t MAX_PLAYERS = 256;
     static constexpr size_t MAX_TILES = 128;
@@ -37,6 +43,8 @@ public:
     static constexpr size_t MAX_PENDING = 64;
     static constexpr size_t MAX_TOURNAMENTS = 16;
     static constexpr int64_t MAX_TOKENS = 1'000'000'000'000'000;
+    // The error a keno card gets when its numbers were played already, or the contest is full.
+    static constexpr int KENO_NUMBERS_PLAYED = 315;
 
     struct Play {
         std::vector<int> picks;
@@ -57,8 +65,11 @@ public:
         std::set<int64_t> kenoCredited;                              // contests whose reward was credited
         std::map<std::string, int64_t> pendingTileTokens;            // tile id -> tokens its loaded game wins
         std::map<std::string, int64_t> pendingKenoGames;             // keno set item id -> tokens it wins
-        // Tournament slot machine id -> its running score in the game being played (not kept in the file).
+        // Tournament slot machine id -> its running score in the game being played.
         std::map<int64_t, int64_t> tournamentScores;
+        std::map<int64_t, int64_t> machineRuns;     // slot machine id -> the number of its latest run
+        std::map<std::string, int64_t> pickRanges;  // tile id -> the highest number its picker offers
+        int64_t serial = 0;                         // numbers the credits that have no key of their own
     };
 
     // The keno pay list of the standard time (tokens by number of matches), for drawings' rewards.
@@ -70,17 +81,33 @@ public:
         int64_t now = 0;  // the server's time, epoch milliseconds
     };
 
-    // Reads the file (a missing one is an empty state) and keeps writing to it. Returns a warning
-    // when the file was set aside, empty otherwise.
-    std::string SetFile(const std::string& file);
+    PlayerState();
+    ~PlayerState();
+
+    // Opens the database file (a missing one is made; an empty name keeps the players in memory).
+    // Returns a warning when the file was set aside or imported, empty otherwise; when the file
+    // cannot be opened at all (its folder is missing, it is not writable) *failed is set and the
+    // text is the error.
+    std::string SetFile(const std::string& file, bool* failed = nullptr);
 
     // Updates the state from one plain answer of an endpoint and rewrites the answer with what the
     // state knows. An answer that is not a JSON object, or reports an error, is left as it is.
-    void Apply(const Request& request, std::string& body, const std::function<PayList()>& kenoPayouts);
+    // False when the store could not keep the change (the answer must not go out then).
+    bool Apply(const Request& request, std::string& body, const std::function<PayList()>& kenoPayouts);
 
     // A copy of a player's record; a player never seen is a default record.
     Player Find(const std::string& gmt) const;
     bool Knows(const std::string& gmt) const;
+
+    // For the keno drawings: the cards the player submitted for a contest (its draw time), in the
+    // order played, and a credit of tokens made once under a key (false when the key was credited
+    // already, or the store failed). Each is one transaction of its own.
+    std::vector<std::vector<int>> SubmittedCards(const std::string& gmt, int64_t contest) const;
+    bool CreditOnce(const std::string& gmt, const std::string& key, int64_t tokens, int64_t now);
+
+    // The error answers the app reads as a wrong password and as a taken e-mail.
+    static const char* const INVALID_LOGIN_ANSWER;
+    static const char* const EMAIL_EXISTS_ANSWER;
 
     // The keno contest a card played at that time enters: its draw time.
     static int64_t ContestOf(int64_t now);
@@ -90,13 +117,21 @@ public:
     static std::string Serialize(const std::map<std::string, Player>& players);
 
 private:
-    void Save();
-    void Credit(Player& player, int64_t tokens);
+    static void Credit(Player& player, int64_t tokens);
+    // Credits the tokens under the key unless it was credited before; true when it paid.
+    bool CreditOnce(const std::string& gmt, Player& player, const std::string& key, int64_t tokens,
+                    int64_t now);
+    // A key for a credit that a pending record pays once (it is consumed as it pays).
+    static std::string Serial(Player& player, const std::string& kind);
+    std::optional<Player> Load(const std::string& gmt) const;
+    void Store(const std::string& gmt, const Player& before, const Player& after);
+    bool Accounts(const Request& request, nlohmann::json& doc);
+    bool ApplyInTransaction(const Request& request, nlohmann::json& doc,
+                            const std::function<PayList()>& kenoPayouts);
+    std::string Import(const std::string& file, const std::string& text);
 
     mutable std::mutex m_Mutex;
-    std::map<std::string, Player> m_Players;
-    std::string m_File;
-    bool m_TooLargeReported = false;
+    std::unique_ptr<PlayerStore> m_Store;
     // Tile ids that the lobby presents as power-number tiles.
     std::set<std::string> m_PowerNumberTiles;
 };

@@ -1,22 +1,38 @@
-// vexlo-devserver: the local game server on 127.0.0.1.
-//   vexlo-devserver [port] [--settings FILE] [--bundles FOLDER] [--state FILE] [--response-encryption]
-//                   [--request-encryption] [--no-cookie]
-// The port defaults to the one of the local environment's base URL; 0 picks a free one. The shared
-// key comes from the settings: devserver/local.settings.json of the source tree, then any
-// --settings file, then the environment. Bundles are served under "bundles/" from the build's packed
-// bundles, or from the --bundles folder. The players' tokens and plays live for the run, or in the
-// --state file across runs.
+// vexlo-devserver: the local game server on 127.0.0.1 (see USAGE below and docs/LOCAL-SERVER.md).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devserver/GameServer.h"
 #include "framework/core/Settings.h"
 #include "server/net/ServerConstants.h"
 
 namespace {
+
+const char* const USAGE =
+    "usage: vexlo-devserver [port] [options]\n"
+    "  port                      the port on 127.0.0.1 (default: the local environment's; 0, or one taken: a "
+    "free one)\n"
+    "  --settings FILE           read settings (the shared key) from FILE too\n"
+    "  --bundles FOLDER          serve the asset bundles from FOLDER (default: the build's packed bundles)\n"
+    "  --state FILE              keep the players in the database FILE across runs (default: in memory)\n"
+    "  --case PATH=CASE          answer the endpoint PATH from its fixture case CASE (PATH.CASE.json)\n"
+    "  --response-encryption     encrypt every answer\n"
+    "  --request-encryption      require the request verifier of every 1.0 request\n"
+    "  --no-cookie               set no load-balancer cookie\n"
+    "  --help                    print this and exit\n";
+
+bool CaseExists(const std::string& folder, const std::string& path, const std::string& caseName) {
+    const std::string relative = path + "." + caseName + ".json";
+    if (relative.find("..") != std::string::npos || caseName.find('/') != std::string::npos) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(folder) / relative, ec);
+}
+
 int PortOf(const std::string& baseURL) {
     const auto colon = baseURL.rfind(':');
     if (colon == std::string::npos) return 0;
@@ -35,9 +51,24 @@ int main(int argc, char** argv) {
     int port = -1;
     std::string bundles;
     std::string state;
+    std::vector<std::pair<std::string, std::string>> cases;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--settings" && i + 1 < argc) {
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(USAGE, stdout);
+            return 0;
+        } else if (arg == "--case" && i + 1 < argc) {
+            std::string value = argv[++i];
+            const size_t eq = value.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == value.size()) {
+                std::fprintf(stderr, "vexlo-devserver: --case needs PATH=CASE, not \"%s\"\n", value.c_str());
+                return 2;
+            }
+            std::string path = value.substr(0, eq);
+            while (!path.empty() && path.front() == '/')
+                path.erase(path.begin());
+            cases.emplace_back(path, value.substr(eq + 1));
+        } else if (arg == "--settings" && i + 1 < argc) {
             std::string error;
             if (!Tarsil::Core::Settings::LoadFile(argv[++i], &error)) {
                 std::fprintf(stderr, "vexlo-devserver: %s\n", error.c_str());
@@ -56,10 +87,7 @@ int main(int argc, char** argv) {
         } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
             port = std::atoi(arg.c_str());
         } else {
-            std::fprintf(stderr,
-                         "usage: vexlo-devserver [port] [--settings FILE] [--bundles FOLDER] [--state FILE] "
-                         "[--response-encryption] "
-                         "[--request-encryption] [--no-cookie]\n");
+            std::fprintf(stderr, "vexlo-devserver: unknown argument \"%s\"\n%s", arg.c_str(), USAGE);
             return 2;
         }
     }
@@ -80,13 +108,32 @@ int main(int argc, char** argv) {
     GameServer server;
     server.SetOptions(options);
     if (!bundles.empty()) server.SetBundleFolder(bundles);
-    if (!state.empty()) {
-        const std::string warning = server.SetStateFile(state);
-        if (!warning.empty()) std::fprintf(stderr, "vexlo-devserver: %s\n", warning.c_str());
+    for (const auto& [path, caseName] : cases) {
+        if (!CaseExists(server.Http().FixtureFolder(), path, caseName)) {
+            std::fprintf(stderr,
+                         "vexlo-devserver: --case %s=%s: no such fixture case (the cases are the files "
+                         "PATH.CASE.json in %s)\n",
+                         path.c_str(), caseName.c_str(), server.Http().FixtureFolder().c_str());
+            return 2;
+        }
+        server.SetCase(path, caseName);
     }
+    if (!state.empty()) {
+        bool failed = false;
+        const std::string text = server.SetStateFile(state, &failed);
+        if (failed) {
+            std::fprintf(stderr, "vexlo-devserver: %s\n", text.c_str());
+            return 1;
+        }
+        if (!text.empty()) std::fprintf(stderr, "vexlo-devserver: warning: %s\n", text.c_str());
+    }
+    // A port that is taken falls back to a free one, as the app's run does.
     if (!server.Start(port)) {
-        std::fprintf(stderr, "vexlo-devserver: cannot listen on 127.0.0.1:%d\n", port);
-        return 1;
+        if (port == 0 || !server.Start(0)) {
+            std::fprintf(stderr, "vexlo-devserver: cannot listen on 127.0.0.1:%d\n", port);
+            return 1;
+        }
+        std::fprintf(stderr, "vexlo-devserver: port %d is taken; listening on a free one\n", port);
     }
     std::printf("vexlo-devserver listening on %s\n", server.BaseURL().c_str());
     std::fflush(stdout);

@@ -140,7 +140,8 @@ TEST_F(AdsConsoleTest, ADeclinedRewardedPostRollOfferIsReportedAsNotWatched) {
         if (ads == "success") {
             EXPECT_EQ(exit.find("ViewRewardedVideoResultController"), std::string::npos) << exit;
             ASSERT_EQ(reports.size(), 1u);
-            EXPECT_EQ(reports[0].Query("adKey"), "LOCAL-AD-1");
+            // The key the offer named: the ad's, with the server's nonce of that offer.
+            EXPECT_EQ(reports[0].Query("adKey").value_or("").rfind("LOCAL-AD-1.", 0), 0u);
             EXPECT_EQ(reports[0].Query("watched"), "False");
         } else {
             EXPECT_EQ(exit.find("ViewRewardedVideoPromptController"), std::string::npos) << exit;
@@ -175,7 +176,8 @@ TEST_F(AdsConsoleTest, AnAcceptedRewardedPostRollPlaysTheVideoAndShowsTheAwarded
         const std::string exit = Next("screen [UGUI VIEW] ViewAppLobbyController");
         const auto reports = server->Http().ReceivedOn("/api/2.0/user/submit-rewarded-ad");
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].Query("adKey"), "LOCAL-AD-1");
+        // The key the offer named: the ad's, with the server's nonce of that offer.
+        EXPECT_EQ(reports[0].Query("adKey").value_or("").rfind("LOCAL-AD-1.", 0), 0u);
         EXPECT_EQ(reports[0].Query("watched"), "True");
         if (failing) {
             EXPECT_EQ(exit.find("ViewRewardedVideoResultController"), std::string::npos) << exit;

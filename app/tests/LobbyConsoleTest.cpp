@@ -217,7 +217,7 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
     EXPECT_NE(plays[0].queryString.find("pathGameSetItemId=70"), std::string::npos);
     const auto loads = server->Http().ReceivedOn("/api/1.0/keno/load-path");
     ASSERT_EQ(loads.size(), 5u) << "the card, the mini path, its two, then the path complete";
-    EXPECT_NE(loads[0].queryString.find("gmt=G-LOCAL-1001"), std::string::npos) << loads[0].queryString;
+    EXPECT_NE(loads[0].queryString.find("gmt=G-LOCAL-"), std::string::npos) << loads[0].queryString;
     EXPECT_EQ(loads[2].Query("pathGameScheduleId"), "11");
     EXPECT_EQ(loads[3].Query("pathGameScheduleId"), "11");
     EXPECT_EQ(loads[4].Query("pathGameScheduleId"), std::nullopt);

@@ -228,7 +228,8 @@ TEST_F(PlayerStateTest, AnInvalidStateFileIsSetAsideAndTheServerStartsFresh) {
         EXPECT_NE(state.SetFile(stateFile), "");
         EXPECT_FALSE(state.Knows("G-1"));
         EXPECT_TRUE(std::filesystem::exists(stateFile + ".corrupt"));
-        EXPECT_FALSE(std::filesystem::exists(stateFile));
+        EXPECT_TRUE(std::filesystem::exists(stateFile)) << "a fresh database in its place";
+        std::filesystem::remove(stateFile);
     }
 
     std::map<std::string, PlayerState::Player> players;
@@ -239,7 +240,7 @@ TEST_F(PlayerStateTest, AnInvalidStateFileIsSetAsideAndTheServerStartsFresh) {
     players["G-1"].promoKeys.insert("K");
     std::ofstream(stateFile, std::ios::binary | std::ios::trunc) << PlayerState::Serialize(players);
     PlayerState state;
-    EXPECT_EQ(state.SetFile(stateFile), "");
+    EXPECT_NE(state.SetFile(stateFile).find("imported"), std::string::npos);
     const auto read = state.Find("G-1");
     EXPECT_EQ(read.tokens, 4200);
     EXPECT_EQ(read.plays.at("12").front().picks, (std::vector<int>{1, 2, 3}));

@@ -96,8 +96,13 @@ bool Settings::LoadFile(const std::string& path, std::string* error) {
     }
     std::map<std::string, std::string, std::less<>> values;
     for (auto& [k, v] : j.items()) {
+        // A number may be written as a JSON number; it is kept as its shortest text.
+        if (v.is_number()) {
+            values[k] = v.dump();
+            continue;
+        }
         if (!v.is_string()) {
-            if (error) *error = "setting " + k + " in " + path + " is not a string";
+            if (error) *error = "setting " + k + " in " + path + " is not a string or a number";
             return false;
         }
         values[k] = v.get<std::string>();

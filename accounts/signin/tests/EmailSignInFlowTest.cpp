@@ -105,8 +105,8 @@ TEST_F(EmailSignInFlowTest, LoginRepliesFromTheGameServer) {
         EXPECT_EQ(!reached.empty(), c.continues);
         if (c.continues) {
             auto pending = Pending();
-            EXPECT_EQ(pending->GMT, "G-LOCAL-1001");
-            EXPECT_EQ(pending->EmailAddress, "local.player@example.com");
+            EXPECT_TRUE(Vexlo::Testing::IsServerMadeGmt(pending->GMT)) << pending->GMT;
+            EXPECT_EQ(pending->EmailAddress, "typed@example.com") << "the account of the e-mail signed in";
             EXPECT_EQ(pending->FullName(), "Local Player");
             EXPECT_TRUE(pending->IsFullRegistered);
             EXPECT_EQ(pending->AuthTicket(), "AT-LOCAL-1001");
@@ -218,7 +218,7 @@ TEST_F(EmailSignInFlowTest, MiniRegistrationRepliesFromTheGameServer) {
             EXPECT_EQ(sent[0].Query(key), "secret1") << key;
         if (c.queue.empty()) {
             EXPECT_EQ(reached, std::vector<std::string>{"after"});
-            EXPECT_EQ(Pending()->GMT, "G-LOCAL-1002");
+            EXPECT_TRUE(Vexlo::Testing::IsServerMadeGmt(Pending()->GMT)) << Pending()->GMT;
             EXPECT_EQ(Pending()->AuthTicket(), "AT-LOCAL-1002");
             EXPECT_EQ(Pending()->UserType, ServerConstants::USER_TYPE_GOLD);
             const auto events = watch.Events();
@@ -371,7 +371,7 @@ TEST_F(EmailSignInFlowTest, SigningInThroughThePrompt) {
     EXPECT_EQ(watch.successes, 1);
     const auto sent = server->Http().ReceivedOn(LOGIN);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(Pending()->GMT, "G-LOCAL-1001");
+    EXPECT_TRUE(Vexlo::Testing::IsServerMadeGmt(Pending()->GMT)) << Pending()->GMT;
     EXPECT_EQ(watch.save->executed, 1);
     const auto events = watch.Events();
     EXPECT_NE(std::find(events.begin(), events.end(), "ACTIVATE_VEXLO_SIGN_IN_TAP"), events.end());

@@ -92,7 +92,7 @@ TEST_F(EnterIntoAppTest, FirstLaunchWaitsForTheNetworkThenSignsInAGuestAndHandsO
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_FALSE(sent[0].Query("gmt").has_value());
     const auto pending = AppContent::Instance()->PendingLocalLoadUserData;
-    EXPECT_EQ(pending->GMT, "G-LOCAL-GUEST");
+    EXPECT_TRUE(Vexlo::Testing::IsServerMadeGmt(pending->GMT)) << pending->GMT;
     EXPECT_EQ(pending->FullName(), "Guest");
     EXPECT_FALSE(pending->IsFirstTimeUser);
     EXPECT_FALSE(pending->IsMusicMuted);

@@ -58,6 +58,12 @@ private:
     std::shared_ptr<Script> m_Script;
 };
 
+// A gmt the local game server made for a new guest or e-mail account ("G-LOCAL-" and 16 hex digits).
+inline bool IsServerMadeGmt(const std::string& gmt) {
+    return gmt.size() == 24 && gmt.rfind("G-LOCAL-", 0) == 0 &&
+           gmt.find_first_not_of("0123456789ABCDEF", 8) == std::string::npos;
+}
+
 // The local game server's guest answer, for another player id.
 inline std::string GuestAnswer(const std::string& gmt) {
     std::ifstream in(std::string(VEXLO_SOURCE_DIR) + "/devserver/fixtures/api/1.0/auth/load-guest-user.json");

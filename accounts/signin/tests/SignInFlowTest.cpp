@@ -104,7 +104,7 @@ TEST_F(SignInFlowTest, FirstLaunchBecomesAGuestAndSaves) {
     const auto sent = server->Http().ReceivedOn(GUEST);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_FALSE(sent[0].Query("gmt").has_value()) << "a new guest has no id yet";
-    EXPECT_EQ(Pending()->GMT, "G-LOCAL-GUEST");
+    EXPECT_TRUE(Vexlo::Testing::IsServerMadeGmt(Pending()->GMT)) << Pending()->GMT;
     EXPECT_EQ(Pending()->FullName(), "Guest");
     EXPECT_EQ(Pending()->UserType, 0);
     EXPECT_EQ(watch.save->executed, 1);
@@ -113,7 +113,7 @@ TEST_F(SignInFlowTest, FirstLaunchBecomesAGuestAndSaves) {
     // flow's end adds the registration level.
     EXPECT_EQ(watch.UserAttributes(),
               (std::vector<std::pair<std::string, std::string>>{{"UFirstName", "Guest"},
-                                                                {"UGMT", "G-LOCAL-GUEST"},
+                                                                {"UGMT", Pending()->GMT},
                                                                 {"UCity", "Springfield"},
                                                                 {"UState", "IL"},
                                                                 {"UCurrentSegments", "CUSTV"},
@@ -137,7 +137,8 @@ TEST_F(SignInFlowTest, TheAppsOwnSaveWritesThePlayerFileThatTheNextStartReads) {
     load->OnComplete().Add([&] { loaded = true; });
     load->Execute();
     RunUntilNetwork([&] { return loaded; });
-    EXPECT_EQ(app->PendingLocalLoadUserData->GMT, "G-LOCAL-GUEST");
+    EXPECT_TRUE(Vexlo::Testing::IsServerMadeGmt(app->PendingLocalLoadUserData->GMT))
+        << app->PendingLocalLoadUserData->GMT;
     EXPECT_EQ(app->PendingLocalLoadUserData->FullName(), "Guest");
 }
 
@@ -203,13 +204,13 @@ TEST_F(SignInFlowTest, AnOlderFlowsLateAnswerCannotAdvanceANewerFlow) {
     M::InitialLoginViaGuest("api/1.0/lotto/");  // a new flow while the first one waits
     server->Http().ReleaseStalled();
     // Both answers handled: only the new flow's answer names the new guest.
-    RunUntilNetwork([] { return Pending()->GMT == "G-LOCAL-GUEST"; });
+    RunUntilNetwork([] { return Vexlo::Testing::IsServerMadeGmt(Pending()->GMT); });
     EXPECT_EQ(watch.successes, 0) << "nothing may end the new flow while its save still runs";
     EXPECT_EQ(watch.save->executed, 1);
     ASSERT_TRUE(watch.save->waiting);
     watch.save->waiting->Release();
     EXPECT_EQ(watch.successes, 1);
-    EXPECT_EQ(Pending()->GMT, "G-LOCAL-GUEST");
+    EXPECT_TRUE(Vexlo::Testing::IsServerMadeGmt(Pending()->GMT)) << Pending()->GMT;
 }
 
 TEST_F(SignInFlowTest, EmailLoadAnswers) {

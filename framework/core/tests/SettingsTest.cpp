@@ -44,15 +44,28 @@ TEST_F(SettingsTest, BadFilesAreRefusedAndKeepWhatWasLoaded) {
     Engine::Testing::TempDir dir;
     Write(dir.path() / "good.json", R"({"A": "1"})");
     Write(dir.path() / "list.json", R"(["A"])");
-    Write(dir.path() / "number.json", R"({"A": 2})");
+    Write(dir.path() / "object.json", R"({"A": {"B": 2}})");
+    Write(dir.path() / "flag.json", R"({"A": true})");
     Write(dir.path() / "broken.json", R"({"A": )");
     ASSERT_TRUE(Settings::LoadFile((dir.path() / "good.json").string()));
-    for (const char* bad : {"list.json", "number.json", "broken.json", "missing.json"}) {
+    for (const char* bad : {"list.json", "object.json", "flag.json", "broken.json", "missing.json"}) {
         std::string error;
         EXPECT_FALSE(Settings::LoadFile((dir.path() / bad).string(), &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
         EXPECT_EQ(Settings::Get("A", "none"), "1") << bad;
     }
+}
+
+// A setting that is a number may be written as a JSON number; it reads as its text.
+TEST_F(SettingsTest, NumbersMayBeWrittenAsJSONNumbers) {
+    Engine::Testing::TempDir dir;
+    Write(dir.path() / "numbers.json", R"({"Whole": 1048576, "Negative": -3, "Part": 0.25, "Text": "7"})");
+    std::string error;
+    ASSERT_TRUE(Settings::LoadFile((dir.path() / "numbers.json").string(), &error)) << error;
+    EXPECT_EQ(Settings::Get("Whole", ""), "1048576");
+    EXPECT_EQ(Settings::Get("Negative", ""), "-3");
+    EXPECT_EQ(Settings::Get("Part", ""), "0.25");
+    EXPECT_EQ(Settings::Get("Text", ""), "7");
 }
 
 // Names are built on the stack up to a length and on the heap beyond it; both must read the same
