@@ -44,15 +44,14 @@ using Tarsil::System::DateTime;
 
 int32_t ShowAppLobbyCommand::LAUNCH_COUNT = 0;
 
-namespace {
-std::shared_ptr<Data::AppLobbySRVO> s_CheatLobbyData;
-std::shared_ptr<Data::AppLobbyLayoutSRVO> s_CheatLobbyLayoutData;
-const Engine::OnEngineReset s_Reset{[] {
-    ShowAppLobbyCommand::LAUNCH_COUNT = 0;
-    s_CheatLobbyData.reset();
-    s_CheatLobbyLayoutData.reset();
+std::shared_ptr<Data::AppLobbySRVO> ShowAppLobbyCommand::m_CheatLobbyData;
+std::shared_ptr<Data::AppLobbyLayoutSRVO> ShowAppLobbyCommand::m_CheatLobbyLayoutData;
+
+const Engine::OnEngineReset ShowAppLobbyCommand::sz_Reset{[] {
+    LAUNCH_COUNT = 0;
+    m_CheatLobbyData.reset();
+    m_CheatLobbyLayoutData.reset();
 }};
-}  // namespace
 
 ShowAppLobbyCommand::ShowAppLobbyCommand() {
     UseCheatData(*this);
@@ -63,28 +62,28 @@ ShowAppLobbyCommand::ShowAppLobbyCommand(std::vector<int32_t> completedPathIds)
 
 ShowAppLobbyCommand::ShowAppLobbyCommand(const std::string& lobbyJson, const std::string& layoutJson) {
     if (!lobbyJson.empty()) {
-        s_CheatLobbyData = Make<Data::AppLobbySRVO>();
-        s_CheatLobbyData->Serialization()->DeserializeFromJSONString(lobbyJson);
+        m_CheatLobbyData = Make<Data::AppLobbySRVO>();
+        m_CheatLobbyData->Serialization()->DeserializeFromJSONString(lobbyJson);
         Engine::Log::Info("<color=#ff0000>Lobby Stored Cheat Tile Data</color>");
     }
     if (!layoutJson.empty()) {
-        s_CheatLobbyLayoutData = Make<Data::AppLobbyLayoutSRVO>();
-        s_CheatLobbyLayoutData->Serialization()->DeserializeFromJSONString(layoutJson);
+        m_CheatLobbyLayoutData = Make<Data::AppLobbyLayoutSRVO>();
+        m_CheatLobbyLayoutData->Serialization()->DeserializeFromJSONString(layoutJson);
         Engine::Log::Info("<color=#ff0000>Lobby Stored Cheat Layout Data</color>");
     }
     UseCheatData(*this);
 }
 
 void ShowAppLobbyCommand::UseCheatData(ShowAppLobbyCommand& command) {
-    if (s_CheatLobbyData) {
+    if (m_CheatLobbyData) {
         Engine::Log::Info("<color=#ff0000>Lobby Used Cheat Tile Data</color>");
-        command.TakeTiles(*s_CheatLobbyData);
+        command.TakeTiles(*m_CheatLobbyData);
         command.RecordUnlockProgress();
         command.m_SkipLoadLobby = true;
     }
-    if (s_CheatLobbyLayoutData) {
+    if (m_CheatLobbyLayoutData) {
         Engine::Log::Info("<color=#ff0000>Lobby Used Cheat Layout Data</color>");
-        command.m_MainTileLayout = s_CheatLobbyLayoutData->MainTileLayout;
+        command.m_MainTileLayout = m_CheatLobbyLayoutData->MainTileLayout;
         command.m_SkipLoadLobbyLayout = true;
     }
 }

@@ -9,6 +9,9 @@
 #include "framework/command/AbstractCommand.h"
 #include "framework/system/DateTime.h"
 
+namespace Engine {
+class OnEngineReset;
+}
 namespace Vexlo::Lotto::Data {
 class AppLobbyLayoutDataVO;
 class AppLobbyLayoutSRVO;
@@ -75,6 +78,11 @@ private:
     void ShowLobby();
     void Fail(int32_t errorCode);
     static void UseCheatData(ShowAppLobbyCommand& command);
+
+    // The developer's tiles and layout, kept for the run once given.
+    static std::shared_ptr<Data::AppLobbySRVO> m_CheatLobbyData;
+    static std::shared_ptr<Data::AppLobbyLayoutSRVO> m_CheatLobbyLayoutData;
+    static const Engine::OnEngineReset sz_Reset;
 
     std::vector<int32_t> m_CompletedPathIds;
     std::weak_ptr<ViewAppLobbyController> m_AppLobbyController;

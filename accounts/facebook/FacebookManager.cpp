@@ -357,9 +357,11 @@ void FacebookManager::InviteFriends(const std::string& title, const std::string&
                                     const std::vector<std::string>& to, const std::string& data) {
     Log("Invite Friends");
     CheckInit();
-    SDK()->AppRequest(message, to, data, title, 0, [](const FacebookResult& result) {
-        Log("Handle Invite Friends Complete: " + (result.Error ? *result.Error : std::string("OK")));
-    });
+    SDK()->AppRequest(message, to, data, title, 0, Callback(&FacebookManager::HandleInviteFriendsComplete));
+}
+
+void FacebookManager::HandleInviteFriendsComplete(const FacebookResult& result) {
+    Log("Handle Invite Friends Complete: " + (result.Error ? *result.Error : std::string("OK")));
 }
 
 void FacebookManager::GiftFriend(const std::string& title, const std::string& message,

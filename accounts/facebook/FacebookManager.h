@@ -108,6 +108,8 @@ private:
     void HandleInvitableFriendsComplete(const Platform::Facebook::FacebookResult& result);
     void ReadAllRequestsCallback(const Platform::Facebook::FacebookResult& result);
     void HandleGetDeepLink(const Platform::Facebook::FacebookResult& result);
+    // An invite's answer is only logged.
+    void HandleInviteFriendsComplete(const Platform::Facebook::FacebookResult& result);
     void Raise(const Event& event, FacebookEventCodeEnum code);
     // An SDK callback bound to this manager.
     Platform::Facebook::FacebookResultCallback Callback(

@@ -719,10 +719,36 @@ void ZombluUserLoginUtil::HandleLoadEmailUserDataFromServerSuccess(Engine::Objec
         pending->SetShouldValidateAuth(answer->ShouldValidateAuth());
     }
     if (!pending->Source.empty()) {
-        AppTracking::TrackEvent("AUTOLOGIN_SUCCESS", {{"Source", pending->Source}});
+        TrackAutoLoginSuccess();
         pending->Source.clear();
     }
     TriggerNextLoginAction();
+}
+
+void ZombluUserLoginUtil::TrackAutoLoginSuccess() {
+    AppTracking::TrackEvent("AUTOLOGIN_SUCCESS", {{"Source", Pending()->Source}});
+}
+
+void ZombluUserLoginUtil::TrackAutoLoginFailed() {
+    AppTracking::TrackEvent("AUTOLOGIN_FAIL", {{"Source", Pending()->Source}});
+}
+
+// Tracking of the e-mail account steps.
+
+void ZombluUserLoginUtil::TrackActivateVexloSignIn() {
+    AppTracking::TrackEvent("ACTIVATE_VEXLO_SIGN_IN_TAP");
+}
+
+void ZombluUserLoginUtil::TrackActivateSignInSuccess() {
+    AppTracking::TrackEvent("ACTIVATE_SIGN_IN_SUCCESS");
+}
+
+void ZombluUserLoginUtil::TrackActivateVexloForgotPassword() {
+    AppTracking::TrackEvent("ACTIVATE_VEXLOACCOUNT_FORGOTPASSWORD");
+}
+
+void ZombluUserLoginUtil::TrackActivateVexloRegisterTap() {
+    AppTracking::TrackEvent("ACTIVATE_VEXLO_REGISTER_TAP");
 }
 
 void ZombluUserLoginUtil::HandleLoadEmailUserDataFromServerFailure(Engine::Object*,
@@ -732,7 +758,7 @@ void ZombluUserLoginUtil::HandleLoadEmailUserDataFromServerFailure(Engine::Objec
     AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");
     auto pending = Pending();
     if (pending->Source == "apps_flyer") {
-        AppTracking::TrackEvent("AUTOLOGIN_FAIL", {{"Source", pending->Source}});
+        TrackAutoLoginFailed();
         pending->Source.clear();
     }
     ResetLoginActionsQueue();
@@ -782,25 +808,28 @@ void ZombluUserLoginUtil::RedeemFacebookBonus() {
         return;
     }
     Make<Net::RedeemFacebookBonusService>(user->GMT(), Pending()->EmailAddress)
-        ->Call(InFlow([](Engine::Object*, const RESTServiceEventArgs& args) {
-                   Log("Handle Redeem Facebook Bonus Success");
-                   if (!args.CastService<Net::RedeemFacebookBonusService>()->IsValidResponse) {
-                       TriggerNextLoginAction();
-                       return;
-                   }
-                   App()->UserData()->SetHasCollectedFacebookBonus(true);
-                   App()->HideViewLottoLoader();
-                   ResetLoginActionsQueue();
-                   QueueLoginAction(STEP(DispatchSuccess));
-                   ShowBonusPopup("CP_FacebookConnectRewardMsgHeader", "CP_FacebookConnectRewardMsgBody",
-                                  "CP_FacebookConnectRewardBtn", "cv_facebook_connect_reward",
-                                  ConfigAmount(&Data::ConfigVO::FacebookConnectionBonus),
-                                  InFlow([] { DispatchSuccess(); }));
-               }),
-               InFlow([](Engine::Object*, const RESTServiceEventArgs&) {
-                   Log("Handle Redeem Facebook Bonus Failure");
-                   TriggerNextLoginAction();
-               }));
+        ->Call(InFlow(&HandleRedeemFacebookBonusSuccess), InFlow(&HandleRedeemFacebookBonusFailure));
+}
+
+void ZombluUserLoginUtil::HandleRedeemFacebookBonusSuccess(Engine::Object*,
+                                                           const RESTServiceEventArgs& args) {
+    Log("Handle Redeem Facebook Bonus Success");
+    if (!args.CastService<Net::RedeemFacebookBonusService>()->IsValidResponse) {
+        TriggerNextLoginAction();
+        return;
+    }
+    App()->UserData()->SetHasCollectedFacebookBonus(true);
+    App()->HideViewLottoLoader();
+    ResetLoginActionsQueue();
+    QueueLoginAction(STEP(DispatchSuccess));
+    ShowBonusPopup("CP_FacebookConnectRewardMsgHeader", "CP_FacebookConnectRewardMsgBody",
+                   "CP_FacebookConnectRewardBtn", "cv_facebook_connect_reward",
+                   ConfigAmount(&Data::ConfigVO::FacebookConnectionBonus), InFlow([] { DispatchSuccess(); }));
+}
+
+void ZombluUserLoginUtil::HandleRedeemFacebookBonusFailure(Engine::Object*, const RESTServiceEventArgs&) {
+    Log("Handle Redeem Facebook Bonus Failure");
+    TriggerNextLoginAction();
 }
 
 void ZombluUserLoginUtil::RedeemVexloBonus() {
@@ -811,22 +840,25 @@ void ZombluUserLoginUtil::RedeemVexloBonus() {
         return;
     }
     Make<Net::RedeemVexloBonusService>(user->GMT(), Pending()->EmailAddress)
-        ->Call(InFlow([](Engine::Object*, const RESTServiceEventArgs& args) {
-                   Log("Handle Redeem Vexlo Bonus Success");
-                   if (!args.CastService<Net::RedeemVexloBonusService>()->IsValidResponse) {
-                       TriggerNextLoginAction();
-                       return;
-                   }
-                   App()->UserData()->SetHasCollectedVexloBonus(true);
-                   ResetLoginActionsQueue();
-                   QueueLoginAction(STEP(DisplayRedeemVexloBonusPopup));
-                   QueueLoginAction(STEP(DispatchSuccess));
-                   HideLoader();
-               }),
-               InFlow([](Engine::Object*, const RESTServiceEventArgs&) {
-                   Log("Handle Redeem Vexlo Bonus Failure");
-                   TriggerNextLoginAction();
-               }));
+        ->Call(InFlow(&HandleRedeemVexloBonusSuccess), InFlow(&HandleRedeemVexloBonusFailure));
+}
+
+void ZombluUserLoginUtil::HandleRedeemVexloBonusSuccess(Engine::Object*, const RESTServiceEventArgs& args) {
+    Log("Handle Redeem Vexlo Bonus Success");
+    if (!args.CastService<Net::RedeemVexloBonusService>()->IsValidResponse) {
+        TriggerNextLoginAction();
+        return;
+    }
+    App()->UserData()->SetHasCollectedVexloBonus(true);
+    ResetLoginActionsQueue();
+    QueueLoginAction(STEP(DisplayRedeemVexloBonusPopup));
+    QueueLoginAction(STEP(DispatchSuccess));
+    HideLoader();
+}
+
+void ZombluUserLoginUtil::HandleRedeemVexloBonusFailure(Engine::Object*, const RESTServiceEventArgs&) {
+    Log("Handle Redeem Vexlo Bonus Failure");
+    TriggerNextLoginAction();
 }
 
 void ZombluUserLoginUtil::DisplayRedeemVexloBonusPopup() {
@@ -1295,7 +1327,7 @@ void ZombluUserLoginUtil::HandleVexloLogin() {
     QueueLoginAction(STEP(VexloLoginToServer));
     QueueLoginAction(STEP(LoadEmailUserDataFromServer));
     QueueLoginAction(STEP(SaveLocalData));
-    AppTracking::TrackEvent("ACTIVATE_VEXLO_SIGN_IN_TAP");
+    TrackActivateVexloSignIn();
     if (sz_Path == PATH_AFTER_LOGIN_CONNECT_TO_VEXLO) {
         if (IsFacebookFlow()) QueueLoginAction(STEP(CheckIfVexloUserIsFacebookUser));
         QueueLoginAction(STEP(RedeemVexloBonus));
@@ -1384,7 +1416,7 @@ void ZombluUserLoginUtil::HandleVexloLoginToServerSuccess(Engine::Object*, const
         if (sz_Path == PATH_INITIAL_VEXLO) {
             AppTracking::TrackEvent("CATCHALL_VEXLOACCOUNT");
             AppTracking::TrackEvent("CATCHALL_USERREGISTERED");
-            AppTracking::TrackEvent("ACTIVATE_SIGN_IN_SUCCESS");
+            TrackActivateSignInSuccess();
         }
         TakeSignedInAccount(*service);
         // The ticket is fresh: registration in this flow opens without checking it again.
@@ -1530,7 +1562,7 @@ void ZombluUserLoginUtil::PrepForRecoverPassword() {
     Log("Prep For Recover Password");
     sz_AwaitingRecoveryReturn = true;
     ListenForRecoverPasswordReturn(true);
-    AppTracking::TrackEvent("ACTIVATE_VEXLOACCOUNT_FORGOTPASSWORD");
+    TrackActivateVexloForgotPassword();
     App()->RecoverForgottenPassword(m_RegPath.value_or(""));
 }
 
@@ -1569,7 +1601,7 @@ void ZombluUserLoginUtil::HandleVexloRegister(const std::string& regPath) {
 
 void ZombluUserLoginUtil::HandleVexloRegister() {
     Log("Handle Vexlo Register");
-    AppTracking::TrackEvent("ACTIVATE_VEXLO_REGISTER_TAP");
+    TrackActivateVexloRegisterTap();
     auto pending = Pending();
     if (pending->IsFullRegistered) {
         ResetLoginActionsQueue();

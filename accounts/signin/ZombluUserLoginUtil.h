@@ -289,6 +289,16 @@ private:
                                                          const Tarsil::Net::RESTServiceEventArgs&);
     static void HandleLoadEmailUserDataFromServerFailure(Engine::Object*,
                                                          const Tarsil::Net::RESTServiceEventArgs&);
+    static void TrackAutoLoginSuccess();
+    static void TrackAutoLoginFailed();
+    static void HandleRedeemFacebookBonusSuccess(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
+    static void HandleRedeemFacebookBonusFailure(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
+    static void HandleRedeemVexloBonusSuccess(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
+    static void HandleRedeemVexloBonusFailure(Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&);
+    static void TrackActivateVexloSignIn();
+    static void TrackActivateSignInSuccess();
+    static void TrackActivateVexloForgotPassword();
+    static void TrackActivateVexloRegisterTap();
     // Facebook: the manager's event pair a step waits on; the first of the two to come unhooks both.
     static void WaitForFacebook(Engine::Event<Facebook::FacebookEventArgs>& success,
                                 Engine::Event<Facebook::FacebookEventArgs>& failure, void (*onSuccess)(),

@@ -31,7 +31,7 @@ void GetCachedImageCommand::CompleteNextFrame() {
         1, Engine::Bound(this, [this] { CompleteCommand(); }));
 }
 
-bool GetCachedImageCommand::Convert(const Tarsil::AssetManagement::SharedBytes& bytes) {
+bool GetCachedImageCommand::ConvertToTexture(const Tarsil::AssetManagement::SharedBytes& bytes) {
     auto texture = Make<Engine::Texture2D>(4, 4, m_CachedImageVO->Format(), m_CachedImageVO->MipMap());
     if (!bytes || !texture->LoadImage(*bytes)) return false;
     m_Texture = std::move(texture);

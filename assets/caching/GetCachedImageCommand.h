@@ -25,7 +25,9 @@ public:
 protected:
     void ExecuteActual() override;
     void DisposeSelf() override;
-    bool Convert(const Tarsil::AssetManagement::SharedBytes& bytes) override;
+    bool Convert(const Tarsil::AssetManagement::SharedBytes& bytes) override {
+        return ConvertToTexture(bytes);
+    }
     void Accept() override;
     const char* FetchName() const override { return "GetCachedImageCommand"; }
 
@@ -36,6 +38,7 @@ protected:
     std::shared_ptr<Manager::MemoryCacheManager> m_MemoryCacheManager;
 
 private:
+    bool ConvertToTexture(const Tarsil::AssetManagement::SharedBytes& bytes);
     std::shared_ptr<Engine::Texture2D> m_Texture;
 };
 

@@ -26,7 +26,7 @@ void GetCachedJSONCommand::ExecuteActual() {
     FetchFromDiskOrNetwork(m_CachedJsonVO->Url, group, id);
 }
 
-bool GetCachedJSONCommand::Convert(const Tarsil::AssetManagement::SharedBytes& bytes) {
+bool GetCachedJSONCommand::ConvertToJSON(const Tarsil::AssetManagement::SharedBytes& bytes) {
     if (!bytes) return false;
     try {
         m_Json = Make<Game::SlotReelSpriteSheetVO>(

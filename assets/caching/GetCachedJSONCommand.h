@@ -21,11 +21,12 @@ public:
 protected:
     void ExecuteActual() override;
     void DisposeSelf() override;
-    bool Convert(const Tarsil::AssetManagement::SharedBytes& bytes) override;
+    bool Convert(const Tarsil::AssetManagement::SharedBytes& bytes) override { return ConvertToJSON(bytes); }
     void Accept() override;
     const char* FetchName() const override { return "GetCachedJSONCommand"; }
 
 private:
+    bool ConvertToJSON(const Tarsil::AssetManagement::SharedBytes& bytes);
     std::shared_ptr<Data::CachedJsonVO> m_CachedJsonVO;
     std::shared_ptr<Manager::MemoryCacheManager> m_MemoryCacheManager;
     std::shared_ptr<Game::SlotReelSpriteSheetVO> m_Json;

@@ -31,6 +31,9 @@ protected:
         return Detail::InstantiatedComponent<T>(asset);
     }
 
+    std::shared_ptr<Engine::AssetBundleRequest>& RequestField() override { return m_AssetBundleRequest; }
+    std::shared_ptr<T>& ResultField() override { return m_Component; }
+
     void DisposeSelf() override {
         m_AssetBundle.reset();
         AsyncRequestLoader<T, Engine::AssetBundleRequest>::DisposeSelf();
@@ -38,6 +41,8 @@ protected:
 
 private:
     std::shared_ptr<Engine::AssetBundle> m_AssetBundle;
+    std::shared_ptr<Engine::AssetBundleRequest> m_AssetBundleRequest;
+    std::shared_ptr<T> m_Component;
 };
 
 }  // namespace Tarsil::AssetManagement

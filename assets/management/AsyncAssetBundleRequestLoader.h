@@ -30,6 +30,9 @@ protected:
         return Detail::LoadedAssetAs<T>(asset);
     }
 
+    std::shared_ptr<Engine::AssetBundleRequest>& RequestField() override { return m_AssetBundleRequest; }
+    std::shared_ptr<T>& ResultField() override { return m_Asset; }
+
     void DisposeSelf() override {
         m_AssetBundle.reset();
         AsyncRequestLoader<T, Engine::AssetBundleRequest>::DisposeSelf();
@@ -37,6 +40,8 @@ protected:
 
 private:
     std::shared_ptr<Engine::AssetBundle> m_AssetBundle;
+    std::shared_ptr<Engine::AssetBundleRequest> m_AssetBundleRequest;
+    std::shared_ptr<T> m_Asset;
 };
 
 }  // namespace Tarsil::AssetManagement

@@ -34,7 +34,7 @@ public:
         if (m_Started || IsDisposed()) return;
         m_Started = true;
         Core::HoldWhileRunning(shared_from_this());
-        m_Request = m_AssetVO ? StartRequest(*m_AssetVO) : nullptr;
+        RequestField() = m_AssetVO ? StartRequest(*m_AssetVO) : nullptr;
         auto handle = Detail::LoaderUpdateHandle(m_AssetManager);
         if (!Engine::IsAlive(handle) || handle->IsDisposed()) {
             Finish();
@@ -43,9 +43,6 @@ public:
         m_UpdateHandle = handle;
         m_UpdateToken = handle->OnUpdate.Add(this, &AsyncRequestLoader::HandleOnUpdate);
     }
-
-    // The result, once finished (until the loader is disposed, right after the callback).
-    const std::shared_ptr<TResult>& Result() const { return m_Result; }
 
 protected:
     AsyncRequestLoader(std::shared_ptr<AssetVO> assetVO,
@@ -60,11 +57,14 @@ protected:
     virtual std::shared_ptr<TRequest> StartRequest(const AssetVO& assetVO) = 0;
     // The result made of the finished request's asset (none when the request had none).
     virtual std::shared_ptr<TResult> MakeResult(const std::shared_ptr<Engine::Object>& asset) = 0;
+    // Where each loader keeps the engine's pending request and the result, under its own names.
+    virtual std::shared_ptr<TRequest>& RequestField() = 0;
+    virtual std::shared_ptr<TResult>& ResultField() = 0;
 
     void DisposeSelf() override {
         Unhook();
         m_AssetVO.reset();
-        m_Request.reset();
+        RequestField().reset();
         m_CompleteCallback = nullptr;
         m_ProgressCallback = nullptr;
         m_AssetManager.reset();
@@ -74,8 +74,9 @@ protected:
 
 private:
     void HandleOnUpdate() {
-        if (m_ProgressCallback) m_ProgressCallback(m_Request ? m_Request->progress() : 1.0f);
-        if (!m_Request || m_Request->isDone()) Finish();
+        const auto& request = RequestField();
+        if (m_ProgressCallback) m_ProgressCallback(request ? request->progress() : 1.0f);
+        if (!request || request->isDone()) Finish();
     }
 
     void Unhook() {
@@ -87,10 +88,10 @@ private:
 
     void Finish() {
         Unhook();
-        if (m_Request) m_Result = MakeResult(m_Request->asset());
+        if (const auto& request = RequestField()) ResultField() = MakeResult(request->asset());
         if (m_CompleteCallback) {
             auto callback = m_CompleteCallback;
-            callback(m_Result);
+            callback(ResultField());
         }
         Dispose();
     }
@@ -99,8 +100,6 @@ private:
     std::function<void(std::shared_ptr<TResult>)> m_CompleteCallback;
     std::function<void(float)> m_ProgressCallback;
     std::shared_ptr<AssetManager> m_AssetManager;
-    std::shared_ptr<TRequest> m_Request;
-    std::shared_ptr<TResult> m_Result;
     std::weak_ptr<DelayedExecution::UpdateHandle> m_UpdateHandle;
     Engine::ListenerToken m_UpdateToken = 0;
     bool m_Started = false;

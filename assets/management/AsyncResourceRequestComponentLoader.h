@@ -27,6 +27,12 @@ protected:
     std::shared_ptr<T> MakeResult(const std::shared_ptr<Engine::Object>& asset) override {
         return Detail::InstantiatedComponent<T>(asset);
     }
+    std::shared_ptr<Engine::ResourceRequest>& RequestField() override { return m_ResourceRequest; }
+    std::shared_ptr<T>& ResultField() override { return m_Component; }
+
+private:
+    std::shared_ptr<Engine::ResourceRequest> m_ResourceRequest;
+    std::shared_ptr<T> m_Component;
 };
 
 }  // namespace Tarsil::AssetManagement

@@ -17,6 +17,7 @@ const std::u32string InputSubmitDetector::LINE_BREAKS = {U'\n', U'\r'};
 
 void InputSubmitDetector::OnCreate() {
     m_Update = DelayedExecution::UpdateHandle::Create(UPDATE_HANDLE_NAME);
+    m_InputKeyboardField = &Engine::UI::InputField::keyboard;
 }
 
 void InputSubmitDetector::SetScope(const std::shared_ptr<Engine::Transform>& scope) {
@@ -70,8 +71,9 @@ char32_t InputSubmitDetector::ValidateChar(char32_t c) {
 }
 
 void InputSubmitDetector::CloseKeyboard() {
+    if (!m_InputKeyboardField) return;
     for (auto& field : Fields()) {
-        if (auto keyboard = field->keyboard()) {
+        if (const auto& keyboard = ((*field).*m_InputKeyboardField)()) {
             keyboard->SetActive(false);
             return;
         }
@@ -85,8 +87,9 @@ void InputSubmitDetector::CheckIfEnterKeyIsPressed() {
 }
 
 void InputSubmitDetector::CheckInputsForKeyboardSubmit() {
+    if (!m_InputKeyboardField) return;
     for (auto& field : Fields()) {
-        auto keyboard = field->keyboard();
+        const auto& keyboard = ((*field).*m_InputKeyboardField)();
         if (!keyboard) continue;
         if (keyboard->done() && !keyboard->wasCanceled()) DeferNotifySubmit();
         return;

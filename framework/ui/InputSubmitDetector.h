@@ -47,6 +47,10 @@ private:
     void CloseKeyboard();
     std::vector<std::shared_ptr<Engine::UI::InputField>> Fields() const;
 
+    // The input field's accessor of its on-screen keyboard, taken at creation.
+    using KeyboardField =
+        const std::shared_ptr<Engine::UI::TouchScreenKeyboard>& (Engine::UI::InputField::*)() const;
+    KeyboardField m_InputKeyboardField = nullptr;
     std::shared_ptr<Engine::Transform> m_Scope;
     std::shared_ptr<DelayedExecution::UpdateHandle> m_Update;
     uint32_t m_DeferNotifySubmitID = 0;

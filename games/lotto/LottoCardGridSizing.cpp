@@ -16,28 +16,28 @@ float Lerp(float a, float b, float t) {
 LottoCardGridSizing LottoCardGridSizing::ForLayout(const std::string& layoutId) {
     LottoCardGridSizing s;
     if (layoutId == PORTRAIT_LAYOUT) {
-        s.AspectRatioMin = 0.5f;
-        s.AspectRatioMax = 0.8f;
-        s.CellSizeMin = {100, 115};
-        s.CellSizeMax = {90, 100};
-        s.CellSizeVevazEdedeMin = {120, 100};
-        s.CellSizeVevazEdedeMax = {120, 60};
-        s.ConstraintCountMin = 6;
-        s.ConstraintCountMax = 8;
+        s.m_AspectRatioMin = 0.5f;
+        s.m_AspectRatioMax = 0.8f;
+        s.m_CellSizeMin = {100, 115};
+        s.m_CellSizeMax = {90, 100};
+        s.m_CellSizeVevazEdedeMin = {120, 100};
+        s.m_CellSizeVevazEdedeMax = {120, 60};
+        s.m_ConstraintCountMin = 6;
+        s.m_ConstraintCountMax = 8;
     } else {
-        s.AspectRatioMin = 0.555f;
-        s.AspectRatioMax = 0.8f;
-        s.CellSizeMin = {115, 73};
-        s.CellSizeMax = {95, 90};
-        s.CellSizeVevazEdedeMin = {132, 85};
-        s.CellSizeVevazEdedeMax = {86, 89};
-        s.ConstraintCountMin = 12;
-        s.ConstraintCountMax = 10;
+        s.m_AspectRatioMin = 0.555f;
+        s.m_AspectRatioMax = 0.8f;
+        s.m_CellSizeMin = {115, 73};
+        s.m_CellSizeMax = {95, 90};
+        s.m_CellSizeVevazEdedeMin = {132, 85};
+        s.m_CellSizeVevazEdedeMax = {86, 89};
+        s.m_ConstraintCountMin = 12;
+        s.m_ConstraintCountMax = 10;
     }
-    s.CellSizeHeightModMin = 10;
-    s.CellSizeHeightModMax = 15;
-    s.NumberMin = 48;
-    s.NumberMax = 54;
+    s.m_CellSizeHeightModMin = 10;
+    s.m_CellSizeHeightModMax = 15;
+    s.m_NumberMin = 48;
+    s.m_NumberMax = 54;
     return s;
 }
 
@@ -47,16 +47,16 @@ float LottoCardGridSizing::AspectRatio(float width, float height) {
 }
 
 LottoCardGridSizing::Grid LottoCardGridSizing::Layout(float aspectRatio, int32_t numbersToPickFrom) const {
-    const float t = (aspectRatio - AspectRatioMin) / (AspectRatioMax - AspectRatioMin);
+    const float t = (aspectRatio - m_AspectRatioMin) / (m_AspectRatioMax - m_AspectRatioMin);
     // Whole steps of the pool's distance from the reference size, truncated toward zero.
-    const int32_t f = (numbersToPickFrom - NumberMin) / (NumberMax - NumberMin);
-    const float h = Lerp(CellSizeHeightModMin, CellSizeHeightModMax, t);
+    const int32_t f = (numbersToPickFrom - m_NumberMin) / (m_NumberMax - m_NumberMin);
+    const float h = Lerp(m_CellSizeHeightModMin, m_CellSizeHeightModMax, t);
     Grid grid;
-    grid.ColumnCount = RoundHalfToEven(Lerp(ConstraintCountMin, ConstraintCountMax, t));
-    grid.CellSize = {Lerp(CellSizeMin.x, CellSizeMax.x, t),
-                     Lerp(CellSizeMin.y, CellSizeMax.y, t) - static_cast<float>(f) * h};
-    grid.PowerCellSize = {Lerp(CellSizeVevazEdedeMin.x, CellSizeVevazEdedeMax.x, t),
-                          Lerp(CellSizeVevazEdedeMin.y, CellSizeVevazEdedeMax.y, t)};
+    grid.ColumnCount = RoundHalfToEven(Lerp(m_ConstraintCountMin, m_ConstraintCountMax, t));
+    grid.CellSize = {Lerp(m_CellSizeMin.x, m_CellSizeMax.x, t),
+                     Lerp(m_CellSizeMin.y, m_CellSizeMax.y, t) - static_cast<float>(f) * h};
+    grid.PowerCellSize = {Lerp(m_CellSizeVevazEdedeMin.x, m_CellSizeVevazEdedeMax.x, t),
+                          Lerp(m_CellSizeVevazEdedeMin.y, m_CellSizeVevazEdedeMax.y, t)};
     return grid;
 }
 

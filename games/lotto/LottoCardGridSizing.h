@@ -15,12 +15,12 @@ struct LottoCardGridSizing {
     static constexpr char LANDSCAPE_LAYOUT[] = "ViewLottoCardDS_TProc";
     static constexpr char PORTRAIT_LAYOUT[] = "ViewLottoCardDSPortrait_TProc";
 
-    float AspectRatioMin = 0, AspectRatioMax = 0;
-    Engine::Vector2 CellSizeMin, CellSizeMax;
-    Engine::Vector2 CellSizeVevazEdedeMin, CellSizeVevazEdedeMax;
-    float ConstraintCountMin = 0, ConstraintCountMax = 0;
-    float CellSizeHeightModMin = 0, CellSizeHeightModMax = 0;
-    int32_t NumberMin = 0, NumberMax = 0;
+    float m_AspectRatioMin = 0, m_AspectRatioMax = 0;
+    Engine::Vector2 m_CellSizeMin, m_CellSizeMax;
+    Engine::Vector2 m_CellSizeVevazEdedeMin, m_CellSizeVevazEdedeMax;
+    float m_ConstraintCountMin = 0, m_ConstraintCountMax = 0;
+    float m_CellSizeHeightModMin = 0, m_CellSizeHeightModMax = 0;
+    int32_t m_NumberMin = 0, m_NumberMax = 0;
 
     struct Grid {
         int32_t ColumnCount = 0;        // the main grid's fixed column count

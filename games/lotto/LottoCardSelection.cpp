@@ -39,13 +39,13 @@ LottoCardSelection::Kind LottoCardSelection::KindOf(int32_t secondaryNumbersToPi
 }
 
 LottoCardSelection::TapResult LottoCardSelection::TapNumber(const Number& number) {
-    if (m_Phase != Phase::StepOne || !number) return TapResult::Ignored;
+    if (!InStepOne() || !number) return TapResult::Ignored;
     if (m_NumberManager->ToggleNumberIsSelected(number)) return TapResult::Changed;
     return number->IsSelected() && IsPick4() ? TapResult::RefusedPick4 : TapResult::RefusedFull;
 }
 
 bool LottoCardSelection::PowerTapUndoesFirst() {
-    return m_Phase == Phase::StepTwo && m_VevazEdedeNumberManager->PickTotal() == 1 &&
+    return InStepTwo() && m_VevazEdedeNumberManager->PickTotal() == 1 &&
            !m_VevazEdedeNumberManager->GetSelectedNumbers().empty();
 }
 
@@ -57,19 +57,19 @@ LottoCardSelection::NumberList LottoCardSelection::ResetVevazEdedeSelection() {
 }
 
 bool LottoCardSelection::TogglePowerNumber(const Number& number) {
-    if (m_Phase != Phase::StepTwo || !number) return false;
+    if (!InStepTwo() || !number) return false;
     return m_VevazEdedeNumberManager->ToggleNumberIsSelected(number);
 }
 
 LottoCardSelection::NumberList LottoCardSelection::QuickPick() {
-    if (m_Phase == Phase::StepOne) {
+    if (InStepOne()) {
         m_NumberManager->QuickSelectRemainingNumbers();
         NumberList fresh;
         for (const auto& n : m_NumberManager->GetSelectedNumbersInOrder())
             if (n->CurrentState() == LottoNumberVO::State::QuickSelected) fresh.push_back(n);
         return fresh;
     }
-    if (m_Phase == Phase::StepTwo) {
+    if (InStepTwo()) {
         m_VevazEdedeNumberManager->QuickSelectAllNumbers();
         return m_VevazEdedeNumberManager->GetSelectedNumbers();
     }
@@ -77,36 +77,35 @@ LottoCardSelection::NumberList LottoCardSelection::QuickPick() {
 }
 
 LottoCardSelection::NumberList LottoCardSelection::Clear() {
-    if (m_Phase == Phase::StepOne) {
+    if (InStepOne()) {
         NumberList picked = m_NumberManager->GetSelectedNumbers();
         m_NumberManager->ResetSelectedNumbers();
         return picked;
     }
-    if (m_Phase == Phase::StepTwo) return ResetVevazEdedeSelection();
+    if (InStepTwo()) return ResetVevazEdedeSelection();
     return {};
 }
 
 bool LottoCardSelection::IsSubmitEnabled() {
-    if (m_Kind == Kind::TwoStep && m_Phase != Phase::StepOne) return m_VevazEdedeNumberManager->IsPickTotal();
+    if (m_Kind == Kind::TwoStep && !m_IsOnStepOne) return m_VevazEdedeNumberManager->IsPickTotal();
     return m_NumberManager->IsPickTotal();
 }
 
 const char* LottoCardSelection::SubmitLabelKey() const {
-    return m_Kind == Kind::TwoStep && m_Phase == Phase::StepOne ? CopyConstants::CP_LOTTO_CARDS_NEXT
-                                                                : CopyConstants::CP_LOTTO_CARDS_SUBMIT;
+    return m_Kind == Kind::TwoStep && m_IsOnStepOne ? CopyConstants::CP_LOTTO_CARDS_NEXT
+                                                    : CopyConstants::CP_LOTTO_CARDS_SUBMIT;
 }
 
 const char* LottoCardSelection::HelpButtonWord() const {
-    return m_Kind == Kind::TwoStep && m_Phase == Phase::StepOne ? "CONTINUE" : "SUBMIT";
+    return m_Kind == Kind::TwoStep && m_IsOnStepOne ? "CONTINUE" : "SUBMIT";
 }
 
 LottoCardSelection::SubmitAction LottoCardSelection::PressSubmit() {
-    if (m_Phase == Phase::AwaitingPrompt || m_Phase == Phase::Submitted || !IsSubmitEnabled())
-        return SubmitAction::None;
+    if (m_Phase != Phase::Picking || !IsSubmitEnabled()) return SubmitAction::None;
     switch (m_Kind) {
         case Kind::TwoStep:
-            if (m_Phase == Phase::StepOne) {
-                m_Phase = Phase::StepTwo;
+            if (m_IsOnStepOne) {
+                m_IsOnStepOne = false;
                 return SubmitAction::MoveToStepTwo;
             }
             m_Phase = Phase::AwaitingPrompt;

@@ -24,9 +24,10 @@ public:
         TwoStep,            // the power number is picked in a second step
         ChosenPowerNumber,  // the power number chosen earlier today goes with the picks
     };
+    // Picking happens in step one (the main numbers) and, on a two-step card, in step two (the
+    // power number).
     enum class Phase {
-        StepOne,         // picking the main numbers
-        StepTwo,         // picking the power number (two-step cards)
+        Picking,
         AwaitingPrompt,  // the encouragement prompt is up (two-step cards)
         Submitted,
     };
@@ -51,7 +52,8 @@ public:
     static Kind KindOf(int32_t secondaryNumbersToPick, int32_t powerNumber);
     Kind CardKind() const { return m_Kind; }
     Phase CurrentPhase() const { return m_Phase; }
-    bool IsOnStepOne() const { return m_Phase == Phase::StepOne; }
+    // True until a two-step card moves to the power-number step.
+    bool IsOnStepOne() const { return m_IsOnStepOne; }
     // Cards of four picks submit in pick order and refuse single unpicks.
     bool IsPick4() const { return m_Setup.NumbersToPick == 4; }
 
@@ -112,11 +114,14 @@ protected:
 
 private:
     LottoCardSubmitGameEventArgs Submit(const NumberList& picks, const NumberList& powerPicks);
+    bool InStepOne() const { return m_Phase == Phase::Picking && m_IsOnStepOne; }
+    bool InStepTwo() const { return m_Phase == Phase::Picking && !m_IsOnStepOne; }
 
     Setup m_Setup;
     Kind m_Kind;
     std::optional<LottoCardSubmitGameEventArgs> m_Submission;  // made by the press, until taken
-    Phase m_Phase = Phase::StepOne;
+    Phase m_Phase = Phase::Picking;
+    bool m_IsOnStepOne = true;
     std::shared_ptr<LottoNumberManager> m_NumberManager;
     std::shared_ptr<LottoNumberManager> m_VevazEdedeNumberManager;
     NumberList m_SavedVevazEdedeNumber;

@@ -170,7 +170,7 @@ void BaseAppLobbyTile::SetupPowerNumberTile() {
 void BaseAppLobbyTile::SetupPowerMatchTile() {
     SetPictureAlpha(1);
     SetPictureGreyscale(0);
-    SetPictureColor(m_Data->UnlockProgressValue == m_Data->UnlockProgressMax ? UnlockedTint() : LockedTint());
+    SetPictureColor(m_Data->UnlockProgressValue == m_Data->UnlockProgressMax ? m_UnlockedTint : m_LockedTint);
     SpawnProgressBar();
 }
 

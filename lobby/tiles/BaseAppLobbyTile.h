@@ -78,8 +78,9 @@ public:
     std::shared_ptr<Engine::UI::RectTransform> CenterAnchorPosition;
     std::shared_ptr<Engine::UI::Image> TileDropShadow;
 
-    static Engine::Color LockedTint() { return Engine::Color{140 / 255.0f, 140 / 255.0f, 140 / 255.0f, 1}; }
-    static Engine::Color UnlockedTint() { return Engine::Color::white(); }
+    // The picture's tint while the tile's unlock progress is short of its goal, and once reached.
+    Engine::Color m_LockedTint{140 / 255.0f, 140 / 255.0f, 140 / 255.0f, 1};
+    Engine::Color m_UnlockedTint = Engine::Color::white();
 
     virtual Engine::Vector2 Size() const = 0;
     virtual std::string BackgroundImagePath() const = 0;

@@ -45,12 +45,12 @@ void TimedScratchComponent::UpdateTimer() {
         if (m_TimerOverlay) m_TimerOverlay->SetActive(false);
         // No longer completed: its direct link starts the path again.
         m_Data->Completed = false;
-        tile->SetPictureColor(UnlockedTint());
+        tile->SetPictureColor(m_UnlockedTint);
         tile->SetPictureGreyscale(0);
         tile->SetPictureAlpha(1);
     } else {
         if (m_TimerLabel) m_TimerLabel->SetText(FormatTimeLeft(remaining));
-        tile->SetPictureColor(LockedTint());
+        tile->SetPictureColor(m_LockedTint);
     }
 }
 

@@ -34,8 +34,9 @@ public:
     std::shared_ptr<Engine::SceneObject> m_TimerOverlay;
     std::shared_ptr<Engine::UI::Label> m_TimerLabel;
 
-    static Engine::Color LockedTint() { return Engine::Color{86 / 255.0f, 86 / 255.0f, 86 / 255.0f, 1}; }
-    static Engine::Color UnlockedTint() { return Engine::Color::white(); }
+    // The tile's picture tint while locked, and once unlocked.
+    Engine::Color m_LockedTint{86 / 255.0f, 86 / 255.0f, 86 / 255.0f, 1};
+    Engine::Color m_UnlockedTint = Engine::Color::white();
 
     void Init(const std::shared_ptr<BaseAppLobbyTile>& tile,
               const std::shared_ptr<Data::AppLobbyTileDataVO>& data);

@@ -19,6 +19,10 @@ std::string ShowCreatePasswordCommand::Layout() const {
 }
 
 void ShowCreatePasswordCommand::ExecuteActual() {
+    ShowView();
+}
+
+void ShowCreatePasswordCommand::ShowView() {
     m_Controller = PathScreens::CreatePasswordDialog(m_Mode, m_Tokens, Layout());
     if (!m_Controller) {
         CompleteCommand();

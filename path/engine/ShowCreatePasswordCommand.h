@@ -34,6 +34,8 @@ protected:
     void DisposeSelf() override;
 
 private:
+    // Shows the dialog in its layout; the command completes when it has closed.
+    void ShowView();
     void HandleDialogClosed();
 
     uint64_t m_Tokens = 0;

@@ -5,6 +5,10 @@
 namespace Vexlo::Lotto::Deeplink {
 
 void DeeplinkKenoPathCommand::ExecuteActual() {
+    StartKeno();
+}
+
+void DeeplinkKenoPathCommand::StartKeno() {
     AppContent::Instance()->StartKenoPath();
     CompleteCommand();
 }

@@ -8,6 +8,9 @@ namespace Vexlo::Lotto::Deeplink {
 class DeeplinkKenoPathCommand : public AbstractDeeplinkCommand {
 protected:
     void ExecuteActual() override;
+
+private:
+    void StartKeno();
 };
 
 }  // namespace Vexlo::Lotto::Deeplink

@@ -73,17 +73,17 @@ void KenoProgressBarProgressElement::Init(const std::shared_ptr<Engine::Transfor
             CheckMark->SetColor(m_CardColor);
             CheckMark->transform()->SetLocalScale({0, 0, 0});
         }
+        m_UpdateMethod = &KenoProgressBarProgressElement::UpdateCard;
+    } else {
+        m_UpdateMethod = &KenoProgressBarProgressElement::UpdateMiniPath;
     }
-    if (m_IsCard)
-        UpdateCard(false);
-    else
-        UpdateMiniPath(false);
+    (this->*m_UpdateMethod)(false);
 }
 
 std::shared_ptr<Sequence> KenoProgressBarProgressElement::SetCurrentState(
     const std::shared_ptr<Lotto::Data::ProgressBarElementVO>& vo) {
     DataVO = vo;
-    return m_IsCard ? UpdateCard(true) : UpdateMiniPath(true);
+    return (this->*m_UpdateMethod)(true);
 }
 
 KenoProgressBarProgressElement::CardElementState KenoProgressBarProgressElement::StateOf() const {

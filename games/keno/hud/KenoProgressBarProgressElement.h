@@ -63,6 +63,10 @@ protected:
     void DisposeSelf() override;
 
 private:
+    // The update of the item's kind: takes whether to animate, returns the change's animation.
+    using ItemTypeUpdateMethod =
+        std::shared_ptr<Engine::Tweening::Sequence> (KenoProgressBarProgressElement::*)(bool);
+
     CardElementState StateOf() const;
     std::shared_ptr<Engine::Tweening::Sequence> UpdateCard(bool animate);
     std::shared_ptr<Engine::Tweening::Sequence> UpdateMiniPath(bool animate);
@@ -72,6 +76,7 @@ private:
     bool m_IsCard = false;
     int32_t m_CardNumber = 0;
     Engine::Color m_CardColor;
+    ItemTypeUpdateMethod m_UpdateMethod = &KenoProgressBarProgressElement::UpdateMiniPath;
     CardElementState m_CurrentCardElementState = CardElementState::Locked;
     std::shared_ptr<IKenoController> m_Clock;
 };

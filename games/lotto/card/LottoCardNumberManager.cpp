@@ -43,13 +43,20 @@ void SetButtonLabel(const std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton>& bu
 
 void LottoCardNumberManager::Init(const LottoCardNumberManagerInitData& initData) {
     m_InitData = initData;
+    m_ClearBtn = initData.ClearBtn;
+    m_QuickPickBtn = initData.QuickPickBtn;
+    m_SubmitBtn = initData.SubmitBtn;
+    m_NumberContainer = initData.NumberContainer;
+    m_NumberButton = initData.NumberButton;
+    m_PickedNumberCell = initData.PickedNumberCell;
+    m_SelectedPicksContainer = initData.SelectedPicksContainer;
     m_AspectRatio = LottoCardGridSizing::AspectRatio(static_cast<float>(Engine::Screen::width()),
                                                      static_cast<float>(Engine::Screen::height()));
     m_TotalNumbers = initData.TotalNumbersToPickFrom;
     m_TotalNumbersToPick = initData.NumbersToPick;
 
-    SetButtonLabel(initData.ClearBtn, Data::CopyConstants::CP_CLEAR_BTN);
-    SetButtonLabel(initData.QuickPickBtn, Data::CopyConstants::CP_QUICPICK_BTN);
+    SetButtonLabel(m_ClearBtn, Data::CopyConstants::CP_CLEAR_BTN);
+    SetButtonLabel(m_QuickPickBtn, Data::CopyConstants::CP_QUICPICK_BTN);
 
     if (m_NumberManager) m_NumberManager->Dispose();
     m_NumberManager = LottoNumberManager::Create(m_TotalNumbers, m_TotalNumbersToPick);
@@ -58,8 +65,8 @@ void LottoCardNumberManager::Init(const LottoCardNumberManagerInitData& initData
     m_ButtonDataLookup.clear();
     m_DataButtonLookup.clear();
     m_NumberButtons.clear();
-    if (initData.NumberButton) initData.NumberButton->SceneObject()->SetActive(false);
-    if (initData.PickedNumberCell) initData.PickedNumberCell->SceneObject()->SetActive(false);
+    if (m_NumberButton) m_NumberButton->SceneObject()->SetActive(false);
+    if (m_PickedNumberCell) m_PickedNumberCell->SceneObject()->SetActive(false);
     for (const auto& record : *m_NumberManager) {
         auto button = CloneButton();
         if (!button) break;
@@ -72,11 +79,11 @@ void LottoCardNumberManager::Init(const LottoCardNumberManagerInitData& initData
     const float t = (m_AspectRatio - m_AspectRatioMin) / (m_AspectRatioMax - m_AspectRatioMin);
     m_CellSize = {m_CellSizeMin.x + t * (m_CellSizeMax.x - m_CellSizeMin.x),
                   m_CellSizeMin.y + t * (m_CellSizeMax.y - m_CellSizeMin.y)};
-    if (initData.NumberContainer) initData.NumberContainer->SetCellSize(m_CellSize);
+    if (m_NumberContainer) m_NumberContainer->SetCellSize(m_CellSize);
 
     for (int32_t i = 0; i < PICKED_CELL_COUNT; ++i)
         if (!AppendCell()) break;
-    if (initData.PickedNumberCell) initData.PickedNumberCell->SceneObject()->SetActive(false);
+    if (m_PickedNumberCell) m_PickedNumberCell->SceneObject()->SetActive(false);
 
     for (const auto& button : m_NumberButtons)
         button->OnClick.Add(this, &LottoCardNumberManager::HandleLottoNumberOnClick);
@@ -84,14 +91,14 @@ void LottoCardNumberManager::Init(const LottoCardNumberManagerInitData& initData
 }
 
 std::shared_ptr<LottoCardNumberButton> LottoCardNumberManager::CloneButton() {
-    if (!m_InitData.NumberContainer || m_InitData.NumberButtonAsset.empty()) return nullptr;
+    if (!m_NumberContainer || m_InitData.NumberButtonAsset.empty()) return nullptr;
     auto button =
         Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<LottoCardNumberButton>(
             m_InitData.NumberButtonAsset);
-    button->transform()->SetParent(m_InitData.NumberContainer->transform(), false);
+    button->transform()->SetParent(m_NumberContainer->transform(), false);
     button->transform()->SetLocalScale({1, 1, 1});
     // The clone takes the template's look.
-    if (const auto& t = m_InitData.NumberButton) {
+    if (const auto& t = m_NumberButton) {
         if (t->NumberTxt && button->NumberTxt) button->NumberTxt->SetColor(t->NumberTxt->color());
         if (t->SelectedImage && button->SelectedImage)
             button->SelectedImage->SetColor(t->SelectedImage->color());
@@ -101,32 +108,27 @@ std::shared_ptr<LottoCardNumberButton> LottoCardNumberManager::CloneButton() {
 }
 
 std::shared_ptr<PickedNumberElement> LottoCardNumberManager::AppendCell() {
-    if (!m_InitData.SelectedPicksContainer || m_InitData.PickedNumberCellAsset.empty()) return nullptr;
+    if (!m_SelectedPicksContainer || m_InitData.PickedNumberCellAsset.empty()) return nullptr;
     auto cell =
         Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<PickedNumberElement>(
             m_InitData.PickedNumberCellAsset);
-    cell->Init(m_InitData.SelectedPicksContainer->transform());
+    cell->Init(m_SelectedPicksContainer->transform());
     m_PickedNumberList.push_back(cell);
     return cell;
 }
 
 void LottoCardNumberManager::AddListeners() {
     RemoveListeners();
-    if (m_InitData.QuickPickBtn)
-        m_InitData.QuickPickBtn->OnClick.Add(this, &LottoCardNumberManager::HandleQuickPlayBtnOnClick);
-    if (m_InitData.SubmitBtn)
-        m_InitData.SubmitBtn->OnClick.Add(this, &LottoCardNumberManager::HandleSubmitBtnOnClick);
-    if (m_InitData.ClearBtn)
-        m_InitData.ClearBtn->OnClick.Add(this, &LottoCardNumberManager::HandleClearBtnOnClick);
+    if (m_QuickPickBtn) m_QuickPickBtn->OnClick.Add(this, &LottoCardNumberManager::HandleQuickPlayBtnOnClick);
+    if (m_SubmitBtn) m_SubmitBtn->OnClick.Add(this, &LottoCardNumberManager::HandleSubmitBtnOnClick);
+    if (m_ClearBtn) m_ClearBtn->OnClick.Add(this, &LottoCardNumberManager::HandleClearBtnOnClick);
 }
 
 void LottoCardNumberManager::RemoveListeners() {
-    if (m_InitData.QuickPickBtn)
-        m_InitData.QuickPickBtn->OnClick.Remove(this, &LottoCardNumberManager::HandleQuickPlayBtnOnClick);
-    if (m_InitData.SubmitBtn)
-        m_InitData.SubmitBtn->OnClick.Remove(this, &LottoCardNumberManager::HandleSubmitBtnOnClick);
-    if (m_InitData.ClearBtn)
-        m_InitData.ClearBtn->OnClick.Remove(this, &LottoCardNumberManager::HandleClearBtnOnClick);
+    if (m_QuickPickBtn)
+        m_QuickPickBtn->OnClick.Remove(this, &LottoCardNumberManager::HandleQuickPlayBtnOnClick);
+    if (m_SubmitBtn) m_SubmitBtn->OnClick.Remove(this, &LottoCardNumberManager::HandleSubmitBtnOnClick);
+    if (m_ClearBtn) m_ClearBtn->OnClick.Remove(this, &LottoCardNumberManager::HandleClearBtnOnClick);
 }
 
 void LottoCardNumberManager::RemoveNumberListeners() {
@@ -253,7 +255,7 @@ void LottoCardNumberManager::HandleClearBtnOnClick() {
 }
 
 void LottoCardNumberManager::HandleSubmitBtnOnClick() {
-    const auto& submit = m_InitData.SubmitBtn;
+    const auto& submit = m_SubmitBtn;
     if (!submit || !submit->SceneObject()->activeInHierarchy() || !submit->enabled() || !m_NumberManager)
         return;
     if (!m_NumberManager->IsPickTotal()) return;
@@ -283,6 +285,13 @@ void LottoCardNumberManager::DisposeSelf() {
     m_NumberButtons.clear();
     m_PickedNumberList.clear();
     m_InitData = {};
+    m_ClearBtn.reset();
+    m_QuickPickBtn.reset();
+    m_SubmitBtn.reset();
+    m_NumberContainer.reset();
+    m_NumberButton.reset();
+    m_PickedNumberCell.reset();
+    m_SelectedPicksContainer.reset();
     TBehaviour::DisposeSelf();
 }
 

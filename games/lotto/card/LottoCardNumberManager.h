@@ -114,6 +114,12 @@ private:
     void FillNextCell(int32_t number, int state);
 
     LottoCardNumberManagerInitData m_InitData;
+    // The layout's parts, from the init data.
+    std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton> m_ClearBtn, m_QuickPickBtn, m_SubmitBtn;
+    std::shared_ptr<Engine::UI::GridLayoutGroup> m_NumberContainer;
+    std::shared_ptr<LottoCardNumberButton> m_NumberButton;
+    std::shared_ptr<PickedNumberElement> m_PickedNumberCell;
+    std::shared_ptr<Engine::SceneObject> m_SelectedPicksContainer;
     std::shared_ptr<LottoNumberManager> m_NumberManager;
     NumberList m_PendingSubmissionNumbers;
     std::map<const LottoCardNumberButton*, Number> m_ButtonDataLookup;

@@ -214,9 +214,9 @@ void ViewLottoCardDSController::CreatePickedRow() {
         AppendCell();
     const auto kind = m_Selection->CardKind();
     if (kind != LottoCardSelection::Kind::Plain) {
-        m_MovePowerCellCall = m_UpdateHandle->CallLaterSeconds(
+        m_SetVevazEdedeNumberCall = m_UpdateHandle->CallLaterSeconds(
             POWER_CELL_DELAY, Engine::Bound(this, [this] {
-                m_MovePowerCellCall = 0;
+                m_SetVevazEdedeNumberCall = 0;
                 if (!m_Content) return;
                 m_Content->VevazEdedeNumberTemplate->SetParent(m_Content->SelectedPicksContainer, false);
                 MovePowerCellLast();
@@ -798,7 +798,7 @@ void ViewLottoCardDSController::DisposeSelf() {
     m_Tutorial_OnSubmitClicked.Clear();
     DisposeTutorial();
     if (m_UpdateHandle) {
-        m_UpdateHandle->CancelCall(m_MovePowerCellCall);
+        m_UpdateHandle->CancelCall(m_SetVevazEdedeNumberCall);
         m_UpdateHandle->Dispose();
     }
     m_UpdateHandle.reset();

@@ -179,7 +179,8 @@ private:
     std::shared_ptr<ViewLottoCardDSContent> m_Content;
     std::shared_ptr<LottoCardSelection> m_Selection;
     std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_UpdateHandle;
-    uint32_t m_MovePowerCellCall = 0;
+    // The delayed move of the power-number cell to the end of the picked row.
+    uint32_t m_SetVevazEdedeNumberCall = 0;
     LottoCardGridSizing::Grid m_Grid;
 
     std::vector<std::shared_ptr<LottoNumberButton>> m_NumberButtons;

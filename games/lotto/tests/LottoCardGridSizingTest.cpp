@@ -55,10 +55,10 @@ TEST(LottoCardGridSizingTest, TheGridsFollowTheLayoutsTablesAtEachAspect) {
 TEST(LottoCardGridSizingTest, AnUnknownLayoutUsesTheLandscapeValues) {
     const auto other = LottoCardGridSizing::ForLayout("SomethingElse");
     const auto land = LottoCardGridSizing::ForLayout(LottoCardGridSizing::LANDSCAPE_LAYOUT);
-    EXPECT_EQ(other.AspectRatioMin, land.AspectRatioMin);
-    EXPECT_EQ(other.CellSizeMin, land.CellSizeMin);
-    EXPECT_EQ(other.ConstraintCountMin, 12);
-    EXPECT_EQ(LottoCardGridSizing::ForLayout(LottoCardGridSizing::PORTRAIT_LAYOUT).ConstraintCountMin, 6);
+    EXPECT_EQ(other.m_AspectRatioMin, land.m_AspectRatioMin);
+    EXPECT_EQ(other.m_CellSizeMin, land.m_CellSizeMin);
+    EXPECT_EQ(other.m_ConstraintCountMin, 12);
+    EXPECT_EQ(LottoCardGridSizing::ForLayout(LottoCardGridSizing::PORTRAIT_LAYOUT).m_ConstraintCountMin, 6);
 }
 
 TEST(LottoCardGridSizingTest, ColumnCountsRoundHalvesToTheEvenNumber) {

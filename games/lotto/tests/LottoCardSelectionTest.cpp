@@ -120,6 +120,7 @@ TEST_F(LottoCardSelectionTest, EachKindOfCardSubmitsExactlyThePicksMadeWithItsLa
 
         // Submitted once: nothing more is taken, sent or changed.
         EXPECT_EQ(card->CurrentPhase(), Phase::Submitted);
+        EXPECT_EQ(card->IsOnStepOne(), c.kind != Kind::TwoStep) << "only a two-step card leaves step one";
         EXPECT_EQ(card->PressSubmit(), Action::None);
         EXPECT_FALSE(card->TakeSubmission().has_value());
         EXPECT_FALSE(card->ConfirmPrompt().has_value());

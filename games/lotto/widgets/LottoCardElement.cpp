@@ -158,18 +158,24 @@ void LottoCardVevazEdedeElement::DescribeFields(Engine::FieldTable<LottoCardVeva
 LottoCardVevazEdedeElement::Entry LottoCardVevazEdedeElement::EntryAt(EntryIndex index) {
     switch (index) {
         case BonusDayTime:
-            return {&BonusDayTimeNumbersParent,  &BonusDayTimeDidNotPlay,  &BonusDayTimeAwardLbl,
-                    &BonusDayTimeAwardContainer, &BonusDayTimePowerNumber, &BonusDayTimeCashAwardBtn};
+            return {&BonusDayTimeNumbersParent,     &BonusDayTimeDidNotPlay,
+                    &BonusDayTimeAwardLbl,          &BonusDayTimeAwardContainer,
+                    &BonusDayTimePowerNumber,       &BonusDayTimeCashAwardBtn,
+                    &m_BonusDayTimeMatchingNumbers, &m_IsBonusDayTimePowerNumberMatch};
         case NightTime:
-            return {&NightTimeNumbersParent,  &NightTimeDidNotPlay,  &NightTimeAwardLbl,
-                    &NightTimeAwardContainer, &NightTimePowerNumber, &NightTimeCashAwardBtn};
+            return {&NightTimeNumbersParent,     &NightTimeDidNotPlay,          &NightTimeAwardLbl,
+                    &NightTimeAwardContainer,    &NightTimePowerNumber,         &NightTimeCashAwardBtn,
+                    &m_NightTimeMatchingNumbers, &m_IsNightTimePowerNumberMatch};
         case BonusNightTime:
-            return {&BonusNightTimeNumbersParent,  &BonusNightTimeDidNotPlay,  &BonusNightTimeAwardLbl,
-                    &BonusNightTimeAwardContainer, &BonusNightTimePowerNumber, &BonusNightTimeCashAwardBtn};
+            return {&BonusNightTimeNumbersParent,     &BonusNightTimeDidNotPlay,
+                    &BonusNightTimeAwardLbl,          &BonusNightTimeAwardContainer,
+                    &BonusNightTimePowerNumber,       &BonusNightTimeCashAwardBtn,
+                    &m_BonusNightTimeMatchingNumbers, &m_IsBonusNightTimePowerNumberMatch};
         case DayTime:
         default:
-            return {&DayTimeNumbersParent,  &DayTimeDidNotPlay,  &DayTimeAwardLbl,
-                    &DayTimeAwardContainer, &DayTimePowerNumber, &DayTimeCashAwardBtn};
+            return {&DayTimeNumbersParent,     &DayTimeDidNotPlay,          &DayTimeAwardLbl,
+                    &DayTimeAwardContainer,    &DayTimePowerNumber,         &DayTimeCashAwardBtn,
+                    &m_DayTimeMatchingNumbers, &m_IsDayTimePowerNumberMatch};
     }
 }
 
@@ -192,8 +198,8 @@ void LottoCardVevazEdedeElement::Init(const std::shared_ptr<Data::CardDataVO>& d
         SetShown(*entry.DidNotPlay, false);
         SetShown(*entry.AwardContainer, false);
         SetShown(*entry.PowerNumber, false);
-        m_MatchingNumbers[index] = 0;
-        m_IsPowerNumberMatch[index] = false;
+        *entry.MatchingNumbers = 0;
+        *entry.IsPowerNumberMatch = false;
         if (const auto& button = *entry.CashAwardBtn) {
             button->OnClick.Remove(this, &LottoCardVevazEdedeElement::HandleCashAwardBtnOnClick);
             button->OnClick.Add(this, &LottoCardVevazEdedeElement::HandleCashAwardBtnOnClick);
@@ -220,13 +226,13 @@ void LottoCardVevazEdedeElement::InitCardEntry(
         cell->Init(std::to_string(number),
                    *parts.NumbersParent ? (*parts.NumbersParent)->transform() : nullptr, picked);
     }
-    m_MatchingNumbers[index] = matches;
+    *parts.MatchingNumbers = matches;
     if (!entry->YourSecondaryNumbers.empty()) {
         const int32_t power = entry->YourSecondaryNumbers.front();
-        m_IsPowerNumberMatch[index] = power == m_PowerNumber;
+        *parts.IsPowerNumberMatch = power == m_PowerNumber;
         if (const auto& cell = *parts.PowerNumber) {
             cell->SceneObject()->SetActive(true);
-            cell->Init(std::to_string(power), nullptr, m_IsPowerNumberMatch[index]);
+            cell->Init(std::to_string(power), nullptr, *parts.IsPowerNumberMatch);
         }
     }
 }
@@ -249,11 +255,11 @@ void LottoCardVevazEdedeElement::InitAwards(const std::map<std::string, std::vec
             threshold = static_cast<int32_t>(i);
             break;
         }
-    const int32_t matches = m_MatchingNumbers[index];
+    const int32_t matches = *parts.MatchingNumbers;
     if (matches < threshold) {
         SetShown(*parts.AwardContainer, true);
         int64_t award = at(list("Pick8"), matches);
-        if (m_IsPowerNumberMatch[index]) award += at(list("Pick8Power"), matches);
+        if (*parts.IsPowerNumberMatch) award += at(list("Pick8Power"), matches);
         if (const auto& label = *parts.AwardLbl)
             label->SetText(Tarsil::System::Culture::FormatNumber(award, "N0"));
     } else {

@@ -85,6 +85,8 @@ public:
         std::shared_ptr<Engine::SceneObject>* AwardContainer;
         std::shared_ptr<LottoCardPickedNumberElement>* PowerNumber;
         std::shared_ptr<Tarsil::UGUI::BaseLottoUGUIButton>* CashAwardBtn;
+        int32_t* MatchingNumbers;
+        bool* IsPowerNumberMatch;
     };
 
 #define VEXLO_LOTTO_CARD_ENTRY(prefix)                                       \
@@ -101,11 +103,11 @@ public:
 
     static void DescribeFields(Engine::FieldTable<LottoCardVevazEdedeElement>& fields);
     Entry EntryAt(EntryIndex index);
-    int32_t MatchingNumbers(EntryIndex index) const {
-        return m_MatchingNumbers[index];
+    int32_t MatchingNumbers(EntryIndex index) {
+        return *EntryAt(index).MatchingNumbers;
     }
-    bool IsPowerNumberMatch(EntryIndex index) const {
-        return m_IsPowerNumberMatch[index];
+    bool IsPowerNumberMatch(EntryIndex index) {
+        return *EntryAt(index).IsPowerNumberMatch;
     }
 
     std::shared_ptr<Engine::UI::Label> HeaderLbl, DrawingDateLbl, TimeOfDayChangeLbl;
@@ -143,8 +145,11 @@ private:
 
     std::shared_ptr<Data::CardDataVO> m_DayTimeDataVO, m_NightTimeDataVO;
     int32_t m_PowerNumber = 0;
-    int32_t m_MatchingNumbers[4] = {0, 0, 0, 0};
-    bool m_IsPowerNumberMatch[4] = {false, false, false, false};
+    // Each entry's count of matched numbers and whether its power number matched.
+    int32_t m_DayTimeMatchingNumbers = 0, m_BonusDayTimeMatchingNumbers = 0, m_NightTimeMatchingNumbers = 0,
+            m_BonusNightTimeMatchingNumbers = 0;
+    bool m_IsDayTimePowerNumberMatch = false, m_IsBonusDayTimePowerNumberMatch = false,
+         m_IsNightTimePowerNumberMatch = false, m_IsBonusNightTimePowerNumberMatch = false;
 };
 
 }  // namespace Vexlo::Lotto::UI

@@ -261,7 +261,8 @@ TEST_F(AppLobbyTilesTest, PowerNumberAndPowerMatchTilesShowTheirOverlays) {
         int value, max;
         Engine::Color tint;
     };
-    const Case cases[] = {{3, 5, BaseAppLobbyTile::LockedTint()}, {5, 5, BaseAppLobbyTile::UnlockedTint()}};
+    const Case cases[] = {{3, 5, {140 / 255.0f, 140 / 255.0f, 140 / 255.0f, 1}},
+                          {5, 5, Engine::Color::white()}};
     auto store = AppContent::Instance()->AppLobbyTileProgressController;
     for (const auto& c : cases) {
         store->SetPreviousProgress(Make<Vexlo::Lotto::Data::UnlockProgressVO>("power-match", c.value, c.max));
@@ -328,8 +329,7 @@ TEST_F(AppLobbyTilesTest, ATimedScratchTileTurnsPlayableOnceItsLockRunsOut) {
     Frames(1);
     Advance(1.0);
     EXPECT_EQ(lock->m_TimerLabel->text(), "00:00:01");
-    EXPECT_EQ(tile->TileImage->color(),
-              Vexlo::Lotto::AppLobby::Components::TimedScratchComponent::LockedTint());
+    EXPECT_EQ(tile->TileImage->color(), Engine::Color(86 / 255.0f, 86 / 255.0f, 86 / 255.0f, 1));
     EXPECT_TRUE(lock->m_TimerOverlay->activeSelf());
     EXPECT_TRUE(record->Completed);
     Advance(2.0);
