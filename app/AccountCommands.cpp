@@ -49,36 +49,37 @@ void AddAccountCommands(Console& console) {
             Lotto::Login::ZombluUserLoginUtil::AfterLoginViaVexlo(
                 0, rest.empty() ? std::string(DEFAULT_REG_PATH) : rest);
         });
-    console.AddCommand("page", "page LINK (the open in-app page follows a link, e.g. app://close)",
-                       [](const std::string& rest) {
-                           auto browser = std::dynamic_pointer_cast<Platform::WebView::InAppBrowserStandIn>(
-                               Platform::WebView::InAppBrowser::Current());
-                           auto outside = std::dynamic_pointer_cast<Platform::WebView::NativeWebViewStandIn>(
-                               Platform::WebView::NativeWebView::Current());
-                           if ((!browser || !browser->IsOpen()) && outside && outside->IsOpen()) {
-                               // A page outside the app takes no links from here; the player closes it.
-                               if (rest == "app://close") {
-                                   Say("page app://close");
-                                   outside->CloseByPlayer();
-                               } else {
-                                   Say("page: the page outside the app only closes (page app://close)");
-                               }
-                           } else if (!browser || !browser->IsOpen()) {
-                               Say("page: no in-app page is open");
-                           } else if (rest.empty() || !browser->FollowLink(rest)) {
-                               Say("page: usage: page LINK");
-                           } else {
-                               // Only the link's name: a registration carries the player's ids.
-                               Say("page " + PagePrinter::WithoutQuery(rest));
-                           }
-                       },
-                       [] {
-                           // A page the app is still opening (a call before it) is waited for.
-                           auto browser = Platform::WebView::InAppBrowser::Current();
-                           auto outside = Platform::WebView::NativeWebView::Current();
-                           const bool open = (browser && browser->IsOpen()) || (outside && outside->IsOpen());
-                           return open ? std::string() : std::string("no page is open");
-                       });
+    console.AddCommand(
+        "page", "page LINK (the open in-app page follows a link, e.g. app://close)",
+        [](const std::string& rest) {
+            auto browser = std::dynamic_pointer_cast<Platform::WebView::InAppBrowserStandIn>(
+                Platform::WebView::InAppBrowser::Current());
+            auto outside = std::dynamic_pointer_cast<Platform::WebView::NativeWebViewStandIn>(
+                Platform::WebView::NativeWebView::Current());
+            if ((!browser || !browser->IsOpen()) && outside && outside->IsOpen()) {
+                // A page outside the app takes no links from here; the player closes it.
+                if (rest == "app://close") {
+                    Say("page app://close");
+                    outside->CloseByPlayer();
+                } else {
+                    Say("page: the page outside the app only closes (page app://close)");
+                }
+            } else if (!browser || !browser->IsOpen()) {
+                Say("page: no in-app page is open");
+            } else if (rest.empty() || !browser->FollowLink(rest)) {
+                Say("page: usage: page LINK");
+            } else {
+                // Only the link's name: a registration carries the player's ids.
+                Say("page " + PagePrinter::WithoutQuery(rest));
+            }
+        },
+        [] {
+            // A page the app is still opening (a call before it) is waited for.
+            auto browser = Platform::WebView::InAppBrowser::Current();
+            auto outside = Platform::WebView::NativeWebView::Current();
+            const bool open = (browser && browser->IsOpen()) || (outside && outside->IsOpen());
+            return open ? std::string() : std::string("no page is open");
+        });
     console.AddCommand("player", "player (the signed-in player)", [](const std::string&) {
         const auto user =
             Lotto::AppContent::InstanceExists() ? Lotto::AppContent::Instance()->UserData() : nullptr;

@@ -361,7 +361,7 @@ bool Console::WaitsForPerson(double runTime) const {
     if (m_Closed || m_Quit || !m_Lines.empty() || !m_Steps.empty() || m_Pending || runTime < m_WaitUntil)
         return false;
     if (m_Ready && !m_Ready()) return false;
-    return Still(runTime) || runTime - m_IdleSince >= SETTLE_BOUND;
+    return runTime - m_LastBusy >= SETTLE_SECONDS || runTime - m_IdleSince >= SETTLE_BOUND;
 }
 
 std::string Console::StillWhy(double runTime) const {
@@ -440,10 +440,10 @@ bool Console::TryPending(double runTime) {
     const auto waitedLine = [&] {
         if (waited >= REPORTED_WAIT)
             Say(fmt::format("{}: waited {:.1f} s for {}", p.command, waited,
-                            p.kind == Pending::Kind::Still  ? std::string("a still screen")
-                            : p.kind == Pending::Kind::Drag ? fmt::format("{:g},{:g}", p.path.front().x,
-                                                                          p.path.front().y)
-                                                            : "\"" + p.target + "\""));
+                            p.kind == Pending::Kind::Still ? std::string("a still screen")
+                            : p.kind == Pending::Kind::Drag
+                                ? fmt::format("{:g},{:g}", p.path.front().x, p.path.front().y)
+                                : "\"" + p.target + "\""));
     };
     if (p.kind == Pending::Kind::Still) {
         p.why = StillWhy(runTime);

@@ -73,9 +73,11 @@ public:
     // A screen is still once nothing was busy for this long: a reply's screen comes a few frames
     // after the call ends, a delayed step within a second.
     static constexpr double STILL_SECONDS = 1;
-    // The longest the console lets an app that never settles (a call every second) run on its own
-    // after the last command before it waits for the next line.
-    static constexpr double SETTLE_BOUND = 20;
+    // Before the console waits for a person's next line the app runs on until nothing was busy for
+    // SETTLE_SECONDS (a reel spinning or a count running shows as nothing busy, so this is longer
+    // than a still screen), or for SETTLE_BOUND after the last command when it never settles.
+    static constexpr double SETTLE_SECONDS = 5;
+    static constexpr double SETTLE_BOUND = 30;
 
 private:
     struct Step {

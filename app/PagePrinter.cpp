@@ -43,7 +43,7 @@ void PagePrinter::AfterFrame() {
     if (external.size() < m_External) m_External = 0;
     for (; m_External < external.size(); ++m_External)
         Say("opens outside: " + (external[m_External].empty() ? std::string("(no address)")
-                                                             : WithoutQuery(external[m_External])));
+                                                              : WithoutQuery(external[m_External])));
 }
 
 }  // namespace Vexlo::Run

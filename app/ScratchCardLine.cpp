@@ -28,7 +28,8 @@ namespace {
 std::string CellText(const std::string& group, size_t index, const ScratchCardNumber& cell, bool uncovered) {
     const auto& info = cell.Info();
     std::string text = fmt::format("{} cell {}", group, index + 1);
-    if (uncovered) text += ": " + (info->Multiplier ? std::string("multiplier") : std::to_string(info->Number));
+    if (uncovered)
+        text += ": " + (info->Multiplier ? std::string("multiplier") : std::to_string(info->Number));
     Engine::Vector2 point;
     if (Engine::UI::EventSystem::ScreenPointOf(*cell.sceneObject(), point))
         text += fmt::format(" at {:.0f},{:.0f}", point.x, point.y);

@@ -9,11 +9,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "games/instantwin/scratch/ScratchCardNumber.h"
-#include "games/instantwin/scratch/ScratchCardNumberVO.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "games/instantwin/scratch/ScratchCardNumber.h"
+#include "games/instantwin/scratch/ScratchCardNumberVO.h"
 
 namespace Vexlo::Run {
 namespace {

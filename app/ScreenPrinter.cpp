@@ -36,19 +36,20 @@ void ScreenPrinter::Sign(Signature& out, bool& moving) {
     if (!Lotto::AppContent::InstanceExists()) return;
     auto manager = Lotto::AppContent::Instance()->ContentManager;
     if (!manager || manager->IsDisposed()) return;
-    manager->ForEachContentGroup([&out, &moving](const std::shared_ptr<Tarsil::Content::ContentGroup>& group) {
-        const auto controller = group->ActiveController();
-        const Engine::SceneObject* object = nullptr;
-        if (controller) {
-            auto content = controller->GetContent<Tarsil::Content::AbstractContent>();
-            if (Engine::IsAlive(content)) {
-                auto o = content->SceneObject();
-                if (o && o->activeInHierarchy()) object = o.get();
-                if (object && controller->IsInTransition()) moving = true;
+    manager->ForEachContentGroup(
+        [&out, &moving](const std::shared_ptr<Tarsil::Content::ContentGroup>& group) {
+            const auto controller = group->ActiveController();
+            const Engine::SceneObject* object = nullptr;
+            if (controller) {
+                auto content = controller->GetContent<Tarsil::Content::AbstractContent>();
+                if (Engine::IsAlive(content)) {
+                    auto o = content->SceneObject();
+                    if (o && o->activeInHierarchy()) object = o.get();
+                    if (object && controller->IsInTransition()) moving = true;
+                }
             }
-        }
-        out.emplace_back(object ? controller.get() : nullptr, object);
-    });
+            out.emplace_back(object ? controller.get() : nullptr, object);
+        });
 }
 
 void ScreenPrinter::AfterFrame() {

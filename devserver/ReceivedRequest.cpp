@@ -41,6 +41,27 @@ std::optional<std::string> ReceivedRequest::Header(const std::string& name) cons
     return std::nullopt;
 }
 
+ReceivedRequest::Pairs ReceivedRequest::ParseQuery(const std::string& query) {
+    ReceivedRequest::Pairs out;
+    if (query.empty()) return out;
+    size_t start = 0;
+    while (start <= query.size()) {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos) end = query.size();
+        std::string piece = query.substr(start, end - start);
+        if (!piece.empty()) {
+            size_t eq = piece.find('=');
+            if (eq == std::string::npos) {
+                out.emplace_back(piece, "");
+            } else {
+                out.emplace_back(piece.substr(0, eq), piece.substr(eq + 1));
+            }
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
 ReceivedRequest::Pairs ReceivedRequest::FormFields() const {
     Pairs out;
     if (body.empty()) return out;

@@ -27,6 +27,8 @@ struct ReceivedRequest {
     // The server's record keeps only the first bytes of a long body or part; this says it was cut.
     bool bodyCut = false;
 
+    // The pairs of a query string as sent ("a=1&b&c=" -> a:1, b:"", c:""), not decoded.
+    static Pairs ParseQuery(const std::string& query);
     // The first value of a query key, as sent.
     std::optional<std::string> Query(const std::string& key) const;
     std::vector<std::string> QueryKeys() const;

@@ -20,27 +20,6 @@ std::string NormalPath(const std::string& path) {
     return p;
 }
 
-ReceivedRequest::Pairs ParseQuery(const std::string& query) {
-    ReceivedRequest::Pairs out;
-    if (query.empty()) return out;
-    size_t start = 0;
-    while (start <= query.size()) {
-        size_t end = query.find('&', start);
-        if (end == std::string::npos) end = query.size();
-        std::string piece = query.substr(start, end - start);
-        if (!piece.empty()) {
-            size_t eq = piece.find('=');
-            if (eq == std::string::npos) {
-                out.emplace_back(piece, "");
-            } else {
-                out.emplace_back(piece.substr(0, eq), piece.substr(eq + 1));
-            }
-        }
-        start = end + 1;
-    }
-    return out;
-}
-
 // What the record keeps of a request: its long body or parts cut to their first bytes.
 ReceivedRequest Recorded(const ReceivedRequest& request) {
     auto fits = [](const std::string& data) { return data.size() <= Server::RECORDED_BODY_BYTES; };
@@ -93,7 +72,7 @@ bool Server::Start(int port) {
         r.path = req.path;
         auto q = req.target.find('?');
         if (q != std::string::npos) r.queryString = req.target.substr(q + 1);
-        r.query = ParseQuery(r.queryString);
+        r.query = ReceivedRequest::ParseQuery(r.queryString);
         for (const auto& [k, v] : req.headers) {
             // The server library adds the peer's addresses as headers; they were not received.
             if (k == "REMOTE_ADDR" || k == "REMOTE_PORT" || k == "LOCAL_ADDR" || k == "LOCAL_PORT") continue;

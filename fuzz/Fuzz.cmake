@@ -1,10 +1,10 @@
 # Fuzz targets of the readers of outside input (built with clang and libFuzzer by scripts/fuzz, not
 # by the default build): bundles, prefab and scene documents, pictures, the saved player, the local
-# server's state file. Included
+# server's state file and the requests it reads. Included
 # by the top-level CMakeLists.txt when VEXLO_FUZZ is on; every source is compiled with
 # -fsanitize=fuzzer-no-link then (scripts/fuzz sets it), and the targets link libFuzzer's main.
 set(VEXLO_FUZZ_TARGETS BundleReaderFuzz:engine PrefabReaderFuzz:engine ImageDecodeFuzz:engine
-  PlayerFileFuzz:vexlo PlayerStateImportFuzz:devserver)
+  PlayerFileFuzz:vexlo PlayerStateImportFuzz:devserver RequestQueryFuzz:devserver)
 foreach(entry IN LISTS VEXLO_FUZZ_TARGETS)
   string(REPLACE ":" ";" parts "${entry}")
   list(GET parts 0 name)

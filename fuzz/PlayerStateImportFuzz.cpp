@@ -19,7 +19,8 @@ std::filesystem::path Folder() {
     static const std::filesystem::path folder = [] {
         std::error_code error;
         const auto shm = std::filesystem::path("/dev/shm");
-        const auto base = std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path();
+        const auto base =
+            std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path();
         auto made = base / ("player-state-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(made, error);
         return made;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -320,8 +320,9 @@ INSTANTIATE_TEST_SUITE_P(Docs, DocFlowsTest, ::testing::ValuesIn(AllFlowCases())
                              return TestName(info.param.flow) + (piped == asWritten ? "_piped" : "_typed");
                          });
 
-// The README gives three short flows and docs/FLOWS.md the rest; every name is unique, so that a
-// failing flow is found by its name, and the README stays under 200 lines.
+// The README opens with its quick start, a flow of a few lines, and stays under two screens; the
+// console's page gives three short flows and docs/FLOWS.md the rest. Every name is unique, so that a
+// failing flow is found by its name.
 TEST(DocFlowsListTest, TheReadmeAndTheFlowsDocumentHoldTheirFlowsUnderUniqueNames) {
     const auto flows = AllFlows();
     std::map<std::string, int> names, perFile;
@@ -329,13 +330,19 @@ TEST(DocFlowsListTest, TheReadmeAndTheFlowsDocumentHoldTheirFlowsUnderUniqueName
         EXPECT_EQ(++names[TestName(flow)], 1) << "two flows named " << flow.name;
         ++perFile[flow.file];
     }
-    EXPECT_GE(perFile["README.md"], 3);
+    ASSERT_GE(perFile["README.md"], 1);
+    const auto quickStart =
+        std::find_if(flows.begin(), flows.end(), [](const Flow& f) { return f.file == "README.md"; });
+    EXPECT_EQ(quickStart->name, "quick-start");
+    ASSERT_EQ(quickStart->runs.size(), 1u);
+    EXPECT_LE(quickStart->runs[0].steps.size(), 10u) << "a quick start a person types in a minute";
+    EXPECT_GE(perFile["docs/CONSOLE.md"], 3);
     EXPECT_GE(perFile["docs/FLOWS.md"], 10);
     // The README stays short enough to read first; the rest lives under docs/.
     std::ifstream readme(std::filesystem::path(VEXLO_SOURCE_DIR) / "README.md");
     const auto lines =
         std::count(std::istreambuf_iterator<char>(readme), std::istreambuf_iterator<char>(), '\n');
-    EXPECT_LT(lines, 200) << "README.md has " << lines << " lines";
+    EXPECT_LT(lines, 120) << "README.md has " << lines << " lines";
 }
 
 // The block format as docs/FLOWS.md describes it: both ways of starting a run, typed and expected
