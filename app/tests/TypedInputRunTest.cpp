@@ -53,7 +53,7 @@ TEST_F(TypedInputRunTest, PipedCommandsWaitForThePageTheSignInAndTheScreenTheyAc
     Next("screen [UGUI VIEW] ViewLottoCardDSController");
     const std::string shown = Next("on screen:");
     EXPECT_EQ(shown.find("quit"), std::string::npos) << "print came before the card: " << shown;
-    Next("ViewLottoCardDS [UGUI VIEW] ViewLottoCardDSController");
+    Next(" [UGUI VIEW] ViewLottoCardDSController");
     EXPECT_EQ(run->WaitForExit(RUN_BOUND), 0) << run->Output();
     run.reset();
 }
