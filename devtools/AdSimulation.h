@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "devtools/AssetConstants.h"
 #include "framework/command/AbstractCommand.h"
 #include "framework/data/TAbstractDataVO.h"
 #include "shell/screens/BaseLottoUGUIContent.h"
@@ -65,7 +66,7 @@ private:
 // experience); it plays itself out when its countdown ends, and the app resumes after that.
 class ViewAdSimulationController : public UI::BaseLottoUGUIController {
 public:
-    static constexpr char LAYOUT[] = "ViewAdSimulation_TProc.prefab";
+    static constexpr const char* LAYOUT = AssetConstants::VIEW_AD_SIMULATION_PREFAB;
     static constexpr uint32_t CLOSE_AFTER_SECONDS = 5;
 
     explicit ViewAdSimulationController(std::shared_ptr<AdSimulationInitData> initData);

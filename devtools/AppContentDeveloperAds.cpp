@@ -131,6 +131,12 @@ void AppContent::AddNetworkTestPlacements(
     }
 }
 
+namespace {
+// The rewarded test's failure handler, beside the ad-event handler of the same name.
+constexpr void (AppContent::*TEST_LOAD_FAILURE)(Engine::Object*,
+                                                const Engine::EventArgs&) = &AppContent::HandleAdLoadFailure;
+}  // namespace
+
 void AppContent::TestRewardedVideo() {
     ShowViewLottoLoader();
     Tarsil::Ads::Data::AdWaterfallVO::NetworkList networks{Make<Tarsil::Ads::Data::AdNetworkVO>(
@@ -138,34 +144,45 @@ void AppContent::TestRewardedVideo() {
         Tarsil::Core::Settings::Get(SETTING_REWARDED_TEST_AD_UNIT, "0123456789abcdef0123456789abcdef"))};
     auto handle = AdsController()->GetWaterfallHandle(
         Make<Tarsil::Ads::Data::AdWaterfallVO>("rewarded_1", std::move(networks), AdType::Rewarded));
-    std::weak_ptr<Tarsil::Ads::Handle::WaterfallHandle> weak = handle;
-    auto tokens = std::make_shared<std::vector<Engine::ListenerToken>>();
-    auto unhook = [weak, tokens] {
-        if (auto h = weak.lock()) {
-            h->OnLoadSuccess().Remove((*tokens)[0]);
-            h->OnLoadFailure().Remove((*tokens)[1]);
-        }
-    };
-    tokens->push_back(handle->OnLoadSuccess().Add(this, [this, unhook, weak] {
-        unhook();
-        auto loaded = weak.lock();
-        if (!loaded) {
-            HideViewLottoLoader();
-            return;
-        }
-        auto offer = Make<Data::RewardedAdVO>(
-            std::string("rewarded_1"),
-            Tarsil::Core::Settings::Get(SETTING_REWARDED_TEST_AD_KEY, "vexlotestadkey001"), 1200);
-        auto command = Make<ShowRewardedAdHandleCommand>(loaded, offer, false, "landscape");
-        command->OnComplete().Add(this, [this] { HideViewLottoLoader(); });
-        command->Execute();
-    }));
-    tokens->push_back(handle->OnLoadFailure().Add(this, [this, unhook] {
-        unhook();
-        HideViewLottoLoader();
-    }));
+    handle->OnLoadSuccess().Add(this, &AppContent::HandleAdLoadSuccess);
+    handle->OnLoadFailure().Add(this, TEST_LOAD_FAILURE);
     // The load command holds the handle until its load has ended; the rewarded show then holds it.
     Make<LoadAdHandleCommand>(handle, 0.0f)->Execute();
+}
+
+namespace {
+// The rewarded test's handle, from the sender of its load events; its listeners are cut either way.
+std::shared_ptr<Tarsil::Ads::Handle::WaterfallHandle> UnhookTestHandle(Engine::Object* sender,
+                                                                       AppContent* app) {
+    auto handle = sender ? sender->SharedAs<Tarsil::Ads::Handle::WaterfallHandle>() : nullptr;
+    if (!handle) return nullptr;
+    handle->OnLoadSuccess().Remove(app, &AppContent::HandleAdLoadSuccess);
+    handle->OnLoadFailure().Remove(app, TEST_LOAD_FAILURE);
+    return handle;
+}
+}  // namespace
+
+void AppContent::HandleAdLoadSuccess(Engine::Object* sender, const Engine::EventArgs&) {
+    auto loaded = UnhookTestHandle(sender, this);
+    if (!loaded) {
+        HideViewLottoLoader();
+        return;
+    }
+    auto offer = Make<Data::RewardedAdVO>(
+        std::string("rewarded_1"),
+        Tarsil::Core::Settings::Get(SETTING_REWARDED_TEST_AD_KEY, "vexlotestadkey001"), 1200);
+    auto command = Make<ShowRewardedAdHandleCommand>(loaded, offer, false, "landscape");
+    command->OnComplete().Add(this, &AppContent::HandleShowAdComplete);
+    command->Execute();
+}
+
+void AppContent::HandleAdLoadFailure(Engine::Object* sender, const Engine::EventArgs&) {
+    UnhookTestHandle(sender, this);
+    HideViewLottoLoader();
+}
+
+void AppContent::HandleShowAdComplete() {
+    HideViewLottoLoader();
 }
 
 }  // namespace Vexlo::Lotto

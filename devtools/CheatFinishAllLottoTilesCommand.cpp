@@ -81,23 +81,32 @@ void CheatPlayPathTileCommand::ExecuteActual() {
 }
 
 void CheatPlayPathTileCommand::LoadTile() {
+    using Args = Tarsil::Net::RESTServiceEventArgs;
     auto service = Make<Net::AppLobbyTileLoadPathService>(m_PathData);
-    std::weak_ptr<Net::AppLobbyTileLoadPathService> weak = service;
     service->Call(
-        Engine::Bound(this,
-                      [this, weak](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-                          auto done = weak.lock();
-                          if (!done) return HandleErrorTilePath();
-                          m_TileType = done->Type;
-                          m_GameData = done->GameData;
-                          PlayTile();
-                      }),
-        Engine::Bound(this, [this](Engine::Object*,
-                                   const Tarsil::Net::RESTServiceEventArgs&) { HandleErrorTilePath(); }),
+        Engine::Bound(this, [this](Engine::Object* sender,
+                                   const Args& args) { HandleLoadTileServiceOnSuccess(sender, args); }),
+        Engine::Bound(this, [this](Engine::Object* sender,
+                                   const Args& args) { HandleLoadTileServiceOnFailure(sender, args); }),
         nullptr, true);
 }
 
+void CheatPlayPathTileCommand::HandleLoadTileServiceOnSuccess(Engine::Object*,
+                                                              const Tarsil::Net::RESTServiceEventArgs& args) {
+    auto done = args.CastService<Net::AppLobbyTileLoadPathService>();
+    if (!done) return HandleErrorTilePath();
+    m_TileType = done->Type;
+    m_GameData = done->GameData;
+    PlayTile();
+}
+
+void CheatPlayPathTileCommand::HandleLoadTileServiceOnFailure(Engine::Object*,
+                                                              const Tarsil::Net::RESTServiceEventArgs&) {
+    HandleErrorTilePath();
+}
+
 void CheatPlayPathTileCommand::PlayTile() {
+    using Args = Tarsil::Net::RESTServiceEventArgs;
     if (!m_GameData) return HandleErrorTilePath();
     const std::string loadDate = m_GameData->LoadDate.value_or("");
     std::shared_ptr<Net::PlayTileService> service;
@@ -109,30 +118,45 @@ void CheatPlayPathTileCommand::PlayTile() {
     } else {
         service = Make<Net::PlayTileService>(m_PathData, m_GameData->GameID(), loadDate);
     }
-    std::weak_ptr<Net::PlayTileService> weak = service;
     service->Call(
-        Engine::Bound(this,
-                      [this, weak](Engine::Object*, const Tarsil::Net::RESTServiceEventArgs&) {
-                          auto done = weak.lock();
-                          if (!done || !done->Response) return HandleErrorTilePath();
-                          using Status = PlayTileServiceResponseVO::PathStatus;
-                          switch (done->Response->Status) {
-                              case Status::GameComplete:
-                              case Status::LoopComplete:
-                                  return LoadTile();
-                              case Status::Unspecified:
-                              case Status::TileComplete:
-                              case Status::InvalidGame:
-                                  return CompleteCommand();
-                              default:
-                                  // Stale, invalid-time and unsupported answers would leave the tile
-                                  // hanging with the loader up: they end it as a failure does.
-                                  return HandleErrorTilePath();
-                          }
-                      }),
-        Engine::Bound(this, [this](Engine::Object*,
-                                   const Tarsil::Net::RESTServiceEventArgs&) { HandleErrorTilePath(); }),
+        Engine::Bound(this, [this](Engine::Object* sender,
+                                   const Args& args) { HandlePlayTileServiceOnSuccess(sender, args); }),
+        Engine::Bound(this, [this](Engine::Object* sender,
+                                   const Args& args) { HandlePlayTileServiceOnFailure(sender, args); }),
         nullptr, true);
+}
+
+void CheatPlayPathTileCommand::HandlePlayTileServiceOnSuccess(Engine::Object*,
+                                                              const Tarsil::Net::RESTServiceEventArgs& args) {
+    auto done = args.CastService<Net::PlayTileService>();
+    if (!done || !done->Response) return HandleErrorTilePath();
+    using Status = PlayTileServiceResponseVO::PathStatus;
+    switch (done->Response->Status) {
+        case Status::GameComplete:
+        case Status::LoopComplete:
+            return HandleContinueTilePath();
+        case Status::Unspecified:
+        case Status::TileComplete:
+        case Status::InvalidGame:
+            return HandleCompleteTilePath();
+        default:
+            // Stale, invalid-time and unsupported answers would leave the tile hanging with the
+            // loader up: they end it as a failure does.
+            return HandleErrorTilePath();
+    }
+}
+
+void CheatPlayPathTileCommand::HandlePlayTileServiceOnFailure(Engine::Object*,
+                                                              const Tarsil::Net::RESTServiceEventArgs&) {
+    HandleErrorTilePath();
+}
+
+void CheatPlayPathTileCommand::HandleContinueTilePath() {
+    LoadTile();
+}
+
+void CheatPlayPathTileCommand::HandleCompleteTilePath() {
+    CompleteCommand();
 }
 
 void CheatPlayPathTileCommand::HandleErrorTilePath() {

@@ -8,6 +8,9 @@
 
 #include "framework/command/AbstractCommand.h"
 
+namespace Tarsil::Net {
+class RESTServiceEventArgs;
+}
 namespace Tarsil::Command {
 class SequentialCommand;
 }
@@ -71,6 +74,16 @@ protected:
 private:
     void LoadTile();
     void PlayTile();
+    void HandleLoadTileServiceOnSuccess(Engine::Object* sender,
+                                        const Tarsil::Net::RESTServiceEventArgs& args);
+    void HandleLoadTileServiceOnFailure(Engine::Object* sender,
+                                        const Tarsil::Net::RESTServiceEventArgs& args);
+    void HandlePlayTileServiceOnSuccess(Engine::Object* sender,
+                                        const Tarsil::Net::RESTServiceEventArgs& args);
+    void HandlePlayTileServiceOnFailure(Engine::Object* sender,
+                                        const Tarsil::Net::RESTServiceEventArgs& args);
+    void HandleContinueTilePath();
+    void HandleCompleteTilePath();
     void HandleErrorTilePath();
 
     std::shared_ptr<Data::PathDataVO> m_PathData;

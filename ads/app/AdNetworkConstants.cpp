@@ -12,17 +12,18 @@ using Tarsil::Ads::Data::AdType;
 using Tarsil::Ads::Data::AdUnitVO;
 
 namespace {
-std::optional<AdNetworkConstants::AdUnitList>& TestInterstitials() {
+// The test ad units of each kind, built on first use.
+std::optional<AdNetworkConstants::AdUnitList>& MOPUB_TEST_INTERSTITIALS() {
     static std::optional<AdNetworkConstants::AdUnitList> list;
     return list;
 }
-std::optional<AdNetworkConstants::AdUnitList>& TestRewarded() {
+std::optional<AdNetworkConstants::AdUnitList>& MOPUB_TEST_REWARDED() {
     static std::optional<AdNetworkConstants::AdUnitList> list;
     return list;
 }
 const Engine::OnEngineReset s_Reset{[] {
-    TestInterstitials().reset();
-    TestRewarded().reset();
+    MOPUB_TEST_INTERSTITIALS().reset();
+    MOPUB_TEST_REWARDED().reset();
 }};
 
 std::string Setting(const std::string& name) {
@@ -65,13 +66,13 @@ AdNetworkConstants::Lookup AdNetworkConstants::MOPUB_REWARDED_LOOKUP() {
 }
 
 const AdNetworkConstants::AdUnitList& AdNetworkConstants::MopubTestInterstitials() {
-    auto& list = TestInterstitials();
+    auto& list = MOPUB_TEST_INTERSTITIALS();
     if (!list) list = AddLookup(MOPUB_INTERSTITIAL_LOOKUP(), AdType::Interstitial);
     return *list;
 }
 
 const AdNetworkConstants::AdUnitList& AdNetworkConstants::MopubTestRewarded() {
-    auto& list = TestRewarded();
+    auto& list = MOPUB_TEST_REWARDED();
     if (!list) list = AddLookup(MOPUB_REWARDED_LOOKUP(), AdType::Rewarded);
     return *list;
 }

@@ -157,22 +157,25 @@ void KenoPathManager::LiveDrawHandleOnAppResumed() {
 
 void KenoPathManager::HandleOnAppResumedLoaderShown() {
     auto command = Make<Keno::CheckKenoPathCommand>();
-    command->OnComplete().Add(this, [this](Engine::Object* sender, const Engine::EventArgs&) {
-        auto* check = dynamic_cast<Keno::CheckKenoPathCommand*>(sender);
-        auto response = check && check->Response ? check->Response : Make<Data::CheckKenoPathSRVO>();
-        // The failed call's empty record holds the default time.
-        const DateTime fresh =
-            response->ErrorCode == 0
-                ? OnDeviceClock(response->NextDrawWarningTimeUTC, response->OffsetFromServerTimeMilliseconds)
-                : DateTime::MinValue;
-        const double delta = std::abs((m_NextDrawWarningTimeUTC - fresh).TotalSeconds());
-        std::ostringstream text;
-        text << "HandleAppResumedCheckPathSuccess - Stored Next Draw Warning "
-             << TimeText(m_NextDrawWarningTimeUTC) << "\nNew Next Draw Warning " << TimeText(fresh)
-             << "\nDraw Delta " << delta;
-        Log(text.str());
-    });
+    command->OnComplete().Add(this, &KenoPathManager::HandleAppResumedCheckPathCommandOnComplete);
     command->Execute();
+}
+
+void KenoPathManager::HandleAppResumedCheckPathCommandOnComplete(Engine::Object* sender,
+                                                                 const Engine::EventArgs&) {
+    auto* check = dynamic_cast<Keno::CheckKenoPathCommand*>(sender);
+    auto response = check && check->Response ? check->Response : Make<Data::CheckKenoPathSRVO>();
+    // The failed call's empty record holds the default time.
+    const DateTime fresh =
+        response->ErrorCode == 0
+            ? OnDeviceClock(response->NextDrawWarningTimeUTC, response->OffsetFromServerTimeMilliseconds)
+            : DateTime::MinValue;
+    const double delta = std::abs((m_NextDrawWarningTimeUTC - fresh).TotalSeconds());
+    std::ostringstream text;
+    text << "HandleAppResumedCheckPathSuccess - Stored Next Draw Warning "
+         << TimeText(m_NextDrawWarningTimeUTC) << "\nNew Next Draw Warning " << TimeText(fresh)
+         << "\nDraw Delta " << delta;
+    Log(text.str());
 }
 
 // --- Draw clock ------------------------------------------------------------------------------------
@@ -202,7 +205,7 @@ void KenoPathManager::UpdateKenoState(const std::shared_ptr<Data::CheckKenoPathS
     m_KenoEventManager->UnregisterEvent(m_KenoDrawEvent);
     m_KenoDrawEvent = m_KenoEventManager->RegisterEvent(m_NextDrawTimeUTC, m_OffsetFromServerTimeMillis);
     m_KenoDrawEvent->OnComplete.Add(this, &KenoPathManager::HandleKenoDrawEventOnComplete);
-    m_KenoDrawEvent->OnUpdate.Add(this, &KenoPathManager::UpdateKenoTime);
+    m_KenoDrawEvent->OnUpdate.Add(this, &KenoPathManager::HandleKenoDrawEventOnUpdate);
     Log("Next Draw Time: UTC=" + TimeText(m_NextDrawTimeUTC) + ", EST=" + TimeText(m_NextDrawTimeUTC));
     m_IsPathActive = response->IsKenoPathActive;
     m_IsCashTimeActive = response->IsCashTimeActive;
@@ -226,6 +229,10 @@ void KenoPathManager::HandleKenoDrawWarningEventOnComplete() {
     CheckForLiveDrawCompletion();
 }
 
+void KenoPathManager::HandleKenoDrawEventOnUpdate() {
+    UpdateKenoTime();
+}
+
 void KenoPathManager::HandleKenoDrawEventOnComplete() {
     SetCurrentLiveDrawState(LiveDrawState::LiveDraw);
     TrackKenoLivedrawStart();
@@ -241,18 +248,21 @@ void KenoPathManager::CheckForLiveDrawCompletion() {
 void KenoPathManager::DoCheckForLiveDrawCompletion() {
     m_CheckLiveDrawStatusHandle = 0;
     auto command = Make<Keno::CheckKenoPathCommand>();
-    command->OnComplete().Add(this, [this](Engine::Object* sender, const Engine::EventArgs&) {
-        auto* check = dynamic_cast<Keno::CheckKenoPathCommand*>(sender);
-        auto response = check && check->Response ? check->Response : Make<Data::CheckKenoPathSRVO>();
-        if (response->HadLiveDrawError()) {
-            Log("HandleCheckKenoPathSuccess - Live Drawing Now");
-            CheckForLiveDrawCompletion();
-            return;
-        }
-        Log("HandleCheckKenoPathSuccess - Live Drawing Complete");
-        UpdateKenoState(response);
-    });
+    command->OnComplete().Add(this, &KenoPathManager::HandleDCheckForLiveDrawCompleteOnComplete);
     command->Execute();
+}
+
+void KenoPathManager::HandleDCheckForLiveDrawCompleteOnComplete(Engine::Object* sender,
+                                                                const Engine::EventArgs&) {
+    auto* check = dynamic_cast<Keno::CheckKenoPathCommand*>(sender);
+    auto response = check && check->Response ? check->Response : Make<Data::CheckKenoPathSRVO>();
+    if (response->HadLiveDrawError()) {
+        Log("HandleCheckKenoPathSuccess - Live Drawing Now");
+        CheckForLiveDrawCompletion();
+        return;
+    }
+    Log("HandleCheckKenoPathSuccess - Live Drawing Complete");
+    UpdateKenoState(response);
 }
 
 bool KenoPathManager::HasKenoPathErrors(const std::shared_ptr<Data::CheckKenoPathSRVO>& vo) {
@@ -347,6 +357,21 @@ void KenoPathManager::SendResetKenoProgressBarMessage() {
         SendMessage(*mediator, "RESET_KENO_HUD_PROGRESS_BAR", {});
 }
 
+void KenoPathManager::RedirectAction::operator()() const {
+    auto notification = notificationVO.lock();
+    if (notification && notification->RedirectCallback) notification->RedirectCallback();
+    if (notification && notification->OverrideRedirectFlow) return;
+    if (redirectCallback) redirectCallback();
+}
+
+void KenoPathManager::HandleShowPreLiveDrawNotificationMessage(const Mediator::MessageData& data) {
+    ShowPreliveDrawingNotification(std::any_cast<std::shared_ptr<Data::KenoLiveDrawNotificationVO>>(data));
+}
+
+void KenoPathManager::HandleShowShowLiveDrawNotificationMessage(const Mediator::MessageData& data) {
+    ShowLiveDrawNotification(std::any_cast<std::shared_ptr<Data::KenoLiveDrawNotificationVO>>(data));
+}
+
 bool KenoPathManager::ReceiveMessage(const std::string& message, const Mediator::MessageData& data) {
     BasePathManager::ReceiveMessage(message, data);  // its log line; the table answers here
     enum Case {
@@ -375,11 +400,10 @@ bool KenoPathManager::ReceiveMessage(const std::string& message, const Mediator:
             SendLiveDrawMessage();
             break;
         case PreDrawNotice:
-            ShowPreliveDrawingNotification(
-                std::any_cast<std::shared_ptr<Data::KenoLiveDrawNotificationVO>>(data));
+            HandleShowPreLiveDrawNotificationMessage(data);
             break;
         case LiveDrawNotice:
-            ShowLiveDrawNotification(std::any_cast<std::shared_ptr<Data::KenoLiveDrawNotificationVO>>(data));
+            HandleShowShowLiveDrawNotificationMessage(data);
             break;
         case PreDrawView:
             ShowPreLiveDrawingView();
@@ -494,13 +518,7 @@ std::shared_ptr<Data::GenericErrorDataVO> KenoPathManager::ConfigureDataVO(
                             false, true);
     }
     if (record->Redirect) {
-        std::weak_ptr<Data::KenoLiveDrawNotificationVO> weakRecord = record;
-        auto action = [weakRecord, redirectCallback] {
-            auto notification = weakRecord.lock();
-            if (notification && notification->RedirectCallback) notification->RedirectCallback();
-            if (notification && notification->OverrideRedirectFlow) return;
-            if (redirectCallback) redirectCallback();
-        };
+        const RedirectAction action{record, std::move(redirectCallback)};
         m_RedirectActionLookup[record] = action;
         const std::string label = record->NotificationRedirectButtonCopy.empty()
                                       ? Copy(CopyConstants::CP_KENO_ALERT_LETSGO)
@@ -1002,35 +1020,42 @@ void KenoPathManager::ShowMiniPath() {
     auto screen = m_MiniPathChoicesController;
     if (!screen) return;
     m_MiniPathTokens = {
-        screen->OnPathChosen().Add(this,
-                                   [this] {
-                                       Log("HandleMiniPathChosen");
-                                       if (m_MiniPathChoicesController)
-                                           m_PathScheduleId = m_MiniPathChoicesController->ChosenMiniPathID();
-                                       AppContent::Instance()->ShowViewLottoLoader();
-                                       CleanMiniPathController();
-                                       ProcessStepInQueue();
-                                   }),
-        screen->OnExitToMainMenu().Add(this,
-                                       [this] {
-                                           Log("HandleMiniPathExitToMainMenu");
-                                           ResetPath();
-                                           CleanMiniPathController();
-                                           ExitToMainMenu();
-                                       }),
-        screen->OnExitPathToPreLiveDraw().Add(this,
-                                              [this] {
-                                                  ResetPath();
-                                                  CleanMiniPathController();
-                                                  ShowPreLiveDrawingView();
-                                              }),
-        screen->OnExitPathToLiveDraw().Add(this,
-                                           [this] {
-                                               ResetPath();
-                                               CleanMiniPathController();
-                                               ShowLiveDrawingView();
-                                           }),
-        screen->OnPlayInComplete().Add(this, [this] { m_DidJustStartOrContinuePath = false; })};
+        screen->OnPathChosen().Add(this, &KenoPathManager::HandleMiniPathChosen),
+        screen->OnExitToMainMenu().Add(this, &KenoPathManager::HandleMiniPathExitToMainMenu),
+        screen->OnExitPathToPreLiveDraw().Add(this, &KenoPathManager::HandleMiniPathExitPathToPreLiveDraw),
+        screen->OnExitPathToLiveDraw().Add(this, &KenoPathManager::HandleMiniPathExitPathToLiveDraw),
+        screen->OnPlayInComplete().Add(this, &KenoPathManager::HandleMiniPathPlayInComplete)};
+}
+
+void KenoPathManager::HandleMiniPathChosen() {
+    Log("HandleMiniPathChosen");
+    if (m_MiniPathChoicesController) m_PathScheduleId = m_MiniPathChoicesController->ChosenMiniPathID();
+    AppContent::Instance()->ShowViewLottoLoader();
+    CleanMiniPathController();
+    ProcessStepInQueue();
+}
+
+void KenoPathManager::HandleMiniPathExitToMainMenu() {
+    Log("HandleMiniPathExitToMainMenu");
+    ResetPath();
+    CleanMiniPathController();
+    ExitToMainMenu();
+}
+
+void KenoPathManager::HandleMiniPathExitPathToPreLiveDraw() {
+    ResetPath();
+    CleanMiniPathController();
+    ShowPreLiveDrawingView();
+}
+
+void KenoPathManager::HandleMiniPathExitPathToLiveDraw() {
+    ResetPath();
+    CleanMiniPathController();
+    ShowLiveDrawingView();
+}
+
+void KenoPathManager::HandleMiniPathPlayInComplete() {
+    m_DidJustStartOrContinuePath = false;
 }
 
 void KenoPathManager::CleanMiniPathController() {
@@ -1116,37 +1141,47 @@ void KenoPathManager::ActualShowScratchCard() {
     if (const auto& textures = AppContent::Instance()->TextureManager())
         for (const auto& image : ScratchImages(*m_LastScratchConfig))
             sequence->AppendCommand(textures->LoadTexture(image, "CG_KenoScratchCards"));
-    sequence->OnComplete().Add(this, [this] {
-        auto element = ActiveElement();
-        if (!element) return;
-        WipeMemory();
-        auto data = Make<Scratch::ViewScratchCardInitData>(element->GameID(), element->ItemID(),
-                                                           "CG_KenoScratchCards", false);
-        data->IsWinner = element->IsWinner();
-        data->ConfigVO = ReadScratchConfig(element);
-        data->Prizes = element->Prizes();
-        data->Prize = element->Prize();
-        data->WasAutoClaimed = element->AutoClaim();
-        data->TrackingName = element->LeanplumTrackingName().value_or("");
-        data->AssetBundleData = element->AssetBundleData().value_or("");
-        data->AssetBundlePrefix = element->AssetBundlePrefix().value_or("");
-        data->IWEPrizeVO = element->IWEPrizeVO();
-        data->SubmissionURL = "api/1.0/keno/play-bonus-game";
-        data->TrackingScratchCardSuccess = m_TrackingScratchCardSuccess;
-        data->TrackingScratchCardSuccessCatchAll = m_TrackingScratchCardSuccessCatchAll;
-        data->TrackingScratchCardFailure = m_TrackingScratchCardFailure;
-        data->TrackingPathGameError = m_TrackingPathGameError;
-        auto screen = Scratch::ViewScratchCardControllerNew::ShowGame(data);
-        if (!screen) return;
-        screen->OnPlayOutComplete().Add(this, [this] {
-            if (!m_LastScratchConfig) return;
-            if (const auto& textures = AppContent::Instance()->TextureManager())
-                for (const auto& image : ScratchImages(*m_LastScratchConfig))
-                    textures->ReleaseTexture(image);
-        });
-        SetActivePathGame(screen);
-    });
+    sequence->OnComplete().Add(this, &KenoPathManager::HandleLoadScratchAssetsOnComplete);
     sequence->Execute();
+}
+
+void KenoPathManager::HandleLoadScratchAssetsOnComplete() {
+    auto screen = GetScratchCardForPath();
+    if (!screen) return;
+    screen->OnPlayOutComplete().Add(this, &KenoPathManager::HandleScratchCardPlayoutComplete);
+    SetActivePathGame(screen);
+}
+
+std::shared_ptr<Path::ViewPathGameController> KenoPathManager::GetScratchCardForPath() {
+    auto element = ActiveElement();
+    if (!element) return nullptr;
+    WipeMemory();
+    auto data = Make<Scratch::ViewScratchCardInitData>(element->GameID(), element->ItemID(),
+                                                       "CG_KenoScratchCards", false);
+    data->IsWinner = element->IsWinner();
+    data->ConfigVO = ReadScratchConfig(element);
+    data->Prizes = element->Prizes();
+    data->Prize = element->Prize();
+    data->WasAutoClaimed = element->AutoClaim();
+    data->TrackingName = element->LeanplumTrackingName().value_or("");
+    data->AssetBundleData = element->AssetBundleData().value_or("");
+    data->AssetBundlePrefix = element->AssetBundlePrefix().value_or("");
+    data->IWEPrizeVO = element->IWEPrizeVO();
+    data->SubmissionURL = "api/1.0/keno/play-bonus-game";
+    data->TrackingScratchCardSuccess = m_TrackingScratchCardSuccess;
+    data->TrackingScratchCardSuccessCatchAll = m_TrackingScratchCardSuccessCatchAll;
+    data->TrackingScratchCardFailure = m_TrackingScratchCardFailure;
+    data->TrackingPathGameError = m_TrackingPathGameError;
+    return Scratch::ViewScratchCardControllerNew::ShowGame(data);
+}
+
+void KenoPathManager::HandleScratchCardPlayoutComplete(Engine::Object* sender, const Engine::EventArgs&) {
+    if (auto* screen = dynamic_cast<Path::ViewPathGameController*>(sender))
+        screen->OnPlayOutComplete().Remove(this, &KenoPathManager::HandleScratchCardPlayoutComplete);
+    if (!m_LastScratchConfig) return;
+    if (const auto& textures = AppContent::Instance()->TextureManager())
+        for (const auto& image : ScratchImages(*m_LastScratchConfig))
+            textures->ReleaseTexture(image);
 }
 
 // --- Slot machine ----------------------------------------------------------------------------------
@@ -1164,28 +1199,33 @@ void KenoPathManager::ShowSlotMachine() {
         for (const auto& image : {m_LastSlotConfig->BackgroundPath, m_LastSlotConfig->LogoPath})
             if (!image.empty()) sequence->AppendCommand(textures->LoadTexture(image, "CG_KenoSlotMachines"));
     }
-    sequence->OnComplete().Add(this, [this] {
-        auto element = ActiveElement();
-        if (!element || !element->SlotMachine()) return;
-        auto screen = KenoPathScreens::MakeSlotMachine({element->GameID(), element->ItemID(),
-                                                        "CG_KenoSlotMachines", element->SlotMachine(),
-                                                        element->SlotMachineNumberOfSpins(), false});
-        m_PathSlotsController = screen;
-        if (!screen) return;
-        auto game = screen->PathGame();
-        if (game)
-            game->OnPlayOutComplete().Add(this, [this] {
-                m_PathSlotsController.reset();
-                if (!m_LastSlotConfig) return;
-                if (const auto& textures = AppContent::Instance()->TextureManager()) {
-                    textures->ReleaseTexture(m_LastSlotConfig->BackgroundPath);
-                    textures->ReleaseTexture(m_LastSlotConfig->LogoPath);
-                }
-            });
-        screen->Show();
-        SetActivePathGame(game);
-    });
+    sequence->OnComplete().Add(this, &KenoPathManager::HandleLoadSlotsAssetsSequenceOnComplete);
     sequence->Execute();
+}
+
+void KenoPathManager::HandleLoadSlotsAssetsSequenceOnComplete() {
+    auto element = ActiveElement();
+    if (!element || !element->SlotMachine()) return;
+    auto screen = KenoPathScreens::MakeSlotMachine({element->GameID(), element->ItemID(),
+                                                    "CG_KenoSlotMachines", element->SlotMachine(),
+                                                    element->SlotMachineNumberOfSpins(), false});
+    m_PathSlotsController = screen;
+    if (!screen) return;
+    auto game = screen->PathGame();
+    if (game) game->OnPlayOutComplete().Add(this, &KenoPathManager::HandleSlotMachineOnPlayoutComplete);
+    screen->Show();
+    SetActivePathGame(game);
+}
+
+void KenoPathManager::HandleSlotMachineOnPlayoutComplete(Engine::Object* sender, const Engine::EventArgs&) {
+    if (auto* screen = dynamic_cast<Path::ViewPathGameController*>(sender))
+        screen->OnPlayOutComplete().Remove(this, &KenoPathManager::HandleSlotMachineOnPlayoutComplete);
+    m_PathSlotsController.reset();
+    if (!m_LastSlotConfig) return;
+    if (const auto& textures = AppContent::Instance()->TextureManager()) {
+        textures->ReleaseTexture(m_LastSlotConfig->BackgroundPath);
+        textures->ReleaseTexture(m_LastSlotConfig->LogoPath);
+    }
 }
 
 // --- Time waster -----------------------------------------------------------------------------------
@@ -1230,10 +1270,14 @@ void KenoPathManager::HandleGetSlotMachineServiceSuccess(const Tarsil::Net::REST
     SetActivePathGame(game);
     screen->Show();
     if (m_TimeWasterHUDController) {
-        m_TimeWasterPlayToken =
-            m_TimeWasterHUDController->OnPlayClicked().Add(this, &KenoPathManager::CleanTimeWasterHUD);
+        m_TimeWasterPlayToken = m_TimeWasterHUDController->OnPlayClicked().Add(
+            this, &KenoPathManager::HandleTimeWasterHUDOnPlayClicked);
         m_TimeWasterHUDController->StartPlayMode();
     }
+}
+
+void KenoPathManager::HandleTimeWasterHUDOnPlayClicked() {
+    CleanTimeWasterHUD();
 }
 
 void KenoPathManager::HandleGetSlotMachineServiceFailure() {

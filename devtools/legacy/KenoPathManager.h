@@ -112,6 +112,9 @@ public:
     // --- Alerts and drawing screens ---
     void ShowPreliveDrawingNotification(const std::shared_ptr<Data::KenoLiveDrawNotificationVO>& record);
     void ShowLiveDrawNotification(const std::shared_ptr<Data::KenoLiveDrawNotificationVO>& record);
+    // The two notice messages' data is the notice record.
+    void HandleShowPreLiveDrawNotificationMessage(const Mediator::MessageData& data);
+    void HandleShowShowLiveDrawNotificationMessage(const Mediator::MessageData& data);
     std::shared_ptr<Data::GenericErrorDataVO> ConfigureDataVO(
         const std::shared_ptr<Data::KenoLiveDrawNotificationVO>& record,
         std::function<void()> redirectCallback);
@@ -175,11 +178,22 @@ protected:
     void InternalHandlePathGamePlayInComplete() override { m_DidJustStartOrContinuePath = false; }
 
 private:
+    // A redirect button's action: the notice's own callback, then, unless the notice overrides the
+    // flow, the manager's redirect.
+    struct RedirectAction {
+        std::weak_ptr<Data::KenoLiveDrawNotificationVO> notificationVO;
+        std::function<void()> redirectCallback;
+        void operator()() const;
+    };
+
     void LiveDrawHandleOnAppResumed();
     void HandleOnAppResumedLoaderShown();
+    void HandleAppResumedCheckPathCommandOnComplete(Engine::Object* sender, const Engine::EventArgs& args);
     void HandleKenoDrawWarningEventOnComplete();
+    void HandleKenoDrawEventOnUpdate();
     void HandleKenoDrawEventOnComplete();
     void DoCheckForLiveDrawCompletion();
+    void HandleDCheckForLiveDrawCompleteOnComplete(Engine::Object* sender, const Engine::EventArgs& args);
     void TrackKenoLivedrawStart();
     void TrackKenoLivedrawPopupDisplayed();
     void TrackKenoLivedrawSkip();
@@ -201,15 +215,26 @@ private:
     void ShowKenoCard();
     void LoadKenoPathCard();
     void ShowMiniPath();
+    void HandleMiniPathChosen();
+    void HandleMiniPathExitToMainMenu();
+    void HandleMiniPathExitPathToPreLiveDraw();
+    void HandleMiniPathExitPathToLiveDraw();
+    void HandleMiniPathPlayInComplete();
     void CleanMiniPathController();
     void CompleteMiniPath();
     void ShowScratchCard();
     void ActualShowScratchCard();
+    void HandleLoadScratchAssetsOnComplete();
+    std::shared_ptr<Path::ViewPathGameController> GetScratchCardForPath();
+    void HandleScratchCardPlayoutComplete(Engine::Object* sender, const Engine::EventArgs& args);
     void ShowSlotMachine();
+    void HandleLoadSlotsAssetsSequenceOnComplete();
+    void HandleSlotMachineOnPlayoutComplete(Engine::Object* sender, const Engine::EventArgs& args);
     void HandleGetSlotMachineServiceSuccess(const Tarsil::Net::RESTServiceEventArgs& args);
     void HandleGetSlotMachineServiceFailure();
     void HandleTimeWasterOnExitToPreLiveDraw();
     void HandleTimeWasterOnSubmitScore();
+    void HandleTimeWasterHUDOnPlayClicked();
     void CleanTimeWasterHUD();
     void CleanTimeWasterSlots();
 

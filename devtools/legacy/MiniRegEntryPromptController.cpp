@@ -109,8 +109,7 @@ void MiniRegEntryPromptController::AddListeners() {
         const Field field = fields[i].first;
         const auto handler = fields[i].second;
         m_SubmitTokens[i] = field->OnSubmitted.Add(this, [this, field, handler] { Submit(field, handler); });
-        m_EndEditTokens[i] =
-            field->Input()->onEndEdit.Add(this, [this, field, handler] { Submit(field, handler); });
+        field->Input()->onEndEdit.Add(this, EndEditHandlers()[i]);
         field->OnSelected.Add(this, &P::HandleOnSelected);
         field->OnDeselected.Add(this, &P::HandleOnDeselected);
     }
@@ -127,7 +126,7 @@ void MiniRegEntryPromptController::RemoveListeners() {
     const Field fields[] = {c.EmailInput, c.ConfirmEmailInput, c.PasswordInput, c.ConfirmPasswordInput};
     for (size_t i = 0; i < 4; ++i) {
         fields[i]->OnSubmitted.Remove(m_SubmitTokens[i]);
-        if (auto input = fields[i]->Input()) input->onEndEdit.Remove(m_EndEditTokens[i]);
+        if (auto input = fields[i]->Input()) input->onEndEdit.Remove(this, EndEditHandlers()[i]);
         fields[i]->OnSelected.Remove(this, &P::HandleOnSelected);
         fields[i]->OnDeselected.Remove(this, &P::HandleOnDeselected);
     }
@@ -214,6 +213,33 @@ void MiniRegEntryPromptController::FocusNext(const Field& field,
     field->Input()->ActivateInputField();
     if (m_ActiveInput != field) m_ActiveInput = field;
     MoveToInputFieldPosition(marker->anchoredPosition().y);
+}
+
+const std::array<void (MiniRegEntryPromptController::*)(), 4>&
+MiniRegEntryPromptController::EndEditHandlers() {
+    using P = MiniRegEntryPromptController;
+    static const std::array<void (P::*)(), 4> handlers = {
+        &P::HandleEmailOnEditEnd, &P::HandleConfirmEmailOnEditEnd, &P::HandlePasswordOnEditEnd,
+        &P::HandleConfirmPasswordOnEditEnd};
+    return handlers;
+}
+
+void MiniRegEntryPromptController::HandleEmailOnEditEnd() {
+    Submit(m_Content->EmailInput, &MiniRegEntryPromptController::HandleEmailInputFieldsOnSubmitted);
+}
+
+void MiniRegEntryPromptController::HandleConfirmEmailOnEditEnd() {
+    Submit(m_Content->ConfirmEmailInput,
+           &MiniRegEntryPromptController::HandleConfirmEmailInputFieldsOnSubmitted);
+}
+
+void MiniRegEntryPromptController::HandlePasswordOnEditEnd() {
+    Submit(m_Content->PasswordInput, &MiniRegEntryPromptController::HandlePasswordInputFieldsOnSubmitted);
+}
+
+void MiniRegEntryPromptController::HandleConfirmPasswordOnEditEnd() {
+    Submit(m_Content->ConfirmPasswordInput,
+           &MiniRegEntryPromptController::HandleConfirmPasswordInputFieldsOnSubmitted);
 }
 
 void MiniRegEntryPromptController::HandleEmailInputFieldsOnSubmitted() {

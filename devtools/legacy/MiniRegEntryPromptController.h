@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,6 +68,12 @@ private:
     void HandleConfirmEmailInputFieldsOnSubmitted();
     void HandlePasswordInputFieldsOnSubmitted();
     void HandleConfirmPasswordInputFieldsOnSubmitted();
+    // The end of editing a field runs that field's submit handler.
+    void HandleEmailOnEditEnd();
+    void HandleConfirmEmailOnEditEnd();
+    void HandlePasswordOnEditEnd();
+    void HandleConfirmPasswordOnEditEnd();
+    static const std::array<void (MiniRegEntryPromptController::*)(), 4>& EndEditHandlers();
     void HandleOnSelected(Engine::Object* sender, const Tarsil::UGUI::UGUIInteractionEventArgs& args);
     void HandleOnDeselected(Engine::Object* sender, const Tarsil::UGUI::UGUIInteractionEventArgs& args);
     void Deselect(Engine::Object* sender);
@@ -104,7 +111,6 @@ private:
     bool m_Listening = false;
     bool m_InFieldHandler = false;
     Engine::ListenerToken m_SubmitTokens[4] = {};
-    Engine::ListenerToken m_EndEditTokens[4] = {};
     Field m_FocusedInput;
     uint64_t m_FocusFrame = 0;
 };

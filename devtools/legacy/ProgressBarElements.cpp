@@ -162,6 +162,7 @@ void ProgressBarFiller::SetupParticles() {
         auto& shape = FillParticles->shape();
         shape.scale = {shape.scale.x, m_FillerSize.y, shape.scale.z};
         FillParticles->Play();
+        m_ParticleEmissions = &FillParticles->emission();
         SetEmission(false);
     }
     const auto manager = Tarsil::AssetManagement::AssetManager::ExistingInstance();
@@ -182,7 +183,7 @@ void ProgressBarFiller::SetupParticles() {
 }
 
 void ProgressBarFiller::SetEmission(bool on) {
-    if (FillParticles) FillParticles->SetEmissionEnabled(on);
+    if (m_ParticleEmissions) m_ParticleEmissions->enabled = on;
 }
 
 void ProgressBarFiller::StopParticles() {
@@ -203,20 +204,23 @@ void ProgressBarFiller::Fill(std::vector<std::shared_ptr<AbstractProgressBarElem
         HandleOnComplete();
         return;
     }
-    const float target = static_cast<float>(completeElements.size()) / static_cast<float>(elementCount);
-    if (target < m_TotalPercent)
+    // The fill's working state, shared by its steps; a later fill gets its own.
+    auto fill = std::make_shared<FillState>();
+    fill->fillAmount = static_cast<float>(completeElements.size()) / static_cast<float>(elementCount);
+    fill->completeElements = std::move(completeElements);
+    fill->nextElement = std::move(nextElement);
+    if (fill->fillAmount < m_TotalPercent)
         for (const auto& image : {LeftCap, RightCap, Filler})
             if (image) image->SetFillAmount(0);
-    m_TotalPercent = target;
+    m_TotalPercent = fill->fillAmount;
     const float current = Filler ? Filler->fillAmount() : 0.0f;
-    const bool hasToMove = current != target;
-    const float duration = hasToMove ? FILL_SECONDS : 0.0f;
+    fill->hasFilleAmount = current != fill->fillAmount;
+    fill->fillDuration = fill->hasFilleAmount ? FILL_SECONDS : 0.0f;
+    fill->completeElementIndex = 0;
     auto self = SharedAs<ProgressBarFiller>();
-    auto elements = std::make_shared<std::vector<std::shared_ptr<AbstractProgressBarElement>>>(
-        std::move(completeElements));
 
-    auto afterValue = [this, target, hasToMove, nextElement] {
-        if (target == 1.0f) {
+    auto afterValue = [this, fill] {
+        if (fill->fillAmount == 1.0f) {
             SetEmission(false);
             if (RightCap)
                 Tw::Fill(RightCap, 1.0f, CAP_SECONDS)
@@ -224,30 +228,34 @@ void ProgressBarFiller::Fill(std::vector<std::shared_ptr<AbstractProgressBarElem
                     ->OnComplete(Engine::Bound(this, [this] { HandleOnComplete(); }));
             else
                 HandleOnComplete();
-        } else if (nextElement && !nextElement->IsComplete() && !hasToMove) {
-            nextElement->OnShowNextReward(Engine::Bound(this, [this] { HandleOnComplete(); }));
+        } else if (fill->nextElement && !fill->nextElement->IsComplete() && !fill->hasFilleAmount) {
+            fill->nextElement->OnShowNextReward(Engine::Bound(this, [this] { HandleOnComplete(); }));
         } else {
             HandleOnComplete();
         }
     };
-    auto onValue = [this, target, elements] {
-        if (Filler) Filler->SetFillAmount(m_Value);
-        if (!elements->empty() && target > 0) {
+    auto onValue = [this, fill] {
+        const float value = fill->filler;
+        if (Filler) Filler->SetFillAmount(value);
+        const auto& elements = fill->completeElements;
+        if (!elements.empty() && fill->fillAmount > 0) {
             const double at =
-                static_cast<double>(m_Value) / target * static_cast<double>(elements->size() - 1);
-            const auto index =
-                static_cast<size_t>(std::clamp<double>(std::nearbyint(at), 0, elements->size() - 1));
-            if (const auto& element = (*elements)[index]) element->OnComplete();
+                static_cast<double>(value) / fill->fillAmount * static_cast<double>(elements.size() - 1);
+            fill->completeElementIndex =
+                static_cast<int32_t>(std::clamp<double>(std::nearbyint(at), 0, elements.size() - 1));
+            if (const auto& element = elements[static_cast<size_t>(fill->completeElementIndex)])
+                element->OnComplete();
         }
         if (FillRenderRawImage)
             FillRenderRawImage->transform()->SetLocalPosition(
-                {m_Value * m_FillerSize.x - 0.5f * m_FillerSize.x, 0, 0});
-        if (m_Value != target && FillParticles && !FillParticles->emissionEnabled()) SetEmission(true);
+                {value * m_FillerSize.x - 0.5f * m_FillerSize.x, 0, 0});
+        if (value != fill->fillAmount && m_ParticleEmissions && !m_ParticleEmissions->enabled)
+            SetEmission(true);
     };
-    auto startValue = [this, self, current, target, duration, onValue, afterValue] {
-        m_Value = current;
-        auto tween = Tw::Tweens::To(self, &m_Value, target, duration);
-        tween->SetEase(target >= 1.0f ? Tw::Ease::Linear : Tw::Ease::OutQuad);
+    auto startValue = [this, self, current, fill, onValue, afterValue] {
+        fill->filler = current;
+        auto tween = Tw::Tweens::To(self, &fill->filler, fill->fillAmount, fill->fillDuration);
+        tween->SetEase(fill->fillAmount >= 1.0f ? Tw::Ease::Linear : Tw::Ease::OutQuad);
         tween->OnUpdate(Engine::Bound(this, onValue));
         tween->OnComplete(Engine::Bound(this, afterValue));
     };
@@ -261,6 +269,7 @@ void ProgressBarFiller::Fill(std::vector<std::shared_ptr<AbstractProgressBarElem
 
 void ProgressBarFiller::DisposeSelf() {
     if (auto texture = std::exchange(m_ParticleRenderTexture, nullptr)) texture->Release();
+    m_ParticleEmissions = nullptr;
     TBehaviour::DisposeSelf();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/core/TBehaviour.h"
 
 namespace Engine {
@@ -112,11 +113,22 @@ private:
     void SetupParticles();
     void SetEmission(bool on);
 
+    struct FillState {
+        float fillAmount = 0;
+        float fillDuration = 0;
+        float filler = 0;
+        std::vector<std::shared_ptr<AbstractProgressBarElement>> completeElements;
+        int32_t completeElementIndex = 0;
+        std::shared_ptr<AbstractProgressBarElement> nextElement;
+        bool hasFilleAmount = false;
+    };
+
     std::shared_ptr<Engine::RenderTexture> m_ParticleRenderTexture;
+    // The emission module of FillParticles, which this filler holds.
+    Engine::ParticleSystem::EmissionModule* m_ParticleEmissions = nullptr;
     std::function<void()> m_OnComplete;
     Engine::Vector2 m_FillerSize;
     float m_TotalPercent = 0;
-    float m_Value = 0;
 };
 
 }  // namespace Vexlo::Lotto::UI

@@ -90,6 +90,7 @@ void ViewVideoAdBookendController::SetupParticles() {
     shape.scale = {shape.scale.x, c.BarFiller->rectTransform()->rect().height, shape.scale.z};
     if (m_DataVO) c.FillParticles->SetStartColor(m_DataVO->Color);
     c.FillParticles->Play();
+    m_ParticleEmissions = &c.FillParticles->emission();
     SetEmission(false);
 
     const auto mode = Tarsil::AssetManagement::AssetManager::Instance()->CurrentAssetMode();
@@ -106,7 +107,7 @@ void ViewVideoAdBookendController::SetupParticles() {
 }
 
 void ViewVideoAdBookendController::SetEmission(bool on) {
-    if (m_Content && m_Content->FillParticles) m_Content->FillParticles->SetEmissionEnabled(on);
+    if (m_ParticleEmissions) m_ParticleEmissions->enabled = on;
 }
 
 void ViewVideoAdBookendController::SetBall(float anchor) {
@@ -193,6 +194,7 @@ void ViewVideoAdBookendController::DisposeSelf() {
     KillTransitionSequence();
     KillFillSequence();
     if (auto texture = std::move(m_ParticleRenderTexture)) texture->Release();
+    m_ParticleEmissions = nullptr;
     m_Content.reset();
     m_DataVO.reset();
     BaseLottoUGUIController::DisposeSelf();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/ParticleSystem.h"
 #include "shell/screens/BaseLottoUGUIContent.h"
 #include "shell/screens/BaseLottoUGUIController.h"
 
@@ -95,6 +96,8 @@ private:
     std::shared_ptr<Engine::Tweening::Sequence> m_TransitionSequence;
     std::shared_ptr<Engine::Tweening::Sequence> m_FillSequence;
     std::shared_ptr<Engine::RenderTexture> m_ParticleRenderTexture;
+    // The emission module of the content's particle system, which the content holds.
+    Engine::ParticleSystem::EmissionModule* m_ParticleEmissions = nullptr;
     Engine::Vector2 m_SliderEndPos;
 };
 

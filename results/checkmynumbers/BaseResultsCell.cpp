@@ -66,15 +66,17 @@ void BaseResultsCell::SetCashColours(const std::shared_ptr<Engine::UI::Label>& c
 void BaseResultsCell::SpawnPickedNumbers(const std::vector<int32_t>& numbersToSpawn,
                                          Engine::Color elementColour) {
     for (size_t i = 0; i < numbersToSpawn.size(); ++i) {
-        if (auto number =
-                SpawnUnder<CheckMyNumbersResultsNumberObject>(NUMBER_ASSET, m_PickedNumbersContainer)) {
+        m_PickedNumberObject =
+            SpawnUnder<CheckMyNumbersResultsNumberObject>(NUMBER_ASSET, m_PickedNumbersContainer);
+        if (const auto& number = m_PickedNumberObject) {
             number->SetNumber(numbersToSpawn[i]);
             number->SetColor(elementColour);
             m_PickedNumbersList.push_back(number);
         }
         if (i + 1 == numbersToSpawn.size()) break;
-        if (auto spacer =
-                SpawnUnder<CheckMyNumbersResultsSpacerObject>(SPACER_ASSET, m_PickedNumbersContainer)) {
+        m_SpacerObject =
+            SpawnUnder<CheckMyNumbersResultsSpacerObject>(SPACER_ASSET, m_PickedNumbersContainer);
+        if (const auto& spacer = m_SpacerObject) {
             spacer->SetColor(elementColour);
             m_SpacerObjectList.push_back(spacer);
         }

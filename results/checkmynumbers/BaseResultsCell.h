@@ -64,6 +64,9 @@ protected:
     void SetCashColours(const std::shared_ptr<Engine::UI::Label>& cashAmount,
                         const std::shared_ptr<Engine::UI::Label>& cashLabel);
 
+    // The last number and spacer objects made.
+    std::shared_ptr<CheckMyNumbersResultsNumberObject> m_PickedNumberObject;
+    std::shared_ptr<CheckMyNumbersResultsSpacerObject> m_SpacerObject;
     std::vector<std::shared_ptr<CheckMyNumbersResultsNumberObject>> m_PickedNumbersList;
     std::vector<std::shared_ptr<CheckMyNumbersResultsSpacerObject>> m_SpacerObjectList;
 };

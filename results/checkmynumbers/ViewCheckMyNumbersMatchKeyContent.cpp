@@ -184,9 +184,10 @@ void ViewCheckMyNumbersMatchKeyContent::SetData(const std::shared_ptr<CheckMyNum
 }
 
 void ViewCheckMyNumbersMatchKeyContent::SpawnHeader(const std::string& text, HeaderType type) {
-    if (auto header = SpawnUnder<StandardMatchKeyHeader>(HEADER_ASSET, m_Visuals)) {
-        Place(header->transform(), HEADER_HEIGHT, HEADER_Y_ANCHOR);
-        header->SetHeaderLabel(text, type);
+    m_StandardMatchKeyHeader = SpawnUnder<StandardMatchKeyHeader>(HEADER_ASSET, m_Visuals);
+    if (m_StandardMatchKeyHeader) {
+        Place(m_StandardMatchKeyHeader->transform(), HEADER_HEIGHT, HEADER_Y_ANCHOR);
+        m_StandardMatchKeyHeader->SetHeaderLabel(text, type);
     }
 }
 
@@ -194,19 +195,24 @@ std::shared_ptr<Engine::UI::RectTransform> ViewCheckMyNumbersMatchKeyContent::Sp
     const char* asset) {
     m_CellContainer.reset();
     if (std::string(asset) == POWER_CONTAINER_ASSET) {
-        if (auto container = SpawnUnder<PowerNumberMatchKeyContainer>(asset, m_Visuals)) {
+        m_PowerNumberCellContainer = SpawnUnder<PowerNumberMatchKeyContainer>(asset, m_Visuals);
+        if (const auto& container = m_PowerNumberCellContainer) {
             Place(container->transform(), CONTAINER_HEIGHT, CONTAINER_Y_ANCHOR);
             m_CellContainer = container->CellContainer;
         }
-    } else if (auto container = SpawnUnder<StandardMatchKeyContainer>(asset, m_Visuals)) {
-        Place(container->transform(), CONTAINER_HEIGHT, CONTAINER_Y_ANCHOR);
-        m_CellContainer = container->CellContainer;
+    } else {
+        m_StandardCellContainer = SpawnUnder<StandardMatchKeyContainer>(asset, m_Visuals);
+        if (const auto& container = m_StandardCellContainer) {
+            Place(container->transform(), CONTAINER_HEIGHT, CONTAINER_Y_ANCHOR);
+            m_CellContainer = container->CellContainer;
+        }
     }
     return m_CellContainer;
 }
 
 void ViewCheckMyNumbersMatchKeyContent::SpawnStandardHeaderRow(int32_t type) {
-    auto row = SpawnUnder<StandardMatchKeyHeaderCell>(HEADER_CELL_ASSET, m_CellContainer);
+    m_StandardMatchKeyHeaderCell = SpawnUnder<StandardMatchKeyHeaderCell>(HEADER_CELL_ASSET, m_CellContainer);
+    const auto& row = m_StandardMatchKeyHeaderCell;
     if (!row) return;
     if (type == TYPE_TOKENS)
         row->SetHeaders(CopyOf(CopyConstants::CP_20_VIEW_CHECK_MY_NUMBERS_TOKEN_MATCH),
@@ -220,7 +226,9 @@ void ViewCheckMyNumbersMatchKeyContent::SpawnStandardHeaderRow(int32_t type) {
 }
 
 void ViewCheckMyNumbersMatchKeyContent::SpawnPowerHeaderRow(int32_t type) {
-    auto row = SpawnUnder<PowerNumberMatchKeyHeaderCell>(POWER_HEADER_CELL_ASSET, m_CellContainer);
+    m_PowerNumberMatchKeyHeaderCell =
+        SpawnUnder<PowerNumberMatchKeyHeaderCell>(POWER_HEADER_CELL_ASSET, m_CellContainer);
+    const auto& row = m_PowerNumberMatchKeyHeaderCell;
     if (!row) return;
     if (type == TYPE_TOKENS)
         row->SetHeaders(CopyOf(CopyConstants::CP_20_VIEW_CHECK_MY_NUMBERS_TOKEN_MATCH),
@@ -233,7 +241,9 @@ void ViewCheckMyNumbersMatchKeyContent::SpawnPowerHeaderRow(int32_t type) {
 }
 
 void ViewCheckMyNumbersMatchKeyContent::SpawnStandardRow(int32_t id, int32_t amount, int32_t type) {
-    auto row = SpawnUnder<StandardMatchKeyContentCell>(CONTENT_CELL_ASSET, m_CellContainer);
+    m_StandardMatchKeyContentCell =
+        SpawnUnder<StandardMatchKeyContentCell>(CONTENT_CELL_ASSET, m_CellContainer);
+    const auto& row = m_StandardMatchKeyContentCell;
     if (!row) return;
     if (id % 2 == 0) row->TintBackground(m_DarkGrey);
     if (type == TYPE_CASH) {
@@ -253,13 +263,14 @@ void ViewCheckMyNumbersMatchKeyContent::SpawnCashRows(const std::vector<int32_t>
         if (cash[i] != 0) SpawnStandardRow(static_cast<int32_t>(i), cash[i], TYPE_CASH);
 }
 
-void ViewCheckMyNumbersMatchKeyContent::SpawnSpacer(const char* asset) {
-    if (!m_CellContainer) return;
+std::shared_ptr<Engine::UI::RectTransform> ViewCheckMyNumbersMatchKeyContent::SpawnSpacer(const char* asset) {
+    if (!m_CellContainer) return nullptr;
     auto object = Tarsil::AssetManagement::AssetManager::Instance()
                       ->CreateUnmanagedComponent<Engine::UI::RectTransform>(asset);
-    if (!object) return;
+    if (!object) return nullptr;
     object->SetParent(m_CellContainer, false);
     object->SetLocalScale({1, 1, 1});
+    return object;
 }
 
 void ViewCheckMyNumbersMatchKeyContent::SetupStandardCell() {
@@ -276,7 +287,7 @@ void ViewCheckMyNumbersMatchKeyContent::SetupStandardCell() {
         SpawnHeader(GetHeaderCopy(tokenKey), HeaderType::Tokens);
         SpawnContainer(CONTAINER_ASSET);
         tokenRows();
-        SpawnSpacer(CASH_SPACER_ASSET);
+        m_StandardMatchKeyCashSpacerCell = SpawnSpacer(CASH_SPACER_ASSET);
         SpawnCashRows(cash);
     } else if (tokenKey.empty() && !cashKey.empty()) {
         SpawnHeader(GetHeaderCopy(cashKey), HeaderType::Cash);
@@ -297,7 +308,9 @@ void ViewCheckMyNumbersMatchKeyContent::SetupMultiplierCell() {
     SpawnContainer(CONTAINER_ASSET);
     SpawnStandardHeaderRow(TYPE_MULTIPLIER);
     for (size_t i = 0; i < multipliers.size(); ++i) {
-        auto row = SpawnUnder<MultiplierMatchKeyContentCell>(MULTIPLIER_CELL_ASSET, m_CellContainer);
+        m_MultiplierMatchKeyContentCell =
+            SpawnUnder<MultiplierMatchKeyContentCell>(MULTIPLIER_CELL_ASSET, m_CellContainer);
+        const auto& row = m_MultiplierMatchKeyContentCell;
         if (!row) continue;
         const int32_t multiplier = multipliers[i];
         if (multiplier % 2 == 0) row->TintBackground(m_DarkGrey);
@@ -318,14 +331,17 @@ void ViewCheckMyNumbersMatchKeyContent::SetupPowerNumberCells() {
     const auto bonusCash = PayTable(KeyAt(cashKeys, 1));
     // A bonus table shorter than its base has no bonus for the rest: read as 0.
     auto at = [](const std::vector<int32_t>& table, size_t i) { return i < table.size() ? table[i] : 0; };
-    if (auto header = SpawnUnder<PowerNumberMatchKeyHeader>(POWER_HEADER_ASSET, m_Visuals)) {
+    m_PowerNumberMatchKeyHeader = SpawnUnder<PowerNumberMatchKeyHeader>(POWER_HEADER_ASSET, m_Visuals);
+    if (const auto& header = m_PowerNumberMatchKeyHeader) {
         Place(header->transform(), HEADER_HEIGHT, HEADER_Y_ANCHOR);
         header->SetHeaderLabels(GetHeaderCopy(KeyAt(tokenKeys, 0)), GetHeaderCopy(KeyAt(tokenKeys, 1)));
     }
     SpawnContainer(POWER_CONTAINER_ASSET);
     SpawnPowerHeaderRow(TYPE_TOKENS);
     auto powerRow = [&](size_t i, int32_t base, int32_t bonus, bool cash) {
-        auto row = SpawnUnder<PowerNumberMatchKeyContentCell>(POWER_CONTENT_CELL_ASSET, m_CellContainer);
+        m_PowerNumberMatchKeyContentCell =
+            SpawnUnder<PowerNumberMatchKeyContentCell>(POWER_CONTENT_CELL_ASSET, m_CellContainer);
+        const auto& row = m_PowerNumberMatchKeyContentCell;
         if (!row) return;
         if (i % 2 == 0) row->TintBackground(m_DarkGrey);
         if (cash)
@@ -337,7 +353,7 @@ void ViewCheckMyNumbersMatchKeyContent::SetupPowerNumberCells() {
     };
     for (size_t i = 0; i < baseTokens.size(); ++i)
         powerRow(i, baseTokens[i], at(bonusTokens, i), false);
-    SpawnSpacer(POWER_CASH_SPACER_ASSET);
+    m_PowerNumberMatchKeyCashSpacerCell = SpawnSpacer(POWER_CASH_SPACER_ASSET);
     SpawnPowerHeaderRow(TYPE_CASH);
     for (size_t i = 0; i < baseCash.size(); ++i)
         if (baseCash[i] != 0 && at(bonusCash, i) != 0) powerRow(i, baseCash[i], at(bonusCash, i), true);
@@ -345,7 +361,8 @@ void ViewCheckMyNumbersMatchKeyContent::SetupPowerNumberCells() {
 }
 
 void ViewCheckMyNumbersMatchKeyContent::SpawnLegalBar() {
-    auto bar = SpawnUnder<MatchKeyLegalBarContent>(LEGAL_BAR_ASSET, m_Visuals);
+    m_LegalBar = SpawnUnder<MatchKeyLegalBarContent>(LEGAL_BAR_ASSET, m_Visuals);
+    const auto& bar = m_LegalBar;
     if (!bar) return;
     const bool multiplier =
         m_InitData && m_InitData->Template == std::optional<std::string>(CARD_TYPE_MULTIPLIER);
@@ -364,6 +381,18 @@ void ViewCheckMyNumbersMatchKeyContent::DisposeSelf() {
     Engine::Tweening::Tweens::Kill(TWEEN_ID, false);
     m_InitData.reset();
     m_CellContainer.reset();
+    m_StandardCellContainer.reset();
+    m_StandardMatchKeyHeader.reset();
+    m_StandardMatchKeyHeaderCell.reset();
+    m_StandardMatchKeyContentCell.reset();
+    m_StandardMatchKeyCashSpacerCell.reset();
+    m_PowerNumberCellContainer.reset();
+    m_PowerNumberMatchKeyHeader.reset();
+    m_PowerNumberMatchKeyHeaderCell.reset();
+    m_PowerNumberMatchKeyContentCell.reset();
+    m_PowerNumberMatchKeyCashSpacerCell.reset();
+    m_MultiplierMatchKeyContentCell.reset();
+    m_LegalBar.reset();
     UI::BaseLottoUGUIContent::DisposeSelf();
 }
 

@@ -38,10 +38,14 @@ class PowerNumberMatchKeyContainer;
 class PowerNumberMatchKeyContentCell;
 class MultiplierMatchKeyContentCell;
 class MatchKeyLegalBarContent;
+class PowerNumberMatchKeyHeader;
+class PowerNumberMatchKeyHeaderCell;
+class StandardMatchKeyHeaderCell;
 
 namespace Vexlo::Lotto::CheckMyNumbers {
 
 class CheckMyNumbersMatchKeyInitData;
+class StandardMatchKeyHeader;
 
 // The match key of one game: what each number of matches pays, laid out by the game's template
 // from the configuration's payout tables, with a legal line under it.
@@ -109,11 +113,25 @@ private:
     void SpawnPowerHeaderRow(int32_t type);
     void SpawnStandardRow(int32_t id, int32_t amount, int32_t type);
     void SpawnCashRows(const std::vector<int32_t>& cash);
-    void SpawnSpacer(const char* asset);
+    std::shared_ptr<Engine::UI::RectTransform> SpawnSpacer(const char* asset);
 
     std::shared_ptr<CheckMyNumbersMatchKeyInitData> m_InitData;
     std::map<std::string, std::string> m_HeaderLookup;
+    // Where the rows go: the cell container of the latest container.
     std::shared_ptr<Engine::UI::RectTransform> m_CellContainer;
+    // The last piece made of each kind; every piece is a child of the screen and goes with it.
+    std::shared_ptr<StandardMatchKeyContainer> m_StandardCellContainer;
+    std::shared_ptr<StandardMatchKeyHeader> m_StandardMatchKeyHeader;
+    std::shared_ptr<StandardMatchKeyHeaderCell> m_StandardMatchKeyHeaderCell;
+    std::shared_ptr<StandardMatchKeyContentCell> m_StandardMatchKeyContentCell;
+    std::shared_ptr<Engine::UI::RectTransform> m_StandardMatchKeyCashSpacerCell;
+    std::shared_ptr<PowerNumberMatchKeyContainer> m_PowerNumberCellContainer;
+    std::shared_ptr<PowerNumberMatchKeyHeader> m_PowerNumberMatchKeyHeader;
+    std::shared_ptr<PowerNumberMatchKeyHeaderCell> m_PowerNumberMatchKeyHeaderCell;
+    std::shared_ptr<PowerNumberMatchKeyContentCell> m_PowerNumberMatchKeyContentCell;
+    std::shared_ptr<Engine::UI::RectTransform> m_PowerNumberMatchKeyCashSpacerCell;
+    std::shared_ptr<MultiplierMatchKeyContentCell> m_MultiplierMatchKeyContentCell;
+    std::shared_ptr<MatchKeyLegalBarContent> m_LegalBar;
 };
 
 }  // namespace Vexlo::Lotto::CheckMyNumbers

@@ -248,7 +248,8 @@ void ViewCheckMyNumbersResultsContent::LayoutDrawing() {
             std::make_shared<CheckMyNumbersResultsBarInitData>(power, hasPower, response.DrawingDate));
     }
     if (response.Entries.empty()) {
-        if (auto row = SpawnRow<StandardResultsNoEntryCell>(NO_ENTRY_ASSET)) row->Init();
+        m_EmptyEntryCell = SpawnRow<StandardResultsNoEntryCell>(NO_ENTRY_ASSET);
+        if (m_EmptyEntryCell) m_EmptyEntryCell->Init();
         if (m_DrawDateDropDown) m_DrawDateDropDown->SetEnabled(true);
         return;
     }
@@ -269,48 +270,59 @@ void ViewCheckMyNumbersResultsContent::LayoutPowerPrize() {
     for (const auto& entry : m_ResponseData->Entries) {
         if (!entry) continue;
         if (entry->DatePlayed.Date() != lastPlayDate.Date()) {
-            if (auto header = SpawnRow<PowerNumberResultsHeaderCell>(POWER_HEADER_ASSET))
-                header->Init(entry->DatePlayed);
+            m_PowerNumberHeaderCell = SpawnRow<PowerNumberResultsHeaderCell>(POWER_HEADER_ASSET);
+            if (m_PowerNumberHeaderCell) m_PowerNumberHeaderCell->Init(entry->DatePlayed);
             lastPlayDate = entry->DatePlayed;
         }
         if (!entry->UserSecondaryNumbers.empty()) powerNumber = entry->UserSecondaryNumbers.front();
         if (entry->CashReward >= 1) {
-            if (auto row = SpawnRow<PowerNumberResultsCashAndTokensCell>(POWER_CASH_ASSET))
-                row->Init(entry->TokenAward, entry->CashReward, entry->UserNumbers, powerNumber, false);
-        } else if (auto row = SpawnRow<PowerNumberResultsTokensCell>(POWER_TOKENS_ASSET)) {
-            row->Init(entry->TokenAward, entry->UserNumbers, powerNumber);
+            m_PowerNumberCashAndTokenCell = SpawnRow<PowerNumberResultsCashAndTokensCell>(POWER_CASH_ASSET);
+            if (m_PowerNumberCashAndTokenCell)
+                m_PowerNumberCashAndTokenCell->Init(entry->TokenAward, entry->CashReward, entry->UserNumbers,
+                                                    powerNumber, false);
+        } else {
+            m_PowerNumberTokensCell = SpawnRow<PowerNumberResultsTokensCell>(POWER_TOKENS_ASSET);
+            if (m_PowerNumberTokensCell)
+                m_PowerNumberTokensCell->Init(entry->TokenAward, entry->UserNumbers, powerNumber);
         }
     }
 }
 
 void ViewCheckMyNumbersResultsContent::LayoutMultiplier() {
-    if (auto header = SpawnRow<MultiplierResultsHeaderCell>(MULTIPLIER_HEADER_ASSET))
-        header->Init(m_ResponseData->DrawingDate);
-    for (const auto& entry : m_ResponseData->Entries)
-        if (entry)
-            if (auto row = SpawnRow<MultiplierResultsCashCell>(MULTIPLIER_CASH_ASSET))
-                row->Init(entry->CashReward, entry->UserNumbers, entry->Multiplier + "X");
+    m_MultiplierResultsHeaderCell = SpawnRow<MultiplierResultsHeaderCell>(MULTIPLIER_HEADER_ASSET);
+    if (m_MultiplierResultsHeaderCell) m_MultiplierResultsHeaderCell->Init(m_ResponseData->DrawingDate);
+    for (const auto& entry : m_ResponseData->Entries) {
+        if (!entry) continue;
+        m_MultiplierResultsCashCell = SpawnRow<MultiplierResultsCashCell>(MULTIPLIER_CASH_ASSET);
+        if (m_MultiplierResultsCashCell)
+            m_MultiplierResultsCashCell->Init(entry->CashReward, entry->UserNumbers, entry->Multiplier + "X");
+    }
 }
 
 void ViewCheckMyNumbersResultsContent::LayoutStandard() {
-    if (auto header = SpawnRow<StandardResultsHeaderCell>(STANDARD_HEADER_ASSET))
-        header->Init(m_ResponseData->DrawingDate);
+    m_HeaderCell = SpawnRow<StandardResultsHeaderCell>(STANDARD_HEADER_ASSET);
+    if (m_HeaderCell) m_HeaderCell->Init(m_ResponseData->DrawingDate);
     const bool cashOnly = m_ResponseData->TokenPayoutKeys.empty() && !m_ResponseData->CashPayoutKeys.empty();
     for (const auto& entry : m_ResponseData->Entries) {
         if (!entry) continue;
         if (entry->CashReward >= 1) {
-            if (auto row = SpawnRow<StandardResultsCashAndTokensCell>(STANDARD_CASH_ASSET))
-                row->Init(entry->TokenAward, entry->CashReward, entry->UserNumbers, false);
-        } else if (entry->CashReward == CheckMyNumbersEntryData::CASH_JACKPOT) {
-            if (auto row = SpawnRow<StandardResultsTokensCell>(STANDARD_TOKENS_ASSET))
-                row->Init(entry->TokenAward, entry->UserNumbers, StandardResultsTokensCell::AWARD_CASH, true);
-        } else if (cashOnly) {
-            if (auto row = SpawnRow<StandardResultsTokensCell>(STANDARD_TOKENS_ASSET))
-                row->Init(entry->CashReward, entry->UserNumbers, StandardResultsTokensCell::AWARD_CASH,
-                          false);
-        } else if (auto row = SpawnRow<StandardResultsTokensCell>(STANDARD_TOKENS_ASSET)) {
-            row->Init(entry->TokenAward, entry->UserNumbers, StandardResultsTokensCell::AWARD_TOKENS, false);
+            m_StandardCashAndTokensCell = SpawnRow<StandardResultsCashAndTokensCell>(STANDARD_CASH_ASSET);
+            if (m_StandardCashAndTokensCell)
+                m_StandardCashAndTokensCell->Init(entry->TokenAward, entry->CashReward, entry->UserNumbers,
+                                                  false);
+            continue;
         }
+        m_StandardTokensCell = SpawnRow<StandardResultsTokensCell>(STANDARD_TOKENS_ASSET);
+        if (!m_StandardTokensCell) continue;
+        if (entry->CashReward == CheckMyNumbersEntryData::CASH_JACKPOT)
+            m_StandardTokensCell->Init(entry->TokenAward, entry->UserNumbers,
+                                       StandardResultsTokensCell::AWARD_CASH, true);
+        else if (cashOnly)
+            m_StandardTokensCell->Init(entry->CashReward, entry->UserNumbers,
+                                       StandardResultsTokensCell::AWARD_CASH, false);
+        else
+            m_StandardTokensCell->Init(entry->TokenAward, entry->UserNumbers,
+                                       StandardResultsTokensCell::AWARD_TOKENS, false);
     }
 }
 
@@ -342,6 +354,15 @@ void ViewCheckMyNumbersResultsContent::DisposeSelf() {
     m_MenuData.reset();
     m_ResponseData.reset();
     m_SpawnedObjectLookup.clear();
+    m_HeaderCell.reset();
+    m_StandardTokensCell.reset();
+    m_StandardCashAndTokensCell.reset();
+    m_PowerNumberHeaderCell.reset();
+    m_PowerNumberTokensCell.reset();
+    m_PowerNumberCashAndTokenCell.reset();
+    m_MultiplierResultsHeaderCell.reset();
+    m_MultiplierResultsCashCell.reset();
+    m_EmptyEntryCell.reset();
     UI::BaseLottoUGUIContent::DisposeSelf();
 }
 

@@ -36,6 +36,15 @@ class ImageGrabberUtil;
 
 class CheckMyNumbersResultsBar;
 class CheckMyNumbersResultsCellContainer;
+class MultiplierResultsCashCell;
+class MultiplierResultsHeaderCell;
+class PowerNumberResultsCashAndTokensCell;
+class PowerNumberResultsHeaderCell;
+class PowerNumberResultsTokensCell;
+class StandardResultsCashAndTokensCell;
+class StandardResultsHeaderCell;
+class StandardResultsNoEntryCell;
+class StandardResultsTokensCell;
 
 namespace Vexlo::Lotto::CheckMyNumbers {
 
@@ -124,6 +133,16 @@ private:
     std::vector<std::shared_ptr<Engine::SceneObject>> m_SpawnedObjectLookup;
     bool m_HasSpawnedList = false;
     std::shared_ptr<Engine::Tweening::Sequence> m_LoadingOverlaySequence;
+    // The last row made of each kind; the rows are owned through m_SpawnedObjectLookup.
+    std::shared_ptr<StandardResultsHeaderCell> m_HeaderCell;
+    std::shared_ptr<StandardResultsTokensCell> m_StandardTokensCell;
+    std::shared_ptr<StandardResultsCashAndTokensCell> m_StandardCashAndTokensCell;
+    std::shared_ptr<PowerNumberResultsHeaderCell> m_PowerNumberHeaderCell;
+    std::shared_ptr<PowerNumberResultsTokensCell> m_PowerNumberTokensCell;
+    std::shared_ptr<PowerNumberResultsCashAndTokensCell> m_PowerNumberCashAndTokenCell;
+    std::shared_ptr<MultiplierResultsHeaderCell> m_MultiplierResultsHeaderCell;
+    std::shared_ptr<MultiplierResultsCashCell> m_MultiplierResultsCashCell;
+    std::shared_ptr<StandardResultsNoEntryCell> m_EmptyEntryCell;
     Engine::ListenerToken m_DropDownToken = 0;
     bool m_Enabled = false;
 };

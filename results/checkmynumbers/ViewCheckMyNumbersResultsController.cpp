@@ -28,8 +28,8 @@ void ViewCheckMyNumbersResultsController::InitAfterPrefabLoadComplete() {
     m_HelpController = Make<UI::NullViewController>();
     if (!m_Content) return;
     m_Content->OnExit.Add(this, &ViewCheckMyNumbersResultsController::HandleOnExit);
-    m_Content->OnMatchKey.Add(this, &ViewCheckMyNumbersResultsController::ShowMatchKey);
-    m_Content->OnHelp.Add(this, &ViewCheckMyNumbersResultsController::ShowHelp);
+    m_Content->OnMatchKey.Add(this, &ViewCheckMyNumbersResultsController::HandleOnMatchKey);
+    m_Content->OnHelp.Add(this, &ViewCheckMyNumbersResultsController::HandleOnHelp);
     m_Content->Enable();
     m_MenuData =
         m_InitData ? Make<CheckMyNumbersMenuItemData>(*m_InitData) : Make<CheckMyNumbersMenuItemData>();
@@ -51,6 +51,14 @@ void ViewCheckMyNumbersResultsController::CloseMatchKey() {
 void ViewCheckMyNumbersResultsController::CloseHelp() {
     if (m_HelpController) m_HelpController->Close();
     m_HelpController = Make<UI::NullViewController>();
+}
+
+void ViewCheckMyNumbersResultsController::HandleOnMatchKey() {
+    ShowMatchKey();
+}
+
+void ViewCheckMyNumbersResultsController::HandleOnHelp() {
+    ShowHelp();
 }
 
 void ViewCheckMyNumbersResultsController::ShowMatchKey() {
@@ -79,8 +87,8 @@ void ViewCheckMyNumbersResultsController::HandleHelpOnExit(Engine::Object* sende
 void ViewCheckMyNumbersResultsController::DisposeSelf() {
     if (m_Content) {
         m_Content->OnExit.Remove(this, &ViewCheckMyNumbersResultsController::HandleOnExit);
-        m_Content->OnMatchKey.Remove(this, &ViewCheckMyNumbersResultsController::ShowMatchKey);
-        m_Content->OnHelp.Remove(this, &ViewCheckMyNumbersResultsController::ShowHelp);
+        m_Content->OnMatchKey.Remove(this, &ViewCheckMyNumbersResultsController::HandleOnMatchKey);
+        m_Content->OnHelp.Remove(this, &ViewCheckMyNumbersResultsController::HandleOnHelp);
     }
     if (auto help = std::dynamic_pointer_cast<ViewCheckMyNumbersHelpController>(m_HelpController))
         help->OnExit.Remove(this, &ViewCheckMyNumbersResultsController::HandleHelpOnExit);

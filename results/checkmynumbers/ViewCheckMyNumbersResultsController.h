@@ -35,6 +35,8 @@ protected:
 
 private:
     void HandleOnExit();
+    void HandleOnMatchKey();
+    void HandleOnHelp();
     void ShowMatchKey();
     void ShowHelp();
     void HandleHelpOnExit(Engine::Object* sender, const Engine::EventArgs& args);

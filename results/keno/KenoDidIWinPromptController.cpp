@@ -121,9 +121,9 @@ void KenoDidIWinPromptController::InitAfterPrefabLoadComplete() {
     c.InfoPromptBodyLbl->SetText(Copy(CopyConstants::CP_KENO_DIW_INFO_BDY));
     c.ChooseDrawingLbl->SetText(Copy(CopyConstants::CP_KENO_DIW_CHOOSE_DRAWING));
 
-    auto calendar =
+    m_CalendarPrompt =
         std::dynamic_pointer_cast<Engine::UI::RectTransform>(c.KenoDidIWinCalendarPrompt->transform());
-    calendar->SetAnchoredPosition({0, 1000});
+    m_CalendarPrompt->SetAnchoredPosition({0, 1000});
     KenoResultsLayout::Show(c.PromptBlocker, false);
     KenoResultsLayout::Show(c.KenoDidIWinCalendarPrompt->SceneObject(), false);
     KenoResultsLayout::Show(c.KenoDidIWinNumberElementCopy, false);
@@ -395,19 +395,18 @@ void KenoDidIWinPromptController::HandleChooseTimeBtn() {
 }
 
 void KenoDidIWinPromptController::ShowCalendar() {
+    if (!m_Content || !m_CalendarPrompt) return;
     const auto& c = *m_Content;
     KenoResultsLayout::Show(c.PromptBlocker, true);
-    auto panel =
-        std::dynamic_pointer_cast<Engine::UI::RectTransform>(c.KenoDidIWinCalendarPrompt->transform());
+    const auto& panel = m_CalendarPrompt;
     panel->sceneObject()->SetActive(true);
     Tweens::Kill(panel);
     Engine::Tweening::MoveAnchored(panel, {0, 0}, PANEL_SECONDS)->SetEase(Ease::OutBack);
 }
 
 void KenoDidIWinPromptController::HideCalendar() {
-    if (!m_Content) return;
-    auto panel = std::dynamic_pointer_cast<Engine::UI::RectTransform>(
-        m_Content->KenoDidIWinCalendarPrompt->transform());
+    if (!m_Content || !m_CalendarPrompt) return;
+    auto panel = m_CalendarPrompt;
     Tweens::Kill(panel);
     Engine::Tweening::MoveAnchored(panel, {0, -1000}, PANEL_SECONDS)
         ->SetEase(Ease::InBack)
@@ -498,8 +497,7 @@ void KenoDidIWinPromptController::DisposeSelf() {
     if (m_Slide) m_Slide->Kill();
     m_Slide.reset();
     if (m_Content) {
-        if (m_Content->KenoDidIWinCalendarPrompt)
-            Tweens::Kill(m_Content->KenoDidIWinCalendarPrompt->transform());
+        if (m_CalendarPrompt) Tweens::Kill(m_CalendarPrompt);
         Tweens::Kill(m_Content->DrawingNumbersContainer);
         Tweens::Kill(m_Content->KenoCardsContainer);
         Tweens::Kill(m_Content->Chevron);
@@ -512,6 +510,7 @@ void KenoDidIWinPromptController::DisposeSelf() {
     m_ActiveCardResults.clear();
     m_SelectedDay.reset();
     m_Content.reset();
+    m_CalendarPrompt.reset();
     AbstractPromptController::DisposeSelf();
 }
 

@@ -7,6 +7,9 @@
 #include "engine/core/Vector2.h"
 #include "shell/screens/AbstractPromptController.h"
 
+namespace Engine::UI {
+class RectTransform;
+}
 namespace Engine::Tweening {
 class Sequence;
 }
@@ -121,6 +124,7 @@ private:
     std::vector<std::shared_ptr<Data::KenoDidIWinCardResultVO>> m_ActiveCardResults;
     bool m_IsCashDrawing = false;
     Drawing m_SelectedDay;
+    std::shared_ptr<Engine::UI::RectTransform> m_CalendarPrompt;
     Engine::Vector2 m_StartDragPosition;
     bool m_IsLeftSwipe = false;
     float m_DistanceFromPointer = 0;

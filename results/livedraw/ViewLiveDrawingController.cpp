@@ -329,6 +329,10 @@ void ViewLiveDrawingController::ShowMainMenu() {
 }
 
 void ViewLiveDrawingController::HandleViewOnChangeTime() {
+    ShowPreviousLiveDrawPicker();
+}
+
+void ViewLiveDrawingController::ShowPreviousLiveDrawPicker() {
     // This screen stays behind the prompt.
     if (m_ContentManager) m_ContentManager->Show(Make<PreviousLiveDrawingsPromptController>(), false);
 }

@@ -82,6 +82,7 @@ private:
     void HandleRewardModalClose();
     void ShowMainMenu();
     void HandleViewOnChangeTime();
+    void ShowPreviousLiveDrawPicker();
     void HandleViewOnMainMenu();
     static void KillSequence(std::shared_ptr<Engine::Tweening::Sequence>& sequence);
 

@@ -154,72 +154,66 @@ void DidIWinPromptController::InitAfterPlayInComplete() {
 
 void DidIWinPromptController::InitAllCards() {
     const auto& c = *m_Content;
-    InitVevazEdedeCards();
+    const auto& power = m_VevazEdedeDataVO;
+    InitCards(c.VevazEdedeCardContainer, power ? power->DayTimeVevazEdedeCards : nullptr,
+              power ? power->NightTimeVevazEdedeCards : nullptr, m_VevazEdedeLottoCards, true);
     const auto& lotto = m_NonVevazEdedeDataVO;
     InitCards(c.LottoCardContainer, lotto ? lotto->DayTimeLottoCards : nullptr,
-              lotto ? lotto->NightTimeLottoCards : nullptr, m_LottoCards);
+              lotto ? lotto->NightTimeLottoCards : nullptr, m_LottoCards, false);
     InitCards(c.VIPLottoCardContainer, lotto ? lotto->VIPDayTimeLottoCards : nullptr,
-              lotto ? lotto->VIPTwilightLottoCards : nullptr, m_VIPLottoCards);
+              lotto ? lotto->VIPTwilightLottoCards : nullptr, m_VIPLottoCards, false);
 }
 
-// The power prize pairs each daytime card with the twilight card at its place; without a daytime
-// card, or with fewer twilight cards than daytime ones (a missing record too), it builds no card.
-bool DidIWinPromptController::HasVevazEdedeCards() const {
-    const auto& data = m_VevazEdedeDataVO;
-    if (!data) return false;
-    const size_t day = CardCount(data->DayTimeVevazEdedeCards);
-    return day > 0 && CardCount(data->NightTimeVevazEdedeCards) >= day;
-}
-
-void DidIWinPromptController::InitVevazEdedeCards() {
+void DidIWinPromptController::InitVevazEdedeDrawing(const std::shared_ptr<Data::LottoCardDataVO>& dayTime) {
     const auto& c = *m_Content;
     ClearDrawingNumbers(m_VevazEdedeDrawingNumbers);
     if (c.NumbersPendingLbl) c.NumbersPendingLbl->sceneObject()->SetActive(false);
     SetText(c.VevazEdedePowerNumberLbl, "");
-    ClearCards(m_VevazEdedeLottoCards);
-
-    const auto& data = m_VevazEdedeDataVO;
-    const auto& dayTime = data ? data->DayTimeVevazEdedeCards : nullptr;
     const auto first = CardCount(dayTime) > 0 ? dayTime->Cards.front() : nullptr;
-    if (first) {
-        const bool hasPower = !first->SecondaryWinningNumbers.empty();
-        SetText(c.VevazEdedePowerNumberLbl,
-                hasPower ? std::to_string(first->SecondaryWinningNumbers.front()) : "");
-        if (c.VevazEdedeBallImg) c.VevazEdedeBallImg->SetEnabled(hasPower);
-        if (first->WinningNumbers.empty()) {
-            if (c.NumbersPendingLbl) c.NumbersPendingLbl->sceneObject()->SetActive(true);
-        } else {
-            for (int32_t number : first->WinningNumbers) {
-                auto ball = KenoResultsLayout::Clone<LottoCardNumberElement>(NUMBER_LAYOUT);
-                if (!ball) break;
-                ball->Init(std::to_string(number), c.VevazEdedeNumbersContainer);
-                m_VevazEdedeDrawingNumbers.push_back(ball);
-            }
-        }
-    } else if (c.VevazEdedeBallImg) {
-        c.VevazEdedeBallImg->SetEnabled(false);
+    if (!first) {
+        if (c.VevazEdedeBallImg) c.VevazEdedeBallImg->SetEnabled(false);
+        return;
     }
-
-    size_t rows = 0;
-    if (HasVevazEdedeCards()) {
-        const auto& night = data->NightTimeVevazEdedeCards->Cards;
-        for (size_t i = 0; i < dayTime->Cards.size(); ++i) {
-            auto card = KenoResultsLayout::Clone<LottoCardVevazEdedeElement>(POWER_PRIZE_CARD_LAYOUT);
-            if (!card) break;
-            card->Init(dayTime->Cards[i], night[i], c.VevazEdedeCardContainer);
-            m_VevazEdedeLottoCards.push_back(card);
-            ++rows;
-        }
+    const bool hasPower = !first->SecondaryWinningNumbers.empty();
+    SetText(c.VevazEdedePowerNumberLbl,
+            hasPower ? std::to_string(first->SecondaryWinningNumbers.front()) : "");
+    if (c.VevazEdedeBallImg) c.VevazEdedeBallImg->SetEnabled(hasPower);
+    if (first->WinningNumbers.empty()) {
+        if (c.NumbersPendingLbl) c.NumbersPendingLbl->sceneObject()->SetActive(true);
+        return;
     }
-    SetHeight(c.VevazEdedeCardContainer, static_cast<float>(rows) * POWER_PRIZE_CARD_HEIGHT);
+    for (int32_t number : first->WinningNumbers) {
+        auto ball = KenoResultsLayout::Clone<LottoCardNumberElement>(NUMBER_LAYOUT);
+        if (!ball) break;
+        ball->Init(std::to_string(number), c.VevazEdedeNumbersContainer);
+        m_VevazEdedeDrawingNumbers.push_back(ball);
+    }
 }
 
 void DidIWinPromptController::InitCards(const std::shared_ptr<Engine::UI::RectTransform>& cardContainer,
                                         const std::shared_ptr<Data::LottoCardDataVO>& dayTimeDataVO,
                                         const std::shared_ptr<Data::LottoCardDataVO>& nightTimeDataVO,
-                                        CardList& elementList) {
+                                        CardList& elementList, bool isVevazEdede) {
+    if (isVevazEdede) InitVevazEdedeDrawing(dayTimeDataVO);
     ClearCards(elementList);
     size_t rows = 0;
+    if (isVevazEdede) {
+        // The power prize pairs each daytime card with the twilight card at its place; without a
+        // daytime card, or with fewer twilight cards than daytime ones (a missing record too), it
+        // builds no card.
+        const size_t day = CardCount(dayTimeDataVO);
+        if (day > 0 && CardCount(nightTimeDataVO) >= day) {
+            for (size_t i = 0; i < day; ++i) {
+                auto card = KenoResultsLayout::Clone<LottoCardVevazEdedeElement>(POWER_PRIZE_CARD_LAYOUT);
+                if (!card) break;
+                card->Init(dayTimeDataVO->Cards[i], nightTimeDataVO->Cards[i], cardContainer);
+                elementList.push_back(card);
+                ++rows;
+            }
+        }
+        SetHeight(cardContainer, static_cast<float>(rows) * POWER_PRIZE_CARD_HEIGHT);
+        return;
+    }
     for (const auto& [group, isDayTime] :
          {std::pair{dayTimeDataVO, true}, std::pair{nightTimeDataVO, false}}) {
         if (!group) continue;

@@ -111,10 +111,12 @@ private:
     void StartReload();
     void InitCopyText();
     void InitAllCards();
-    void InitVevazEdedeCards();
+    // The power prize's winning numbers and power number, from its first daytime card.
+    void InitVevazEdedeDrawing(const std::shared_ptr<Data::LottoCardDataVO>& dayTime);
     void InitCards(const std::shared_ptr<Engine::UI::RectTransform>& cardContainer,
                    const std::shared_ptr<Data::LottoCardDataVO>& dayTimeDataVO,
-                   const std::shared_ptr<Data::LottoCardDataVO>& nightTimeDataVO, CardList& elementList);
+                   const std::shared_ptr<Data::LottoCardDataVO>& nightTimeDataVO, CardList& elementList,
+                   bool isVevazEdede);
     void ClearCards(CardList& list);
     void ClearDrawingNumbers(std::vector<std::shared_ptr<LottoCardNumberElement>>& list);
     void ResetAllCardLayouts();
@@ -127,7 +129,6 @@ private:
     void SetTabListening(CardType tab, bool listening);
     void AddListeners();
     void RemoveListeners();
-    bool HasVevazEdedeCards() const;
 
     CardType m_CurrentCardType = CardType::LOTTO_CARD;
     CardType m_PreviousCardType = CardType::LOTTO_CARD;

@@ -152,7 +152,7 @@ void TokenLeaderboardPromptController::InitAfterPrefabLoadComplete() {
     }
 
     m_Rows.clear();
-    if (HasWinners()) {
+    if (m_HasWinners()) {
         auto assets = Tarsil::AssetManagement::AssetManager::Instance();
         for (size_t i = 0; i < m_DailyLeaderboard.size(); ++i) {
             auto row = assets->CreateUnmanagedComponent<TokenLeaderboardElement>(ELEMENT_LAYOUT);
@@ -182,8 +182,8 @@ void TokenLeaderboardPromptController::InitAfterPrefabLoadComplete() {
     c.StatusLbl->SetText(Copy(CopyConstants::CP_TOKEN_LEADERBOARD_CHART_STATUS_LBL));
     c.TotalTokensLbl->SetText(Copy(CopyConstants::CP_TOKEN_LEADERBOARD_CHART_TOKENS_LBL));
 
-    c.Chevron->sceneObject()->SetActive(HasWinners());
-    Show(c.NoWinners, !HasWinners());
+    c.Chevron->sceneObject()->SetActive(m_HasWinners());
+    Show(c.NoWinners, !m_HasWinners());
     if (app->TrackingManager) app->TrackingManager->TrackEvent(TRACK_OPEN);
 }
 
@@ -204,7 +204,7 @@ void TokenLeaderboardPromptController::InitAfterPlayInComplete() {
     c.CloseButton->OnClick.Add(this, &T::HandleClose);
     c.BackToTopBtn->OnClick.Add(this, &T::HandleBackToTop);
     m_ScrollToken = c.ScrollRect->onValueChanged.Add(this, [this] { HandleScroll(); });
-    if (!HasWinners()) {
+    if (!m_HasWinners()) {
         // Nothing to scroll.
         c.ScrollRect->SetContent(nullptr);
         return;

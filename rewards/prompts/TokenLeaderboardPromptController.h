@@ -52,7 +52,7 @@ public:
 
     const std::shared_ptr<TokenLeaderboardPromptContent>& Content() const { return m_Content; }
     const std::vector<std::shared_ptr<TokenLeaderboardElement>>& Rows() const { return m_Rows; }
-    bool HasWinners() const { return !m_DailyLeaderboard.empty(); }
+    bool m_HasWinners() const { return !m_DailyLeaderboard.empty(); }
     uint32_t ScrollTweenID() const { return m_ScrollTweenID; }
 
 protected:

@@ -751,6 +751,9 @@ public:
         const Ads::Data::LottoAdVO& placement);
     // Loads a fixed rewarded waterfall and shows it; nothing calls it.
     void TestRewardedVideo();
+    void HandleAdLoadSuccess(Engine::Object* sender, const Engine::EventArgs& args);
+    void HandleAdLoadFailure(Engine::Object* sender, const Engine::EventArgs& args);
+    void HandleShowAdComplete();
     // Runs the keno path on a debug clock whose draw is a minute away; nothing calls it.
     void StartDebugKenoPath();
 

@@ -228,7 +228,7 @@ void ViewDorovedarOredContent::Init(const std::shared_ptr<DorovedarOredInitData>
     sequence = Tw::Tweens::NewSequence();
     sequence->SetTarget(shared_from_this());
     ApplyTheme();
-    SetText(ScratchAreaHeader, Upper(BoardSupport::Copy(CopyConstants::CP_DOROVEDARORED_SCRATCH_HEADER)));
+    SetCopyConstants();
     const float factor = CellScale();
     CreateCrosswordBoard(factor);
     CreateScratchCard(factor);
@@ -246,17 +246,26 @@ void ViewDorovedarOredContent::Init(const std::shared_ptr<DorovedarOredInitData>
 void ViewDorovedarOredContent::ApplyTheme() {
     if (!m_InitData || !m_InitData->GameDataVO) return;
     const auto& g = *m_InitData->GameDataVO;
-    const auto board = To32(g.BoardBGColor), area = To32(g.ScratchAreaBgColor),
-               title = To32(g.TitleTextColor);
+    m_BoardBgColor = To32(g.BoardBGColor);
+    m_ScratchAreaBgColor = To32(g.ScratchAreaBgColor);
+    m_TitleTextColor = To32(g.TitleTextColor);
+    m_ScratchLetterTextColor = To32(g.ScratchLetterTextColor);
+    m_SquareMatchedBgColor = To32(g.SquareMatchedBgColor);
+    m_SquareMatchedFullBgColor = To32(g.SquareMatchedFullBgColor);
+    m_SquareNormalBgColor = To32(g.SquareNormalBgColor);
     for (const auto& image : {CrosswordBoardBackground, ScratchAreaBoardBackground, RulesBackground})
-        Paint(image, board);
-    Paint(ScratchAreaBackground, area);
+        Paint(image, m_BoardBgColor);
+    Paint(ScratchAreaBackground, m_ScratchAreaBgColor);
     for (const auto& image : {CrosswordBoardBorder, HelpIcon, PaytableIcon})
-        Paint(image, title);
+        Paint(image, m_TitleTextColor);
     for (const auto& label : {ScratchAreaHeader, RulesLbl, FactsLbl, PaytableLbl})
-        Paint(label, title);
-    m_CrosswordCellColourData = {To32(g.ScratchLetterTextColor), To32(g.SquareMatchedBgColor),
-                                 To32(g.SquareMatchedFullBgColor), To32(g.SquareNormalBgColor)};
+        Paint(label, m_TitleTextColor);
+    m_CrosswordCellColourData = {m_ScratchLetterTextColor, m_SquareMatchedBgColor, m_SquareMatchedFullBgColor,
+                                 m_SquareNormalBgColor};
+}
+
+void ViewDorovedarOredContent::SetCopyConstants() {
+    SetText(ScratchAreaHeader, Upper(BoardSupport::Copy(CopyConstants::CP_DOROVEDARORED_SCRATCH_HEADER)));
 }
 
 void ViewDorovedarOredContent::CreateCrosswordBoard(float factor) {

@@ -101,6 +101,7 @@ protected:
 
 private:
     void ApplyTheme();
+    void SetCopyConstants();
     void CreateCrosswordBoard(float factor);
     void CreateScratchCard(float factor);
     std::shared_ptr<CrosswordCell> SpawnCrosswordCell(
@@ -119,6 +120,9 @@ private:
     int32_t m_ScratchedTotal = 0;
     int32_t m_Scratched = 0;
     Engine::Vector2 m_ScratchPosition;
+    // The game's theme, as read by ApplyTheme.
+    Engine::Color32 m_BoardBgColor, m_ScratchAreaBgColor, m_TitleTextColor, m_ScratchLetterTextColor,
+        m_SquareMatchedBgColor, m_SquareMatchedFullBgColor, m_SquareNormalBgColor;
     CrosswordCellColourData m_CrosswordCellColourData;
     std::shared_ptr<ScratchAreaControl> m_ScratchAreaControl;
     std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_UpdateHandle;

@@ -201,46 +201,76 @@ void ViewScratchRadAreVaContent::ShowIntro() {
     } else {
         s.AppendInterval(4.0f);
     }
-    const auto slideX = [&](const std::shared_ptr<Engine::UI::RectTransform>& rect, float from) {
-        if (!rect) return s.AppendInterval(0.5f);
-        auto move = Tw::MoveLocalX(rect, rect->localPosition().x, 0.5f);
-        move->From(from);
-        move->SetEase(Tw::Ease::OutBack);
-        return s.Append(move);
-    };
-    slideX(GameLogo, -m_FrameWidth);
-    slideX(ScratchAreaContainer, m_FrameWidth);
-    if (!Gridlines.empty() && Gridlines[0]) {
-        Gridlines[0]->SetFillAmount(0.0f);
-        auto fill = Tw::Fill(Gridlines[0], 1.0f, 0.2f);
-        fill->OnComplete(Engine::Bound(this, [this] { DrawLines(1); }));
-        s.Append(fill);
-    } else {
-        s.AppendInterval(0.2f);
-    }
-    const auto riseY = [&](const std::shared_ptr<Engine::UI::RectTransform>& rect, float from,
-                           float seconds) {
-        if (!rect) return s.AppendInterval(seconds);
-        auto move = Tw::MoveY(rect, rect->position().y, seconds);
-        move->From(from);
-        move->SetEase(Tw::Ease::OutBack, 0.5f);
-        return s.Append(move);
-    };
-    riseY(PrizeTagContainer, m_FrameHeight, 0.7f);
-    riseY(RevealAllBtn ? BoardSupport::RectOf(*RevealAllBtn) : nullptr, -m_FrameHeight, 0.5f);
+    ShowLogo();
+    ShowBoard();
+    DrawLines(0);
+    ShowPrizes();
+    ShowRevealAllBtn();
     s.OnComplete(Engine::Bound(this, [this] {
         if (m_Controller) m_Controller->UnlockInteractions();
     }));
     s.Play();
 }
 
-void ViewScratchRadAreVaContent::DrawLines(int32_t index) {
-    // Lines 1 to 3 follow one another beside the rest of the intro.
-    if (index < 1 || index >= static_cast<int32_t>(Gridlines.size()) || index > 3 || !Gridlines[index])
+namespace {
+
+// Slides a part of the intro in along its local x from `from` to where it is laid out.
+void AppendSlideX(Tw::Sequence& s, const std::shared_ptr<Engine::UI::RectTransform>& rect, float from) {
+    if (!rect) {
+        s.AppendInterval(0.5f);
         return;
-    Gridlines[index]->SetFillAmount(0.0f);
-    auto fill = Tw::Fill(Gridlines[index], 1.0f, 0.2f);
+    }
+    auto move = Tw::MoveLocalX(rect, rect->localPosition().x, 0.5f);
+    move->From(from);
+    move->SetEase(Tw::Ease::OutBack);
+    s.Append(move);
+}
+
+// Moves a part of the intro in along the world y from `from` to where it is laid out.
+void AppendRiseY(Tw::Sequence& s, const std::shared_ptr<Engine::UI::RectTransform>& rect, float from,
+                 float seconds) {
+    if (!rect) {
+        s.AppendInterval(seconds);
+        return;
+    }
+    auto move = Tw::MoveY(rect, rect->position().y, seconds);
+    move->From(from);
+    move->SetEase(Tw::Ease::OutBack, 0.5f);
+    s.Append(move);
+}
+
+}  // namespace
+
+void ViewScratchRadAreVaContent::ShowLogo() {
+    AppendSlideX(*m_Sequence, GameLogo, -m_FrameWidth);
+}
+
+void ViewScratchRadAreVaContent::ShowBoard() {
+    AppendSlideX(*m_Sequence, ScratchAreaContainer, m_FrameWidth);
+}
+
+void ViewScratchRadAreVaContent::ShowPrizes() {
+    AppendRiseY(*m_Sequence, PrizeTagContainer, m_FrameHeight, 0.7f);
+}
+
+void ViewScratchRadAreVaContent::ShowRevealAllBtn() {
+    AppendRiseY(*m_Sequence, RevealAllBtn ? BoardSupport::RectOf(*RevealAllBtn) : nullptr, -m_FrameHeight,
+                0.5f);
+}
+
+void ViewScratchRadAreVaContent::DrawLines(int32_t index) {
+    // Line 0 is a step of the intro; lines 1 to 3 follow one another beside the rest of it.
+    const bool shown = index >= 0 && index < static_cast<int32_t>(Gridlines.size()) && index <= 3 &&
+                       Gridlines[static_cast<size_t>(index)];
+    if (!shown) {
+        if (index == 0) m_Sequence->AppendInterval(0.2f);
+        return;
+    }
+    const auto& line = Gridlines[static_cast<size_t>(index)];
+    line->SetFillAmount(0.0f);
+    auto fill = Tw::Fill(line, 1.0f, 0.2f);
     if (index <= 2) fill->OnComplete(Engine::Bound(this, [this, index] { DrawLines(index + 1); }));
+    if (index == 0) m_Sequence->Append(fill);
 }
 
 std::shared_ptr<Tw::Sequence> ViewScratchRadAreVaContent::ShowWinLines(int32_t index) {
@@ -303,6 +333,7 @@ void ViewScratchRadAreVaController::InitAfterPrefabLoadComplete() {
     m_IsRevealed = false;
     m_Scratched = m_ScratchedTotal = m_MatchesRevealed = 0;
     ApplyTheme();
+    CreateLookupTable();
     GenerateBoard();
     LoadPrizeData();
     m_Content->UpdateGameProgressIdentifier(m_ConfigVO->CurrentItemCount, m_ConfigVO->TotalItemCount);
@@ -314,6 +345,12 @@ void ViewScratchRadAreVaController::ApplyTheme() {
     SwapSprite(m_ConfigVO->SplashImagePath, m_Content->Splash);
 }
 
+void ViewScratchRadAreVaController::CreateLookupTable() {
+    m_WinnerLookup.clear();
+    for (const auto& entry : LineTable())
+        m_WinnerLookup[entry.name] = entry.squares;
+}
+
 void ViewScratchRadAreVaController::GenerateBoard() {
     const auto& board = m_RadAreVaInitData->BoardData;
     if (m_Content->ElementSource) m_Content->ElementSource->sceneObject()->SetActive(false);
@@ -323,9 +360,10 @@ void ViewScratchRadAreVaController::GenerateBoard() {
     }
     m_ScratchedTotal = static_cast<int32_t>(board->Squares.size());
     m_WinningpPosition = board->Paytable.value_or(std::string());
-    const auto line = Line(m_WinningpPosition);
+    const auto line = m_WinnerLookup.find(m_WinningpPosition);
+    const std::vector<int32_t>* winners = line == m_WinnerLookup.end() ? nullptr : &line->second;
     // A line name the board does not know marks no winner; the reveal still hands the board back.
-    if (!line)
+    if (!winners)
         Engine::Log::Warning("[ViewScratchRadAreVaController] the card names no known winning line ('" +
                              m_WinningpPosition + "')");
     for (int32_t i = 0; i < m_ScratchedTotal; ++i) {
@@ -335,14 +373,18 @@ void ViewScratchRadAreVaController::GenerateBoard() {
         std::transform(square.begin(), square.end(), square.begin(),
                        [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
         if (square == O_MARKER_ID) vo.Type = RadAreVaBoardElement::RadAreVaType::O;
-        vo.IsWinner = line && std::find(line->first.begin(), line->first.end(), i) != line->first.end();
-        auto element =
-            Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<RadAreVaBoardElement>(
-                ELEMENT_ASSET);
-        if (!element) throw std::runtime_error("[ViewScratchRadAreVaController] no square layout");
-        element->Init(vo);
-        m_BoardElements.push_back(element);
+        vo.IsWinner = winners && std::find(winners->begin(), winners->end(), i) != winners->end();
+        CreateElement(vo);
     }
+}
+
+void ViewScratchRadAreVaController::CreateElement(const RadAreVaDataVO& data) {
+    auto element =
+        Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<RadAreVaBoardElement>(
+            ELEMENT_ASSET);
+    if (!element) throw std::runtime_error("[ViewScratchRadAreVaController] no square layout");
+    element->Init(data);
+    m_BoardElements.push_back(element);
 }
 
 void ViewScratchRadAreVaController::LoadPrizeData() {
@@ -426,7 +468,11 @@ void ViewScratchRadAreVaController::ShowWinLine() {
     m_CompleteSequence = m_Content->ShowWinLines(index);
     if (const auto& area = m_Content->ScratchArea; area && area->material())
         m_CompleteSequence->Insert(0.0f, Tw::FloatTo(area->material(), "_Alpha", 0.0f, 1.0f));
-    m_CompleteSequence->OnComplete(Engine::Bound(this, [this] { SubmitGame(); }));
+    m_CompleteSequence->OnComplete(Engine::Bound(this, [this] { HandleCompleteSequenceOnComplete(); }));
+}
+
+void ViewScratchRadAreVaController::HandleCompleteSequenceOnComplete() {
+    SubmitGame();
 }
 
 void ViewScratchRadAreVaController::SubmitGame() {

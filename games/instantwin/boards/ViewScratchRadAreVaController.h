@@ -148,7 +148,12 @@ protected:
     void DisposeSelf() override;
 
 private:
+    // The intro's steps, appended to its sequence in this order.
+    void ShowLogo();
+    void ShowBoard();
     void DrawLines(int32_t index);
+    void ShowPrizes();
+    void ShowRevealAllBtn();
 
     float m_FrameWidth = 0;
     float m_FrameHeight = 0;
@@ -211,9 +216,12 @@ protected:
 
 private:
     void ApplyTheme();
+    void CreateLookupTable();
     void GenerateBoard();
+    void CreateElement(const RadAreVaDataVO& data);
     void LoadPrizeData();
     void ShowWinLine();
+    void HandleCompleteSequenceOnComplete();
     void SubmitGame();
     void HandleSubmitRadAreVaSuccess();
     void HandleSubmitRadAreVaFailure();
@@ -222,6 +230,8 @@ private:
     std::shared_ptr<Data::RadAreVaConfigVO> m_ConfigVO;
     std::shared_ptr<ViewScratchRadAreVaContent> m_Content;
     std::vector<std::shared_ptr<RadAreVaBoardElement>> m_BoardElements;
+    // Line name to its three squares.
+    std::map<std::string, std::vector<int32_t>> m_WinnerLookup;
     std::string m_WinningpPosition;
     std::shared_ptr<Engine::RenderTexture> m_ScratchParticleRenderTexture;
     std::shared_ptr<Tarsil::DelayedExecution::UpdateHandle> m_UpdateHandle;

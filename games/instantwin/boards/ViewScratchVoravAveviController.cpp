@@ -88,20 +88,21 @@ void SetShown(const std::shared_ptr<T>& part, bool shown) {
 }
 
 const std::map<std::string, const char*>& ResultTable() {
+    using C = ViewScratchVoravAveviController;
     static const std::map<std::string, const char*> table = {
-        {"fullCard", CopyConstants::CP_VORAV_AVEVI_GAME_FULL_CARD},
-        {"fullX", CopyConstants::CP_VORAV_AVEVI_GAME_FULL_X},
-        {"singleRow", CopyConstants::CP_VORAV_AVEVI_GAME_SINGLE_ROW},
-        {"singleCol", CopyConstants::CP_VORAV_AVEVI_GAME_SINGLE_COLUMN},
-        {"singleDiagonal", CopyConstants::CP_VORAV_AVEVI_GAME_SINGLE_DIAGONAL},
-        {"corners", CopyConstants::CP_VORAV_AVEVI_GAME_FOUR_CORNERS},
-        {"7Matches", CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_7},
-        {"6Matches", CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_6},
-        {"5Matches", CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_5},
-        {"4Matches", CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_4},
-        {"3Matches", CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_3},
-        {"1-2Matches", CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_2_OR_1},
-        {"noMatches", CopyConstants::CP_VORAV_AVEVI_GAME_NO_MATCHES},
+        {C::FULL_CARD, CopyConstants::CP_VORAV_AVEVI_GAME_FULL_CARD},
+        {C::FULL_X, CopyConstants::CP_VORAV_AVEVI_GAME_FULL_X},
+        {C::SINGLE_ROW, CopyConstants::CP_VORAV_AVEVI_GAME_SINGLE_ROW},
+        {C::SINGLE_COLUMN, CopyConstants::CP_VORAV_AVEVI_GAME_SINGLE_COLUMN},
+        {C::SINGLE_DIAGONAL, CopyConstants::CP_VORAV_AVEVI_GAME_SINGLE_DIAGONAL},
+        {C::FOUR_CORNERS, CopyConstants::CP_VORAV_AVEVI_GAME_FOUR_CORNERS},
+        {C::MATCHES_7, CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_7},
+        {C::MATCHES_6, CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_6},
+        {C::MATCHES_5, CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_5},
+        {C::MATCHES_4, CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_4},
+        {C::MATCHES_3, CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_3},
+        {C::MATCHES_2_OR_1, CopyConstants::CP_VORAV_AVEVI_GAME_MATCHES_2_OR_1},
+        {C::NO_MATCHES, CopyConstants::CP_VORAV_AVEVI_GAME_NO_MATCHES},
     };
     return table;
 }
@@ -256,50 +257,85 @@ void ViewScratchVoravAveviContent::Init(ViewScratchVoravAveviController* control
 
 void ViewScratchVoravAveviContent::ShowIntro() {
     if (!m_Sequence) return;
-    auto& s = *m_Sequence;
-    const float halfW = m_FrameWidth * 0.5f, halfH = m_FrameHeight * 0.5f;
-    // The splash (StartSlpashScreen).
-    if (IntroContainer) s.Insert(2.0f, Tw::Fade(IntroContainer, 0.0f, 1.0f));
-    const auto moveX = [&](float at, const std::shared_ptr<Engine::UI::RectTransform>& rect, float from,
-                           float seconds) {
-        if (!rect) return;
-        auto move = Tw::MoveX(rect, rect->position().x, seconds);
-        move->From(from);
-        s.Insert(at, move);
-    };
-    const auto localX = [&](float at, const std::shared_ptr<Engine::UI::RectTransform>& rect, float from,
-                            float seconds) {
-        if (!rect) return;
-        auto move = Tw::MoveLocalX(rect, rect->localPosition().x, seconds);
-        move->From(from);
-        s.Insert(at, move);
-    };
-    moveX(3.0f, Logo_Ball, -halfW, 1.0f);  // ShowBall
-    float at = 4.0f;
-    for (const auto& logo :
-         {Logo_Bingo, Logo_Bucks, Logo_Win}) {  // ShowBingoLogo, ShowBucksLogo, ShowWinsLogo
-        if (logo) s.Insert(at, Tw::Scale(logo, 1.0f, 0.2f));
-        at += 0.2f;
-    }
-    if (Logo_Vexlo) s.Insert(4.6f, Tw::Fade(Logo_Vexlo, 1.0f, 0.2f));
-    if (ScratchAreaContainer)  // ShowBoard
-        localX(4.8f, ScratchAreaContainer, -halfW - ScratchAreaContainer->rect().width, 0.5f);
-    // ShowCards: interaction unlocks when card one has slid in.
+    StartSlpashScreen();
+    ShowBall();
+    ShowBingoLogo();
+    ShowBucksLogo();
+    ShowWinsLogo();
+    ShowVexloLogo();
+    ShowBoard();
+    ShowCards();
+    ShowDecorations();
+    m_Sequence->Play();
+}
+
+void ViewScratchVoravAveviContent::InsertMoveX(float at,
+                                               const std::shared_ptr<Engine::UI::RectTransform>& rect,
+                                               float from, float seconds) {
+    if (!rect) return;
+    auto move = Tw::MoveX(rect, rect->position().x, seconds);
+    move->From(from);
+    m_Sequence->Insert(at, move);
+}
+
+void ViewScratchVoravAveviContent::InsertMoveLocalX(float at,
+                                                    const std::shared_ptr<Engine::UI::RectTransform>& rect,
+                                                    float from, float seconds) {
+    if (!rect) return;
+    auto move = Tw::MoveLocalX(rect, rect->localPosition().x, seconds);
+    move->From(from);
+    m_Sequence->Insert(at, move);
+}
+
+void ViewScratchVoravAveviContent::StartSlpashScreen() {
+    if (IntroContainer) m_Sequence->Insert(2.0f, Tw::Fade(IntroContainer, 0.0f, 1.0f));
+}
+
+void ViewScratchVoravAveviContent::ShowBall() {
+    InsertMoveX(3.0f, Logo_Ball, -m_FrameWidth * 0.5f, 1.0f);
+}
+
+void ViewScratchVoravAveviContent::ShowBingoLogo() {
+    if (Logo_Bingo) m_Sequence->Insert(4.0f, Tw::Scale(Logo_Bingo, 1.0f, 0.2f));
+}
+
+void ViewScratchVoravAveviContent::ShowBucksLogo() {
+    if (Logo_Bucks) m_Sequence->Insert(4.2f, Tw::Scale(Logo_Bucks, 1.0f, 0.2f));
+}
+
+void ViewScratchVoravAveviContent::ShowWinsLogo() {
+    if (Logo_Win) m_Sequence->Insert(4.4f, Tw::Scale(Logo_Win, 1.0f, 0.2f));
+}
+
+void ViewScratchVoravAveviContent::ShowVexloLogo() {
+    if (Logo_Vexlo) m_Sequence->Insert(4.6f, Tw::Fade(Logo_Vexlo, 1.0f, 0.2f));
+}
+
+void ViewScratchVoravAveviContent::ShowBoard() {
+    if (ScratchAreaContainer)
+        InsertMoveLocalX(4.8f, ScratchAreaContainer,
+                         -m_FrameWidth * 0.5f - ScratchAreaContainer->rect().width, 0.5f);
+}
+
+void ViewScratchVoravAveviContent::ShowCards() {
     for (size_t c = 0; c < BingoCards.size() && c < 2; ++c)
-        localX(5.3f + 0.25f * static_cast<float>(c), BingoCards[c], m_FrameWidth, 0.25f);
-    s.InsertCallback(5.55f, Engine::Bound(this, [this] {
-                         if (m_Controller) m_Controller->UnlockInteractions();
-                     }));
-    // ShowDecorations.
-    moveX(3.5f, Decor_ChipsLeft, -halfW, 1.0f);
-    moveX(3.5f, Decor_ChipsRight, halfW, 1.0f);
-    moveX(3.5f, Decor_DotMarker, halfW, 1.0f);
+        InsertMoveLocalX(5.3f + 0.25f * static_cast<float>(c), BingoCards[c], m_FrameWidth, 0.25f);
+    // Interaction unlocks when card one has slid in.
+    m_Sequence->InsertCallback(5.55f, Engine::Bound(this, [this] {
+                                   if (m_Controller) m_Controller->UnlockInteractions();
+                               }));
+}
+
+void ViewScratchVoravAveviContent::ShowDecorations() {
+    const float halfW = m_FrameWidth * 0.5f, halfH = m_FrameHeight * 0.5f;
+    InsertMoveX(3.5f, Decor_ChipsLeft, -halfW, 1.0f);
+    InsertMoveX(3.5f, Decor_ChipsRight, halfW, 1.0f);
+    InsertMoveX(3.5f, Decor_DotMarker, halfW, 1.0f);
     if (RevealButtonContainer) {
         auto move = Tw::MoveY(RevealButtonContainer, RevealButtonContainer->position().y, 1.0f);
         move->From(-halfH);
-        s.Insert(3.5f, move);
+        m_Sequence->Insert(3.5f, move);
     }
-    s.Play();
 }
 
 std::shared_ptr<Tw::Sequence> ViewScratchVoravAveviContent::ShowLabel(

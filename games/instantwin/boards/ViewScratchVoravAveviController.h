@@ -110,6 +110,20 @@ protected:
     void DisposeSelf() override;
 
 private:
+    // The intro's steps, each inserted into the intro sequence at its own time.
+    void StartSlpashScreen();
+    void ShowBall();
+    void ShowBingoLogo();
+    void ShowBucksLogo();
+    void ShowWinsLogo();
+    void ShowVexloLogo();
+    void ShowBoard();
+    void ShowCards();
+    void ShowDecorations();
+    void InsertMoveX(float at, const std::shared_ptr<Engine::UI::RectTransform>& rect, float from,
+                     float seconds);
+    void InsertMoveLocalX(float at, const std::shared_ptr<Engine::UI::RectTransform>& rect, float from,
+                          float seconds);
     std::shared_ptr<Engine::Tweening::Sequence> ShowLabel(const std::shared_ptr<Engine::UI::Label>& label,
                                                           Engine::Color32 color, const std::string& text);
 
@@ -133,6 +147,20 @@ public:
     static constexpr char CASH_ID[] = "MONETARY";
     static constexpr char CASH_ID_BACKUP[] = "Cash";
     static constexpr char TOKEN_ID[] = "Token";
+    // The server's names of a card's result.
+    static constexpr char FULL_CARD[] = "fullCard";
+    static constexpr char FULL_X[] = "fullX";
+    static constexpr char SINGLE_ROW[] = "singleRow";
+    static constexpr char SINGLE_COLUMN[] = "singleCol";
+    static constexpr char SINGLE_DIAGONAL[] = "singleDiagonal";
+    static constexpr char FOUR_CORNERS[] = "corners";
+    static constexpr char MATCHES_7[] = "7Matches";
+    static constexpr char MATCHES_6[] = "6Matches";
+    static constexpr char MATCHES_5[] = "5Matches";
+    static constexpr char MATCHES_4[] = "4Matches";
+    static constexpr char MATCHES_3[] = "3Matches";
+    static constexpr char MATCHES_2_OR_1[] = "1-2Matches";
+    static constexpr char NO_MATCHES[] = "noMatches";
 
     explicit ViewScratchVoravAveviController(std::shared_ptr<ViewVoravAveviInitData> data);
 

@@ -111,7 +111,7 @@ void ViewScratchCard3of6ControllerNew::GenerateFakeCard() {
         if (auto it = std::find(pool->begin(), pool->end(), amount); it != pool->end()) pool->erase(it);
     if (c->MatchNumberTemplate) c->MatchNumberTemplate->SceneObject()->SetActive(false);
     std::vector<std::shared_ptr<ScratchCardNumber>> free;
-    for (int i = 0; i < 6; ++i) {
+    for (int32_t i = 0; i < m_TotalNumbersCount; ++i) {
         auto cell =
             Tarsil::AssetManagement::AssetManager::Instance()->CreateUnmanagedComponent<ScratchCardNumber>(
                 ScratchCellAssets::YOUR_NUMBER);
@@ -126,14 +126,14 @@ void ViewScratchCard3of6ControllerNew::GenerateFakeCard() {
     const int32_t number = CollectionExtensions::RemoveAtRandom(m_FakeNumbers);
     const int32_t type =
         static_cast<int32_t>(m_ScratchInitData->IsWinner ? Data::PrizeType::Cash : Data::PrizeType::Tokens);
-    for (int i = 0; i < 3; ++i) {
+    for (int32_t i = 0; i < m_MatchingNumbersCount; ++i) {
         auto record = GetWinnerVO(number, amount, type);
         auto cell = CollectionExtensions::RemoveAtRandom(free);
         cell->UpdateData(record);
         m_MatchNumbersLookup.emplace_back(record, cell);
         m_MatchNumbers.push_back(cell);
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int32_t i = m_MatchingNumbersCount; i < m_TotalNumbersCount; ++i) {
         auto record = GetFillerVO(true);
         auto cell = CollectionExtensions::RemoveAtRandom(free);
         cell->UpdateData(record);
@@ -152,7 +152,7 @@ void ViewScratchCard3of6ControllerNew::CheckForScratches() {
         MarkScratched(cell);
         if (std::find(m_MatchNumbers.begin(), m_MatchNumbers.end(), cell) != m_MatchNumbers.end()) {
             ++m_MatchesRevealed;
-            if (m_MatchesRevealed >= 3) m_Content->ShowMatch(m_MatchNumbers);
+            if (m_MatchesRevealed >= m_MatchingNumbersCount) m_Content->ShowMatch(m_MatchNumbers);
         }
         ++m_Scratched;
         if (m_Scratched >= m_ScratchedTotal && !m_IsRevealed) {

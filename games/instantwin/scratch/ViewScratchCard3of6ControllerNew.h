@@ -67,13 +67,16 @@ private:
     void CheckForScratches();
     uint64_t WinningAmount() const;
 
+    static constexpr int32_t m_MatchingNumbersCount = 3;
+    static constexpr int32_t m_TotalNumbersCount = 6;
+
     std::shared_ptr<ViewScratchCard3of6ContentNew> m_Content;
     std::vector<std::shared_ptr<ScratchCardNumber>> m_MatchNumbers;
     std::vector<std::pair<std::shared_ptr<ScratchCardNumberVO>, std::shared_ptr<ScratchCardNumber>>>
         m_MatchNumbersLookup;
     int32_t m_MatchesRevealed = 0;
     int32_t m_Scratched = 0;
-    int32_t m_ScratchedTotal = 6;
+    int32_t m_ScratchedTotal = m_TotalNumbersCount;
 };
 
 }  // namespace Vexlo::Lotto::Scratch

@@ -436,7 +436,11 @@ void ViewScratchCardControllerNew::SubmitScratchCard() {
     if (const auto& hud = app->HUDMediator())
         SendMessage(*hud, Data::MediatorConstants::SHOW_KENO_HUD_SUBMISSION_BAR,
                     Mediator::MessageData(Copy(Data::CopyConstants::CP_KP_SUBMISSION)));
-    const auto& user = app->UserData();
+    CreatePlayBonusGameService();
+}
+
+void ViewScratchCardControllerNew::CreatePlayBonusGameService() {
+    const auto& user = AppContent::Instance()->UserData();
     const int32_t itemID = m_ScratchInitData ? m_ScratchInitData->ItemID : 0;
     m_ServiceURL = m_ScratchInitData ? m_ScratchInitData->SubmissionURL : std::string();
     if (m_Service) m_Service->Dispose();
@@ -471,13 +475,16 @@ void ViewScratchCardControllerNew::HandleSubmitScratchCardSuccess() {
         return;
     }
     service->Dispose();
-    auto app = AppContent::Instance();
-    if (const auto& tracking = app->TrackingManager) {
+    TrackSubmitSuccess();
+    SendHideSubmissionMessage();
+    ShowRewardModal();
+}
+
+void ViewScratchCardControllerNew::TrackSubmitSuccess() {
+    if (const auto& tracking = AppContent::Instance()->TrackingManager) {
         tracking->TrackEvent(ReplaceTrackingName(m_ScratchInitData->TrackingScratchCardSuccess));
         tracking->TrackEvent(m_ScratchInitData->TrackingScratchCardSuccessCatchAll);
     }
-    SendHideSubmissionMessage();
-    ShowRewardModal();
 }
 
 void ViewScratchCardControllerNew::HandleSubmitScratchCardFailure() {
@@ -500,14 +507,21 @@ void ViewScratchCardControllerNew::HandleSubmitScratchCardFailure() {
             Tarsil::System::Culture::FormatDateTime(Tarsil::System::DateTime::UtcNow(), "G");
         (*details)["ErrorContext"] = std::string(FAILURE_CONTEXT);
         tracking->TrackEvent(m_ScratchInitData->TrackingPathGameError, details, set);
-        auto debug = Make<Params>();
-        (*debug)["Error"] = std::string(FAILURE_ERROR);
-        tracking->TrackEvent(Data::TrackingConstants::DEBUG_LOTTOPATHGAME_ERROR, debug, set);
     }
+    TrackDebugLottoPathGameError();
     auto vo = GenericErrorDataVO::Create();
     GenericErrorDataVOExtensions::AddHeader(vo, Data::CopyConstants::CP_FE_HEADER, true);
     GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_FE_UNABLE_TO_SYNC, true);
     app->ShowFatalError(vo, debugLog, m_ServiceURL, FAILURE_CONTEXT, true, false);
+}
+
+void ViewScratchCardControllerNew::TrackDebugLottoPathGameError() {
+    if (const auto& tracking = AppContent::Instance()->TrackingManager) {
+        auto debug = Make<::Vexlo::Common::Tracking::TrackingParams>();
+        (*debug)["Error"] = std::string(FAILURE_ERROR);
+        tracking->TrackEvent(Data::TrackingConstants::DEBUG_LOTTOPATHGAME_ERROR, debug,
+                             Data::TrackingConstants::SDK_LOTTO_SET);
+    }
 }
 
 void ViewScratchCardControllerNew::ShowRewardModal() {
@@ -634,10 +648,10 @@ void ViewScratchCardControllerNew::ShowPreLiveDrawNotification() {
     GenericErrorDataVOExtensions::AddMessage(vo, Data::CopyConstants::CP_KENO_ALERT_SOON, true);
     GenericErrorDataVOExtensions::AddButton(
         vo, Data::CopyConstants::CP_KENO_LIVE_DRAW_ERROR_BUTTON_LOBBY,
-        Engine::Bound(this, [this] { HandleOnDrawNotificationButton(true); }), true, true);
+        Engine::Bound(this, [this] { HandleOnDrawNotificationButtonLobby(); }), true, true);
     GenericErrorDataVOExtensions::AddButton(
         vo, Data::CopyConstants::CP_KENO_ALERT_LETSGO,
-        Engine::Bound(this, [this] { HandleOnDrawNotificationButton(false); }), true, true);
+        Engine::Bound(this, [this] { HandleOnDrawNotificationButtonLetsGo(); }), true, true);
     m_PreLiveNotificaiton =
         AppContent::Instance()->ShowGenericError(vo, std::string(KENO_NOTIFICATION_GROUP));
 }
@@ -647,12 +661,19 @@ void ViewScratchCardControllerNew::ClosePreLiveNotification() {
         if (!dialog->IsDisposed()) dialog->Close();
 }
 
-void ViewScratchCardControllerNew::HandleOnDrawNotificationButton(bool toLobby) {
+void ViewScratchCardControllerNew::HandleOnDrawNotificationButtonLobby() {
     m_PreLiveNotificaiton.reset();
-    if (toLobby)
-        m_PostSubmitHook = Engine::Bound(this, [this] { DispatchOnPathGameExitToMainMenu(); });
-    else
-        m_PostSubmitHook = Engine::Bound(this, [this] { DispatchOnPathGameExitToPreLiveDraw(); });
+    m_PostSubmitHook = Engine::Bound(this, [this] { DispatchOnPathGameExitToMainMenu(); });
+    RunPostSubmitHookOrReveal();
+}
+
+void ViewScratchCardControllerNew::HandleOnDrawNotificationButtonLetsGo() {
+    m_PreLiveNotificaiton.reset();
+    m_PostSubmitHook = Engine::Bound(this, [this] { DispatchOnPathGameExitToPreLiveDraw(); });
+    RunPostSubmitHookOrReveal();
+}
+
+void ViewScratchCardControllerNew::RunPostSubmitHookOrReveal() {
     if (m_WasSubmitted) {
         auto hook = m_PostSubmitHook;
         hook();

@@ -176,12 +176,18 @@ private:
     void GenerateFakeCardData();
     void HandleRevealAllOnClick();
     void SubmitScratchCard();
+    void CreatePlayBonusGameService();
     void HandleSubmitScratchCardSuccess();
+    void TrackSubmitSuccess();
     void HandleSubmitScratchCardFailure();
+    void TrackDebugLottoPathGameError();
     void SendHideSubmissionMessage();
     void ShowPreLiveDrawNotification();
     void HandleKenoLiveDrawNotification();
-    void HandleOnDrawNotificationButton(bool toLobby);
+    void HandleOnDrawNotificationButtonLobby();
+    void HandleOnDrawNotificationButtonLetsGo();
+    // Runs the hook a pre-draw button chose, or finishes the card first.
+    void RunPostSubmitHookOrReveal();
     void ClosePreLiveNotification();
     std::string ReplaceTrackingName(const std::string& event) const;
 

@@ -83,6 +83,8 @@ ViewScratchDuzUduDiraController::ViewScratchDuzUduDiraController(
     : ViewScratchCard7of15ControllerNew(std::move(data), LAYOUT,
                                         {LIBRARY, "LibraryGenericErrorAssets", DEFAULT_LIBRARY}, 7, 20) {
     m_HasContest = m_ScratchInitData && m_ScratchInitData->ContestBannerImage != nullptr;
+    // The base's record: an empty one stands in when the init data has none.
+    m_DuzUduDiraConfigVO = m_ConfigVO;
 }
 
 std::shared_ptr<ViewScratchDuzUduDiraContent> ViewScratchDuzUduDiraController::DuzUduDiraContent() const {
@@ -104,7 +106,8 @@ void ViewScratchDuzUduDiraController::InitAfterPrefabLoadComplete() {
     if (content) {
         if (content->ContestContainer) content->ContestContainer->SetActive(false);
         if (content->IntroContainer) content->IntroContainer->sceneObject()->SetActive(true);
-        content->UpdateGameProgressIdentifier(m_ConfigVO->CurrentItemCount, m_ConfigVO->TotalItemCount);
+        content->UpdateGameProgressIdentifier(m_DuzUduDiraConfigVO->CurrentItemCount,
+                                              m_DuzUduDiraConfigVO->TotalItemCount);
     }
     ViewScratchCard7of15ControllerNew::InitAfterPrefabLoadComplete();
 }
@@ -191,7 +194,7 @@ void ViewScratchDuzUduDiraController::ApplyTheme() {
         InitScratch();
         return;
     }
-    const auto& config = *m_ConfigVO;
+    const auto& config = *m_DuzUduDiraConfigVO;
     if (content->PrizeNumberMatchLabelMaterial)
         content->PrizeNumberMatchLabelMaterial->SetColor("_FaceColor", config.PrizeMatchTextColor);
     Path::ViewPathGameController::SwapSprite(config.CardBackgroundPath, content->Background);
@@ -235,8 +238,12 @@ void ViewScratchDuzUduDiraController::ShowRewardModal() {
         selection, tokens, cash, claimCode, m_ScratchInitData->LogoImagePath.value_or(std::string()),
         m_ScratchInitData->ThemeCacheGroup);
     if (!screen) return;
-    screen->OnPlayOutComplete().Add(this, [this] { ContinueOnPath(); });
+    screen->OnPlayOutComplete().Add(this, &ViewScratchDuzUduDiraController::HandleRewardComplete);
     screen->Show();
+}
+
+void ViewScratchDuzUduDiraController::HandleRewardComplete() {
+    ContinueOnPath();
 }
 
 }  // namespace Vexlo::Lotto::Scratch

@@ -68,9 +68,11 @@ protected:
 private:
     void ShowContestBanner();
     void HandleContestBannerCloseBtnOnClick();
+    void HandleRewardComplete();
     void SwapNonUniformLogo(const std::optional<std::string>& url,
                             const std::shared_ptr<Engine::UI::RawImage>& image);
 
+    std::shared_ptr<Data::ScratchCardConfigVO> m_DuzUduDiraConfigVO;
     bool m_GameOver = false;
     bool m_HasContest = false;
     Engine::ListenerToken m_BannerCloseToken = 0;

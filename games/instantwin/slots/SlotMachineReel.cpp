@@ -74,7 +74,7 @@ void SlotMachineReel::Init(int32_t reelIndex, const std::shared_ptr<SlotMachineV
         m_SymbolPositions.push_back(
             {0, (static_cast<float>(i) - static_cast<float>(slots - 1) / 2) * m_PositionHeight});
     m_LinePositions.assign(m_SymbolPositions.begin() + 1, m_SymbolPositions.end() - 1);
-    m_Moves.reserve(static_cast<size_t>(slots) + 2);
+    m_SpinSequence.moves.reserve(static_cast<size_t>(slots) + 2);
     m_ActiveSymbols.reserve(static_cast<size_t>(slots) + 2);
 
     const std::vector<int32_t>* strip = nullptr;
@@ -206,7 +206,7 @@ void SlotMachineReel::Spin(float delay, Ease ease) {
 }
 
 void SlotMachineReel::BeginStep(float delay, Ease ease) {
-    m_Moves.clear();
+    m_SpinSequence.moves.clear();
     const size_t n = m_ActiveSymbols.size();
     for (size_t i = 0; i < n; ++i) {
         auto* rect = RectOf(m_ActiveSymbols[i]);
@@ -214,46 +214,46 @@ void SlotMachineReel::BeginStep(float delay, Ease ease) {
         const float to = i == 0 ? m_SymbolPositions.front().y - m_PositionHeight
                                 : m_SymbolPositions[std::min(i - 1, m_SymbolPositions.size() - 1)].y;
         const auto from = rect->anchoredPosition();
-        m_Moves.push_back({m_ActiveSymbols[i].get(), rect, from.y, to, from.x});
+        m_SpinSequence.moves.push_back({m_ActiveSymbols[i].get(), rect, from.y, to, from.x});
     }
-    m_Stepping = true;
-    m_StepDelay = std::max(0.0f, delay);
-    m_StepElapsed = 0;
-    m_StepDuration = m_CurrentReelSpeed;
-    m_StepEase = ease;
+    m_SpinSequence.running = true;
+    m_SpinSequence.delay = std::max(0.0f, delay);
+    m_SpinSequence.elapsed = 0;
+    m_SpinSequence.duration = m_CurrentReelSpeed;
+    m_SpinSequence.ease = ease;
 }
 
 void SlotMachineReel::OnFrame() {
-    if (!m_Stepping || IsDisposed()) return;
+    if (!m_SpinSequence.running || IsDisposed()) return;
     float dt = Engine::Time::deltaTime();
     // Steps of no time run one a frame, as a tween of no time ends on its next step.
-    for (int guard = 0; m_Stepping && guard < 64; ++guard) {
-        if (m_StepDelay > 0) {
-            const float used = std::min(m_StepDelay, dt);
-            m_StepDelay -= used;
+    for (int guard = 0; m_SpinSequence.running && guard < 64; ++guard) {
+        if (m_SpinSequence.delay > 0) {
+            const float used = std::min(m_SpinSequence.delay, dt);
+            m_SpinSequence.delay -= used;
             dt -= used;
-            if (m_StepDelay > 0) return;
+            if (m_SpinSequence.delay > 0) return;
         }
-        const float left = m_StepDuration - m_StepElapsed;
-        if (m_StepDuration > 0 && dt < left) {
-            m_StepElapsed += dt;
-            const float share =
-                Engine::Tweening::Easing::Evaluate(m_StepEase, m_StepElapsed / m_StepDuration);
-            for (const auto& move : m_Moves)
+        const float left = m_SpinSequence.duration - m_SpinSequence.elapsed;
+        if (m_SpinSequence.duration > 0 && dt < left) {
+            m_SpinSequence.elapsed += dt;
+            const float share = Engine::Tweening::Easing::Evaluate(
+                m_SpinSequence.ease, m_SpinSequence.elapsed / m_SpinSequence.duration);
+            for (const auto& move : m_SpinSequence.moves)
                 move.rect->SetAnchoredPosition({move.x, move.fromY + (move.toY - move.fromY) * share});
             return;
         }
         dt -= std::max(0.0f, left);
-        for (const auto& move : m_Moves)
+        for (const auto& move : m_SpinSequence.moves)
             move.rect->SetAnchoredPosition({move.x, move.toY});
-        const bool instant = m_StepDuration <= 0;
+        const bool instant = m_SpinSequence.duration <= 0;
         EndStep();
         if (instant) return;
     }
 }
 
 void SlotMachineReel::EndStep() {
-    m_Stepping = false;
+    m_SpinSequence.running = false;
     ++m_StepCount;
     const bool wasComplete = m_IsSpinComplete;
     UpdateNextSymbol();
@@ -348,8 +348,8 @@ void SlotMachineReel::UnlockReel() {
 }
 
 void SlotMachineReel::KillSpinSequence() {
-    m_Stepping = false;
-    m_Moves.clear();
+    m_SpinSequence.running = false;
+    m_SpinSequence.moves.clear();
 }
 
 std::shared_ptr<Engine::UI::RawImage> SlotMachineReel::SymbolOnRow(int32_t row) const {

@@ -91,9 +91,9 @@ public:
     int32_t TargetIndex() const { return m_ResultSymbolWinIndex; }
     float CurrentReelSpeed() const { return m_CurrentReelSpeed; }
     // The step time and ease of the running (or waiting) step.
-    float StepTime() const { return m_StepDuration; }
-    Engine::Tweening::Ease StepEase() const { return m_StepEase; }
-    bool IsStepping() const { return m_Stepping; }
+    float StepTime() const { return m_SpinSequence.duration; }
+    Engine::Tweening::Ease StepEase() const { return m_SpinSequence.ease; }
+    bool IsStepping() const { return m_SpinSequence.running; }
     bool IsSpinComplete() const { return m_IsSpinComplete; }
     bool WasSlammed() const { return m_WasSlammed; }
     int32_t ReelIndex() const { return m_ReelIndex; }
@@ -146,13 +146,17 @@ private:
     bool m_IsThreeReel = false;
     bool m_WasSlammed = false;
 
-    // The running step: its moves (capacity kept from Init), delay and time.
-    std::vector<Move> m_Moves;
-    bool m_Stepping = false;
-    float m_StepDelay = 0;
-    float m_StepElapsed = 0;
-    float m_StepDuration = 0;
-    Engine::Tweening::Ease m_StepEase = Engine::Tweening::Ease::Linear;
+    // The running step: its moves (capacity kept from Init), delay and time, stepped on the reel's
+    // frame callback rather than by tween objects so that a step allocates nothing.
+    struct SpinSequence {
+        std::vector<Move> moves;
+        bool running = false;
+        float delay = 0;
+        float elapsed = 0;
+        float duration = 0;
+        Engine::Tweening::Ease ease = Engine::Tweening::Ease::Linear;
+    };
+    SpinSequence m_SpinSequence;
     uint64_t m_StepCount = 0;
 };
 

@@ -196,10 +196,10 @@ void SlotPayoutModalController::ProcessData(PaytableType type) {
             ProcessData3Reel();
             break;
         case Tournament5Reel:
-            ProcessData5Reel(m_content->FiveSlotPayTableElements);
+            ProcessData5Reel();
             break;
         case Casual5Reel:
-            ProcessData5Reel(m_content->FiveSlotCasualPayTableElements);
+            ProcessData5ReelCasual();
             break;
     }
 }
@@ -235,7 +235,16 @@ void SlotPayoutModalController::ProcessData3Reel() {
     }
 }
 
-void SlotPayoutModalController::ProcessData5Reel(const std::vector<std::shared_ptr<PayTableElement>>& slots) {
+void SlotPayoutModalController::ProcessData5Reel() {
+    FillFiveReelTable(m_content->FiveSlotPayTableElements);
+}
+
+void SlotPayoutModalController::ProcessData5ReelCasual() {
+    FillFiveReelTable(m_content->FiveSlotCasualPayTableElements);
+}
+
+void SlotPayoutModalController::FillFiveReelTable(
+    const std::vector<std::shared_ptr<PayTableElement>>& slots) {
     for (size_t i = 0; i < slots.size(); ++i) {
         const auto& slot = slots[i];
         if (!slot) continue;

@@ -134,7 +134,10 @@ protected:
 
 private:
     void ProcessData3Reel();
-    void ProcessData5Reel(const std::vector<std::shared_ptr<PayTableElement>>& slots);
+    void ProcessData5Reel();
+    void ProcessData5ReelCasual();
+    // Both five-reel tables fill alike; the casual one has its own slots.
+    void FillFiveReelTable(const std::vector<std::shared_ptr<PayTableElement>>& slots);
     std::shared_ptr<Engine::Texture2D> ImageOf(size_t index) const;
     void HandleCloseBtnOnClick();
     void HandleNextBtnOnClick();

@@ -180,7 +180,7 @@ TEST_F(TokenLeaderboardPromptTest, YesterdaysWinnerIsShownByItsPrizeOrTheNoWinne
             EXPECT_EQ(Shown(ui.YesterdaysWinnerCashIcon), c.cash);
             EXPECT_EQ(Shown(ui.YesterdaysWinnerTokenIcon), !c.cash);
         }
-        EXPECT_EQ(prompt->HasWinners(), c.rows);
+        EXPECT_EQ(prompt->m_HasWinners(), c.rows);
         EXPECT_EQ(Shown(ui.Chevron), c.rows);
         EXPECT_EQ(Shown(ui.NoWinners), !c.rows);
         if (!c.rows) {
