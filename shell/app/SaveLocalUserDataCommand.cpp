@@ -42,13 +42,41 @@ void SaveLocalUserDataCommand::HandleSaveComplete() {
             return;
         }
     }
+    // A write that fails (a full disk) while the file already holds this very record loses nothing:
+    // the player is saved as asked. The file is read back to tell.
+    if (!WasSuccessful && Engine::FileSystem::KindOf(m_Path) == Engine::FileSystem::EntryKind::File) {
+        m_Failure = failure;
+        m_Check = App::LocalFileRecords::LoadCommand(m_Path);
+        m_Check->OnComplete().Add(this, &SaveLocalUserDataCommand::HandleCheckComplete);
+        m_Check->Execute();
+        return;
+    }
     m_Text.clear();
+    CompleteCommand();
+}
+
+void SaveLocalUserDataCommand::HandleCheckComplete() {
+    const auto data = App::LocalFileRecords::DataOf(*m_Check, m_Path);
+    m_Check.reset();
+    try {
+        WasSuccessful = data && App::LocalFileRecords::TextOf(data, m_Path) == m_Text;
+    } catch (const std::exception&) {
+        WasSuccessful = false;
+    }
+    if (WasSuccessful)
+        Engine::Log::Warning("[SaveLocalUserDataCommand] - " + m_Path + " could not be written (" +
+                             App::LocalFileRecords::RedactedReason(m_Failure) +
+                             "); it already holds the player as saved");
+    m_Text.clear();
+    m_Failure.clear();
     CompleteCommand();
 }
 
 void SaveLocalUserDataCommand::DisposeSelf() {
     if (m_Save) m_Save->Dispose();
+    if (m_Check) m_Check->Dispose();
     m_Save.reset();
+    m_Check.reset();
     m_Text.clear();
     AbstractCommand::DisposeSelf();
 }

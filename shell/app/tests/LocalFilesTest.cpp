@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "assets/caching/tests/CacheTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/testing/EngineTest.h"
@@ -530,4 +532,35 @@ TEST_F(LocalFilesTest, AFolderPutWhereThePlayerFileBelongsDuringARunIsSetAsideBy
     EXPECT_EQ(app->PendingLocalLoadUserData->GMT, "G-REGISTERED");
     for (const auto& line : Engine::Log::Lines())
         EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+}
+
+// On a full disk a save that would write what the player file already holds counts as done, with a
+// warning, and the file stays as it is; a save of anything else fails as before.
+TEST_F(LocalFilesTest, ASaveOnAFullDiskOfWhatTheFileAlreadyHoldsCountsAsDone) {
+    const std::string data = dir.str() + "/data";
+    CacheTesting::ScopedTmpfs disk(data, 64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+    auto app = AppContent::Instance();
+    app->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
+    app->PendingLocalLoadUserData->GMT = "G-SAVED";
+    ASSERT_TRUE(Run(Make<SaveLocalUserDataCommand>()));
+    const auto saved = ReadFile(UserPath());
+    {
+        std::ofstream fill(data + "/fill", std::ios::binary);
+        const std::vector<char> block(1024, 'f');
+        while (fill.write(block.data(), static_cast<std::streamsize>(block.size())))
+            fill.flush();
+    }
+    for (const std::string gmt : {"G-SAVED", "G-CHANGED"}) {
+        SCOPED_TRACE(gmt);
+        Engine::Log::Clear();
+        app->PendingLocalLoadUserData->GMT = gmt;
+        auto save = Make<SaveLocalUserDataCommand>();
+        bool successful = false;
+        save->OnComplete().Add([&] { successful = save->WasSuccessful; });
+        ASSERT_TRUE(Run(save));
+        EXPECT_EQ(successful, gmt == "G-SAVED");
+        EXPECT_EQ(Engine::Log::Contains("already holds the player"), gmt == "G-SAVED");
+        EXPECT_EQ(ReadFile(UserPath()), saved);
+    }
 }
