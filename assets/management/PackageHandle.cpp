@@ -250,14 +250,21 @@ void PackageHandle::HandleDownloadComplete() {
             } else {
                 Engine::Log::Info(fmt::format("<color=#ff954f>[PackageHandle] - File Not Cached: {0}</color>",
                                               m_AssetBundleCachedFileName));
-                KeepInMemory(bytes, code);
-                NextFrame(Engine::Bound(this, [this] { FinishDownloadOnDisk(true); }));
+                if (code == CacheErrorEnum::EXCEPTION_RAISED) {
+                    KeepInMemory(bytes, code);
+                    NextFrame(Engine::Bound(this, [this] { FinishDownloadOnDisk(true); }));
+                    return;
+                }
+                m_ErrorReason = fmt::format("Saving File to Cache Failed: {0}", CacheErrorName(code));
+                NextFrame(Engine::Bound(this, [this] {
+                    if (m_IsDownloadRequested) FailDownload();
+                }));
             }
         }));
 }
 
 void PackageHandle::KeepInMemory(SharedBytes bytes, CacheErrorEnum code) {
-    // The bundle was downloaded and checked; only the cache could not keep it (a full disk, a cache
+    // The bundle was downloaded and checked; only the cache could not write it (a full disk, a cache
     // folder that cannot be written). It is opened from memory for this run rather than lost.
     m_KeptBytes = std::move(bytes);
     m_ErrorReason.clear();
@@ -411,6 +418,10 @@ void PackageHandle::HandleHealDownloadComplete() {
     cache->SaveFileToCache(
         GROUP, m_AssetBundleCachedFileName, bytes,
         Engine::Bound(this, [this, bytes](bool saved, CacheErrorEnum code, const std::string&) {
+            if (!saved && code != CacheErrorEnum::EXCEPTION_RAISED) {
+                FailLoad(fmt::format("Saving File to Cache Failed: {0}", CacheErrorName(code)));
+                return;
+            }
             if (saved)
                 m_KeptBytes.reset();
             else
