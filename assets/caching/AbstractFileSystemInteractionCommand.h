@@ -25,6 +25,7 @@ struct FileJobResult {
     size_t completed = 0;                 // entries done, in order, before the job ended
     std::shared_ptr<FileDataMap> loaded;  // filled by load jobs only
     std::shared_ptr<std::map<std::string, std::string>> hashes;  // content hashes a load job was asked for
+    std::shared_ptr<std::map<std::string, uint64_t>> oversized;  // files a load job left unread: their sizes
 };
 
 // Base of the disk commands: runs the command's file work as one job on the engine's thread pool,

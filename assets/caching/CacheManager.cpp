@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 
 #include "assets/caching/DeleteFromDiskCommand.h"
 #include "assets/caching/LoadFromDiskCommand.h"
@@ -84,17 +85,35 @@ bool ClearForeignFile(const std::string& path) {
     return true;
 }
 
-// The same for the cache's folder and a group's; a link to a folder may stand for either.
+// The same for the cache's folder and a group's. A link there goes too (never what it points at):
+// through it the cache would take files elsewhere for its own, delete them and write beside them.
 void ClearForeignFolder(const std::string& path) {
-    if (FileSystem::KindOf(path) == FileSystem::EntryKind::None || FileSystem::DirectoryExists(path)) return;
+    const auto kind = FileSystem::KindOf(path);
+    if (kind == FileSystem::EntryKind::None || kind == FileSystem::EntryKind::Directory) return;
     const std::string why = FileSystem::WhyNotAReadableFile(path);
     RemoveForeignEntry(path, "a folder", why.empty() ? "a file" : why);
 }
 
 }  // namespace
 
+bool CacheManager::IsItemFileName(const std::string& fileName) {
+    constexpr size_t kLength = 32;  // CacheGroupVO::FileNameForItem
+    if (fileName.size() < kLength) return false;
+    for (size_t i = 0; i < kLength; ++i) {
+        const char c = fileName[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    const std::string_view marker = FileSystem::TEMPORARY_MARKER;
+    return fileName.size() == kLength || fileName.compare(kLength, marker.size(), marker) == 0;
+}
+
+AssetManagement::DeleteScope CacheManager::Scope() const {
+    return {m_DataFolder, &CacheManager::IsItemFileName};
+}
+
 CacheManager::CacheManager() {
-    sz_CacheFolder = fmt::format("{0}{1}", FileSystem::PersistentDataPath(), CACHE_FOLDER);
+    m_DataFolder = FileSystem::PersistentDataPath();
+    sz_CacheFolder = fmt::format("{0}{1}", m_DataFolder, CACHE_FOLDER);
     m_UpdateHandle = AssetManagement::AssetManager::Instance()->UpdateHandle();
 }
 
@@ -159,7 +178,19 @@ void CacheManager::InitCacheGroup(const std::string& groupID, int64_t maxBytesTo
     }
     if (ownFiles && FileSystem::FileExists(indexPath)) {
         try {
-            text = FileSystem::ReadAllText(indexPath);
+            text = FileSystem::ReadAllText(indexPath, MAX_INDEX_BYTES);
+        } catch (const Engine::FileTooLargeException& e) {
+            // No group lists that much: it counts as no index, and it goes, so that the next start
+            // does not meet it again.
+            std::string outcome = "it was removed";
+            try {
+                FileSystem::RemoveEntry(indexPath);
+            } catch (const std::exception& removal) {
+                outcome = std::string("it could not be removed: ") + removal.what();
+            }
+            Engine::Log::Warning(fmt::format(
+                "[Cache Manager] - Error Trying to load GroupVO from Disk with ID {0}. Exception: {1}; {2}",
+                groupID, e.what(), outcome));
         } catch (const std::exception& e) {
             Engine::Log::Warning(fmt::format(
                 "[Cache Manager] - Error Trying to load GroupVO from Disk with ID {0}. Exception: {1}",
@@ -209,7 +240,7 @@ void CacheManager::QueueOrphanFiles(const CacheGroupVO& group) {
     const std::string indexTemporary =
         std::filesystem::path(IndexPath(group.ID)).filename().string() + FileSystem::TEMPORARY_MARKER;
     try {
-        if (FileSystem::DirectoryExists(sz_CacheFolder))
+        if (FileSystem::KindOf(sz_CacheFolder) == FileSystem::EntryKind::Directory)
             for (const auto& path : FileSystem::GetFiles(sz_CacheFolder)) {
                 const std::string name = std::filesystem::path(path).filename().string();
                 if (name.rfind(indexTemporary, 0) == 0 && IsForeignTemporaryFile(name))
@@ -219,19 +250,20 @@ void CacheManager::QueueOrphanFiles(const CacheGroupVO& group) {
         Engine::Log::Warning(
             fmt::format("[Cache Manager] - Could not list the files of Group {0}: {1}", group.ID, e.what()));
     }
-    if (!FileSystem::DirectoryExists(group.m_FolderPath)) return;
+    if (FileSystem::KindOf(group.m_FolderPath) != FileSystem::EntryKind::Directory) return;
     std::set<std::string> listed;
     for (const auto& [id, item] : group.Items())
         listed.insert(CacheGroupVO::FileNameForItem(id));
+    // Only files of the cache's own form: whatever else lies there (a sub-folder and what it holds
+    // included) is not the cache's to delete.
     try {
         for (const auto& path : FileSystem::GetFiles(group.m_FolderPath)) {
             const std::string name = std::filesystem::path(path).filename().string();
-            if (!listed.count(name) && (name.find(FileSystem::TEMPORARY_MARKER) == std::string::npos ||
-                                        IsForeignTemporaryFile(name)))
+            if (!listed.count(name) && IsItemFileName(name) &&
+                (name.find(FileSystem::TEMPORARY_MARKER) == std::string::npos ||
+                 IsForeignTemporaryFile(name)))
                 m_PendingGroupFilesToBeDeleted.push_back({group.ID, path});
         }
-        for (const auto& folder : FileSystem::GetDirectories(group.m_FolderPath))
-            m_PendingGroupFilesToBeDeleted.push_back({group.ID, folder + "/"});
     } catch (const std::exception& e) {
         Engine::Log::Warning(
             fmt::format("[Cache Manager] - Could not list the files of Group {0}: {1}", group.ID, e.what()));
@@ -512,10 +544,13 @@ void CacheManager::HandleOnUpdate() {
     StartItemBatch(
         Kind::Load, m_ItemsBeingLoaded, m_LoadFromDiskCommand,
         [](const std::vector<BatchEntry>& batch) {
-            // Files whose loads check a hash are hashed by the job, off the main thread.
+            // Files whose loads check a hash are hashed by the job, off the main thread. A file larger
+            // than the one saved there is not it, and is not read.
             AssetManagement::LoadFromDiskRequest request;
             for (const auto& e : batch) {
                 request.paths.push_back(e.item->DiskFilePath);
+                request.maxBytes[e.item->DiskFilePath] = std::min<uint64_t>(
+                    static_cast<uint64_t>(std::max<int64_t>(e.item->m_BytesOnDisk, 0)), MAX_ITEM_BYTES);
                 if (std::any_of(e.requests.begin(), e.requests.end(),
                                 [](const CacheRequest& r) { return r.md5.has_value(); }))
                     request.hashed.insert(e.item->DiskFilePath);
@@ -523,14 +558,23 @@ void CacheManager::HandleOnUpdate() {
             return request;
         },
         &CacheManager::HandleLoadFilesFromDiskCommandComplete, replies);
-    StartItemBatch(Kind::Delete, m_ItemsBeingDeleted, m_DeleteFromDiskCommand, filePaths,
-                   &CacheManager::HandleDeleteFilesFromDiskCommandComplete, replies);
+    StartItemBatch(
+        Kind::Delete, m_ItemsBeingDeleted, m_DeleteFromDiskCommand,
+        [&](const std::vector<BatchEntry>& batch) {
+            return AssetManagement::DeleteFromDiskRequest{filePaths(batch), Scope()};
+        },
+        &CacheManager::HandleDeleteFilesFromDiskCommandComplete, replies);
     StartItemBatch(
         Kind::Save, m_ItemsBeingSaved, m_SaveToDiskCommand,
         [](const std::vector<BatchEntry>& batch) {
+            // A link put where the cache's folders belong since the start would take the writes
+            // elsewhere: it goes first.
+            ClearForeignFolder(sz_CacheFolder);
             AssetManagement::FileDataMap data;
-            for (const auto& e : batch)
+            for (const auto& e : batch) {
+                if (auto group = e.item->Group.lock()) ClearForeignFolder(group->m_FolderPath);
                 data[e.item->DiskFilePath] = e.item->FileBytesToBeSaved;
+            }
             return data;
         },
         &CacheManager::HandleSaveFilesToDiskCommandComplete, replies);
@@ -545,7 +589,8 @@ void CacheManager::HandleOnUpdate() {
                 paths.push_back(f.path);
             m_GroupFilesBeingDeleted = std::move(m_PendingGroupFilesToBeDeleted);
             m_PendingGroupFilesToBeDeleted.clear();
-            StartCommand(m_DeleteGroupFromDiskCommand, std::move(paths),
+            StartCommand(m_DeleteGroupFromDiskCommand,
+                         AssetManagement::DeleteFromDiskRequest{std::move(paths), Scope()},
                          &CacheManager::HandleDeleteGroupFilesFromDiskCommandComplete);
         }
     }
@@ -582,6 +627,7 @@ void CacheManager::HandleLoadFilesFromDiskCommandComplete() {
         auto& item = entry.item;
         MarkBusy(entry, false);
         SharedBytes bytes = cmd->GetFileData(item->DiskFilePath);
+        const std::optional<uint64_t> oversized = cmd->GetOversizedFileBytes(item->DiskFilePath);
         const std::string& groupID = item->m_GroupID;
         if (success && bytes && static_cast<int64_t>(bytes->size()) == item->m_BytesOnDisk) {
             // Bytes are served only with the hash that was asked for. The index may list an older
@@ -613,13 +659,15 @@ void CacheManager::HandleLoadFilesFromDiskCommandComplete() {
             }
             Settle(item);
             continue;  // served as recorded: the record is unchanged
-        } else if (success && bytes) {
+        } else if (success && (bytes || oversized)) {
             // The file was cut short or changed behind the cache: it is not served, and it goes.
-            FailAll(entry.requests, CacheErrorEnum::EXCEPTION_RAISED,
-                    fmt::format(
-                        "[Cache Manager] - The file of the item holds {0} bytes where {1} were saved. {2}",
-                        bytes->size(), item->m_BytesOnDisk, ReplyText(groupID, item->ID)),
-                    replies);
+            const std::string text = fmt::format(
+                "[Cache Manager] - The file of the item holds {0} bytes where {1} were saved. {2}",
+                bytes ? uint64_t{bytes->size()} : *oversized, item->m_BytesOnDisk,
+                ReplyText(groupID, item->ID));
+            if (oversized)
+                Engine::Log::Warning(fmt::format("{0} {1} was not read, and goes", text, item->DiskFilePath));
+            FailAll(entry.requests, CacheErrorEnum::EXCEPTION_RAISED, text, replies);
             CacheRequest cleanup;
             cleanup.kind = Kind::Delete;
             Enqueue(item, std::move(cleanup), true);
@@ -682,6 +730,14 @@ void CacheManager::HandleSaveFilesToDiskCommandComplete() {
         for (auto& [path, index] : position)
             index = i++;
     }
+    if (!success) {
+        // The entry the job stopped at is the one that could not be written.
+        for (const auto& [path, index] : position)
+            if (index == cmd->EntriesCompleted)
+                Engine::Log::Warning(fmt::format("[Cache Manager] - Could not store {0} in the cache: {1}",
+                                                 path,
+                                                 failure.empty() ? std::string("unknown failure") : failure));
+    }
     std::vector<std::function<void()>> replies;
     for (auto& entry : batch) {
         auto& item = entry.item;
@@ -732,6 +788,7 @@ void CacheManager::SaveDirtyGroupVOsToDisk() {
             continue;
         }
         try {
+            ClearForeignFolder(sz_CacheFolder);
             if (!FileSystem::DirectoryExists(sz_CacheFolder)) FileSystem::CreateDirectory(sz_CacheFolder);
             FileSystem::WriteAllText(IndexPath(group->ID), group->Serialization()->SerializeToJSONString());
         } catch (const std::exception& e) {

@@ -11,13 +11,13 @@
 
 #include "assets/caching/CacheGroupVO.h"
 #include "assets/caching/CacheItemVO.h"
+#include "assets/caching/DeleteFromDiskCommand.h"
 #include "framework/core/TAbstractDisposable.h"
 #include "framework/core/UpdateHandle.h"
 
 namespace Tarsil::AssetManagement {
 class LoadFromDiskCommand;
 class SaveToDiskCommand;
-class DeleteFromDiskCommand;
 }  // namespace Tarsil::AssetManagement
 
 namespace Tarsil::Caching {
@@ -31,6 +31,13 @@ public:
     static constexpr const char* CACHE_FOLDER = "/TarsilCache";
     static constexpr const char* CACHE_GROUP_EXTENSION = ".dat";
     static std::string sz_CacheFolder;
+    // The most bytes an index, and a cached file, may hold: a larger file is not read, and goes.
+    static constexpr uint64_t MAX_INDEX_BYTES = uint64_t{32} << 20;
+    static constexpr uint64_t MAX_ITEM_BYTES = uint64_t{1} << 30;
+
+    // Whether a file name inside a group folder has the form of the cache's own item files (or of
+    // their temporary files): only such files are ever deleted there.
+    static bool IsItemFileName(const std::string& fileName);
 
     CacheManager();
 
@@ -82,6 +89,8 @@ private:
     void Enqueue(const std::shared_ptr<CacheItemVO>& item, CacheRequest request, bool first = false);
     void ReplyNextFrame(std::function<void()> reply);
     void QueueOrphanFiles(const CacheGroupVO& group);
+    // What a deletion of the cache may reach: its own files in its own folders, never through a link.
+    AssetManagement::DeleteScope Scope() const;
 
     void ListenForFrames();
     void HandleOnUpdate();
@@ -105,6 +114,7 @@ private:
     void MarkDirty(const std::shared_ptr<CacheItemVO>& item);
     void SaveDirtyGroupVOsToDisk();
 
+    std::string m_DataFolder;  // the persistent data folder the cache folder lies in
     std::map<std::string, std::shared_ptr<CacheGroupVO>> m_CacheGroupVOs;
     // Items with requests waiting, in the order they first got one.
     std::vector<std::shared_ptr<CacheItemVO>> m_QueuedItems;

@@ -16,6 +16,8 @@ LoadFromDiskCommand::LoadFromDiskCommand(LoadFromDiskRequest request) {
     Init(std::move(request.paths));
     if (!request.hashed.empty())
         m_Hashed = std::make_shared<const std::set<std::string>>(std::move(request.hashed));
+    if (!request.maxBytes.empty())
+        m_MaxBytes = std::make_shared<const std::map<std::string, uint64_t>>(std::move(request.maxBytes));
 }
 
 void LoadFromDiskCommand::Init(std::vector<std::string> filePaths) {
@@ -36,15 +38,31 @@ std::optional<std::string> LoadFromDiskCommand::GetFileHash(const std::string& p
     return it->second;
 }
 
+std::optional<uint64_t> LoadFromDiskCommand::GetOversizedFileBytes(const std::string& path) const {
+    if (!WasSuccessful || !m_Oversized) return std::nullopt;
+    auto it = m_Oversized->find(path);
+    if (it == m_Oversized->end()) return std::nullopt;
+    return it->second;
+}
+
 FileJobResult LoadFromDiskCommand::LoadFiles(const std::vector<std::string>& filePaths,
-                                             const std::set<std::string>& hashed) {
+                                             const std::set<std::string>& hashed,
+                                             const std::map<std::string, uint64_t>& maxBytes) {
     auto loaded = std::make_shared<FileDataMap>();
     auto hashes = std::make_shared<std::map<std::string, std::string>>();
+    auto oversized = std::make_shared<std::map<std::string, uint64_t>>();
     FileJobResult result = RunLocked(filePaths, [&](const std::string& path, FileJobResult&) {
         auto [at, added] = loaded->try_emplace(path);
         if (!added) throw std::invalid_argument("The path '" + path + "' is listed twice");
+        const auto bound = maxBytes.find(path);
         try {
-            at->second = std::make_shared<const Engine::Bytes>(Engine::FileSystem::ReadAllBytes(path));
+            at->second = std::make_shared<const Engine::Bytes>(
+                bound == maxBytes.end() ? Engine::FileSystem::ReadAllBytes(path)
+                                        : Engine::FileSystem::ReadAllBytes(path, bound->second));
+        } catch (const Engine::FileTooLargeException& e) {
+            loaded->erase(at);
+            (*oversized)[path] = e.Size();
+            return;
         } catch (...) {
             loaded->erase(at);
             throw;
@@ -53,27 +71,37 @@ FileJobResult LoadFromDiskCommand::LoadFiles(const std::vector<std::string>& fil
     });
     result.loaded = std::move(loaded);
     if (!hashes->empty()) result.hashes = std::move(hashes);
+    if (!oversized->empty()) result.oversized = std::move(oversized);
     return result;
 }
 
 std::shared_ptr<Engine::Job<FileJobResult>> LoadFromDiskCommand::StartJob() {
     auto paths = m_FilePaths;
     auto hashed = m_Hashed;
-    return Engine::ThreadPool::Run(
-        [paths, hashed] { return hashed ? LoadFiles(*paths, *hashed) : LoadFiles(*paths); });
+    auto maxBytes = m_MaxBytes;
+    return Engine::ThreadPool::Run([paths, hashed, maxBytes] {
+        static const std::set<std::string> kNone;
+        static const std::map<std::string, uint64_t> kUnbounded;
+        return LoadFiles(*paths, hashed ? *hashed : kNone, maxBytes ? *maxBytes : kUnbounded);
+    });
 }
 
 void LoadFromDiskCommand::OnFileInteractionComplete(const Engine::Job<FileJobResult>& job) {
     if (!job.Failure() && job.Result().loaded) m_FileData = job.Result().loaded;
-    if (!job.Failure()) m_Hashes = job.Result().hashes;
+    if (!job.Failure()) {
+        m_Hashes = job.Result().hashes;
+        m_Oversized = job.Result().oversized;
+    }
     AbstractFileSystemInteractionCommand::OnFileInteractionComplete(job);
 }
 
 void LoadFromDiskCommand::DisposeSelf() {
     m_FilePaths.reset();
     m_Hashed.reset();
+    m_MaxBytes.reset();
     m_FileData.reset();
     m_Hashes.reset();
+    m_Oversized.reset();
     AbstractFileSystemInteractionCommand::DisposeSelf();
 }
 

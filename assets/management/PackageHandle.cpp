@@ -238,23 +238,40 @@ void PackageHandle::HandleDownloadComplete() {
     if (!cache) return;
     cache->SaveFileToCache(
         GROUP, m_AssetBundleCachedFileName, bytes,
-        Engine::Bound(this, [this](bool saved, CacheErrorEnum code, const std::string&) {
+        Engine::Bound(this, [this, bytes](bool saved, CacheErrorEnum code, const std::string&) {
             if (!m_IsDownloadRequested) return;
             if (saved) {
                 m_ErrorReason.clear();
+                m_KeptBytes.reset();
                 Engine::Log::Info(
                     fmt::format("<color=#ff954f>[PackageHandle] - File Cached Successfully: {0}</color>",
                                 m_AssetBundleCachedFileName));
                 NextFrame(Engine::Bound(this, [this] { FinishDownloadOnDisk(true); }));
             } else {
-                m_ErrorReason = fmt::format("Saving File to Cache Failed: {0}", CacheErrorName(code));
                 Engine::Log::Info(fmt::format("<color=#ff954f>[PackageHandle] - File Not Cached: {0}</color>",
                                               m_AssetBundleCachedFileName));
+                if (code == CacheErrorEnum::EXCEPTION_RAISED) {
+                    KeepInMemory(bytes, code);
+                    NextFrame(Engine::Bound(this, [this] { FinishDownloadOnDisk(true); }));
+                    return;
+                }
+                m_ErrorReason = fmt::format("Saving File to Cache Failed: {0}", CacheErrorName(code));
                 NextFrame(Engine::Bound(this, [this] {
                     if (m_IsDownloadRequested) FailDownload();
                 }));
             }
         }));
+}
+
+void PackageHandle::KeepInMemory(SharedBytes bytes, CacheErrorEnum code) {
+    // The bundle was downloaded and checked; only the cache could not write it (a full disk, a cache
+    // folder that cannot be written). It is opened from memory for this run rather than lost.
+    m_KeptBytes = std::move(bytes);
+    m_ErrorReason.clear();
+    Engine::Log::Warning(fmt::format(
+        "[PackageHandle] - the downloaded {0} could not be stored in the cache ({1}); it is kept in memory "
+        "for this run",
+        m_AssetBundleServerFileName, CacheErrorName(code)));
 }
 
 std::string PackageHandle::RefusalOfDownload(const std::shared_ptr<const Engine::Bytes>& bytes) const {
@@ -300,7 +317,9 @@ void PackageHandle::LoadIntoMemory(GlobalAssetLookupMergeRuleEnum mergeRule) {
             }
             m_LMProgress = 0;
             m_IsHealing = false;
-            m_AssetBundleFilePath = cache->GetAbsolutePathToFileInCache(GROUP, m_AssetBundleCachedFileName);
+            if (!m_KeptBytes)
+                m_AssetBundleFilePath =
+                    cache->GetAbsolutePathToFileInCache(GROUP, m_AssetBundleCachedFileName);
             OpenCachedFile();
             return;
         }
@@ -325,7 +344,18 @@ void PackageHandle::OpenCachedFile() {
         return;
     }
     m_OpenCheckToken = handle->OnUpdate.Add(this, &PackageHandle::HandleOpenCheck);
-    m_AssetBundleCreateRequest = Engine::AssetBundle::LoadFromFileAsync(m_AssetBundleFilePath);
+    if (m_KeptBytes) {
+        m_AssetBundleCreateRequest = Engine::AssetBundle::LoadFromMemoryAsync(m_KeptBytes);
+        return;
+    }
+    // A file larger than the one the cache saved there is not that bundle; it is not read.
+    uint64_t maxBytes = Caching::CacheManager::MAX_ITEM_BYTES;
+    auto cache = manager->CacheManager();
+    auto group = cache && cache->HasCacheGroup(GROUP) ? cache->GetCacheGroup(GROUP) : nullptr;
+    if (auto item = group ? group->GetItem(m_AssetBundleCachedFileName) : nullptr)
+        maxBytes =
+            std::min<uint64_t>(maxBytes, static_cast<uint64_t>(std::max<int64_t>(item->BytesTotal, 0)));
+    m_AssetBundleCreateRequest = Engine::AssetBundle::LoadFromFileAsync(m_AssetBundleFilePath, maxBytes);
 }
 
 void PackageHandle::FailLoad(const std::string& reason) {
@@ -387,11 +417,15 @@ void PackageHandle::HandleHealDownloadComplete() {
     }
     cache->SaveFileToCache(
         GROUP, m_AssetBundleCachedFileName, bytes,
-        Engine::Bound(this, [this](bool saved, CacheErrorEnum code, const std::string&) {
-            if (!saved) {
+        Engine::Bound(this, [this, bytes](bool saved, CacheErrorEnum code, const std::string&) {
+            if (!saved && code != CacheErrorEnum::EXCEPTION_RAISED) {
                 FailLoad(fmt::format("Saving File to Cache Failed: {0}", CacheErrorName(code)));
                 return;
             }
+            if (saved)
+                m_KeptBytes.reset();
+            else
+                KeepInMemory(bytes, code);
             m_DDProgress = 1;
             m_DataState = AssetPackageDataStateEnum::ON_DISK;
             OpenCachedFile();
@@ -581,6 +615,17 @@ void PackageHandle::ResumeDeferredDisposal() {
 void PackageHandle::DeleteFromDisk() {
     if (m_State == PackageHandleStateEnum::IS_DELETING_FROM_DISK) return;
     m_State = PackageHandleStateEnum::IS_DELETING_FROM_DISK;
+    if (m_KeptBytes) {
+        // The copy kept in memory in place of the cached file goes as that file would.
+        m_KeptBytes.reset();
+        NextFrame(Engine::Bound(this, [this] {
+            m_DDProgress = 0;
+            m_DataState = AssetPackageDataStateEnum::NONE;
+            m_State = PackageHandleStateEnum::IDLE;
+            ::Dispatch(OnDeleteFromDiskComplete, this);
+        }));
+        return;
+    }
     auto manager = Manager();
     auto cache = manager ? manager->CacheManager() : nullptr;
     if (m_PackageVO->Type != AssetPackageTypeEnum::EXTERNAL || !cache ||
@@ -640,6 +685,7 @@ void PackageHandle::DisposeSelf() {
     }
     StopOpenCheck();
     m_AssetBundleCreateRequest.reset();
+    m_KeptBytes.reset();
     if (m_HealDownloadCommand) {
         auto command = std::move(m_HealDownloadCommand);
         m_HealDownloadCommand.reset();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/caching/CacheErrorEnum.h"
 #include "assets/management/AssetManagerUtil.h"
 #include "assets/management/AssetPackageDataStateEnum.h"
 #include "assets/management/AssetVO.h"
@@ -43,6 +44,8 @@ class AsyncResourceRequestComponentLoader;
 
 // One package for the whole run: where its data is (not fetched, in the disk cache, open in
 // memory), what it is doing, how many library handles refer to it and how many hold it in memory.
+// A downloaded bundle that the cache cannot store (a full disk, a cache folder that cannot be written)
+// is kept in memory for the run and opened from there, and counts as on disk.
 // It fetches an external package's bundle into the disk cache unless a cached copy with the
 // expected hash is there, opens the cached bundle when loaded (a cached copy that does not open or
 // whose bytes no longer match the record is deleted and fetched again, once), closes it two seconds after the
@@ -167,6 +170,8 @@ private:
     bool HealCachedBundle(const std::string& reason);
     void HandleHealDownloadComplete();
     void FailLoad(const std::string& reason);
+    // Holds downloaded, checked bytes that the cache could not store, to open them from memory.
+    void KeepInMemory(std::shared_ptr<const std::vector<uint8_t>> bytes, CacheErrorEnum code);
 
     std::shared_ptr<::Tarsil::AssetManagement::PackageVO> m_PackageVO;
     std::map<std::string, std::shared_ptr<Engine::Object>> m_AssetCache;
@@ -194,6 +199,8 @@ private:
     std::shared_ptr<DownloadFileCommand> m_DownloadFileCommand;
     std::shared_ptr<DownloadFileCommand> m_HealDownloadCommand;
     bool m_IsHealing = false;  // this load has replaced the cached file once
+    // The bundle's bytes when the cache could not store them: opened from here instead of the file.
+    std::shared_ptr<const std::vector<uint8_t>> m_KeptBytes;
     std::string m_AssetBundleCachedFileName;
     std::string m_AssetBundleServerFileName;
     PackageHandleErrorEnum m_ErrorCode = PackageHandleErrorEnum::NONE;

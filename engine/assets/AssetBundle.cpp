@@ -70,7 +70,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
     return bundle;
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& path) {
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& path,
+                                                                         uint64_t maxBytes) {
     auto request = Make<AssetBundleCreateRequest>();
     struct Reading {
         std::ifstream in;
@@ -83,7 +84,13 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
         reading->in.seekg(0, std::ios::end);
         reading->total = static_cast<size_t>(std::max<std::streamoff>(0, reading->in.tellg()));
         reading->in.seekg(0, std::ios::beg);
-        reading->bytes.reserve(reading->total);
+        if (reading->total > maxBytes) {
+            // Nothing is allocated for a file over the bound: it opens as no bundle.
+            reading->in.close();
+            reading->total = 0;
+        } else {
+            reading->bytes.reserve(reading->total);
+        }
     }
     AsyncLoading::Start([request, reading, path](size_t budget) {
         auto& r = *reading;
@@ -103,6 +110,17 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
         auto bundle = Open(std::move(r.bytes));
         if (bundle) bundle->m_Name = AssetNameOfFile(path);
         request->m_Bundle = std::move(bundle);
+        request->Finish();
+        return true;
+    });
+    return request;
+}
+
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromMemoryAsync(
+    std::shared_ptr<const std::vector<uint8_t>> data) {
+    auto request = Make<AssetBundleCreateRequest>();
+    AsyncLoading::Start([request, data](size_t) {
+        request->m_Bundle = data ? Open(*data) : nullptr;
         request->Finish();
         return true;
     });

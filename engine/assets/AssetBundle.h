@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,8 +26,13 @@ public:
     // None when the bytes or the file are not a readable zip archive.
     static std::shared_ptr<AssetBundle> LoadFromMemory(const std::vector<uint8_t>& data);
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
-    // Reads the file over frames (AsyncLoading), then opens it.
-    static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
+    // Reads the file over frames (AsyncLoading), then opens it. A file larger than maxBytes is not
+    // read at all, and gives none.
+    static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(
+        const std::string& path, uint64_t maxBytes = std::numeric_limits<uint64_t>::max());
+    // Opens bytes held in memory as a later step of the background loading, as a file read would be.
+    static std::shared_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(
+        std::shared_ptr<const std::vector<uint8_t>> data);
 
     ~AssetBundle() override;
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -77,7 +78,16 @@ bool WriteFully(int fd, const uint8_t* data, size_t size) {
 
 }  // namespace
 
+FileTooLargeException::FileTooLargeException(const std::string& path, uint64_t size, uint64_t maxBytes)
+    : IOException("Reading '" + path + "' failed: it holds " + std::to_string(size) +
+                  " bytes, more than the " + std::to_string(maxBytes) + " it may hold"),
+      m_Size(size) {}
+
 Bytes FileSystem::ReadAllBytes(const std::string& path) {
+    return ReadAllBytes(path, std::numeric_limits<uint64_t>::max());
+}
+
+Bytes FileSystem::ReadAllBytes(const std::string& path, uint64_t maxBytes) {
     // Opened without blocking: opening a FIFO for reading would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) Fail("Reading", path, errno);
@@ -96,6 +106,12 @@ Bytes FileSystem::ReadAllBytes(const std::string& path) {
         ::close(fd);
         Fail("Reading", path, err);
     };
+    const auto tooLarge = [&](uint64_t size) {
+        ::close(fd);
+        throw FileTooLargeException(path, size, maxBytes);
+    };
+    if (statted && st.st_size > 0 && static_cast<uint64_t>(st.st_size) > maxBytes)
+        tooLarge(static_cast<uint64_t>(st.st_size));
     // The size is only a hint: the file may grow or shrink meanwhile, and files of the kernel report
     // none. A regular file is read straight into a buffer of the size it reported, with room behind
     // for more in the same call: when that room stays empty the file has ended (a regular file comes
@@ -113,6 +129,7 @@ Bytes FileSystem::ReadAllBytes(const std::string& path) {
         } while (n < 0 && errno == EINTR);
         if (n < 0) failRead();
         used = static_cast<size_t>(n);
+        if (used > maxBytes) tooLarge(used);
         if (used == hint) {
             ::close(fd);
             return out;
@@ -121,7 +138,12 @@ Bytes FileSystem::ReadAllBytes(const std::string& path) {
     }
     // Whatever is left, until the end.
     for (;;) {
-        if (used == out.size()) out.resize(out.size() * 2);
+        if (used == out.size()) {
+            if (used > maxBytes) tooLarge(used);
+            // One byte past the bound is enough to tell that the file is over it.
+            const uint64_t cap = maxBytes < std::numeric_limits<uint64_t>::max() ? maxBytes + 1 : maxBytes;
+            out.resize(static_cast<size_t>(std::min<uint64_t>(uint64_t{out.size()} * 2, cap)));
+        }
         const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -130,6 +152,7 @@ Bytes FileSystem::ReadAllBytes(const std::string& path) {
         if (n == 0) break;
         used += static_cast<size_t>(n);
     }
+    if (used > maxBytes) tooLarge(used);
     ::close(fd);
     out.resize(used);
     return out;
@@ -137,6 +160,11 @@ Bytes FileSystem::ReadAllBytes(const std::string& path) {
 
 std::string FileSystem::ReadAllText(const std::string& path) {
     Bytes bytes = ReadAllBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string FileSystem::ReadAllText(const std::string& path, uint64_t maxBytes) {
+    Bytes bytes = ReadAllBytes(path, maxBytes);
     return std::string(bytes.begin(), bytes.end());
 }
 

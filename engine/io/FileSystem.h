@@ -16,6 +16,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file larger than the read allowed; nothing of it was kept.
+class FileTooLargeException : public IOException {
+public:
+    FileTooLargeException(const std::string& path, uint64_t size, uint64_t maxBytes);
+    uint64_t Size() const { return m_Size; }
+
+private:
+    uint64_t m_Size;
+};
+
 // The device file system. Every operation works on whole files and throws IOException on failure.
 // It holds no state, so it may be used from pool threads.
 class FileSystem {
@@ -24,6 +34,10 @@ public:
     // at once, without waiting for a writer.
     static Bytes ReadAllBytes(const std::string& path);
     static std::string ReadAllText(const std::string& path);
+    // The same for a file that may hold at most maxBytes: a larger one throws FileTooLargeException
+    // before anything is allocated for it (or, when it grows while read, as soon as it is past the bound).
+    static Bytes ReadAllBytes(const std::string& path, uint64_t maxBytes);
+    static std::string ReadAllText(const std::string& path, uint64_t maxBytes);
 
     // Replaces the file at once: the bytes go to a temporary file in the same folder, which is then
     // renamed over the target, so a failed or interrupted write never leaves a partial file behind.

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "engine/io/FileSystem.h"
 #include "engine/testing/EngineTest.h"
@@ -46,6 +48,53 @@ TEST_F(FileSystemTest, ReadGivesEveryByteWhateverTheSize) {
     const Engine::Bytes expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(FileSystem::ReadAllBytes("/proc/self/cmdline"), expected);
+}
+
+// A bounded read takes a file of up to its bound whole and refuses a larger one before allocating
+// for it: a 20 GB (sparse) file, one byte too many, a kernel file that reports no size.
+TEST_F(FileSystemTest, ABoundedReadRefusesALargerFileBeforeReadingIt) {
+    std::ofstream(P("ten"), std::ios::binary) << "0123456789";
+    {
+        std::ofstream(P("huge"), std::ios::binary).close();
+        ASSERT_EQ(::truncate(P("huge").c_str(), off_t{20} << 30), 0);
+    }
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    const Engine::Bytes cmdline{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(cmdline.size(), 2u);
+    struct Case {
+        std::string path;
+        uint64_t bound;
+        std::optional<uint64_t> refusedSize;  // none: read whole
+    };
+    const std::vector<Case> cases = {
+        {P("ten"), 10, std::nullopt},
+        {P("ten"), 9, 10},
+        {P("huge"), uint64_t{1} << 30, uint64_t{20} << 30},
+        {"/proc/self/cmdline", cmdline.size(), std::nullopt},
+        {"/proc/self/cmdline", 2, std::nullopt},  // refused once past the bound; its size is not told
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " within " + std::to_string(c.bound));
+        const bool kernelFile = c.path.rfind("/proc/", 0) == 0;
+        if (!kernelFile && !c.refusedSize) {
+            EXPECT_EQ(FileSystem::ReadAllText(c.path, c.bound), "0123456789");
+            continue;
+        }
+        if (kernelFile && c.bound >= cmdline.size()) {
+            EXPECT_EQ(FileSystem::ReadAllBytes(c.path, c.bound), cmdline);
+            continue;
+        }
+        try {
+            FileSystem::ReadAllBytes(c.path, c.bound);
+            ADD_FAILURE() << "read whole";
+        } catch (const Engine::FileTooLargeException& e) {
+            if (c.refusedSize) {
+                EXPECT_EQ(e.Size(), *c.refusedSize);
+            }
+            EXPECT_GT(e.Size(), c.bound);
+            EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(FileSystemTest, FailedWriteKeepsTheOldFileWhole) {

@@ -21,6 +21,7 @@ void LoadLocalAppsFlyerDataCommand::ExecuteActual() {
 
 void LoadLocalAppsFlyerDataCommand::HandleLoadComplete() {
     const auto data = LocalFileRecords::DataOf(*m_Load, m_Path);
+    LocalFileRecords::SetAsideWhenOversized(*m_Load, m_Path, "LoadLocalAppsFlyerDataCommand");
     m_Load.reset();
     try {
         const std::string text = LocalFileRecords::TextOf(data, m_Path);

@@ -27,6 +27,7 @@ void LoadLocalEnvironmentCommand::ExecuteActual() {
 
 void LoadLocalEnvironmentCommand::HandleLoadComplete() {
     const auto data = LocalFileRecords::DataOf(*m_Load, m_Path);
+    LocalFileRecords::SetAsideWhenOversized(*m_Load, m_Path, "LoadLocalEnvironmentCommand");
     m_Load.reset();
     m_Record = Make<Data::EnvironmentVO>();
     try {

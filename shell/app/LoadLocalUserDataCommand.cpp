@@ -27,12 +27,18 @@ void LoadLocalUserDataCommand::ExecuteActual() {
 
 void LoadLocalUserDataCommand::HandleLoadComplete() {
     const auto data = LocalFileRecords::DataOf(*m_Load, m_Path);
+    const auto oversize = LocalFileRecords::OversizeOf(*m_Load, m_Path);
     m_Load.reset();
     // Something at the path that is not a readable file of its own (a folder, a link, a FIFO, a file
     // without read permission) would fail every save of the player: it is set aside whole, and the
-    // start goes on as a first start.
+    // start goes on as a first start. So is a file too large to be one, unread: a copy of it would
+    // cost as much as reading it.
     if (const std::string why = Engine::FileSystem::WhyNotAReadableFile(m_Path); !why.empty()) {
         SetAside(why);
+        return;
+    }
+    if (oversize) {
+        SetAside(LocalFileRecords::OversizeReason(*oversize));
         return;
     }
     auto record = Make<Data::LocalUserVO>();
@@ -85,18 +91,7 @@ void LoadLocalUserDataCommand::HandleKeptAside() {
 
 void LoadLocalUserDataCommand::SetAside(const std::string& why) {
     AppContent::Instance()->PendingLocalLoadUserData = Make<Data::LocalUserVO>();
-    const std::string aside = m_Path + UNREADABLE_SUFFIX;
-    std::string outcome = "set aside as " + aside;
-    try {
-        Engine::FileSystem::MoveEntry(m_Path, aside);
-    } catch (const std::exception& e) {
-        try {
-            Engine::FileSystem::RemoveEntry(m_Path);
-            outcome = std::string("removed, as it could not be set aside (") + e.what() + ")";
-        } catch (const std::exception& removal) {
-            outcome = std::string("it could be neither set aside nor removed: ") + removal.what();
-        }
-    }
+    const std::string outcome = LocalFileRecords::SetAside(m_Path, m_Path + UNREADABLE_SUFFIX);
     Engine::Log::Warning("[LoadLocalUserDataCommand] - " + m_Path + " is " + why + ", not a player file; " +
                          outcome);
     AppTracking::TrackEvent("DEBUG_UNABLETOLOADUSERDATA");

@@ -4,6 +4,8 @@
 
 #include "assets/caching/LoadFromDiskCommand.h"
 #include "assets/caching/SaveToDiskCommand.h"
+#include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
 #include "shell/app/LocalFileCipher.h"
 
 namespace Vexlo::Lotto::App {
@@ -11,7 +13,10 @@ namespace Vexlo::Lotto::App {
 using namespace Tarsil::AssetManagement;
 
 std::shared_ptr<AbstractFileSystemInteractionCommand> LocalFileRecords::LoadCommand(const std::string& path) {
-    return Make<LoadFromDiskCommand>(path);
+    LoadFromDiskRequest request;
+    request.paths = {path};
+    request.maxBytes[path] = MAX_FILE_BYTES;
+    return Make<LoadFromDiskCommand>(std::move(request));
 }
 
 std::shared_ptr<AbstractFileSystemInteractionCommand> LocalFileRecords::SaveCommand(const std::string& path,
@@ -23,6 +28,40 @@ SharedBytes LocalFileRecords::DataOf(const AbstractFileSystemInteractionCommand&
                                      const std::string& path) {
     const auto* loader = dynamic_cast<const LoadFromDiskCommand*>(&load);
     return loader ? loader->GetFileData(path) : nullptr;
+}
+
+std::optional<uint64_t> LocalFileRecords::OversizeOf(const AbstractFileSystemInteractionCommand& load,
+                                                     const std::string& path) {
+    const auto* loader = dynamic_cast<const LoadFromDiskCommand*>(&load);
+    return loader ? loader->GetOversizedFileBytes(path) : std::nullopt;
+}
+
+std::string LocalFileRecords::OversizeReason(uint64_t size) {
+    return "a file of " + std::to_string(size) + " bytes, more than the " + std::to_string(MAX_FILE_BYTES) +
+           " a local file may hold";
+}
+
+std::string LocalFileRecords::SetAside(const std::string& path, const std::string& aside) {
+    try {
+        Engine::FileSystem::MoveEntry(path, aside);
+        return "set aside as " + aside;
+    } catch (const std::exception& e) {
+        try {
+            Engine::FileSystem::RemoveEntry(path);
+            return std::string("removed, as it could not be set aside (") + e.what() + ")";
+        } catch (const std::exception& removal) {
+            return std::string("it could be neither set aside nor removed: ") + removal.what();
+        }
+    }
+}
+
+bool LocalFileRecords::SetAsideWhenOversized(const AbstractFileSystemInteractionCommand& load,
+                                             const std::string& path, const std::string& tag) {
+    const auto size = OversizeOf(load, path);
+    if (!size) return false;
+    const std::string outcome = SetAside(path, path + UNREADABLE_SUFFIX);
+    Engine::Log::Warning("[" + tag + "] - " + path + " is " + OversizeReason(*size) + "; " + outcome);
+    return true;
 }
 
 std::string LocalFileRecords::TextOf(const SharedBytes& bytes, const std::string& path) {

@@ -378,7 +378,9 @@ TEST_F(CacheManagerTest, AnUnreadableIndexCountsAsEmptyAndItsFilesAreRemoved) {
         FileSystem::WriteAllText(Index(group), c.index);
         FileSystem::CreateDirectory(Root() + "/" + group + "/old/sub");
         FileSystem::WriteAllText(Root() + "/" + group + "/old/sub/f", "legacy");
-        FileSystem::WriteAllText(Root() + "/" + group + "/x.tmp-1-1", "left by a crash");
+        FileSystem::WriteAllText(
+            Root() + "/" + group + "/" + Tarsil::Caching::CacheGroupVO::FileNameForItem("x") + ".tmp-1-1",
+            "left by a crash");
         Engine::Log::Clear();
         InitGroup(group);
         EXPECT_TRUE(Engine::Log::Contains(
@@ -386,10 +388,12 @@ TEST_F(CacheManagerTest, AnUnreadableIndexCountsAsEmptyAndItsFilesAreRemoved) {
             << c.name;
         EXPECT_EQ(cache->GetCacheGroup(group)->Items().size(), 0u) << c.name;
         Settle();
+        // The cache's own files go; a sub-folder and what it holds are not the cache's.
         size_t files = 0;
         for (const auto& e : fs::recursive_directory_iterator(Root() + "/" + group))
             files += e.is_regular_file();
-        EXPECT_EQ(files, 0u) << c.name;
+        EXPECT_EQ(files, 1u) << c.name;
+        EXPECT_TRUE(fs::exists(Root() + "/" + group + "/old/sub/f")) << c.name;
         auto r = Save(group, "a", BytesOf("new"));
         Await(r);
         EXPECT_TRUE(r->ok) << c.name;

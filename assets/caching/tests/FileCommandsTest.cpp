@@ -83,7 +83,7 @@ TEST_F(FileCommandsTest, LoadHandsOutBytesOnlyForListedPathsAfterSuccess) {
 TEST_F(FileCommandsTest, LoadHashesTheFilesItIsAskedToAlone) {
     FileSystem::WriteAllText(P("a"), "AAA");
     FileSystem::WriteAllText(P("b"), "BBB");
-    auto load = Make<LoadFromDiskCommand>(LoadFromDiskRequest{{P("a"), P("b")}, {P("a")}});
+    auto load = Make<LoadFromDiskCommand>(LoadFromDiskRequest{{P("a"), P("b")}, {P("a")}, {}});
     EXPECT_EQ(load->GetFileHash(P("a")), std::nullopt);
     Run(load);
     ASSERT_TRUE(load->WasSuccessful);
@@ -94,7 +94,7 @@ TEST_F(FileCommandsTest, LoadHashesTheFilesItIsAskedToAlone) {
 
     // A failed load hands out no hash either.
     auto failed =
-        Make<LoadFromDiskCommand>(LoadFromDiskRequest{{P("a"), P("missing")}, {P("a"), P("missing")}});
+        Make<LoadFromDiskCommand>(LoadFromDiskRequest{{P("a"), P("missing")}, {P("a"), P("missing")}, {}});
     Run(failed);
     EXPECT_FALSE(failed->WasSuccessful);
     EXPECT_EQ(failed->GetFileHash(P("a")), std::nullopt);

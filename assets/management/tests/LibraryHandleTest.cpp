@@ -1,5 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "assets/caching/CacheGroupVO.h"
+#include "assets/caching/tests/CacheTestSupport.h"
 #include "assets/management/DownloadLibraryHandleToDiskCommand.h"
 #include "assets/management/LoadLibraryHandleIntoMemoryCommand.h"
 #include "assets/management/tests/AssetLibraryTestSupport.h"
@@ -301,6 +310,125 @@ TEST_F(LibraryHandleTest, ADamagedCachedBundleIsFetchedAgainOnceAndTheLoadGoesOn
         Engine::Resources::SetRootPath(dir.str() + "/out/Resources");
         server.Http().ClearReceived();
     }
+}
+
+// A cache that cannot be written (a folder where each bundle file belongs, which the cache never
+// deletes; a full disk; a read-only disk) costs the player nothing but the copy on disk: each bundle
+// downloaded and checked is opened from memory, and the cache's warning names the path it could not
+// write and why. The next run does the same.
+TEST_F(LibraryHandleTest, ABundleTheCacheCannotStoreIsOpenedFromMemory) {
+    namespace fs = std::filesystem;
+    const std::vector<std::string> cached = {"LibraryDemo_Package2X_ANDROID.bundle",
+                                             "LibraryDemo_PackageCommon_ANDROID.bundle"};
+    const std::string data = dir.str() + "/data";
+    const std::string group = data + "/TarsilCache/" + GROUP;
+    struct Case {
+        const char* what;
+        bool mounts;
+        std::function<void(std::optional<CacheTesting::ScopedTmpfs>&)> spoil;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a folder where each bundle file belongs", false,
+         [&](std::optional<CacheTesting::ScopedTmpfs>&) {
+             for (const auto& name : cached)
+                 Engine::Testing::WriteFile(
+                     group + "/" + Tarsil::Caching::CacheGroupVO::FileNameForItem(name) + "/inside/photo.jpg",
+                     Engine::Bytes{'j'});
+         },
+         "Is a directory"},
+        {"a full disk", true,
+         [&](std::optional<CacheTesting::ScopedTmpfs>&) {
+             std::ofstream fill(data + "/fill", std::ios::binary);
+             const std::vector<char> block(4096, 'f');
+             while (fill.write(block.data(), static_cast<std::streamsize>(block.size())))
+                 fill.flush();
+         },
+         "No space left on device"},
+        {"a read-only disk", true,
+         [&](std::optional<CacheTesting::ScopedTmpfs>& disk) { ASSERT_TRUE(disk->RemountReadOnly()); },
+         "Read-only file system"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Runtime::Reset();
+        fs::remove_all(data);
+        std::optional<CacheTesting::ScopedTmpfs> disk;
+        if (c.mounts) {
+            disk.emplace(data, 512 * 1024);
+            if (!disk->mounted()) continue;  // mounting needs privileges
+        }
+        c.spoil(disk);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run == 0 ? "first run" : "next run");
+            Engine::Runtime::Reset();
+            Engine::FileSystem::SetPersistentDataPath(data);
+            Engine::Resources::SetRootPath(dir.str() + "/out/Resources");
+            server.Http().ClearReceived();
+            Engine::Log::Clear();
+            auto manager = Manager(2.0f);
+            bool libraryError = false;
+            manager->OnLibraryError.Add([&] { libraryError = true; });
+            auto handle = Handle("Screen");
+            ASSERT_TRUE(Download(handle)) << handle->ErrorReason();
+            ASSERT_TRUE(Load(handle)) << handle->ErrorReason();
+            EXPECT_FALSE(libraryError);
+            auto image = manager->CreateUnmanagedComponent<Engine::UI::Image>("View_TProc.prefab");
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->sprite()->rect().width, 4);
+            EXPECT_EQ(manager->CreateUnmanagedAsset<Engine::TextAsset>("Shared.txt")->text(), "demo");
+            EXPECT_EQ(Fetches("LibraryDemo_Package2X", 3), 1u);
+            // One save batch may hold both bundles; it stops at the first it cannot write.
+            bool named = false;
+            for (const auto& name : cached)
+                named = named || Engine::Log::Contains("Could not store " + group + "/" +
+                                                       Tarsil::Caching::CacheGroupVO::FileNameForItem(name));
+            EXPECT_TRUE(named) << "no warning names a bundle file";
+            EXPECT_TRUE(Engine::Log::Contains(c.reason)) << "no warning says why";
+            // Unloaded and loaded again, it opens from memory once more.
+            handle->UnloadFromMemory();
+            Frames(200, 0.05f);
+            ASSERT_TRUE(Load(handle)) << handle->ErrorReason();
+            EXPECT_TRUE(manager->CreateUnmanagedComponent<Engine::UI::Image>("View_TProc.prefab"));
+            SettleDisk();
+        }
+        Engine::Runtime::Reset();
+    }
+    Engine::FileSystem::SetPersistentDataPath(data);
+    Engine::Resources::SetRootPath(dir.str() + "/out/Resources");
+}
+
+// A 20 GB (sparse) file where a cached bundle belongs is not read: it opens as no bundle, is fetched
+// again in its place, and the load goes on.
+TEST_F(LibraryHandleTest, AHugeFileWhereACachedBundleBelongsIsFetchedAgainUnread) {
+    const std::string cached = "LibraryDemo_Package2X_ANDROID.bundle";
+    std::string path;
+    {
+        auto manager = Manager(2.0f);
+        auto handle = Handle("Screen");
+        ASSERT_TRUE(Download(handle));
+        path = manager->CacheManager()->GetAbsolutePathToFileInCache(GROUP, cached);
+        SettleDisk();
+    }
+    Engine::Runtime::Reset();
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t{20} << 30), 0);
+        ::close(fd);
+    }
+    server.Http().ClearReceived();
+    Engine::FileSystem::SetPersistentDataPath(dir.str() + "/data");
+    Engine::Resources::SetRootPath(dir.str() + "/out/Resources");
+    auto manager = Manager(2.0f);
+    auto handle = Handle("Screen");
+    ASSERT_TRUE(Download(handle));
+    ASSERT_TRUE(Load(handle)) << handle->ErrorReason();
+    EXPECT_EQ(Fetches("LibraryDemo_Package2X", 3), 1u);
+    EXPECT_TRUE(manager->CreateUnmanagedComponent<Engine::UI::Image>("View_TProc.prefab"));
+    SettleDisk();
+    EXPECT_EQ(Engine::FileSystem::ReadAllBytes(path),
+              Engine::FileSystem::ReadAllBytes(BundleFile("LibraryDemo_Package2X", 3)));
 }
 
 TEST_F(LibraryHandleTest, DeletingFromDiskOnlyTouchesCachedBundles) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "assets/caching/tests/CacheTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/testing/EngineTest.h"
@@ -454,5 +457,110 @@ TEST_F(LocalFilesTest, SavingTheEnvironmentWithRestartRestartsInsteadOfCompletin
         EXPECT_TRUE(successful);
         EXPECT_EQ(completed, !restart);
         EXPECT_EQ(app->RestartCount(), restart ? 1 : 0);
+    }
+}
+
+// A 20 GB (sparse) file where a local file belongs is never read: it is set aside whole with a warning
+// that names it, the start goes on with an empty record, and the next save and load work as ever.
+TEST_F(LocalFilesTest, AHugeLocalFileIsSetAsideUnreadAndTheStartGoesOn) {
+    auto app = AppContent::Instance();
+    struct Case {
+        const char* what;
+        std::string path;
+        std::function<std::shared_ptr<Tarsil::Command::AbstractCommand>()> load;
+    };
+    const std::vector<Case> cases = {
+        {"the player file", UserPath(), [] { return Make<LoadLocalUserDataCommand>(); }},
+        {"the environment file", app->GetLocalEnvironmentFilePath(),
+         [] { return Make<LoadLocalEnvironmentCommand>(); }},
+        {"the attribution file", app->GetLocalAppsFlyerFilePath(),
+         [] { return Make<LoadLocalAppsFlyerDataCommand>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir.path() / "data");
+        fs::create_directories(fs::path(c.path).parent_path());
+        {
+            const int fd = ::open(c.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::ftruncate(fd, off_t{20} << 30), 0);
+            ::close(fd);
+        }
+        Engine::Log::Clear();
+        app->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
+        ASSERT_TRUE(Run(c.load()));
+        EXPECT_TRUE(Engine::Log::Contains(c.path)) << "no warning names " << c.path;
+        EXPECT_FALSE(fs::exists(c.path));
+        EXPECT_EQ(fs::file_size(c.path + LoadLocalUserDataCommand::UNREADABLE_SUFFIX), uint64_t{20} << 30);
+        EXPECT_EQ(app->PendingLocalLoadUserData->GMT, "");
+    }
+    // The player is saved and read back over what was set aside.
+    app->PendingLocalLoadUserData->GMT = "G-AFTER";
+    ASSERT_TRUE(Run(Make<SaveLocalUserDataCommand>()));
+    app->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
+    ASSERT_TRUE(Run(Make<LoadLocalUserDataCommand>()));
+    EXPECT_EQ(app->PendingLocalLoadUserData->GMT, "G-AFTER");
+}
+
+// Something put where the player file belongs during a run (a folder, with files in it) does not
+// make the next save fail: the save sets it aside, as a start would, with a warning, and writes the
+// player, whom the next start reads.
+TEST_F(LocalFilesTest, AFolderPutWhereThePlayerFileBelongsDuringARunIsSetAsideByTheNextSave) {
+    auto app = AppContent::Instance();
+    const std::string path = UserPath();
+    app->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
+    app->PendingLocalLoadUserData->GMT = "G-FIRST";
+    ASSERT_TRUE(Run(Make<SaveLocalUserDataCommand>()));
+
+    fs::remove(path);
+    WriteFile(path + "/inside/photo.jpg", Bytes("jpg"));
+    Engine::Log::Clear();
+    app->PendingLocalLoadUserData->GMT = "G-REGISTERED";
+    auto save = Make<SaveLocalUserDataCommand>();
+    bool successful = false;
+    save->OnComplete().Add([&] { successful = save->WasSuccessful; });
+    ASSERT_TRUE(Run(save));
+    EXPECT_TRUE(successful);
+    EXPECT_TRUE(Engine::Log::Contains(path + " is a folder")) << "no warning names " << path;
+    EXPECT_TRUE(fs::is_regular_file(path));
+    const std::string aside = path + LoadLocalUserDataCommand::UNREADABLE_SUFFIX;
+    EXPECT_EQ(ReadFile(aside + "/inside/photo.jpg"), Bytes("jpg"));
+
+    app->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
+    Engine::Log::Clear();
+    ASSERT_TRUE(Run(Make<LoadLocalUserDataCommand>()));
+    EXPECT_EQ(app->PendingLocalLoadUserData->GMT, "G-REGISTERED");
+    for (const auto& line : Engine::Log::Lines())
+        EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
+}
+
+// On a full disk a save that would write what the player file already holds counts as done, with a
+// warning, and the file stays as it is; a save of anything else fails as before.
+TEST_F(LocalFilesTest, ASaveOnAFullDiskOfWhatTheFileAlreadyHoldsCountsAsDone) {
+    const std::string data = dir.str() + "/data";
+    CacheTesting::ScopedTmpfs disk(data, 64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+    auto app = AppContent::Instance();
+    app->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
+    app->PendingLocalLoadUserData->GMT = "G-SAVED";
+    ASSERT_TRUE(Run(Make<SaveLocalUserDataCommand>()));
+    const auto saved = ReadFile(UserPath());
+    {
+        std::ofstream fill(data + "/fill", std::ios::binary);
+        const std::vector<char> block(1024, 'f');
+        while (fill.write(block.data(), static_cast<std::streamsize>(block.size())))
+            fill.flush();
+    }
+    for (const std::string gmt : {"G-SAVED", "G-CHANGED"}) {
+        SCOPED_TRACE(gmt);
+        Engine::Log::Clear();
+        app->PendingLocalLoadUserData->GMT = gmt;
+        auto save = Make<SaveLocalUserDataCommand>();
+        bool successful = false;
+        save->OnComplete().Add([&] { successful = save->WasSuccessful; });
+        ASSERT_TRUE(Run(save));
+        EXPECT_EQ(successful, gmt == "G-SAVED");
+        EXPECT_EQ(Engine::Log::Contains("already holds the player"), gmt == "G-SAVED");
+        EXPECT_EQ(ReadFile(UserPath()), saved);
     }
 }
