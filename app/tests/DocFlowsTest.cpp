@@ -271,6 +271,7 @@ TEST_P(DocFlowsTest, PlaysAsWritten) {
         }
         if (!written.endsByItself && !written.piped && !quit) run.Write("quit\n");
         EXPECT_EQ(run.WaitForExit(kBound), written.exitStatus) << run.Output().substr(seen);
+        Vexlo::Run::Testing::ExpectNoRawPlaceholder(run.Output());
         if (HasFailure()) {
             ADD_FAILURE() << "the whole output:\n" << run.Output();
             return;
