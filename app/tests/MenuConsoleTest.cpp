@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIQuery.h"
 #include "framework/content/AbstractContent.h"
@@ -112,8 +113,8 @@ TEST_F(MenuConsoleTest, TheMenusKenoItemsShowTheirPromptsOnTheRunsScreen) {
     }
 }
 
-// The menu's keno prompts fit the run's screen: every text and button a player can see has its
-// middle on the screen, and a tap on the close button closes the prompt.
+// The menu's keno prompts fit the run's screen: every text and button a player can see outside the
+// scrolling lists has its middle on the screen, and a tap on the close button closes the prompt.
 TEST_F(MenuConsoleTest, TheMenusKenoPromptsFitTheRunsScreenAndTheirCloseButtonClosesThem) {
     AppContent::Instance()->InitAppMenu();
     struct Case {
@@ -146,6 +147,8 @@ TEST_F(MenuConsoleTest, TheMenusKenoPromptsFitTheRunsScreenAndTheirCloseButtonCl
         std::function<void(const Engine::Transform&)> visit = [&](const Engine::Transform& t) {
             auto o = t.sceneObject();
             if (!o || !o->activeInHierarchy()) return;
+            // A scrolling list's rows are the list's business: it shows them as the player scrolls.
+            if (o->GetComponent<Engine::UI::Mask>()) return;
             if ((o->GetComponent<Engine::UI::Label>() || o->GetComponent<Engine::UI::Selectable>()) &&
                 Vexlo::Run::ScreenDump::Visible(*o)) {
                 Engine::Vector2 point;
@@ -160,9 +163,7 @@ TEST_F(MenuConsoleTest, TheMenusKenoPromptsFitTheRunsScreenAndTheirCloseButtonCl
         ASSERT_TRUE(canvas);
         visit(*root->transform());
         EXPECT_GT(checked, 3);
-        printed = Enter(
-            std::string("tap \"QuibboApplication/FWContentRootUGUI/[CG] - UGUI PROMPT/") + c.close + "\"",
-            0.2);
+        printed = Enter(std::string("tap \"[CG] - UGUI PROMPT/") + c.close + "\"", 0.2);
         printed += RunUntilPrinted(std::string("closed [UGUI PROMPT] ") + c.screen);
         EXPECT_EQ(printed.find("off the screen"), std::string::npos) << printed;
         EXPECT_NE(printed.find(std::string("closed [UGUI PROMPT] ") + c.screen), std::string::npos)

@@ -59,15 +59,8 @@ public:
         PlayIn();
     }
     void InternalInit() { InitAfterPlayInComplete(); }
-    // A screen asked to go before its layout arrived (another screen shown in its group while it
-    // loaded) has nothing on screen to play out: it completes at once, and the layout, should it
-    // still come, is destroyed with the disposed controller.
     void InternalPlayOut() {
         m_IsInTransition = true;
-        if (!m_Content) {
-            PlayOutComplete();
-            return;
-        }
         PlayOut();
     }
     // True from the start of play-in until it completes, and again from the start of play-out: the
