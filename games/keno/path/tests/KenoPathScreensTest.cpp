@@ -201,7 +201,7 @@ TEST_F(KenoPathScreensTest, TheRegistrationModalAskedToGoBeforeItsLayoutArrivesN
             EXPECT_EQ(Active("UGUI PROMPT"), modal) << "the first one comes as before";
             EXPECT_EQ(playedIn, 1);
             modal->ClearSelf();
-            Advance(2);
+            WaitUntil([&] { return modal->IsDisposed(); });
             EXPECT_TRUE(modal->IsDisposed());
         } else {
             EXPECT_EQ(playedIn, 0) << "the modal never came on screen";
@@ -210,7 +210,7 @@ TEST_F(KenoPathScreensTest, TheRegistrationModalAskedToGoBeforeItsLayoutArrivesN
         if (then == Then::OtherPrompt) {
             EXPECT_EQ(Active("UGUI PROMPT"), next) << "the other prompt replaced it";
             next->ClearSelf();
-            Advance(2);
+            WaitUntil([&] { return next->IsDisposed(); });
         }
         EXPECT_FALSE(Active("UGUI PROMPT"));
     }
