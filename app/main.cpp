@@ -1,5 +1,10 @@
 // vexlo-app: the app, headless, against the local game server (or a given one); see --help.
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +74,49 @@ extern "C" void HandleStopSignal(int) {
     RunSession::RequestStop();
 }
 
+pid_t s_RunPid = 0;
+
+extern "C" void ForwardStopSignal(int stop) {
+    if (s_RunPid > 0) kill(s_RunPid, stop);
+}
+
+// A temporary data folder goes however the run ends, a crash or a kill included: the process forks,
+// the child runs the app and returns from here, and the parent waits for it, removes the folder and
+// ends as the child did. A stop signal sent to the parent is passed on, so the run stops as asked;
+// the child goes with its parent should the parent be killed.
+void RemoveFolderWhenTheRunEnds(const std::string& folder) {
+    std::fflush(nullptr);
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    // Without a parent to watch it the run still removes its folder when it ends normally.
+    if (child < 0) return;
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(RunSession::StartFailed);
+        return;
+    }
+    s_RunPid = child;
+    struct sigaction forward {};
+    forward.sa_handler = ForwardStopSignal;
+    sigemptyset(&forward.sa_mask);
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        sigaction(stop, &forward, nullptr);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    if (WIFSIGNALED(status)) {
+        // Ends by the same signal, so the caller sees what the run met (no second core dump).
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(WTERMSIG(status), SIG_DFL);
+        raise(WTERMSIG(status));
+        _exit(128 + WTERMSIG(status));
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : RunSession::StartFailed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +145,7 @@ int main(int argc, char** argv) {
     if (temporary) {
         dataDir = MakeTempFolder();
         if (dataDir.empty()) return Fail("cannot make a temporary data folder");
+        RemoveFolderWhenTheRunEnds(dataDir);
     } else {
         std::error_code ec;
         std::filesystem::create_directories(dataDir, ec);

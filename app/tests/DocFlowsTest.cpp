@@ -297,6 +297,7 @@ TEST_P(DocFlowsTest, PlaysAsWritten) {
         if (!written.piped && !written.endsByItself && !quits) run.Write("quit\n");
         run.CloseInput();
         EXPECT_EQ(run.WaitForExit(kBound), written.exitStatus) << run.Output().substr(seen);
+        Vexlo::Run::Testing::ExpectNoRawPlaceholder(run.Output());
         if (HasFailure()) {
             ADD_FAILURE() << "the whole output:\n" << run.Output();
             return;

@@ -9,12 +9,20 @@
 
 #include "app/Console.h"
 #include "app/MenuCommands.h"
+#include "app/ScreenDump.h"
 #include "app/ScreenPrinter.h"
 #include "devserver/GameServer.h"
 #include "engine/core/Clipboard.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIQuery.h"
+#include "framework/content/AbstractContent.h"
 #include "results/keno/KenoWinnersPromptController.h"
 #include "rewards/prompts/TokenLeaderboardPromptController.h"
 #include "server/data/AppDataVO.h"
@@ -101,6 +109,66 @@ TEST_F(MenuConsoleTest, TheMenusKenoItemsShowTheirPromptsOnTheRunsScreen) {
         EXPECT_FALSE(AppContent::Instance()->IsAppMenuShowing());
         Active("UGUI PROMPT")->ClearSelf();
         Enter("", 0.7);
+        EXPECT_FALSE(Active("UGUI PROMPT"));
+    }
+}
+
+// The menu's keno prompts fit the run's screen: every text and button a player can see outside the
+// scrolling lists has its middle on the screen, and a tap on the close button closes the prompt.
+TEST_F(MenuConsoleTest, TheMenusKenoPromptsFitTheRunsScreenAndTheirCloseButtonClosesThem) {
+    AppContent::Instance()->InitAppMenu();
+    struct Case {
+        const char* item;
+        const char* screen;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"KENO WINNERS", "KenoWinnersPromptController", "KenoWinnersPrompt/Visuals/CloseButton"},
+        {"TOKEN LEADERBOARD", "TokenLeaderboardPromptController",
+         "TokenLeaderboardPrompt/Visuals/CloseButton"}};
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Enter("menu", 0.1);
+        for (int i = 0; i < 40 && !Engine::UI::UIQuery::FindByLabel(c.item); ++i)
+            Enter("", 0.25);
+        Enter("", 0.5);
+        std::string printed = Enter(std::string("tap ") + c.item, 0.2);
+        printed += RunUntilPrinted(std::string("screen [UGUI PROMPT] ") + c.screen);
+        auto prompt = Active("UGUI PROMPT");
+        ASSERT_TRUE(prompt) << printed;
+        for (int i = 0; i < 40 && prompt->IsInTransition(); ++i)
+            Enter("", 0.25);
+        ASSERT_FALSE(prompt->IsInTransition());
+        auto root = prompt->GetContent<Tarsil::Content::AbstractContent>()->SceneObject();
+        auto canvas = root->GetComponent<Engine::UI::Canvas>();
+        int checked = 0;
+        std::function<void(const Engine::Transform&)> visit = [&](const Engine::Transform& t) {
+            auto o = t.sceneObject();
+            if (!o || !o->activeInHierarchy()) return;
+            // A scrolling list's rows are the list's business: it shows them as the player scrolls.
+            if (o->GetComponent<Engine::UI::Mask>()) return;
+            if ((o->GetComponent<Engine::UI::Label>() || o->GetComponent<Engine::UI::Selectable>()) &&
+                Vexlo::Run::ScreenDump::Visible(*o)) {
+                Engine::Vector2 point;
+                ASSERT_TRUE(Engine::UI::EventSystem::ScreenPointOf(*o, point));
+                EXPECT_TRUE(point.x >= 0 && point.x <= width && point.y >= 0 && point.y <= height)
+                    << Engine::UI::UIQuery::PathOf(*o) << " at " << point.x << "," << point.y;
+                ++checked;
+            }
+            for (size_t i = 0; i < t.childCount(); ++i)
+                if (auto child = t.GetChild(i)) visit(*child);
+        };
+        ASSERT_TRUE(canvas);
+        visit(*root->transform());
+        EXPECT_GT(checked, 3);
+        printed = Enter(std::string("tap \"[CG] - UGUI PROMPT/") + c.close + "\"", 0.2);
+        printed += RunUntilPrinted(std::string("closed [UGUI PROMPT] ") + c.screen);
+        EXPECT_EQ(printed.find("off the screen"), std::string::npos) << printed;
+        EXPECT_NE(printed.find(std::string("closed [UGUI PROMPT] ") + c.screen), std::string::npos)
+            << printed;
+        Enter("", 0.5);
         EXPECT_FALSE(Active("UGUI PROMPT"));
     }
 }

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <regex>
 #include <stdexcept>
 
 #include "devserver/GameServer.h"
@@ -193,9 +194,17 @@ std::vector<std::string> FastRunArgs(const std::vector<std::string>& more) {
     return args;
 }
 
+void ExpectNoRawPlaceholder(const std::string& output) {
+    // A screen's texts print in quotes, one to a line.
+    static const std::regex placeholder(R"re("[^"\n]*\{[A-Za-z_][A-Za-z0-9_]*\}[^"\n]*")re");
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(output, m, placeholder)) << "a raw placeholder on screen: " << m.str(0);
+}
+
 void QuitRun(RunProcess& run, double boundSeconds, int status) {
     run.Write("quit\n");
     EXPECT_EQ(run.WaitForExit(boundSeconds), status) << run.Output();
+    ExpectNoRawPlaceholder(run.Output());
 }
 
 }  // namespace Vexlo::Run::Testing

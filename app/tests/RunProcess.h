@@ -35,6 +35,7 @@ public:
     int WaitForExit(double boundSeconds);
 
     const std::string& Output() const { return m_Output; }
+    pid_t Pid() const { return m_Pid; }
 
 private:
     // Reads what arrives within the time left; false once the output has ended.
@@ -63,6 +64,9 @@ void StartLocalServer(std::unique_ptr<DevServer::GameServer>& server, bool intoC
 
 // The arguments of a run that lasts until it is told to quit, on the fast clock, then `more`.
 std::vector<std::string> FastRunArgs(const std::vector<std::string>& more = {});
+
+// Expects no text the run printed to show a placeholder its copy left unfilled ("{name}").
+void ExpectNoRawPlaceholder(const std::string& output);
 
 // Tells the run to quit and expects it to end with the status in the bound.
 void QuitRun(RunProcess& run, double boundSeconds, int status = 0);

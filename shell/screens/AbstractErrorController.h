@@ -23,6 +23,7 @@ public:
     std::shared_ptr<Engine::UI::RectTransform> ContentVisuals;
 
 protected:
+    bool BlocksInputBeneath() const override { return true; }
     void PlayIn() override;
     void PlayOut() override;
     void DisposeSelf() override;

@@ -29,6 +29,7 @@ public:
     void DispatchOnDismiss();
 
 protected:
+    bool BlocksInputBeneath() const override { return true; }
     void PlayIn() override;
     void PlayOut() override;
     void PlayOutComplete() override;

@@ -25,6 +25,7 @@ public:
     Mediator::MediatorPriority Priority() const override { return Mediator::MediatorPriority::Prompt; }
 
 protected:
+    bool BlocksInputBeneath() const override { return true; }
     void PlayIn() override;
     void PlayInComplete() override;
     void PlayOut() override;

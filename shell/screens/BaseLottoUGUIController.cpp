@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "assets/services/IMediator.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/content/AbstractContent.h"
 #include "framework/content/ContentManager.h"
+#include "framework/ui/UGUINonDrawingGraphic.h"
 #include "shell/context/AppContent.h"
 
 namespace Vexlo::Lotto::UI {
@@ -21,6 +24,26 @@ BaseLottoUGUIController::BaseLottoUGUIController(std::string contentGroupID, std
 void BaseLottoUGUIController::InitAfterPrefabLoadComplete() {
     AbstractContentController::InitAfterPrefabLoadComplete();
     PlaceCanvas();
+    if (BlocksInputBeneath()) AddInputBlocker();
+}
+
+void BaseLottoUGUIController::AddInputBlocker() {
+    auto content = GetContent<Tarsil::Content::AbstractContent>();
+    auto root =
+        content ? std::dynamic_pointer_cast<Engine::UI::RectTransform>(content->transform()) : nullptr;
+    if (!root) return;
+    // First under the root, so the layout's own controls lie above it and take their taps.
+    auto object = Engine::SceneObject::CreateWithTransform<Engine::UI::RectTransform>(INPUT_BLOCKER, root);
+    auto rect = std::dynamic_pointer_cast<Engine::UI::RectTransform>(object->transform());
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({0, 0});
+    rect->SetLocalPosition({0, 0, 0});
+    rect->SetLocalScale({1, 1, 1});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetAsFirstSibling();
+    object->AddComponent<Tarsil::UGUI::UGUINonDrawingGraphic>();
 }
 
 void BaseLottoUGUIController::PlaceCanvas() {

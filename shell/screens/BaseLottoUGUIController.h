@@ -19,6 +19,9 @@ namespace Vexlo::Lotto::UI {
 class BaseLottoUGUIController : public Tarsil::Content::AbstractContentController,
                                 public Mediator::IMediatorClient {
 public:
+    // The full-screen hit area under a dialog's layout.
+    static constexpr char INPUT_BLOCKER[] = "InputBlocker";
+
     BaseLottoUGUIController(std::string contentGroupID, std::string contentPrefabID,
                             std::vector<std::string> contentRequiredLibraries);
 
@@ -43,9 +46,13 @@ public:
 
 protected:
     virtual void InternalClose() {}
+    // Whether what the screen covers takes no tap: the dialogs' bases say yes, and their layout
+    // gets a full-screen hit area beneath its own controls.
+    virtual bool BlocksInputBeneath() const { return false; }
     // Puts the layout's canvas in front of the app's UI camera: the nearer the screen's group is to
     // the camera, the higher it sorts.
     void PlaceCanvas();
+    void AddInputBlocker();
     void DisposeSelf() override;
 
     std::shared_ptr<Tarsil::Content::ContentManager> m_ContentManager;

@@ -31,6 +31,7 @@
 #include "server/data/RewardErrorDataVO.h"
 #include "server/net/services/GetSlotMachineService.h"
 #include "server/tracking/tests/TrackingRecorder.h"
+#include "shell/screens/GenericErrorController.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
 namespace {
@@ -98,6 +99,19 @@ protected:
         return label ? label->text() : "?";
     }
     static const std::vector<Dialog>& Dialogs() { return AppContent::Instance()->DialogRequests(); }
+    // What a dialog's button does besides its callback: the dialog goes, and the screen it covered
+    // takes taps again.
+    static void CloseDialogs() {
+        const auto shown = [] {
+            for (const auto& d : Dialogs())
+                if (auto dialog = d.dialog.lock(); dialog && !dialog->IsDisposed()) return dialog;
+            return std::shared_ptr<Vexlo::Lotto::UI::GenericErrorController>();
+        };
+        for (auto dialog = shown(); dialog; dialog = shown()) {
+            dialog->ClearSelf();
+            WaitUntil([&] { return dialog->IsDisposed(); });
+        }
+    }
     // Runs frames until the spin's win sequence has ended.
     static void WaitForIdle(const std::shared_ptr<ViewSlotMachineController>& screen) {
         WaitUntil([&] { return !screen->IsSpinning(); });
@@ -255,6 +269,7 @@ TEST_F(SlotMachineScreenTest, ABalanceBelowTheBetShowsNotEnoughCoinsAndSendsNoth
         EXPECT_FALSE(screen->IsSpinning());
         EXPECT_EQ(screen->CoinBalance(), k.balance);
         vo->ActionCallbackOne();
+        CloseDialogs();
         EXPECT_TRUE(screen->ListensToControls());
         screen->CloseGame();
         WaitUntil([&] { return screen->IsDisposed(); });
@@ -460,6 +475,7 @@ TEST_F(SlotMachineScreenTest, SubmissionVerdictsSetTheFlagsOrFail) {
         } else {
             EXPECT_EQ(continues, 1);
         }
+        CloseDialogs();
         screen->CloseGame();
         WaitUntil([&] { return screen->IsDisposed(); });
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/locale/StringContextualizer.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
 #include "games/keno/path/KenoMaintenancePromptContent.h"
 #include "rewards/util/AspectRatioUtil.h"
@@ -27,7 +28,15 @@ void KenoMaintenancePromptController::InitAfterPrefabLoadComplete() {
     const auto& locale = Lotto::AppContent::Instance()->LocaleManager;
     auto copy = [&locale](const char* key) { return locale ? locale->GetCopy(key) : std::string(key); };
     c.PlayLottoBtnLbl->SetText(copy(CopyConstants::CP_KENO_MAINTENANCE_PLAY_KENO_BTN));
-    c.MessageLabel->SetText(copy(CopyConstants::CP_KENO_MAINTENANCE_MESSAGE));
+    // The message names the game the player can enjoy meanwhile: the copy's own text for the
+    // placeholder when it has one, else the lotto game's name (keno is the one that is down).
+    std::string gameType = copy(CopyConstants::CP_KENO_MAINTENANCE_GAME_TYPE);
+    if (gameType == CopyConstants::CP_KENO_MAINTENANCE_GAME_TYPE)
+        gameType = copy(CopyConstants::CP_KENO_MAINTENANCE_LOTTO_GAME_TYPE);
+    const Tarsil::Util::StringContextualizer::LookupTable fill{
+        {CopyConstants::CP_KENO_MAINTENANCE_GAME_TYPE, gameType}};
+    c.MessageLabel->SetText(Tarsil::Util::StringContextualizer::ParseVars(
+        copy(CopyConstants::CP_KENO_MAINTENANCE_MESSAGE), fill));
 }
 
 void KenoMaintenancePromptController::InitAfterPlayInComplete() {

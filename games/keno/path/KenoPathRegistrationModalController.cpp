@@ -65,6 +65,10 @@ void KenoPathRegistrationModalController::PlayIn() {
 }
 
 void KenoPathRegistrationModalController::PlayOut() {
+    if (!m_Content || !m_Content->TransitionManager) {
+        AbstractModalController::PlayOutComplete();
+        return;
+    }
     m_Content->TransitionManager->StartOutro()->OnComplete(
         Engine::Bound(this, [this] { AbstractModalController::PlayOutComplete(); }));
 }

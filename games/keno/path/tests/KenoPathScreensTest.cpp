@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/EventHandlerExtensions.h"
 #include "framework/core/Subscriber.h"
+#include "framework/locale/LocaleManager.h"
 #include "games/keno/path/KenoMaintenancePromptContent.h"
 #include "games/keno/path/KenoMaintenancePromptController.h"
 #include "games/keno/path/KenoPathRegistrationModalContent.h"
@@ -25,6 +26,7 @@
 #include "games/keno/path/StartKenoPathCommand.h"
 #include "games/keno/path/tests/ManualKenoClock.h"
 #include "rewards/util/AspectRatioUtil.h"
+#include "server/data/CopyConstants.h"
 #include "server/data/UserDataVO.h"
 #include "shell/screens/tests/ScreenTestSupport.h"
 
@@ -86,9 +88,9 @@ TEST_F(KenoPathScreensTest, TheMaintenancePromptTellsAndItsButtonClosesIt) {
     EXPECT_EQ(Active("UGUI PROMPT"), prompt);
     EXPECT_EQ(ui.HeaderLabel->text(), "Be Back Soon!") << "the layout's own header";
     EXPECT_EQ(ui.PlayLottoBtnLbl->text(), "PLAY KENO");
-    EXPECT_EQ(
-        ui.MessageLabel->text(),
-        "We're preforming a scheduled maintenance!\nEnjoy {CP_KENO_MAINTENANCE_GAME_TYPE} while you wait!");
+    EXPECT_EQ(ui.MessageLabel->text(),
+              "We're preforming a scheduled maintenance!\nEnjoy Quibbo while you wait!")
+        << "the placeholder takes the lotto game's name";
     EXPECT_EQ(ui.Visuals->localScale(), Vexlo::Lotto::AspectRatioUtil::GetFullScale());
     EXPECT_FLOAT_EQ(prompt->ScreenHeight, 1080) << "the content's own height";
 
@@ -99,6 +101,43 @@ TEST_F(KenoPathScreensTest, TheMaintenancePromptTellsAndItsButtonClosesIt) {
     EXPECT_TRUE(prompt->IsClearRequested());
     Advance(0.5);
     EXPECT_TRUE(prompt->IsDisposed());
+}
+
+// The game type comes from the copy when the server's copy names it, and from the copy's lotto
+// game type otherwise; a message without the placeholder stays as it is.
+TEST_F(KenoPathScreensTest, TheMaintenanceMessagesGameTypeComesFromTheCopy) {
+    struct Case {
+        const char* message;
+        const char* gameType;
+        const char* lottoGameType;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {nullptr, "Lucky Lotto", nullptr,
+         "We're preforming a scheduled maintenance!\nEnjoy Lucky Lotto while you wait!"},
+        {nullptr, nullptr, "Daily Draw",
+         "We're preforming a scheduled maintenance!\nEnjoy Daily Draw while you wait!"},
+        {"Back at {CP_KENO_MAINTENANCE_GAME_TYPE} o'clock, {CP_KENO_MAINTENANCE_GAME_TYPE}!", nullptr,
+         nullptr, "Back at Quibbo o'clock, Quibbo!"},
+        {"Back soon.", "Lucky Lotto", nullptr, "Back soon."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        using Vexlo::Lotto::Data::CopyConstants;
+        auto locale = Make<Tarsil::Locale::LocaleManager>();
+        CopyConstants::InitDefaultCopy(locale);
+        AppContent::Instance()->LocaleManager = locale;
+        if (c.message) locale->SetCopy(CopyConstants::CP_KENO_MAINTENANCE_MESSAGE, c.message);
+        if (c.gameType) locale->SetCopy(CopyConstants::CP_KENO_MAINTENANCE_GAME_TYPE, c.gameType);
+        if (c.lottoGameType)
+            locale->SetCopy(CopyConstants::CP_KENO_MAINTENANCE_LOTTO_GAME_TYPE, c.lottoGameType);
+        auto prompt = Manager()->Show(Make<KenoMaintenancePromptController>());
+        WaitLoaded(prompt);
+        EXPECT_EQ(prompt->Content()->MessageLabel->text(), c.shown);
+        prompt->ClearSelf();
+        Advance(1);
+        EXPECT_TRUE(prompt->IsDisposed());
+    }
 }
 
 TEST_F(KenoPathScreensTest, ClosingTheMaintenancePromptEndsTheRunInTheLobby) {
@@ -133,6 +172,48 @@ TEST_F(KenoPathScreensTest, APlayerNotFullyRegisteredGetsTheModalInsteadOfARun) 
     ASSERT_TRUE(modal);
     Frames(10);
     EXPECT_EQ(server->Http().CountOn(LOAD_PATH), 0u);
+}
+
+// A second request in the prompt group while the registration modal's layout is still coming: a
+// screen of another kind replaces it (the modal never shows), one of the same kind changes nothing,
+// and a close lets the modal go as its layout arrives.
+TEST_F(KenoPathScreensTest, TheRegistrationModalAskedToGoBeforeItsLayoutArrivesNeverShows) {
+    enum class Then { OtherPrompt, SameModal, Close };
+    for (const Then then : {Then::OtherPrompt, Then::SameModal, Then::Close}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        auto modal = Manager()->Show(Make<KenoPathRegistrationModalController>());
+        int playedIn = 0;
+        modal->OnPlayInComplete.Add([&] { ++playedIn; });
+        Frames(2);  // loading: its libraries are on their way, its layout is not there
+        ASSERT_EQ(Active("UGUI PROMPT"), modal);
+        ASSERT_FALSE(modal->Content());
+        std::shared_ptr<Tarsil::Content::AbstractContentController> next;
+        if (then == Then::OtherPrompt) next = Manager()->Show(Make<KenoMaintenancePromptController>());
+        if (then == Then::SameModal) next = Manager()->Show(Make<KenoPathRegistrationModalController>());
+        if (then == Then::Close) modal->ClearSelf();
+        WaitUntil([&] {
+            if (then == Then::SameModal) return modal->Content() != nullptr;
+            return modal->IsDisposed() && (!next || Active("UGUI PROMPT") == next);
+        });
+        Advance(2);
+        if (then == Then::SameModal) {
+            EXPECT_TRUE(next->IsDisposed()) << "a second modal of the same kind is given up";
+            EXPECT_EQ(Active("UGUI PROMPT"), modal) << "the first one comes as before";
+            EXPECT_EQ(playedIn, 1);
+            modal->ClearSelf();
+            WaitUntil([&] { return modal->IsDisposed(); });
+            EXPECT_TRUE(modal->IsDisposed());
+        } else {
+            EXPECT_EQ(playedIn, 0) << "the modal never came on screen";
+            EXPECT_TRUE(modal->IsDisposed());
+        }
+        if (then == Then::OtherPrompt) {
+            EXPECT_EQ(Active("UGUI PROMPT"), next) << "the other prompt replaced it";
+            next->ClearSelf();
+            WaitUntil([&] { return next->IsDisposed(); });
+        }
+        EXPECT_FALSE(Active("UGUI PROMPT"));
+    }
 }
 
 TEST_F(KenoPathScreensTest, TheRegistrationModalShowsItsCopyAndPlaysInWithThePathAnimator) {
