@@ -12,6 +12,7 @@
 #include "engine/ui/UIQuery.h"
 #include "rewards/vip/VIPBadgeController.h"
 #include "rewards/vip/VIPStatusDataVO.h"
+#include "server/data/UIConstants.h"
 #include "server/tracking/tests/TrackingRecorder.h"
 #include "shell/navbar/tests/NavBarTestSupport.h"
 
@@ -308,8 +309,14 @@ TEST_F(NavBarTest, SignInAndRegisterHandTheirSuccessToTheAppOnceAndForgetAFailur
             std::string(which) == "sign in" ? content().SignInButton : content().RegisterButton;
         ASSERT_TRUE(IsOn(pressed));
         const int before = loginSuccesses;
+        // The flow's sign-in dialog covers the bar until the player closes it.
+        const auto closeTheDialog = [this] {
+            app->ContentManager->Clear(Vexlo::Lotto::Data::UIConstants::LAYER_UGUI_USER_LOGIN);
+            Settle();
+        };
         Tap(pressed);
         EndTheFlow(false, false);
+        closeTheDialog();
         EXPECT_EQ(bar->LoginFlowListenerCount(), 0u) << "a failed flow leaves no listener";
         SignIn::OnLoginFlowSuccess.Invoke(nullptr);
         EXPECT_EQ(loginSuccesses, before) << "a failure restarts nothing, nor does a later sign-in";
@@ -317,6 +324,7 @@ TEST_F(NavBarTest, SignInAndRegisterHandTheirSuccessToTheAppOnceAndForgetAFailur
         // Success comes twice (the main-view refresh, then the flow's success): one restart.
         Tap(pressed);
         EndTheFlow(true, true);
+        closeTheDialog();
         EXPECT_EQ(loginSuccesses, before + 1);
         EXPECT_EQ(bar->LoginFlowListenerCount(), 0u);
         SignIn::OnLoginFlowMainViewRefresh.Invoke(nullptr);
