@@ -63,22 +63,11 @@ ReceivedRequest::Pairs ReceivedRequest::ParseQuery(const std::string& query) {
 }
 
 ReceivedRequest::Pairs ReceivedRequest::FormFields() const {
-    Pairs out;
-    if (body.empty()) return out;
-    size_t start = 0;
-    while (start <= body.size()) {
-        size_t end = body.find('&', start);
-        if (end == std::string::npos) end = body.size();
-        std::string piece = body.substr(start, end - start);
-        if (!piece.empty()) {
-            size_t eq = piece.find('=');
-            if (eq == std::string::npos) {
-                out.emplace_back(FormDecode(piece), "");
-            } else {
-                out.emplace_back(FormDecode(piece.substr(0, eq)), FormDecode(piece.substr(eq + 1)));
-            }
-        }
-        start = end + 1;
+    // A URL-encoded body splits as a query string does; its pairs are decoded.
+    Pairs out = ParseQuery(body);
+    for (auto& [k, v] : out) {
+        k = FormDecode(k);
+        v = FormDecode(v);
     }
     return out;
 }

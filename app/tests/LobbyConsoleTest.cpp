@@ -65,7 +65,8 @@ TEST_F(LobbyConsoleTest, ANewGuestSeesTheLobbyAndADirectLinkTileAsksForRegistrat
           "main Keno Rush (standard, deeplink)", "main Daily Scratch"})
         EXPECT_NE(lobby.find(line), std::string::npos) << line << " in:\n" << lobby;
     EXPECT_TRUE(
-        std::regex_search(lobby, std::regex("main Power Prize \\(vevazEdede, directLink\\) \"\\$[0-9,.]+\"")))
+        std::regex_search(lobby, std::regex("main Power Prize \\(vevazEdede, directLink\\) \"\\$1,250,000\\.00\"")))
+        << "the jackpot the counter counts to, whatever it reads on the way:\n"
         << lobby;
     EXPECT_TRUE(std::regex_search(
         lobby, std::regex("main Happy Hour \\(dayParting, directLink\\) \"0[0-2]:[0-5][0-9]:[0-5][0-9]\"")))

@@ -86,6 +86,8 @@ TEST(RunCommandTest, ABadCommandLineIsAClearErrorAndStartsNoRun) {
         {{"--case", "api/2.0/lotto/load-lobby"}, "--case needs PATH=CASE, not \"api/2.0/lotto/load-lobby\""},
         {{"--case", "=partial-wins"}, "--case needs PATH=CASE"},
         {{"--case", "api/2.0/lotto/load-lobby="}, "--case needs PATH=CASE"},
+        {{"--server", "http://127.0.0.1:9/", "--case", "api/2.0/lotto/load-lobby=partial-wins"},
+         "--case needs the run's own local server"},
         {{"--ads", "sometimes"}, "--ads is success, failure or silence, not \"sometimes\""},
         {{"--tap-wait", "long"}, "--tap-wait needs a number of seconds, not \"long\""},
         {{"--until"}, "--until needs a value"},
