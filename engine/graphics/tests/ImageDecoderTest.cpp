@@ -40,9 +40,10 @@ struct Allocations {
         largest = std::max(largest, size);
         total += size;
     }
+    static void OnFree(const volatile void*) {}
     static bool Available() {
         static const bool installed = __sanitizer_install_malloc_and_free_hooks &&
-                                      __sanitizer_install_malloc_and_free_hooks(OnMalloc, nullptr) != 0;
+                                      __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
         return installed;
     }
     // Counts what the call allocates; false when allocations cannot be seen.
