@@ -51,7 +51,8 @@ private:
 // so, into the headers or the body) cannot hold a connection thread for long: the headers within
 // headerSeconds of the request's first byte; the body at bodyBytesPerSecond at least, counted from
 // the end of the headers, once bodyGraceSeconds have passed; the whole within requestSeconds. Past
-// any of them the connection is closed. The time the answer takes is not counted.
+// any of them the connection is closed (after the library's 400, when it writes one). The time the
+// answer takes is not counted.
 struct RequestDeadlines {
     double headerSeconds = 5;
     double bodyGraceSeconds = 5;
@@ -60,7 +61,9 @@ struct RequestDeadlines {
 };
 
 // The HTTP server with the deadlines on every request it reads. The library's own time-out applies
-// to each read alone, which a byte now and then always beats.
+// to each read alone, which a byte now and then always beats. A connection is served as the library
+// serves it (kept alive up to its count, each next request awaited up to its keep-alive time), on a
+// stream of its own that reads under the deadlines and wakes within 0.1 s when the server stops.
 class DeadlineHttpServer : public httplib::Server {
 public:
     void SetDeadlines(const RequestDeadlines& deadlines) { m_Deadlines = deadlines; }
