@@ -66,6 +66,8 @@ void AddAccountCommands(Console& console) {
                 }
             } else if (!browser || !browser->IsOpen()) {
                 Say("page: no in-app page is open");
+            } else if (const std::string over = Platform::WebView::LinkOverBounds(rest); !over.empty()) {
+                Say("page: the link is refused: " + over);
             } else if (rest.empty() || !browser->FollowLink(rest)) {
                 Say("page: usage: page LINK");
             } else {

@@ -1,5 +1,7 @@
 // The local game server under hostile load: how long a normal GET waits while 1,000 clients hold
-// connections open without sending anything (goal: within 100 ms), and how much the process's
+// connections open without sending anything (goal: within 100 ms), while 2,000 clients trickle a
+// byte every 1.5 s into their requests' headers or bodies (goal: within 100 ms; past the thread
+// bound, 2,100 of them, a GET once their deadlines cut them off), and how much the process's
 // resident memory grows while a client posts 512 MiB, declared and chunked (goal: within 64 MB;
 // status 0 is a connection the server closed on a chunked body).
 #include <benchmark/benchmark.h>
@@ -8,10 +10,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devserver/Server.h"
@@ -82,6 +88,83 @@ BENCHMARK(BM_GetBehindIdleConnections)
     ->Arg(60)
     ->Arg(1000)
     ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Clients each sending a byte every 1.5 s into a request, half into the headers, half into a body
+// of 1,000 bytes declared; a GET is timed 2 s into the trickle and again 8 s into it, past the
+// request deadlines. The trickle ends after 10 s.
+void BM_GetBehindSlowSenders(benchmark::State& state) {
+    Server server;
+    server.Route("ping", [](const ReceivedRequest&) { return Answer::Json("pong"); });
+    server.Route("upload", [](const ReceivedRequest&) { return Answer::Json("{}"); });
+    if (!server.Start()) {
+        state.SkipWithError("cannot start the server");
+        return;
+    }
+    const int slow = static_cast<int>(state.range(0));
+    double duringMs = 0, afterMs = 0;
+    size_t closed = 0;
+    const auto timedGet = [&]() {
+        const auto start = std::chrono::steady_clock::now();
+        httplib::Client client("127.0.0.1", server.Port());
+        client.set_read_timeout(60, 0);
+        auto res = client.Get("/ping");
+        if (!res || res->body != "pong") state.SkipWithError("the GET was not answered");
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        std::vector<int> fds;
+        for (int i = 0; i < slow; ++i) {
+            const int fd = Connect(server.Port());
+            if (fd < 0) continue;
+            const std::string start =
+                i % 2 ? "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n"
+                      : "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+            send(fd, start.data(), start.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            fds.push_back(fd);
+        }
+        if (fds.size() != static_cast<size_t>(slow)) state.SkipWithError("not every slow client connected");
+        std::vector<bool> open(fds.size(), true);
+        std::atomic<bool> stop{false};
+        const auto trickleStart = std::chrono::steady_clock::now();
+        std::thread trickle([&] {
+            const auto end = trickleStart + std::chrono::seconds(10);
+            while (!stop && std::chrono::steady_clock::now() < end) {
+                for (size_t i = 0; i < fds.size(); ++i) {
+                    // What the server answered (a 400) is read and dropped, up to its closing.
+                    char buffer[1024];
+                    ssize_t n = 0;
+                    while (open[i] && (n = recv(fds[i], buffer, sizeof buffer, MSG_DONTWAIT)) > 0) {
+                    }
+                    if (n == 0 || (n < 0 && errno != EAGAIN)) open[i] = false;
+                    if (open[i] && send(fds[i], "s", 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN)
+                        open[i] = false;
+                }
+                for (int w = 0; w < 15 && !stop; ++w)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        std::this_thread::sleep_until(trickleStart + std::chrono::seconds(2));
+        duringMs = timedGet();
+        std::this_thread::sleep_until(trickleStart + std::chrono::seconds(8));
+        afterMs = timedGet();
+        stop = true;
+        trickle.join();
+        closed = static_cast<size_t>(std::count(open.begin(), open.end(), false));
+        for (const int fd : fds)
+            close(fd);
+    }
+    state.counters["slow_senders"] = slow;
+    state.counters["get_during_ms"] = duringMs;
+    state.counters["get_after_deadlines_ms"] = afterMs;
+    state.counters["cut_off"] = static_cast<double>(closed);
+    server.Stop();
+}
+BENCHMARK(BM_GetBehindSlowSenders)
+    ->Arg(2000)
+    ->Arg(2100)
+    ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

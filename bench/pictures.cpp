@@ -1,5 +1,6 @@
 // Cost of decoding one picture: real ones of the game data and the local server beside hostile ones
-// (a file that declares far more than it holds, a progressive JPEG of many empty scans) and the
+// (a file that declares far more than it holds, a chunk declaring 2 GB, compressed texts that inflate
+// to far more than the picture, a progressive JPEG of many empty scans) and the
 // worst pictures the decoder's bounds still let through. The goal: no picture of at most 64 KB
 // costs more than 50 ms of CPU (the CPU column) or 32 MB (peak_MB: what one decode adds to the
 // peak resident memory of a process of its own). A picture of at most 64 KB whose peak is above
@@ -118,8 +119,9 @@ Bytes EmptyScansJpeg(int width, int height, int components, int scans) {
     return out;
 }
 
-// A PNG of one grey, RGBA, its data deflated as hard as zlib can.
-Bytes FlatPng(int width, int height) {
+// A PNG of one grey, RGBA, its data deflated as hard as zlib can, behind `texts` compressed text
+// chunks of about 8 KB, each of which inflates to 1,000,000 bytes.
+Bytes FlatPng(int width, int height, int texts = 0) {
     const size_t row = static_cast<size_t>(width) * 4 + 1;
     Bytes raw(row * static_cast<size_t>(height), 0x80);
     for (size_t y = 0; y < static_cast<size_t>(height); ++y)
@@ -145,6 +147,22 @@ Bytes FlatPng(int width, int height) {
     be32(header, static_cast<uint32_t>(height));
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA
     chunk("IHDR", header);
+    if (texts > 0) {
+        Bytes text(1'000'000, 0);
+        uint32_t noise = 12345;
+        for (size_t i = 0; i < 8000; ++i) {
+            noise = noise * 1103515245u + 12345u;
+            text[i] = static_cast<uint8_t>(noise >> 24);
+        }
+        uLongf textSize = compressBound(text.size());
+        Bytes zText = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
+        const size_t prefix = zText.size();
+        zText.resize(prefix + textSize);
+        if (compress2(zText.data() + prefix, &textSize, text.data(), text.size(), 9) != Z_OK) return {};
+        zText.resize(prefix + textSize);
+        for (int t = 0; t < texts; ++t)
+            chunk("zTXt", zText);
+    }
     chunk("IDAT", packed);
     chunk("IEND", {});
     return out;
@@ -271,6 +289,26 @@ BENCHMARK_CAPTURE(Hostile, huge_size_png, "devserver/fixtures/media/broken/huge-
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Hostile, huge_size_jpg, "devserver/fixtures/media/broken/huge-size.jpg")
     ->Unit(benchmark::kMillisecond);
+// 1,043 bytes whose one chunk declares 0x7FFFFFF0 bytes.
+BENCHMARK_CAPTURE(Hostile, chunk_tEXt_huge_png, "devserver/fixtures/media/broken/chunk-tEXt-huge.png")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hostile, chunk_zTXt_huge_png, "devserver/fixtures/media/broken/chunk-zTXt-huge.png")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hostile, chunk_iTXt_huge_png, "devserver/fixtures/media/broken/chunk-iTXt-huge.png")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hostile, chunk_sPLT_huge_png, "devserver/fixtures/media/broken/chunk-sPLT-huge.png")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hostile, chunk_pCAL_huge_png, "devserver/fixtures/media/broken/chunk-pCAL-huge.png")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hostile, chunk_sCAL_huge_png, "devserver/fixtures/media/broken/chunk-sCAL-huge.png")
+    ->Unit(benchmark::kMillisecond);
+// A picture behind texts that inflate to far more than it holds: it decodes, the texts unread.
+BENCHMARK_CAPTURE(Real, text_chunks_png, "devserver/fixtures/media/broken/text-chunks.png")
+    ->Unit(benchmark::kMillisecond);
+static void TextChunksPng(benchmark::State& state) {
+    Decode(state, FlatPng(64, 64, static_cast<int>(state.range(0))), true);
+}
+BENCHMARK(TextChunksPng)->ArgName("texts")->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The worst the bounds let through: the most pixels a small file may declare (the decoding memory
 // any picture may take), with as many empty scans as a picture may have (together 20 passes over

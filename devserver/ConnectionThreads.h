@@ -47,4 +47,32 @@ private:
     bool m_Shutdown = false;
 };
 
+// How long a request may take to arrive, so that a client that trickles it (a byte every second or
+// so, into the headers or the body) cannot hold a connection thread for long: the headers within
+// headerSeconds of the request's first byte; the body at bodyBytesPerSecond at least, counted from
+// the end of the headers, once bodyGraceSeconds have passed; the whole within requestSeconds. Past
+// any of them the connection is closed (after the library's 400, when it writes one). The time the
+// answer takes is not counted.
+struct RequestDeadlines {
+    double headerSeconds = 5;
+    double bodyGraceSeconds = 5;
+    double bodyBytesPerSecond = 1024;
+    double requestSeconds = 120;
+};
+
+// The HTTP server with the deadlines on every request it reads. The library's own time-out applies
+// to each read alone, which a byte now and then always beats. A connection is served as the library
+// serves it (kept alive up to its count, each next request awaited up to its keep-alive time), on a
+// stream of its own that reads under the deadlines and wakes within 0.1 s when the server stops.
+class DeadlineHttpServer : public httplib::Server {
+public:
+    void SetDeadlines(const RequestDeadlines& deadlines) { m_Deadlines = deadlines; }
+    const RequestDeadlines& Deadlines() const { return m_Deadlines; }
+
+private:
+    bool process_and_close_socket(socket_t sock) override;
+
+    RequestDeadlines m_Deadlines;
+};
+
 }  // namespace Vexlo::DevServer

@@ -216,14 +216,15 @@ GameServer::GameServer()
         const std::string rest =
             request.path.substr(std::string("/").size() + std::string(BUNDLE_PATH).size());
         auto bytes = ReadServedFile(BundleFolder(), rest);
-        if (!bytes) return Answer::Status(404, "no bundle " + rest);
+        // Names no part of the request: a 404 would echo whatever a client put into the path.
+        if (!bytes) return Answer::Status(404, "no bundle");
         return Answer::Bytes(*bytes, "application/octet-stream");
     });
     m_Server.RoutePrefix(MEDIA_PATH, [this](const ReceivedRequest& request) {
         const std::string rest =
             request.path.substr(std::string("/").size() + std::string(MEDIA_PATH).size());
         auto bytes = ReadServedFile(MediaFolder(), rest);
-        if (!bytes) return Answer::Status(404, "no media " + rest);
+        if (!bytes) return Answer::Status(404, "no media");
         return Answer::Bytes(*bytes, MediaContentType(rest));
     });
     // The keno check answers from the contest schedule, unless a test picked a fixture case.

@@ -52,7 +52,7 @@ std::string Server::DefaultFixtureFolder() {
     return (std::filesystem::path(VEXLO_DEVSERVER_DIR) / "fixtures").string();
 }
 
-Server::Server() : m_Http(std::make_unique<httplib::Server>()), m_FixtureFolder(DefaultFixtureFolder()) {}
+Server::Server() : m_Http(std::make_unique<DeadlineHttpServer>()), m_FixtureFolder(DefaultFixtureFolder()) {}
 
 Server::~Server() {
     Stop();
@@ -144,6 +144,7 @@ bool Server::Start(int port) {
     // Also how long a new connection may wait before its first byte.
     m_Http->set_keep_alive_timeout(IDLE_CONNECTION_SECONDS);
     m_Http->set_payload_max_length(m_MaxBodyBytes);
+    m_Http->SetDeadlines(m_Deadlines);
     // The library owns the queue it is handed (a raw pointer is its interface) and deletes it when it stops.
     m_Http->new_task_queue = [] { return new ConnectionThreads(); };
     if (port == 0) {
@@ -177,7 +178,7 @@ void Server::Stop() {
     m_Http->stop();
     m_Thread.join();
     // A server object serves once; a later Start binds a fresh one.
-    m_Http = std::make_unique<httplib::Server>();
+    m_Http = std::make_unique<DeadlineHttpServer>();
 }
 
 std::string Server::BaseURL() const {

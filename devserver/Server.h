@@ -12,11 +12,8 @@
 #include <vector>
 
 #include "devserver/Answer.h"
+#include "devserver/ConnectionThreads.h"
 #include "devserver/ReceivedRequest.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace Vexlo::DevServer {
 
@@ -25,7 +22,8 @@ namespace Vexlo::DevServer {
 // and records every request it receives. It runs on its own threads, one per open connection, so
 // that a delayed, stalled or trickling answer, or a client that connects and stays silent, never
 // holds up another client; a connection silent for IDLE_CONNECTION_SECONDS before a request is
-// closed. Every method may be called from the test's thread while it runs.
+// closed, and so is one whose request comes slower than its deadlines allow. Every method may be
+// called from the test's thread while it runs.
 class Server {
 public:
     using Handler = std::function<Answer(const ReceivedRequest&)>;
@@ -42,6 +40,9 @@ public:
     void SetMaxBodyBytes(size_t bytes) { m_MaxBodyBytes = bytes; }
     size_t MaxBodyBytes() const { return m_MaxBodyBytes; }
     static constexpr int IDLE_CONNECTION_SECONDS = 2;
+    // How slowly a request may arrive (see RequestDeadlines). Takes effect at the next Start.
+    void SetRequestDeadlines(const RequestDeadlines& deadlines) { m_Deadlines = deadlines; }
+    const RequestDeadlines& GetRequestDeadlines() const { return m_Deadlines; }
 
     // Binds to 127.0.0.1 on the port (0: a free one) and starts serving; false when it cannot bind.
     bool Start(int port = 0);
@@ -101,11 +102,12 @@ private:
     bool WaitForStallRelease(uint64_t generation);
     bool WaitForTrickleChunk(double intervalSeconds);
 
-    std::unique_ptr<httplib::Server> m_Http;
+    std::unique_ptr<DeadlineHttpServer> m_Http;
     std::thread m_Thread;
     int m_Port = 0;
     std::atomic<bool> m_ListenEnded{false};
     size_t m_MaxBodyBytes = DEFAULT_MAX_BODY_BYTES;
+    RequestDeadlines m_Deadlines;
 
     mutable std::mutex m_Mutex;  // routes, scripts, cases, record
     std::map<std::string, Handler> m_Routes;

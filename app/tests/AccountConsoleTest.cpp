@@ -97,6 +97,15 @@ TEST_F(AccountConsoleTest, AGuestRegistersInThePageAndComesBackGold) {
         browser->Opened().back().url.find(AppContent::Instance()->Environment + "api/1.0/lotto/register?"),
         0u);
 
+    // A link over the bounds is refused, saying why, and the page stays open for the next one.
+    const std::string refused =
+        Enter("page app://regcomplete/?gmt=G-LOCAL-1001&email=local.player%40example.com&fullName=" +
+              std::string(3000, 'A'));
+    EXPECT_EQ(refused.find("page: the link is refused: a field of the link has 3000 bytes, more than 2048"),
+              0u)
+        << refused;
+    EXPECT_EQ(refused.find("AAAA"), std::string::npos);
+    EXPECT_TRUE(browser->IsOpen());
     const std::string said = Enter(
         "page app://regcomplete/?gmt=G-LOCAL-1001&email=local.player%40example.com&emailHash=EH"
         "&fullName=Local%20Player&fullRegister=true");

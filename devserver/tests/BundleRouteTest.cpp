@@ -90,3 +90,28 @@ TEST_F(BundleRouteTest, TheMediaFilesAreRealPicturesTypedByTheirExtension) {
         EXPECT_EQ(missing->status, 404) << path;
     }
 }
+
+// A 404 of either folder names no part of the path, however long or whatever it holds.
+TEST_F(BundleRouteTest, AMissingFileIsAnsweredWithoutEchoingThePath) {
+    struct Case {
+        std::string path;
+        std::string part;  // of the path, which the answer must not hold
+        const char* body;
+    };
+    const Case cases[] = {
+        {"/bundles//etc/passwd", "passwd", "no bundle"},
+        {"/bundles/" + std::string(4000, 'a'), "aaaa", "no bundle"},
+        {"/bundles/ANDROID/none.bundle", "none", "no bundle"},
+        {"/media/G-LOCAL-1001/a%40b.c.png", "G-LOCAL-1001", "no media"},
+        {"/media/tiles/none.png", "none", "no media"},
+        {"/media/" + std::string(4000, 'b'), "bbbb", "no media"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.substr(0, 40));
+        auto missing = Get(c.path);
+        ASSERT_TRUE(missing);
+        EXPECT_EQ(missing->status, 404);
+        EXPECT_EQ(missing->body.find(c.part), std::string::npos);
+        EXPECT_EQ(missing->body, c.body);
+    }
+}

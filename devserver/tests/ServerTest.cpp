@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -222,12 +224,15 @@ public:
     SilentClient(const SilentClient&) = delete;
     SilentClient& operator=(const SilentClient&) = delete;
     bool Connected() const { return m_Connected; }
+    int Fd() const { return m_Fd; }
     // True once the server has closed its side; waits for that at most the given time.
     bool ClosedByServer(int waitMilliseconds) const {
         pollfd p{m_Fd, POLLIN, 0};
         if (poll(&p, 1, waitMilliseconds) <= 0) return false;
         char c;
-        return recv(m_Fd, &c, 1, MSG_DONTWAIT) == 0;
+        const ssize_t n = recv(m_Fd, &c, 1, MSG_DONTWAIT);
+        // A close with data of ours unread resets the connection.
+        return n == 0 || (n < 0 && errno == ECONNRESET);
     }
 
 private:
@@ -262,6 +267,117 @@ TEST_F(ServerTest, ASilentConnectionIsClosedAfterAShortWait) {
     // Generous against a busy machine; without a wait for the first byte it would stay open.
     EXPECT_TRUE(silent.ClosedByServer(30'000));
     EXPECT_TRUE(server.Received().empty());
+}
+
+// A client that sends its request a little at a time, when told to, and keeps what it receives;
+// closes on destruction.
+class SlowSender {
+public:
+    SlowSender(int port, std::string request) : m_Client(port), m_Request(std::move(request)) {}
+    bool Connected() const { return m_Client.Connected(); }
+    // Reads what has come; false once the server has closed the connection.
+    bool Receive() {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = recv(m_Client.Fd(), buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n > 0) {
+                m_Received.append(buffer, static_cast<size_t>(n));
+                continue;
+            }
+            if (n == 0 || errno != EAGAIN) m_Closed = true;
+            return !m_Closed;
+        }
+    }
+    // Sends the next bytes of the request, or other bytes after it.
+    void Send(size_t bytes) {
+        const size_t n = std::min(bytes, m_Request.size() - m_Sent);
+        Write(m_Request.data() + m_Sent, n);
+    }
+    void Write(const char* data, size_t n) {
+        if (m_Closed || n == 0) return;
+        const ssize_t sent = send(m_Client.Fd(), data, n, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno != EAGAIN) m_Closed = true;
+        if (sent > 0 && data >= m_Request.data() && data < m_Request.data() + m_Request.size())
+            m_Sent += static_cast<size_t>(sent);
+    }
+    bool Closed() const { return m_Closed; }
+    bool SentAll() const { return m_Sent == m_Request.size(); }
+    const std::string& Received() const { return m_Received; }
+    int Fd() const { return m_Client.Fd(); }
+
+private:
+    SilentClient m_Client;
+    std::string m_Request;
+    size_t m_Sent = 0;
+    std::string m_Received;
+    bool m_Closed = false;
+};
+
+// Clients that trickle a request in, into its headers or into its body, are cut off at the request's
+// deadlines (short ones here) while another client is answered: the connection is closed, so that
+// a request sent on it afterwards goes unanswered, and what they sent is never routed.
+TEST_F(ServerTest, RequestsThatTrickleInAreCutOffWhileOthersAreAnswered) {
+    server.Stop();
+    Vexlo::DevServer::RequestDeadlines deadlines;
+    deadlines.headerSeconds = 0.5;
+    deadlines.bodyGraceSeconds = 0.5;
+    deadlines.bodyBytesPerSecond = 1024;
+    deadlines.requestSeconds = 5;
+    server.SetRequestDeadlines(deadlines);
+    ASSERT_TRUE(server.Start());
+    server.Route("ping", [](const ReceivedRequest&) { return Answer::Json("pong"); });
+    server.Route("upload", [](const ReceivedRequest&) { return Answer::Json("{}"); });
+
+    const std::string ping = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string headers =
+        "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(2000, 's') + "\r\n\r\n";
+    const std::string post =
+        "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: "
+        "1000\r\n\r\n";
+    std::vector<std::unique_ptr<SlowSender>> senders;
+    for (int i = 0; i < 3; ++i) {
+        senders.push_back(std::make_unique<SlowSender>(server.Port(), headers));
+        ASSERT_TRUE(senders.back()->Connected());
+        senders.push_back(std::make_unique<SlowSender>(server.Port(), post + std::string(1000, 'b')));
+        ASSERT_TRUE(senders.back()->Connected());
+        senders.back()->Send(post.size());  // the headers at once, then the body a byte at a time
+    }
+    // A byte to each every 50 ms, which would take each more than 50 s to send; once the server has
+    // answered one, it asks for a ping on the same connection. The loop waits on the server's
+    // closing, for at most 20 s.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::vector<bool> asked(senders.size(), false);
+    bool answered = false;
+    for (;;) {
+        std::vector<pollfd> open;
+        for (size_t i = 0; i < senders.size(); ++i) {
+            auto& s = *senders[i];
+            if (!s.Receive()) continue;
+            if (s.Received().empty()) {
+                s.Send(1);
+            } else if (!asked[i]) {
+                s.Write(ping.data(), ping.size());
+                asked[i] = true;
+            }
+            open.push_back({s.Fd(), POLLIN, 0});
+        }
+        if (open.empty() || std::chrono::steady_clock::now() > until) break;
+        if (!answered) {
+            auto res = Get("/ping");
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->body, "pong");
+            answered = true;
+        }
+        poll(open.data(), open.size(), 50);
+    }
+    EXPECT_TRUE(answered);
+    for (const auto& s : senders) {
+        EXPECT_TRUE(s->Closed());
+        EXPECT_FALSE(s->SentAll());
+        EXPECT_EQ(s->Received().find("pong"), std::string::npos) << s->Received();
+    }
+    EXPECT_EQ(server.CountOn("upload"), 0u);
+    EXPECT_EQ(server.CountOn("ping"), 1u);
 }
 
 TEST_F(ServerTest, ABodyOverTheBoundIsRefusedWithoutBeingKeptOrRouted) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace Engine {
 
@@ -135,17 +136,90 @@ bool LogFilter::IsPlayerKey(std::string_view key, bool inQuery) {
            ContainsWord(key, "uuid");
 }
 
-std::string LogFilter::Mask(std::string_view text) {
-    std::string out;
-    size_t copied = 0;  // how much of the text is in out
-    bool masked = false;
+namespace {
+
+// What masking replaces: [from, to) of a text.
+struct Span {
+    size_t from, to;
+};
+
+// How many times a value may be percent-encoded inside another for the masking to look into it.
+constexpr int kMaxEncodingDepth = 4;
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = LowerASCII(c);
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+bool IsEscape(std::string_view text, size_t at) {
+    return at + 2 < text.size() && text[at] == '%' && HexValue(text[at + 1]) >= 0 &&
+           HexValue(text[at + 2]) >= 0;
+}
+
+void CollectMasks(std::string_view text, int depth, std::vector<Span>& spans);
+
+// The percent-encoded runs of the text outside the spans found so far: each is decoded once, the
+// decoded text masked as a text of its own (so at every level of encoding, down to the depth), and
+// what that masks is masked in the run, in its encoded form.
+void CollectEncodedMasks(std::string_view text, int depth, std::vector<Span>& spans) {
+    if (depth <= 0) return;
+    const std::vector<Span> direct = spans;
+    size_t next = 0;  // the next direct span
+    size_t i = 0;
+    const size_t n = text.size();
+    std::string decoded;
+    std::vector<size_t> source;  // where each decoded byte (and the end) starts in the run
+    std::vector<Span> inner;
+    while (i < n) {
+        if (next < direct.size() && i >= direct[next].from) {
+            i = std::max(i, direct[next].to);
+            ++next;
+            continue;
+        }
+        const size_t limit = next < direct.size() ? direct[next].from : n;
+        if (EndsValue(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        bool escaped = false;
+        while (end < limit && !EndsValue(text[end])) {
+            escaped = escaped || IsEscape(text, end);
+            ++end;
+        }
+        if (escaped) {
+            const std::string_view run = text.substr(i, end - i);
+            decoded.clear();
+            source.clear();
+            for (size_t at = 0; at < run.size();) {
+                source.push_back(at);
+                if (IsEscape(run, at)) {
+                    decoded.push_back(static_cast<char>(HexValue(run[at + 1]) * 16 + HexValue(run[at + 2])));
+                    at += 3;
+                } else {
+                    decoded.push_back(run[at]);
+                    ++at;
+                }
+            }
+            source.push_back(run.size());
+            inner.clear();
+            CollectMasks(decoded, depth - 1, inner);
+            for (const Span& s : inner)
+                spans.push_back({i + source[s.from], i + source[s.to]});
+        }
+        i = end;
+    }
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+}
+
+void CollectMasks(std::string_view text, int depth, std::vector<Span>& spans) {
+    size_t copied = 0;  // the end of the last span
     const auto mask = [&](size_t from, size_t to) {
         if (to <= from) return;
         const std::string_view value = text.substr(from, to - from);
-        if (value == MASK || EqualsWord(value, "true") || EqualsWord(value, "false")) return;
-        if (!masked) out.reserve(text.size());
-        masked = true;
-        out.append(text.substr(copied, from - copied)).append(MASK);
+        if (value == LogFilter::MASK || EqualsWord(value, "true") || EqualsWord(value, "false")) return;
+        spans.push_back({from, to});
         copied = to;
     };
     const size_t n = text.size();
@@ -218,7 +292,23 @@ std::string LogFilter::Mask(std::string_view text) {
         }
         ++i;
     }
-    if (!masked) return std::string(text);
+    CollectEncodedMasks(text, depth, spans);
+}
+
+}  // namespace
+
+std::string LogFilter::Mask(std::string_view text) {
+    std::vector<Span> spans;
+    CollectMasks(text, kMaxEncodingDepth, spans);
+    if (spans.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0;
+    for (const Span& s : spans) {
+        if (s.from < copied) continue;
+        out.append(text.substr(copied, s.from - copied)).append(MASK);
+        copied = s.to;
+    }
     out.append(text.substr(copied));
     return out;
 }

@@ -29,8 +29,10 @@ public:
 
     // The text with the value of every secret or player key masked, in the forms key=value (queries,
     // form fields, one per line) and "key": value (JSON), and every e-mail address masked, also one
-    // whose "@" is written "%40". A value "true" or "false" is a flag and is kept. One pass; a text
-    // without any comes back as it is.
+    // whose "@" is written "%40". A value "true" or "false" is a flag and is kept. A percent-encoded
+    // run (a link inside a parameter) is decoded and masked as a text of its own, down to four levels
+    // of encoding, and what that masks is masked in the run as it stands. A text without any comes
+    // back as it is.
     static std::string Mask(std::string_view text);
     // The text with the middle of each long line left out and the whole ended after MAX_TEXT_CHARS,
     // each cut marked with the number of bytes it left out; never inside a UTF-8 character.

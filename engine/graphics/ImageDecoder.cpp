@@ -43,6 +43,9 @@ bool WithinLimits(uint64_t width, uint64_t height, uint64_t memory, size_t fileS
 
 // ---- PNG ----
 
+constexpr png_alloc_size_t MAX_PNG_CHUNK_BYTES = png_alloc_size_t{1} << 20;
+constexpr png_uint_32 MAX_PNG_CACHED_CHUNKS = 32;
+
 struct PngInput {
     const uint8_t* data;
     size_t size;
@@ -90,9 +93,15 @@ bool DecodePngInto(const uint8_t* data, size_t size, const ImageDecoder::Limits&
     }
     png_set_read_fn(png, &input, PngRead);
     png_set_user_limits(png, limits.maxWidth, limits.maxHeight);
-    // Text and other ancillary chunks are not wanted; each is bounded anyway.
-    png_set_chunk_malloc_max(png, 1u << 20);
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    // A chunk declaring more than this is refused before anything is allocated for it: libpng reports
+    // it as a benign error, which on reading would only be a warning, and then allocates the declared
+    // length. Each of libpng's benign errors ends the decoding here.
+    png_set_chunk_malloc_max(png, MAX_PNG_CHUNK_BYTES);
+    png_set_chunk_cache_max(png, MAX_PNG_CACHED_CHUNKS);
+    png_set_benign_errors(png, 0);
+    // The chunks that the decoding does not use are skipped unread (their CRC only), not inflated or
+    // kept: a negative count means every chunk but IHDR, PLTE, tRNS, IDAT and IEND, known or not.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);

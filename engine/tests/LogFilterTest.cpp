@@ -45,6 +45,35 @@ TEST(LogFilterTest, MasksTheValuesOfPlayerAndSecretKeysAndEmailAddresses) {
     }
 }
 
+// A value may hold a link whose query is percent-encoded, once or more: the ids inside are masked in
+// their encoded form, at every level, and a value with none inside stays as it was.
+TEST(LogFilterTest, MasksTheIdsInsidePercentEncodedValues) {
+    struct Case {
+        const char *text, *logged;
+    };
+    for (Case c : {
+             Case{"CALLING http://h/check-promo?promo-key=P1&deeplink=vexlo%3A%2F%2Fopen%3Fpromo-key%3DP1"
+                  "%26gmt%3DG-LOCAL-1001%26email%3Dlocal.player%2540example.com&v=2",
+                  "CALLING http://h/check-promo?promo-key=P1&deeplink=vexlo%3A%2F%2Fopen%3Fpromo-key%3DP1"
+                  "%26gmt%3D***%26email%3D***&v=2"},
+             Case{"next=https%3A%2F%2Fh%2Fp%3Fr%3Dvexlo%253A%252F%252Fopen%253Fgmt%253DG-2%2526x%253D1",
+                  "next=https%3A%2F%2Fh%2Fp%3Fr%3Dvexlo%253A%252F%252Fopen%253Fgmt%253D***%2526x%253D1"},
+             Case{R"({"link":"vexlo%3A%2F%2Fopen%3Fe%3DG-7%26x%3D1"})",
+                  R"({"link":"vexlo%3A%2F%2Fopen%3Fe%3D***%26x%3D1"})"},
+             Case{"deeplink=x%3fgmt%3dG-3", "deeplink=x%3fgmt%3d***"},
+             Case{"to=ann%2540example.com hi", "to=*** hi"},
+             Case{"q=a%20b%26c%3D1%2 and 100%", "q=a%20b%26c%3D1%2 and 100%"},
+         }) {
+        EXPECT_EQ(LogFilter::Mask(c.text), c.logged) << c.text;
+    }
+    Log::Clear();
+    Log::Warning(
+        "RESPONSE RECEIVED on http://h/check-promo?deeplink=vexlo%3A%2F%2Fopen%3Fgmt%3DG-LOCAL-1001");
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines()[0].text.find("G-LOCAL-1001"), std::string::npos) << Log::Lines()[0].text;
+    Log::Clear();
+}
+
 // A long line keeps its start and its end, a long text its start; each cut says what it left out and
 // none falls inside a character.
 TEST(LogFilterTest, CutsTheMiddleOfLongLinesAndTheEndOfLongTexts) {

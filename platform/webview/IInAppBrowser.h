@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,10 +23,18 @@ struct BrowserMessageEventArgs {
 // Pages post their messages by navigating to a link in this scheme: "app://path/?key=value&...".
 inline constexpr char PAGE_MESSAGE_SCHEME[] = "app";
 
+// The bounds of a link that comes from a page or launches the app: each field as sent (the part before
+// the query, each key and each value) at most MAX_LINK_FIELD_BYTES, the whole at most MAX_LINK_BYTES.
+inline constexpr size_t MAX_LINK_FIELD_BYTES = 2048;
+inline constexpr size_t MAX_LINK_BYTES = 16384;
+// Why the link is over the bounds ("the link has N bytes, ..."); empty when it is within them.
+std::string LinkOverBounds(const std::string& link);
+
 // Reads a page's message link: the scheme before the first "://"; of the rest, the path before the
 // first "?" without its trailing "/", then pairs split at "&" and at the first "=". A piece without
 // "=" is dropped, values are percent-decoded ("+" stays "+") while keys are not, and a repeated key
-// keeps its last value. False for a text without "://".
+// keeps its last value. False for a text without "://", and for a link over the bounds, which is
+// logged as a warning.
 bool ParsePageMessage(const std::string& link, BrowserMessageEventArgs& message);
 
 // The browser that opens a page inside the app, with or without its toolbar. It reports whether the

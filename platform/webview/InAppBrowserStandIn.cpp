@@ -1,6 +1,7 @@
 #include "platform/webview/InAppBrowserStandIn.h"
 
 #include "engine/core/EngineReset.h"
+#include "engine/core/Log.h"
 #include "platform/device/MainThreadQueue.h"
 
 namespace Platform::WebView {
@@ -48,6 +49,18 @@ void InAppBrowserStandIn::Close() {
 
 void InAppBrowserStandIn::SendPageMessage(const std::string& path,
                                           const std::map<std::string, std::string>& args) {
+    // The same bounds as a link's, on the fields as they come.
+    size_t total = path.size();
+    bool within = path.size() <= MAX_LINK_FIELD_BYTES;
+    for (const auto& [key, value] : args) {
+        total += key.size() + value.size() + 2;
+        within = within && key.size() <= MAX_LINK_FIELD_BYTES && value.size() <= MAX_LINK_FIELD_BYTES;
+    }
+    if (!within || total > MAX_LINK_BYTES) {
+        Engine::Log::Warning("Page message refused (a field or the whole is over the bounds): " +
+                             path.substr(0, 64));
+        return;
+    }
     const uint64_t generation = m_Generation;
     MainThreadQueue::Post(Engine::Bound(this, [this, generation, path, args] {
         if (generation != m_Generation || !m_IsOpen) return;

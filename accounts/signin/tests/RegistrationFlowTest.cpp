@@ -280,6 +280,44 @@ TEST_F(RegistrationFlowTest, MessagesFromPagesOnAnotherSiteAreIgnored) {
     Advance(1.0);
 }
 
+// A message with a field or a whole over the bounds is refused with a warning, as a malformed one:
+// the page stays open, nothing is loaded, and the page's next message registers the player.
+TEST_F(RegistrationFlowTest, AMessageOverTheBoundsIsRefusedAndThePageStaysOpen) {
+    OpenRegistration();
+    std::string encodedA;
+    for (int i = 0; i < 350'000; ++i)
+        encodedA += "%41";
+    std::string manyFields = "app://regcomplete/?gmt=G-LOCAL-1001&email=e%40example.com";
+    while (manyFields.size() <= Platform::WebView::MAX_LINK_BYTES)
+        manyFields += "&x" + std::to_string(manyFields.size()) + "=" + std::string(1000, 'x');
+    for (const std::string& link :
+         {"app://regcomplete/?gmt=G-LOCAL-1001&email=e%40example.com&fullName=" + std::string(1 << 20, 'A'),
+          "app://regcomplete/?gmt=" + encodedA + "&email=e%40example.com", manyFields}) {
+        SCOPED_TRACE(link.size());
+        Engine::Log::Clear();
+        EXPECT_FALSE(Browser()->FollowLink(link));
+        Frames(1);
+        EXPECT_TRUE(Browser()->IsOpen());
+        EXPECT_EQ(watch.successes + watch.failures, 0);
+        EXPECT_EQ(Pending()->GMT, "");
+        bool warned = false;
+        for (const auto& line : Engine::Log::Lines())
+            warned = warned || (line.level == Engine::LogLevel::Warning &&
+                                line.text.find("Page message refused") != std::string::npos);
+        EXPECT_TRUE(warned);
+    }
+    EXPECT_TRUE(server->Http().ReceivedOn(EMAIL_LOAD).empty());
+    EXPECT_TRUE(Browser()->FollowLink(
+        "app://regcomplete/?gmt=G-LOCAL-1001&email=e%40example.com&emailHash=EH"
+        "&fullName=" +
+        std::string(Platform::WebView::MAX_LINK_FIELD_BYTES, 'E') + "&fullRegister=true"));
+    Frames(1);
+    EXPECT_EQ(AppContent::Instance()->UserData()->UserType(), ServerConstants::USER_TYPE_GOLD);
+    RunUntilConnected();
+    EXPECT_EQ(watch.refreshes, 1);
+    Advance(1.0);
+}
+
 TEST_F(RegistrationFlowTest, AFullyRegisteredPlayerNeverSeesThePage) {
     Pending()->IsFullRegistered = true;
     Pending()->GMT = "G-LOCAL-1001";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,54 @@ std::vector<uint8_t> Media(const std::string& path) {
 std::vector<uint8_t> Truncated(std::vector<uint8_t> bytes) {
     bytes.resize(bytes.size() / 2);
     return bytes;
+}
+
+// What the decoding allocates, seen through the sanitizer's allocation hooks where the build has them
+// (the test build): the largest single allocation and the sum of all of them.
+extern "C" __attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(
+    void (*malloc_hook)(const volatile void*, size_t), void (*free_hook)(const volatile void*));
+
+struct Allocations {
+    static inline bool counting = false;
+    static inline size_t largest = 0;
+    static inline size_t total = 0;
+    static void OnMalloc(const volatile void*, size_t size) {
+        if (!counting) return;
+        largest = std::max(largest, size);
+        total += size;
+    }
+    static void OnFree(const volatile void*) {}
+    static bool Available() {
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks &&
+                                      __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
+        return installed;
+    }
+    // Counts what the call allocates; false when allocations cannot be seen.
+    template <typename F>
+    static bool During(F call) {
+        if (!Available()) {
+            call();
+            return false;
+        }
+        largest = total = 0;
+        counting = true;
+        call();
+        counting = false;
+        return true;
+    }
+};
+
+// The picture with its first chunk after the header (a compressed text) repeated to `count` chunks.
+std::vector<uint8_t> WithRepeatedFirstChunk(const std::vector<uint8_t>& png, int count) {
+    const size_t at = 8 + 25;
+    const size_t length =
+        (size_t{png[at]} << 24) | (size_t{png[at + 1]} << 16) | (size_t{png[at + 2]} << 8) | png[at + 3];
+    const std::vector<uint8_t> chunk(png.begin() + at, png.begin() + at + 12 + length);
+    std::vector<uint8_t> out(png.begin(), png.begin() + at);
+    for (int i = 0; i < count; ++i)
+        out.insert(out.end(), chunk.begin(), chunk.end());
+    out.insert(out.end(), png.begin() + at, png.end());
+    return out;
 }
 
 }  // namespace
@@ -140,6 +190,41 @@ TEST(ImageDecoderTest, TheBoundsLeaveRealPicturesAlone) {
         }
     }
     EXPECT_GT(decoded, 200);
+}
+
+// A chunk that declares far more than the picture holds is refused before anything is allocated for
+// it, and the chunks the decoding does not use (compressed text above all) are skipped unread, not
+// inflated or kept: a 1 KB file costs no 2 GB, a 64 x 64 picture behind 200 texts of 1 MB each
+// decodes as if they were not there.
+TEST(ImageDecoderTest, ChunksAreBoundedAndThoseNotUsedAreSkippedUnread) {
+    constexpr size_t kBound = size_t{32} << 20;
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT", "pCAL", "sCAL"}) {
+        SCOPED_TRACE(type);
+        const auto bytes = Media(std::string("broken/chunk-") + type + "-huge.png");
+        ASSERT_EQ(bytes.size(), 1043u);
+        std::string error;
+        std::optional<ImageDecoder::Image> image;
+        if (Allocations::During([&] { image = ImageDecoder::Decode(bytes, &error); })) {
+            EXPECT_LT(Allocations::largest, kBound);
+        }
+        EXPECT_FALSE(image);
+        EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    }
+    const auto texts = Media("broken/text-chunks.png");
+    ASSERT_FALSE(texts.empty());
+    for (const auto& bytes : {texts, WithRepeatedFirstChunk(texts, 200)}) {
+        SCOPED_TRACE(bytes.size());
+        std::string error;
+        std::optional<ImageDecoder::Image> image;
+        if (Allocations::During([&] { image = ImageDecoder::Decode(bytes, &error); })) {
+            EXPECT_LT(Allocations::total, size_t{1} << 20) << "inflated or kept the texts";
+        }
+        ASSERT_TRUE(image) << error;
+        EXPECT_EQ(image->width, 64);
+        EXPECT_EQ(image->height, 64);
+        EXPECT_EQ(std::vector<uint8_t>(image->rgba.begin(), image->rgba.begin() + 4),
+                  (std::vector<uint8_t>{0x80, 0x40, 0x20, 0xFF}));
+    }
 }
 
 TEST(ImageDecoderTest, WidthHeightAndPixelCountAreEachBounded) {

@@ -194,6 +194,44 @@ TEST_F(HelpersTest, LaunchUrlComesFromTheMainActivityUnlessFaked) {
     EXPECT_EQ(LaunchURLUtil::GetLaunchURL(), "vexlo://open?gmt=1");
 }
 
+// A launch URL with a field or a whole over the bounds of a link is none, with a warning that names
+// no part of its query; one at the bounds is taken.
+TEST_F(HelpersTest, ALaunchUrlOverTheBoundsIsNone) {
+    auto bridge = Make<Platform::Android::AndroidBridgeStandIn>();
+    Platform::Android::AndroidBridge::SetCurrent(bridge);
+    const std::string atTheBound = "vexlo://open?promo-key=P&gmt=" + std::string(2048, 'G');
+    std::string manyFields = "vexlo://open?promo-key=P";
+    while (manyFields.size() <= 16384)
+        manyFields += "&k=" + std::string(2000, 'v');
+    struct Case {
+        std::string url;
+        bool taken;
+    };
+    const Case cases[] = {
+        {atTheBound, true},
+        {"vexlo://open?promo-key=P&gmt=" + std::string(2049, 'G'), false},
+        {"vexlo://open?promo-key=P&" + std::string(2049, 'k') + "=1", false},
+        {"vexlo://" + std::string(2049, 'o') + "?promo-key=P", false},
+        {manyFields, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url.size());
+        for (const bool faked : {false, true}) {
+            Engine::Log::Clear();
+            if (faked)
+                LaunchURLUtil::OverrideWithFakedLaunchURL(c.url);
+            else
+                bridge->SetStaticStringAnswer(LaunchURLUtil::MAIN_ACTIVITY_CLASS,
+                                              LaunchURLUtil::GET_LAUNCH_URL_METHOD, c.url);
+            EXPECT_EQ(LaunchURLUtil::GetLaunchURL(),
+                      c.taken ? std::optional<std::string>(c.url) : std::nullopt);
+            EXPECT_EQ(Engine::Log::Contains("Launch URL refused"), !c.taken);
+            EXPECT_FALSE(Engine::Log::Contains("GGGG"));
+            LaunchURLUtil::ClearFakedLaunchURL();
+        }
+    }
+}
+
 TEST_F(HelpersTest, JanitorDisposesOnlyWhatIsThere) {
     auto thing = Make<Thing>();
     Janitor::SafeDispose(thing);

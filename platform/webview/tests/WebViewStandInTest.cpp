@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/webview/InAppBrowserStandIn.h"
 #include "platform/webview/NativeWebViewStandIn.h"
@@ -128,6 +129,40 @@ TEST(PageMessageTest, ALinkReadsAsSchemePathAndDecodedValues) {
     EXPECT_FALSE(ParsePageMessage("regcomplete?gmt=1", message)) << "no scheme, no message";
 }
 
+// A link of a page is read only within its bounds: a field (the part before the query, a key, a value
+// as sent) of at most 2 KiB, the whole of at most 16 KiB.
+TEST(PageMessageTest, ALinkOverTheBoundsIsNoMessage) {
+    const std::string field(MAX_LINK_FIELD_BYTES, 'v');
+    std::string manyFields = "app://regcomplete/?gmt=G-1";
+    while (manyFields.size() <= MAX_LINK_BYTES)
+        manyFields += "&k=" + field.substr(0, 2000);
+    std::string atTheWhole = "app://x/?";
+    while (atTheWhole.size() + 2003 < MAX_LINK_BYTES)
+        atTheWhole += "k=" + field.substr(0, 2000) + "&";
+    atTheWhole += std::string(MAX_LINK_BYTES - atTheWhole.size(), 'z');
+    struct Case {
+        std::string link;
+        bool read;
+    };
+    const Case cases[] = {
+        {"app://regcomplete/?gmt=G-1&fullName=" + field, true},
+        {"app://regcomplete/?gmt=G-1&fullName=" + field + "v", false},
+        {"app://regcomplete/?fullName=" + std::string(1 << 20, 'A'), false},
+        {"app://regcomplete/?gmt=" + std::string(3 * 700, '%'), false},
+        {"app://regcomplete/?" + field + "k=1", false},
+        {"app://regcomplete/?k=" + field + "=x", false},
+        {"app://" + field + "?k=1", false},
+        {atTheWhole, true},
+        {manyFields, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link.size());
+        BrowserMessageEventArgs message;
+        EXPECT_EQ(ParsePageMessage(c.link, message), c.read);
+        EXPECT_EQ(LinkOverBounds(c.link).empty(), c.read);
+    }
+}
+
 class BrowserLinkTest : public Engine::Testing::EngineTest {};
 
 TEST_F(BrowserLinkTest, AFollowedLinkIsAMessageInTheMessageSchemeAndANewPageOtherwise) {
@@ -162,6 +197,30 @@ TEST_F(BrowserLinkTest, AFollowedLinkIsAMessageInTheMessageSchemeAndANewPageOthe
     EXPECT_FALSE(browser->IsOpen());
     EXPECT_EQ(cancels, 2);
     EXPECT_EQ(browser->CurrentURL(), "");
+}
+
+TEST_F(BrowserLinkTest, AMessageOverTheBoundsIsRefusedWithAWarningAndThePageStaysOpen) {
+    auto browser = std::dynamic_pointer_cast<InAppBrowserStandIn>(InAppBrowser::Current());
+    std::vector<BrowserMessageEventArgs> messages;
+    browser->OnMessage.Add([&](Engine::Object*, const BrowserMessageEventArgs& e) { messages.push_back(e); });
+    browser->Open("https://site.test/register", true);
+    Frames(1);
+    Engine::Log::Clear();
+    EXPECT_FALSE(browser->FollowLink("app://regcomplete/?gmt=G-1&fullName=" + std::string(1 << 20, 'A')));
+    browser->SendPageMessage("regcomplete", {{"gmt", "G-1"}, {"fullName", std::string(1 << 20, 'A')}});
+    Frames(1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(browser->IsOpen());
+    EXPECT_EQ(browser->CurrentURL(), "https://site.test/register");
+    size_t warnings = 0;
+    for (const auto& line : Engine::Log::Lines())
+        warnings += line.level == Engine::LogLevel::Warning && line.text.find("Page message refused") == 0;
+    EXPECT_EQ(warnings, 2u);
+    EXPECT_FALSE(Engine::Log::Contains("AAAA"));
+    EXPECT_TRUE(browser->FollowLink("app://close"));
+    Frames(1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].path, "close");
 }
 
 }  // namespace
