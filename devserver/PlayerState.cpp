@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cinttypes>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -90,43 +91,6 @@ size_t Matches(const std::vector<int>& picks, const Json& winning) {
     return matches;
 }
 
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-// "MM/dd/yyyy HH:mm:ss" on the Eastern clock as the app sends it, read as standard time (UTC-5);
-// none when it is not such a date.
-std::optional<int64_t> ParseEastern(const std::string& text) {
-    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    int year = 0;
-    char tail = 0;
-    if (text.size() > 32 || std::sscanf(text.c_str(), "%2u/%2u/%4d %2u:%2u:%2u%c", &month, &day, &year, &hour,
-                                        &minute, &second, &tail) != 6)
-        return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 ||
-        year < 1970)
-        return std::nullopt;
-    const int64_t seconds = DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
-    return (seconds + 5 * 3600) * 1000;
-}
-
-// The contest a drawing request names: the contest drawn at that Eastern time (standard or
-// daylight), or the first drawn after it; none when the player played none there.
-std::optional<int64_t> PlayedContest(const PlayerState::Player& player, const std::string& drawingDate) {
-    const auto at = ParseEastern(drawingDate);
-    if (!at) return std::nullopt;
-    for (int64_t candidate : {*at, *at - 3600 * 1000}) {
-        const int64_t contest = PlayerState::ContestOf(candidate);
-        if (player.kenoCards.count(contest)) return contest;
-    }
-    return std::nullopt;
-}
-
 template <typename Map>
 void KeepNewest(Map& map, size_t bound) {
     while (map.size() > bound)
@@ -154,7 +118,7 @@ Json PlayerToJson(const PlayerState::Player& p) {
             {"partialWinOffered", p.partialWinOffered},
             {"promoKeys", p.promoKeys},
             {"kenoCards", std::move(keno)},
-            {"kenoCredited", p.kenoCredited},
+            {"credited", p.credited},
             {"pendingTileTokens", p.pendingTileTokens},
             {"pendingKenoGames", p.pendingKenoGames}};
 }
@@ -262,15 +226,15 @@ struct Reader {
                 }
             }
         }
-        if (doc.contains("kenoCredited")) {
-            const auto& credited = doc["kenoCredited"];
-            if (!credited.is_array() || credited.size() > PlayerState::MAX_CONTESTS)
-                return Fail("credited contests out of bounds");
-            for (const auto& contest : credited)
-                if (!contest.is_number_integer() || contest.get<int64_t>() < 0)
-                    return Fail("a credited contest is not a time");
+        if (doc.contains("credited")) {
+            const auto& credited = doc["credited"];
+            if (!credited.is_array() || credited.size() > PlayerState::MAX_CREDITS)
+                return Fail("credited plays out of bounds");
+            for (const auto& key : credited)
+                if (!key.is_string() || !Key(key.get<std::string>()))
+                    return Fail("a credited play is not valid");
                 else
-                    p.kenoCredited.insert(contest.get<int64_t>());
+                    p.credited.insert(key.get<std::string>());
         }
         return TokenMap(doc, "pendingTileTokens", p.pendingTileTokens) &&
                TokenMap(doc, "pendingKenoGames", p.pendingKenoGames);
@@ -291,6 +255,10 @@ void AddWeeklyCards(Json& doc, const char* list, int64_t cards) {
     auto& entry = doc[list][0];
     if (entry.is_object() && entry.contains("count") && entry["count"].is_number_integer())
         entry["count"] = entry["count"].get<int64_t>() + cards;
+}
+
+std::string PartialWinKey(int64_t day) {
+    return "partial-win/" + std::to_string(day);
 }
 
 bool IsUserDataAnswer(const std::string& endpoint) {
@@ -403,8 +371,59 @@ void PlayerState::Credit(Player& player, int64_t tokens) {
     player.earnedAllTime = std::min(player.earnedAllTime + tokens, MAX_TOKENS);
 }
 
-void PlayerState::Apply(const Request& request, std::string& body,
-                        const std::function<PayList()>& kenoPayouts) {
+bool PlayerState::CreditOnce(Player& player, const std::string& key, int64_t tokens) {
+    if (key.empty() || key.size() > MAX_KEY_LENGTH || player.credited.count(key)) return false;
+    if (player.credited.size() >= MAX_CREDITS) {
+        // A keno card's key outlives its contest's cards only as long as they are kept.
+        for (auto it = player.credited.begin(); it != player.credited.end();) {
+            int64_t contest = -1;
+            const bool keno = std::sscanf(it->c_str(), "keno-card/%" SCNd64 "/", &contest) == 1;
+            it = keno && !player.kenoCards.count(contest) ? player.credited.erase(it) : std::next(it);
+        }
+        if (player.credited.size() >= MAX_CREDITS) {
+            Engine::Log::Warning("The player state holds " + std::to_string(MAX_CREDITS) +
+                                 " credited plays; " + key + " is not credited");
+            return false;
+        }
+    }
+    player.credited.insert(key);
+    Credit(player, tokens);
+    return true;
+}
+
+bool PlayerState::CreditOnce(const std::string& gmt, const std::string& key, int64_t tokens) {
+    std::lock_guard lock(m_Mutex);
+    const auto found = m_Players.find(gmt);
+    if (found == m_Players.end() || !CreditOnce(found->second, key, tokens)) return false;
+    Save();
+    return true;
+}
+
+bool PlayerState::Credited(const std::string& gmt, const std::string& key) const {
+    std::lock_guard lock(m_Mutex);
+    const auto found = m_Players.find(gmt);
+    return found != m_Players.end() && found->second.credited.count(key);
+}
+
+std::vector<std::vector<int>> PlayerState::KenoCards(const std::string& gmt, int64_t contest) const {
+    std::lock_guard lock(m_Mutex);
+    const auto found = m_Players.find(gmt);
+    if (found == m_Players.end()) return {};
+    const auto cards = found->second.kenoCards.find(contest);
+    return cards == found->second.kenoCards.end() ? std::vector<std::vector<int>>() : cards->second;
+}
+
+std::vector<int64_t> PlayerState::KenoContests(const std::string& gmt) const {
+    std::lock_guard lock(m_Mutex);
+    std::vector<int64_t> contests;
+    const auto found = m_Players.find(gmt);
+    if (found != m_Players.end())
+        for (const auto& [contest, cards] : found->second.kenoCards)
+            if (!cards.empty()) contests.push_back(contest);
+    return contests;
+}
+
+void PlayerState::Apply(const Request& request, std::string& body) {
     Json doc = Json::parse(body, nullptr, false);
     if (!doc.is_object() || !Succeeded(doc)) return;
     const auto& q = request.query;
@@ -474,8 +493,8 @@ void PlayerState::Apply(const Request& request, std::string& body,
         if (doc.contains("prize") && doc["prize"].is_object())
             Credit(player, TokenPrizes(Json{{"prizes", Json::array({doc["prize"]})}}));
     } else if (endpoint == "api/2.0/lotto/close-partial-wins") {
-        // Closing the partial wins the lobby reported deposits them.
-        Credit(player, player.partialWinOffered);
+        // Closing the partial wins the lobby reported deposits them, once a day.
+        if (player.partialWinOffered > 0) CreditOnce(player, PartialWinKey(today), player.partialWinOffered);
         player.partialWinOffered = 0;
     } else if (endpoint == "api/2.0/user/submit-rewarded-ad") {
         Credit(player, Number(doc.value("tokensAwarded", Json())));
@@ -563,43 +582,6 @@ void PlayerState::Apply(const Request& request, std::string& body,
         }
     } else if (endpoint == "api/1.0/keno/get-weekly-entries") {
         AddWeeklyCards(doc, "contestEntries", WeeklyCards(player, request.now));
-    } else if (endpoint == "api/1.0/keno/load-drawing" || endpoint == "api/1.0/keno/load-did-i-win") {
-        // The drawing of a contest the player played lists the player's cards, matched against its
-        // numbers; the live drawing of a contest pays its cards' reward once.
-        const std::string date = Get(q, "drawingDate").value_or("");
-        const auto played = PlayedContest(player, date);
-        if (played) {
-            Json results = Json::array();
-            const auto& cards = player.kenoCards[*played];
-            for (size_t i = 0; i < cards.size(); ++i)
-                results.push_back(
-                    {{"gameId", 9000 + static_cast<int64_t>(i)},
-                     {"cardIndex", i},
-                     {"userNumbers", cards[i]},
-                     {"numberOfMatches", Matches(cards[i], doc.value("winningNumbers", Json()))},
-                     {"status", "completed"}});
-            doc["cardResults"] = std::move(results);
-        }
-        // The live drawing is the one of the contest drawn last (or about to be): a replay of an
-        // earlier one pays nothing.
-        const auto at = ParseEastern(date);
-        const int64_t live = ContestOf(request.now - KenoSchedule::LIVE_DRAW_MILLISECONDS);
-        int64_t contest = played ? *played : -1;
-        if (!played && at) contest = ContestOf(*at) == live ? live : ContestOf(*at - 3600 * 1000);
-        if (endpoint == "api/1.0/keno/load-drawing" && contest == live &&
-            !player.kenoCredited.count(contest) && doc.contains("cardResults") &&
-            doc["cardResults"].is_array()) {
-            int64_t tokens = 0;
-            const PayList payouts = kenoPayouts();
-            for (const auto& result : doc["cardResults"]) {
-                const int64_t matches =
-                    result.is_object() ? Number(result.value("numberOfMatches", Json())) : -1;
-                if (matches >= 0 && static_cast<size_t>(matches) < payouts.size()) tokens += payouts[matches];
-            }
-            Credit(player, tokens);
-            player.kenoCredited.insert(contest);
-            KeepNewest(player.kenoCredited, MAX_CONTESTS);
-        }
     } else if (endpoint == "api/2.0/lotto/check-my-numbers-tile" && IsId(tile)) {
         // The entries of a tile the player played are the player's plays.
         if (!doc.contains("tile") || !doc["tile"].is_object()) return;
@@ -629,6 +611,8 @@ void PlayerState::Apply(const Request& request, std::string& body,
             t["entries"] = std::move(entries);
         }
     } else if (endpoint == "api/2.0/lotto/load-lobby") {
+        // The day's partial wins are reported until they are deposited.
+        if (player.credited.count(PartialWinKey(today))) doc.erase("partialWin");
         const auto partial = doc.find("partialWin");
         player.partialWinOffered =
             partial != doc.end() && partial->is_object()
