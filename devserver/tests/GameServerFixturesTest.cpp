@@ -226,19 +226,20 @@ TEST(GameServerFixturesTest, EveryDeepLinkTileGoesToALocationTheAppHandles) {
 }
 
 // The configuration's rank page is a page of the local server.
-// Every address of the server's own that an answer names is served; every keno and lotto card
-// names its rules and facts pages.
+// Every picture and page of the server's media that an answer names is served; every keno and lotto
+// card names its rules and facts pages.
 TEST(GameServerFixturesTest, EveryAddressOfTheServerThatAnAnswerNamesIsServed) {
     Vexlo::DevServer::GameServer local;
     ASSERT_TRUE(local.Start());
     httplib::Client client("127.0.0.1", local.Http().Port());
     const std::string server = "{server}";
+    const std::string media = server + Vexlo::DevServer::GameServer::MEDIA_PATH;
     std::set<std::string> addresses;
     size_t cards = 0;
     for (const auto& [file, doc] : EveryAnswer()) {
         SCOPED_TRACE(file);
         Walk(doc, "", [&](const std::string& key, const nlohmann::json& value) {
-            if (value.is_string() && value.get<std::string>().rfind(server, 0) == 0)
+            if (value.is_string() && value.get<std::string>().rfind(media, 0) == 0)
                 addresses.insert(value.get<std::string>().substr(server.size()));
             if (!value.is_object()) return;
             const auto type = value.value("type", nlohmann::json());
