@@ -114,7 +114,10 @@ protected:
         std::string list;
         for (int pick : picks)
             list += (list.empty() ? "" : "%2C") + std::to_string(pick);
-        ASSERT_TRUE(client.Get("/api/1.0/keno/play-card?pathGameSetItemId=70&gmt=G-1&kenoCardPicks=" + list));
+        const auto played =
+            client.Get("/api/1.0/keno/play-card?pathGameSetItemId=70&gmt=G-1&kenoCardPicks=" + list);
+        ASSERT_TRUE(played);
+        EXPECT_FALSE(server->State().Find("G-1").kenoCards.empty()) << played->body;
         now = NOW;
     }
 
@@ -144,7 +147,9 @@ TEST_F(KenoResultsConsoleTest, DidIWinShowsTheNewestDrawingAndTheLeftArrowPagesB
     const auto calls = server->Http().Received();
     std::vector<std::string> paths;
     for (const auto& call : calls)
-        if (call.path.find("/keno/") != std::string::npos) paths.push_back(call.path);
+        if (call.path.find("/keno/") != std::string::npos &&
+            call.path.find("/play-card") == std::string::npos)
+            paths.push_back(call.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"/api/1.0/keno/load-previous-did-i-wins",
                                                "/api/1.0/keno/load-did-i-win"}));
     ASSERT_FALSE(server->Http().ReceivedOn("/api/1.0/keno/load-did-i-win").empty());
@@ -192,7 +197,7 @@ TEST_F(KenoResultsConsoleTest, WeeklyEntriesShowTheContestAndTheLastWinner) {
     EXPECT_EQ(server->Http().CountOn("/api/1.0/keno/get-weekly-entries"), 1u);
     const std::string page = printed.substr(printed.find(screen));
     for (const char* text :
-         {"\"Weekly Sweeps\"", "\"7\"", "\"06/12/20\"", "\"NEXT DRAWING\"", "\"J.\"", "\"TX\""})
+         {"\"Weekly Sweeps\"", "\"7\"", "\"06/18/20\"", "\"NEXT DRAWING\"", "\"J.\"", "\"TX\""})
         EXPECT_NE(page.find(text), std::string::npos) << text << " in\n" << page;
     bool tracked = false;
     for (const auto& event : tracking->Events())

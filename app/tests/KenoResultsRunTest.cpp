@@ -104,7 +104,7 @@ TEST_F(KenoResultsRunTest, AFullyRegisteredPlayerPagesTheDrawingsAndSeesTheWeekl
     run.reset();
 
     // Keno maintenance: the prompt closes before it shows and the loader goes.
-    Start({"api/1.0/keno/load-did-i-win=maintenance"});
+    Start({"api/1.0/keno/load-previous-did-i-wins=maintenance"});
     Next("state lobby\n");
     OpenMenuItem("KENO DID I WIN?");
     Next("screen [UGUI LOADER] ViewLottoLoaderController");
