@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/Endpoint.h"
+#include "devserver/KenoDrawings.h"
 #include "devserver/KenoSchedule.h"
 #include "devserver/ProtocolCodec.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,7 @@ std::string MediaContentType(const std::string& path) {
     if (ext == ".png") return "image/png";
     if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
     if (ext == ".json") return "application/json";
+    if (ext == ".html") return "text/html";
     return "application/octet-stream";
 }
 
@@ -135,21 +137,6 @@ void ReplaceDrawTimes(std::string& body, int64_t nowMilliseconds) {
     });
 }
 
-// Whether a moment (epoch milliseconds) lies in US Eastern daylight time: from 2 AM on the second
-// Sunday of March to 2 AM on the first Sunday of November, local standard time.
-bool IsEasternDaylight(int64_t milliseconds) {
-    const std::time_t standard = static_cast<std::time_t>(milliseconds / 1000 - 5 * 3600);
-    std::tm t{};
-    gmtime_r(&standard, &t);
-    if (t.tm_mon < 2 || t.tm_mon > 10) return false;
-    if (t.tm_mon > 2 && t.tm_mon < 10) return true;
-    // The n-th Sunday of the month: the first lies within days 1..7.
-    const int firstSunday = ((t.tm_mday - 1 - t.tm_wday) % 7 + 7) % 7 + 1;
-    const int switchDay = t.tm_mon == 2 ? firstSunday + 7 : firstSunday;
-    if (t.tm_mday != switchDay) return t.tm_mon == 2 ? t.tm_mday > switchDay : t.tm_mday < switchDay;
-    return t.tm_mon == 2 ? t.tm_hour >= 2 : t.tm_hour < 1;
-}
-
 // "{eastern-60s}" (with its quotes) becomes the server's time that far off on the Eastern clock,
 // as the game server writes a load date: "MM/dd/yyyy HH:mm:ss" in quotes.
 void ReplaceEasternTimes(std::string& body, int64_t nowMilliseconds) {
@@ -157,7 +144,7 @@ void ReplaceEasternTimes(std::string& body, int64_t nowMilliseconds) {
     ReplaceMatches(body, pattern, [&](const std::smatch& m) {
         const int64_t at = nowMilliseconds + std::stoll(m[1].str()) * 1000;
         const std::time_t local =
-            static_cast<std::time_t>(at / 1000 - (IsEasternDaylight(at) ? 4 : 5) * 3600);
+            static_cast<std::time_t>(at / 1000 - (KenoDrawings::IsEasternDaylight(at) ? 4 : 5) * 3600);
         std::tm t{};
         gmtime_r(&local, &t);
         char text[32];
@@ -255,6 +242,14 @@ GameServer::GameServer()
                                               ServerConstants::URL_CHECK_MY_NUMBERS_ENTRIES);
             return CheckMyNumbersTile(request);
         }));
+    // The keno drawings answer from the server's record of them, unless a test picked a fixture case.
+    for (const char* path : {ServerConstants::URL_LOAD_KENO_DRAWING, ServerConstants::URL_LOAD_KENO_DID_I_WIN,
+                             ServerConstants::URL_LOAD_PREVIOUS_KENO_DRAWINGS,
+                             ServerConstants::URL_LOAD_PREVIOUS_KENO_DID_I_WINS})
+        m_Server.Route(path,
+                       Stateful(path, [this, endpoint = std::string(path)](const ReceivedRequest& request) {
+                           return KenoDrawing(request, endpoint);
+                       }));
     m_Server.SetAnswerFilter(
         [this](const ReceivedRequest& request, Answer& answer) { Filter(request, answer); });
 }
@@ -364,6 +359,12 @@ std::string GameServer::CookiePair() const {
 
 Server::Handler GameServer::Stateful(const std::string& path, Server::Handler handler) {
     return [this, path, handler = std::move(handler)](const ReceivedRequest& request) {
+        const auto query = DecodedQuery(request);
+        // The keno contests drawn by now have paid the player's cards before anything is answered.
+        if (const auto gmt = query.find("gmt");
+            gmt != query.end() &&
+            !m_State.SettleKeno(gmt->second, ServerTimeMilliseconds(), [this] { return KenoPayouts(); }))
+            return Answer::Status(503, "the player state is not available");
         Answer answer = handler(request);
         if (answer.status == 200 && answer.contentType == "application/json") {
             const int64_t now = ServerTimeMilliseconds();
@@ -373,19 +374,33 @@ Server::Handler GameServer::Stateful(const std::string& path, Server::Handler ha
                 ResolvePlaceholders(answer.body, now);
             }
             // An answer whose credit the store could not keep does not go out.
-            if (!m_State.Apply({path, DecodedQuery(request), now}, answer.body,
-                               [this] { return KenoPayouts(); }))
+            if (!m_State.Apply({path, query, now}, answer.body))
                 return Answer::Status(503, "the player state is not available");
         }
         return answer;
     };
 }
 
-PlayerState::PayList GameServer::KenoPayouts() const {
+Answer GameServer::KenoDrawing(const ReceivedRequest& request, const std::string& endpoint) {
+    if (!m_Server.Case(endpoint).empty()) return m_Server.FixtureAnswer(endpoint, endpoint);
+    const auto query = DecodedQuery(request);
+    const auto gmt = query.find("gmt");
+    const std::string player = gmt == query.end() ? std::string() : gmt->second;
+    const int64_t now = ServerTimeMilliseconds();
+    if (endpoint == ServerConstants::URL_LOAD_PREVIOUS_KENO_DRAWINGS)
+        return Answer::Json(KenoDrawings::PreviousDrawingsAnswer(m_State, player, now));
+    if (endpoint == ServerConstants::URL_LOAD_PREVIOUS_KENO_DID_I_WINS)
+        return Answer::Json(KenoDrawings::PreviousDidIWinsAnswer(m_State, player, now));
+    const auto date = query.find("drawingDate");
+    return Answer::Json(KenoDrawings::DrawingAnswer(m_State, player,
+                                                    date == query.end() ? std::string() : date->second, now));
+}
+
+KenoDrawings::PayList GameServer::KenoPayouts() const {
     const Answer config =
         m_Server.FixtureAnswer(ServerConstants::URL_LOAD_SETTINGS, ServerConstants::URL_LOAD_SETTINGS);
     const auto doc = nlohmann::json::parse(config.body, nullptr, false);
-    PlayerState::PayList payouts;
+    KenoDrawings::PayList payouts;
     if (!doc.is_object()) return payouts;
     const auto keno = doc.find("kenoMode");
     if (keno == doc.end() || !keno->is_object()) return payouts;

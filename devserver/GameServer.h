@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "devserver/KenoDrawings.h"
 #include "devserver/PlayerState.h"
 #include "devserver/Server.h"
 
@@ -110,7 +111,9 @@ public:
 private:
     // The handler's answer, updated from and rewritten by the player state.
     Server::Handler Stateful(const std::string& path, Server::Handler handler);
-    PlayerState::PayList KenoPayouts() const;
+    KenoDrawings::PayList KenoPayouts() const;
+    // A keno drawing answer from the record of the drawings (KenoDrawings), or the chosen case.
+    Answer KenoDrawing(const ReceivedRequest& request, const std::string& endpoint);
     void Filter(const ReceivedRequest& request, Answer& answer);
     // The fixtures' "{server}", "{now...}", "{draw-...}", "{eastern...}" and "{anchor...}" (m_Mutex held).
     void ResolvePlaceholders(std::string& body, int64_t now);

@@ -94,43 +94,6 @@ size_t Matches(const std::vector<int>& picks, const Json& winning) {
     return matches;
 }
 
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-// "MM/dd/yyyy HH:mm:ss" on the Eastern clock as the app sends it, read as standard time (UTC-5);
-// none when it is not such a date.
-std::optional<int64_t> ParseEastern(const std::string& text) {
-    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    int year = 0;
-    char tail = 0;
-    if (text.size() > 32 || std::sscanf(text.c_str(), "%2u/%2u/%4d %2u:%2u:%2u%c", &month, &day, &year, &hour,
-                                        &minute, &second, &tail) != 6)
-        return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 ||
-        year < 1970)
-        return std::nullopt;
-    const int64_t seconds = DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
-    return (seconds + 5 * 3600) * 1000;
-}
-
-// The contest a drawing request names: the contest drawn at that Eastern time (standard or
-// daylight), or the first drawn after it; none when the player played none there.
-std::optional<int64_t> PlayedContest(const PlayerState::Player& player, const std::string& drawingDate) {
-    const auto at = ParseEastern(drawingDate);
-    if (!at) return std::nullopt;
-    for (int64_t candidate : {*at, *at - 3600 * 1000}) {
-        const int64_t contest = PlayerState::ContestOf(candidate);
-        if (player.kenoCards.count(contest)) return contest;
-    }
-    return std::nullopt;
-}
-
 template <typename Map>
 void KeepNewest(Map& map, size_t bound) {
     while (map.size() > bound)
@@ -328,6 +291,10 @@ void AddWeeklyCards(Json& doc, const char* list, int64_t cards) {
         entry["count"] = entry["count"].get<int64_t>() + cards;
 }
 
+std::string PartialWinKey(int64_t day) {
+    return "partial-win/" + std::to_string(day);
+}
+
 bool IsUserDataAnswer(const std::string& endpoint) {
     return endpoint == "api/1.0/auth/load-guest-user" || endpoint == "api/1.0/auth/load-email-user" ||
            endpoint == "api/1.0/auth/load-facebook-user" || endpoint == "api/1.0/auth/facebook-connect";
@@ -497,8 +464,11 @@ std::string PlayerState::Import(const std::string& file, const std::string& text
                 Store(gmt, Player(), player);
                 for (const auto& key : player.promoKeys)
                     m_Store->AddCredit(gmt, "promo/" + key, 0, 0);
+                // A contest the earlier format credited paid all its cards.
                 for (int64_t contest : player.kenoCredited)
-                    m_Store->AddCredit(gmt, "keno-drawing/" + std::to_string(contest), 0, 0);
+                    if (const auto cards = player.kenoCards.find(contest); cards != player.kenoCards.end())
+                        for (size_t i = 0; i < cards->second.size(); ++i)
+                            m_Store->AddCredit(gmt, KenoDrawings::CreditKey(contest, i), 0, 0);
             }
             return true;
         });
@@ -546,15 +516,13 @@ PlayerState::Player PlayerState::Find(const std::string& gmt) const {
         if (!player) return Player();
         for (const auto& key : m_Store->CreditKeys(gmt, "promo/"))
             player->promoKeys.insert(key.substr(6));
-        for (const auto& key : m_Store->CreditKeys(gmt, "keno-drawing/"))
-            if (IsId(key.substr(13))) player->kenoCredited.insert(std::stoll(key.substr(13)));
         return *player;
     } catch (const StoreError&) {
         return Player();
     }
 }
 
-std::vector<std::vector<int>> PlayerState::SubmittedCards(const std::string& gmt, int64_t contest) const {
+std::vector<std::vector<int>> PlayerState::KenoCards(const std::string& gmt, int64_t contest) const {
     std::lock_guard lock(m_Mutex);
     try {
         const auto cards = m_Store->LoadKenoCards(gmt);
@@ -562,6 +530,26 @@ std::vector<std::vector<int>> PlayerState::SubmittedCards(const std::string& gmt
         return it == cards.end() ? std::vector<std::vector<int>>() : it->second;
     } catch (const StoreError&) {
         return {};
+    }
+}
+
+std::vector<int64_t> PlayerState::KenoContests(const std::string& gmt) const {
+    std::lock_guard lock(m_Mutex);
+    std::vector<int64_t> contests;
+    try {
+        for (const auto& [contest, cards] : m_Store->LoadKenoCards(gmt))
+            if (!cards.empty()) contests.push_back(contest);
+    } catch (const StoreError&) {
+    }
+    return contests;
+}
+
+bool PlayerState::Credited(const std::string& gmt, const std::string& key) const {
+    std::lock_guard lock(m_Mutex);
+    try {
+        return m_Store->HasCredit(gmt, key);
+    } catch (const StoreError&) {
+        return false;
     }
 }
 
@@ -573,7 +561,7 @@ bool PlayerState::CreditOnce(const std::string& gmt, const std::string& key, int
             auto player = Load(gmt);
             if (!player) return false;
             const Player before = *player;
-            paid = CreditOnce(gmt, *player, key, tokens, now);
+            paid = CreditKeyOnce(gmt, *player, key, tokens, now);
             if (paid) Store(gmt, before, *player);
             return paid;
         });
@@ -582,6 +570,70 @@ bool PlayerState::CreditOnce(const std::string& gmt, const std::string& key, int
         return false;
     }
     return paid;
+}
+
+bool PlayerState::CreditKeyOnce(const std::string& gmt, Player& player, const std::string& key,
+                                int64_t tokens, int64_t now) {
+    if (key.empty() || key.size() > MAX_KEY_LENGTH) return false;
+    if (!m_Store->AddCredit(gmt, key, std::clamp<int64_t>(tokens, 0, MAX_TOKENS), now)) return false;
+    Credit(player, tokens);
+    return true;
+}
+
+bool PlayerState::SettleKeno(const std::string& gmt, int64_t now,
+                             const std::function<KenoDrawings::PayList()>& payouts) {
+    // The settling runs on the record loaded in its transaction; the drawings see it through this.
+    class Open : public KenoPlayers {
+    public:
+        Open(PlayerState& state, Player& player) : m_State(state), m_Player(player) {}
+        std::vector<std::vector<int>> KenoCards(const std::string&, int64_t contest) const override {
+            const auto cards = m_Player.kenoCards.find(contest);
+            return cards == m_Player.kenoCards.end() ? std::vector<std::vector<int>>() : cards->second;
+        }
+        std::vector<int64_t> KenoContests(const std::string&) const override {
+            std::vector<int64_t> contests;
+            for (const auto& [contest, cards] : m_Player.kenoCards)
+                if (!cards.empty()) contests.push_back(contest);
+            return contests;
+        }
+        bool Credited(const std::string& gmt, const std::string& key) const override {
+            return m_State.m_Store->HasCredit(gmt, key);
+        }
+        bool CreditOnce(const std::string& gmt, const std::string& key, int64_t tokens,
+                        int64_t now) override {
+            return m_State.CreditKeyOnce(gmt, m_Player, key, tokens, now);
+        }
+
+    private:
+        PlayerState& m_State;
+        Player& m_Player;
+    };
+
+    std::lock_guard lock(m_Mutex);
+    try {
+        // Most requests find nothing to settle: they read and write nothing more.
+        bool unsettled = false;
+        for (const auto& [contest, cards] : m_Store->LoadKenoCards(gmt)) {
+            if (contest > now) break;
+            for (size_t i = 0; i < cards.size() && !unsettled; ++i)
+                unsettled = !m_Store->HasCredit(gmt, KenoDrawings::CreditKey(contest, i));
+            if (unsettled) break;
+        }
+        if (!unsettled) return true;
+        m_Store->Write([&] {
+            auto player = Load(gmt);
+            if (!player) return false;
+            const Player before = *player;
+            Open open(*this, *player);
+            KenoDrawings::Settle(open, gmt, now, payouts);
+            Store(gmt, before, *player);
+            return true;
+        });
+    } catch (const StoreError& e) {
+        Engine::Log::Warning(std::string("The player state cannot settle the keno drawings: ") + e.what());
+        return false;
+    }
+    return true;
 }
 
 void PlayerState::Credit(Player& player, int64_t tokens) {
@@ -636,7 +688,7 @@ bool Credits(const std::string& endpoint) {
         "api/2.0/user/submit-rewarded-ad", "api/1.0/slots/submit-machine",
         "api/1.0/slots/finish-machine",    "api/1.0/user/claim-daily-bonus",
         "api/2.0/user/share-link",         "api/1.0/app/check-promo",
-        "api/1.0/keno/play-bonus-game",    "api/1.0/keno/load-drawing"};
+        "api/1.0/keno/play-bonus-game"};
     return crediting.count(endpoint) != 0;
 }
 
@@ -687,13 +739,12 @@ bool PlayerState::Accounts(const Request& request, Json& doc) {
     return true;
 }
 
-bool PlayerState::Apply(const Request& request, std::string& body,
-                        const std::function<PayList()>& kenoPayouts) {
+bool PlayerState::Apply(const Request& request, std::string& body) {
     Json doc = Json::parse(body, nullptr, false);
     if (!doc.is_object() || !Succeeded(doc)) return true;
     std::lock_guard lock(m_Mutex);
     try {
-        m_Store->Write([&] { return ApplyInTransaction(request, doc, kenoPayouts); });
+        m_Store->Write([&] { return ApplyInTransaction(request, doc); });
     } catch (const StoreError& e) {
         Engine::Log::Warning("The player state cannot keep the answer of " + request.endpoint + ": " +
                              e.what());
@@ -703,8 +754,7 @@ bool PlayerState::Apply(const Request& request, std::string& body,
     return true;
 }
 
-bool PlayerState::ApplyInTransaction(const Request& request, Json& doc,
-                                     const std::function<PayList()>& kenoPayouts) {
+bool PlayerState::ApplyInTransaction(const Request& request, Json& doc) {
     const auto& q = request.query;
     const std::string& endpoint = request.endpoint;
     if (Accounts(request, doc)) return true;
@@ -824,8 +874,8 @@ bool PlayerState::ApplyInTransaction(const Request& request, Json& doc,
                 CreditOnce(gmt, player, Serial(player, "lotto-card"),
                            TokenPrizes(Json{{"prizes", Json::array({doc["prize"]})}}), request.now);
         } else if (endpoint == "api/2.0/lotto/close-partial-wins") {
-            // Closing the partial wins the lobby reported deposits them.
-            CreditOnce(gmt, player, Serial(player, "partial-wins"), player.partialWinOffered, request.now);
+            // Closing the partial wins the lobby reported deposits them, once a day.
+            CreditOnce(gmt, player, PartialWinKey(today), player.partialWinOffered, request.now);
             player.partialWinOffered = 0;
         } else if (endpoint == "api/2.0/user/submit-rewarded-ad") {
             // A watched ad pays once per offer (the key the offer named).
@@ -952,41 +1002,6 @@ bool PlayerState::ApplyInTransaction(const Request& request, Json& doc,
             }
         } else if (endpoint == "api/1.0/keno/get-weekly-entries") {
             AddWeeklyCards(doc, "contestEntries", WeeklyCards(player, request.now));
-        } else if (endpoint == "api/1.0/keno/load-drawing" || endpoint == "api/1.0/keno/load-did-i-win") {
-            // The drawing of a contest the player played lists the player's cards, matched against its
-            // numbers; the live drawing of a contest pays its cards' reward once.
-            const std::string date = Get(q, "drawingDate").value_or("");
-            const auto played = PlayedContest(player, date);
-            if (played) {
-                Json results = Json::array();
-                const auto& cards = player.kenoCards[*played];
-                for (size_t i = 0; i < cards.size(); ++i)
-                    results.push_back(
-                        {{"gameId", 9000 + static_cast<int64_t>(i)},
-                         {"cardIndex", i},
-                         {"userNumbers", cards[i]},
-                         {"numberOfMatches", Matches(cards[i], doc.value("winningNumbers", Json()))},
-                         {"status", "completed"}});
-                doc["cardResults"] = std::move(results);
-            }
-            // The live drawing is the one of the contest drawn last (or about to be): a replay of an
-            // earlier one pays nothing.
-            const auto at = ParseEastern(date);
-            const int64_t live = ContestOf(request.now - KenoSchedule::LIVE_DRAW_MILLISECONDS);
-            int64_t contest = played ? *played : -1;
-            if (!played && at) contest = ContestOf(*at) == live ? live : ContestOf(*at - 3600 * 1000);
-            if (endpoint == "api/1.0/keno/load-drawing" && contest == live && doc.contains("cardResults") &&
-                doc["cardResults"].is_array()) {
-                int64_t tokens = 0;
-                const PayList payouts = kenoPayouts();
-                for (const auto& result : doc["cardResults"]) {
-                    const int64_t matches =
-                        result.is_object() ? Number(result.value("numberOfMatches", Json())) : -1;
-                    if (matches >= 0 && static_cast<size_t>(matches) < payouts.size())
-                        tokens += payouts[matches];
-                }
-                CreditOnce(gmt, player, "keno-drawing/" + std::to_string(contest), tokens, request.now);
-            }
         } else if (endpoint == "api/2.0/lotto/check-my-numbers-tile" && IsId(tile)) {
             // The entries of a tile the player played are the player's plays.
             if (!doc.contains("tile") || !doc["tile"].is_object()) return;
@@ -1016,6 +1031,8 @@ bool PlayerState::ApplyInTransaction(const Request& request, Json& doc,
                 t["entries"] = std::move(entries);
             }
         } else if (endpoint == "api/2.0/lotto/load-lobby") {
+            // The day's partial wins are reported until they are deposited.
+            if (m_Store->HasCredit(gmt, PartialWinKey(today))) doc.erase("partialWin");
             const auto partial = doc.find("partialWin");
             player.partialWinOffered =
                 partial != doc.end() && partial->is_object()

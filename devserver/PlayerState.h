@@ -12,6 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "devserver/KenoDrawings.h"
+
 namespace Vexlo::DevServer {
 
 class PlayerStore;
@@ -28,7 +30,9 @@ class PlayerStore;
 // other servers may share. Each request that changes a player is one transaction. A file that is
 // not a database is set aside under a name that replaces nothing, and a player state file of the
 // earlier JSON format is imported once (and kept aside).
-class PlayerState {
+//
+// The keno drawings (KenoDrawings) read the player's cards and pay them through the KenoPlayers view.
+class PlayerState : public KenoPlayers {
 public:
     // Bounds on an imported JSON state file, and on what a player's record keeps of its plays.
     static constexpr size_t MAX_FILE_BYTES = 4u << 20;
@@ -62,18 +66,16 @@ public:
         int64_t partialWinOffered = 0;    // the partial wins the last lobby reported
         std::set<std::string> promoKeys;  // keys whose reward was credited
         std::map<int64_t, std::vector<std::vector<int>>> kenoCards;  // contest draw time -> cards
-        std::set<int64_t> kenoCredited;                              // contests whose reward was credited
-        std::map<std::string, int64_t> pendingTileTokens;            // tile id -> tokens its loaded game wins
-        std::map<std::string, int64_t> pendingKenoGames;             // keno set item id -> tokens it wins
+        // Contests whose cards were paid: read from a state file of the earlier format only.
+        std::set<int64_t> kenoCredited;
+        std::map<std::string, int64_t> pendingTileTokens;  // tile id -> tokens its loaded game wins
+        std::map<std::string, int64_t> pendingKenoGames;   // keno set item id -> tokens it wins
         // Tournament slot machine id -> its running score in the game being played.
         std::map<int64_t, int64_t> tournamentScores;
         std::map<int64_t, int64_t> machineRuns;     // slot machine id -> the number of its latest run
         std::map<std::string, int64_t> pickRanges;  // tile id -> the highest number its picker offers
         int64_t serial = 0;                         // numbers the credits that have no key of their own
     };
-
-    // The keno pay list of the standard time (tokens by number of matches), for drawings' rewards.
-    using PayList = std::vector<int64_t>;
 
     struct Request {
         std::string endpoint;  // path below the base URL, without a leading "/"
@@ -93,17 +95,23 @@ public:
     // Updates the state from one plain answer of an endpoint and rewrites the answer with what the
     // state knows. An answer that is not a JSON object, or reports an error, is left as it is.
     // False when the store could not keep the change (the answer must not go out then).
-    bool Apply(const Request& request, std::string& body, const std::function<PayList()>& kenoPayouts);
+    bool Apply(const Request& request, std::string& body);
+
+    // Pays the player's keno cards of the contests drawn by now that were not paid yet, in one
+    // transaction (KenoDrawings::Settle). False when the store could not keep it.
+    bool SettleKeno(const std::string& gmt, int64_t now,
+                    const std::function<KenoDrawings::PayList()>& payouts);
 
     // A copy of a player's record; a player never seen is a default record.
     Player Find(const std::string& gmt) const;
     bool Knows(const std::string& gmt) const;
 
-    // For the keno drawings: the cards the player submitted for a contest (its draw time), in the
-    // order played, and a credit of tokens made once under a key (false when the key was credited
-    // already, or the store failed). Each is one transaction of its own.
-    std::vector<std::vector<int>> SubmittedCards(const std::string& gmt, int64_t contest) const;
-    bool CreditOnce(const std::string& gmt, const std::string& key, int64_t tokens, int64_t now);
+    // The keno drawings' view of the players, each call on its own (a credit is one transaction).
+    // A credit of no tokens is kept too: the card was settled.
+    std::vector<std::vector<int>> KenoCards(const std::string& gmt, int64_t contest) const override;
+    std::vector<int64_t> KenoContests(const std::string& gmt) const override;
+    bool Credited(const std::string& gmt, const std::string& key) const override;
+    bool CreditOnce(const std::string& gmt, const std::string& key, int64_t tokens, int64_t now) override;
 
     // The error answers the app reads as a wrong password and as a taken e-mail.
     static const char* const INVALID_LOGIN_ANSWER;
@@ -126,8 +134,10 @@ private:
     std::optional<Player> Load(const std::string& gmt) const;
     void Store(const std::string& gmt, const Player& before, const Player& after);
     bool Accounts(const Request& request, nlohmann::json& doc);
-    bool ApplyInTransaction(const Request& request, nlohmann::json& doc,
-                            const std::function<PayList()>& kenoPayouts);
+    bool ApplyInTransaction(const Request& request, nlohmann::json& doc);
+    // Records the key with its tokens (none too) and credits them, unless the key was there.
+    bool CreditKeyOnce(const std::string& gmt, Player& player, const std::string& key, int64_t tokens,
+                       int64_t now);
     std::string Import(const std::string& file, const std::string& text);
 
     mutable std::mutex m_Mutex;

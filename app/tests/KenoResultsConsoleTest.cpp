@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "app/MenuCommands.h"
 #include "app/ScreenPrinter.h"
 #include "devserver/GameServer.h"
+#include "devserver/KenoDrawings.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Uri.h"
 #include "engine/net/WebRequest.h"
@@ -35,7 +39,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         // 15:25 ET on June 15, 2020: the drawings come five minutes after the 3:20 PM draw.
-        server->SetClock([] { return int64_t{1592249100000}; });
+        server->SetClock([this] { return now.load(); });
         SignIn();
         auto app = AppContent::Instance();
         app->UserData()->SetIsFullRegistered(true);
@@ -102,6 +106,23 @@ protected:
     }
 
     int fds[2] = {-1, -1};
+    // Plays a keno card of the signed-in player at that server time (in the contest drawn next).
+    void PlayCard(int64_t at, const std::vector<int>& picks) {
+        now = at;
+        httplib::Client client("127.0.0.1", server->Http().Port());
+        ASSERT_TRUE(client.Get("/api/1.0/auth/load-email-user?gmt=G-1"));
+        std::string list;
+        for (int pick : picks)
+            list += (list.empty() ? "" : "%2C") + std::to_string(pick);
+        const auto played =
+            client.Get("/api/1.0/keno/play-card?pathGameSetItemId=70&gmt=G-1&kenoCardPicks=" + list);
+        ASSERT_TRUE(played);
+        EXPECT_FALSE(server->State().Find("G-1").kenoCards.empty()) << played->body;
+        now = NOW;
+    }
+
+    static constexpr int64_t NOW = 1592249100000;
+    std::atomic<int64_t> now{NOW};
     double time = 0;
     std::shared_ptr<Vexlo::Run::ScreenPrinter> printer;
     std::shared_ptr<Console> console;
@@ -109,6 +130,16 @@ protected:
 };
 
 TEST_F(KenoResultsConsoleTest, DidIWinShowsTheNewestDrawingAndTheLeftArrowPagesBack) {
+    // Cards in the 3:00 PM and 3:20 PM contests; the newer one holds one of its drawn numbers.
+    constexpr int64_t DRAW_320 = 1592248800000;
+    const auto drawn = Vexlo::DevServer::KenoDrawings::DrawnNumbers(DRAW_320);
+    std::vector<int> picks = {drawn[0]};
+    for (int n = 1; picks.size() < 3; ++n)
+        if (!std::binary_search(drawn.begin(), drawn.end(), n)) picks.push_back(n);
+    std::sort(picks.begin(), picks.end());
+    PlayCard(DRAW_320 - 20 * 60 * 1000 - 5 * 60 * 1000, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    PlayCard(DRAW_320 - 5 * 60 * 1000, picks);
+    const auto Two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
     const std::string screen = "screen [UGUI PROMPT] KenoDidIWinPromptController";
     std::string printed = OpenFromMenu("KENO DID I WIN?", screen);
     ASSERT_NE(printed.find(screen), std::string::npos) << printed;
@@ -116,7 +147,9 @@ TEST_F(KenoResultsConsoleTest, DidIWinShowsTheNewestDrawingAndTheLeftArrowPagesB
     const auto calls = server->Http().Received();
     std::vector<std::string> paths;
     for (const auto& call : calls)
-        if (call.path.find("/keno/") != std::string::npos) paths.push_back(call.path);
+        if (call.path.find("/keno/") != std::string::npos &&
+            call.path.find("/play-card") == std::string::npos)
+            paths.push_back(call.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"/api/1.0/keno/load-previous-did-i-wins",
                                                "/api/1.0/keno/load-did-i-win"}));
     ASSERT_FALSE(server->Http().ReceivedOn("/api/1.0/keno/load-did-i-win").empty());
@@ -129,16 +162,19 @@ TEST_F(KenoResultsConsoleTest, DidIWinShowsTheNewestDrawingAndTheLeftArrowPagesB
               std::string::npos)
         << page;
     EXPECT_NE(page.find("\"No Tokens\""), std::string::npos) << page;
-    // Row 01: its picks, with the highlight behind 17 only.
+    // Row 01: the player's picks, with the highlight behind the drawn one only.
     const size_t row = page.find("CardNumberLbl \"01\"");
     ASSERT_NE(row, std::string::npos) << page;
-    const std::string picks = page.substr(row, page.find("RightPanel", row) - row);
-    EXPECT_NE(picks.find("Number \"03\""), std::string::npos);
-    EXPECT_NE(picks.find("SelectedImg\n                  Number \"17\""), std::string::npos) << picks;
+    const std::string shown = page.substr(row, page.find("RightPanel", row) - row);
+    EXPECT_NE(shown.find("Number \"" + Two(picks[1]) + "\""), std::string::npos) << shown;
+    EXPECT_NE(shown.find("SelectedImg\n                  Number \"" + Two(drawn[0]) + "\""),
+              std::string::npos)
+        << shown;
     size_t highlights = 0;
-    for (size_t i = picks.find("SelectedImg"); i != std::string::npos; i = picks.find("SelectedImg", i + 1))
+    for (size_t i = shown.find("SelectedImg"); i != std::string::npos; i = shown.find("SelectedImg", i + 1))
         ++highlights;
-    EXPECT_EQ(highlights, 1u) << picks;
+    EXPECT_EQ(highlights, 1u) << shown;
+    EXPECT_EQ(page.find("CardNumberLbl \"02\""), std::string::npos) << "one card in that contest";
     EXPECT_EQ(page.find("RightArrowBtn"), std::string::npos) << "the newest drawing has no later one";
     EXPECT_NE(page.find("LeftArrowBtn [button]\n      Label \"EARLIER\""), std::string::npos);
     bool tracked = false;
@@ -161,7 +197,7 @@ TEST_F(KenoResultsConsoleTest, WeeklyEntriesShowTheContestAndTheLastWinner) {
     EXPECT_EQ(server->Http().CountOn("/api/1.0/keno/get-weekly-entries"), 1u);
     const std::string page = printed.substr(printed.find(screen));
     for (const char* text :
-         {"\"Weekly Sweeps\"", "\"7\"", "\"06/12/20\"", "\"NEXT DRAWING\"", "\"J.\"", "\"TX\""})
+         {"\"Weekly Sweeps\"", "\"7\"", "\"06/18/20\"", "\"NEXT DRAWING\"", "\"J.\"", "\"TX\""})
         EXPECT_NE(page.find(text), std::string::npos) << text << " in\n" << page;
     bool tracked = false;
     for (const auto& event : tracking->Events())

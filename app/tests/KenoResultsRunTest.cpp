@@ -56,22 +56,12 @@ TEST_F(KenoResultsRunTest, AFullyRegisteredPlayerPagesTheDrawingsAndSeesTheWeekl
     Next("state lobby\n");
     OpenMenuItem("KENO DID I WIN?");
     Next("screen [UGUI LOADER] ViewLottoLoaderController");
-    const std::string page = Next("screen [UGUI PROMPT] KenoDidIWinPromptController");
-    // The drawings are the local server's last ones, on its schedule of a draw every 20 minutes.
-    const std::regex drawn(R"([A-Z][a-z]+ [0-9]{1,2}, 20[0-9]{2} at [0-9]{1,2}:[024]0 [AP]M ET")");
-    EXPECT_NE(Next("\"Winning numbers from Token Drawing on ").find("KenoDidIWinPrompt"), std::string::npos);
-    const std::string newest = Next(" ET\"");
-    EXPECT_TRUE(std::regex_match(newest, drawn)) << newest;
-    const std::string card = Next("TokenAwardLbl \"No Tokens\"");
-    EXPECT_NE(card.find("CardNumberLbl \"01\""), std::string::npos) << card;
-    EXPECT_NE(card.find("SelectedImg\n                  Number \"17\""), std::string::npos) << card;
-    EXPECT_EQ(card.find("RightArrowBtn"), std::string::npos) << "no later drawing than the newest";
-    run->Write("wait 1\ntap EARLIER\nwait 1\nprint\n");
-    Next("on screen:");
-    Next("DrawingHeaderLbl \"Winning numbers from Token Drawing on ");
-    const std::string earlier = Next(" ET\"");
-    EXPECT_TRUE(std::regex_match(earlier, drawn)) << earlier;
-    EXPECT_NE(earlier, newest);
+    Next("screen [UGUI PROMPT] KenoDidIWinPromptController");
+    // A player who played no keno card has no drawings to look back on (paging through played
+    // drawings is the console test's matter).
+    const std::string none = Next("DrawingNumbersPendingLbl \"There are no played games.\"");
+    EXPECT_EQ(none.find("CardNumberLbl"), std::string::npos) << "no cards of anybody else: " << none;
+    EXPECT_EQ(none.find("LeftArrowBtn [button]"), std::string::npos) << none;
     run->Write("wait 1\ntap CLOSE\nwait 1\n");
     Next("closed [UGUI PROMPT] KenoDidIWinPromptController");
 
@@ -114,7 +104,7 @@ TEST_F(KenoResultsRunTest, AFullyRegisteredPlayerPagesTheDrawingsAndSeesTheWeekl
     run.reset();
 
     // Keno maintenance: the prompt closes before it shows and the loader goes.
-    Start({"api/1.0/keno/load-did-i-win=maintenance"});
+    Start({"api/1.0/keno/load-previous-did-i-wins=maintenance"});
     Next("state lobby\n");
     OpenMenuItem("KENO DID I WIN?");
     Next("screen [UGUI LOADER] ViewLottoLoaderController");

@@ -96,7 +96,7 @@ TEST_F(LiveDrawingConsoleTest, TheAppMenuReplaysAnEarlierDrawingAndAFailedLoadIs
     run->Write("wait 2\nprint\n");
     Next("HeaderLbl \"Numbers Drawn\"");
     Next("SubHeaderLbl \"(last 24 hours)\"");
-    // The earlier drawings are the local server's last two, listed a minute before their draw.
+    // The earlier drawings are the local server's of the last day, listed at their draw times.
     Next("TimeLbl \"");
     std::string listed = Next("\"");
     listed.pop_back();
@@ -105,19 +105,9 @@ TEST_F(LiveDrawingConsoleTest, TheAppMenuReplaysAnEarlierDrawingAndAFailedLoadIs
     run->Write("tap " + listed + "\n");
     Next("screen [UGUI VIEW] ViewLiveDrawingController");
     const std::string replay = Next("MainMenuBtn [button]");
-    // The draw a minute after the listed time, on the 12-hour clock.
-    int hour = std::stoi(time[1].str());
-    int minute = std::stoi(time[2].str()) + 1;
-    std::string half = time[3].str();
-    if (minute == 60) {
-        minute = 0;
-        hour = hour % 12 + 1;
-        if (hour == 12) half = half == "AM" ? "PM" : "AM";
-    }
-    const std::string drawn =
-        std::to_string(hour) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute) + " " + half;
-    EXPECT_EQ(minute % 20, 0) << "the drawings lie on the schedule: " << listed;
-    EXPECT_NE(replay.find("BannerLbl \"" + drawn + " ET CASH DRAWING!\""), std::string::npos) << replay;
+    // The replay names the listed time and the listed kind: a token drawing of the schedule.
+    EXPECT_EQ(std::stoi(time[2].str()) % 20, 0) << "the drawings lie on the schedule: " << listed;
+    EXPECT_NE(replay.find("BannerLbl \"" + listed + " ET TOKEN DRAWING!\""), std::string::npos) << replay;
     EXPECT_NE(replay.find("ChooseTimeBtn [button]"), std::string::npos) << replay;
     Quit();
 

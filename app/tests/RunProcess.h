@@ -89,16 +89,16 @@ protected:
         run.reset();
     }
 
-    // From the live drawing's screen through the local server's 60-token reward to the lobby.
+    // From the live drawing's screen of a contest the player has no cards in through its no-wins
+    // dialog to the lobby.
     void PlayTheTokenDrawingToTheLobby() {
         Next("screen [UGUI VIEW] ViewLiveDrawingController");
         Next("BannerLbl \"LIVE TOKEN DRAWING NOW!\"");
-        Next("screen [UGUI ERROR] RewardErrorController");
-        Next("TokensHeaderLbl \"You've Scored\"");
-        run->Write("wait 6\nprint\n");
-        Next("TokensAmountLbl \"60\"");
+        const std::string drawing = Next("screen [UGUI ERROR] GenericErrorController");
+        EXPECT_EQ(drawing.find("LiveDrawingCardElement"), std::string::npos) << "no cards: " << drawing;
+        Next("HeaderLabel \"No Wins\"");
         run->Write("tap CONTINUE\n");
-        Next("closed [UGUI ERROR] RewardErrorController");
+        Next("closed [UGUI ERROR] GenericErrorController");
         Next("closed [UGUI VIEW] ViewLiveDrawingController");
         Next("lobby:");
     }

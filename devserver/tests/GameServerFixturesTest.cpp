@@ -226,6 +226,40 @@ TEST(GameServerFixturesTest, EveryDeepLinkTileGoesToALocationTheAppHandles) {
 }
 
 // The configuration's rank page is a page of the local server.
+// Every picture and page of the server's media that an answer names is served; every keno and lotto
+// card names its rules and facts pages.
+TEST(GameServerFixturesTest, EveryAddressOfTheServerThatAnAnswerNamesIsServed) {
+    Vexlo::DevServer::GameServer local;
+    ASSERT_TRUE(local.Start());
+    httplib::Client client("127.0.0.1", local.Http().Port());
+    const std::string server = "{server}";
+    const std::string media = server + Vexlo::DevServer::GameServer::MEDIA_PATH;
+    std::set<std::string> addresses;
+    size_t cards = 0;
+    for (const auto& [file, doc] : EveryAnswer()) {
+        SCOPED_TRACE(file);
+        Walk(doc, "", [&](const std::string& key, const nlohmann::json& value) {
+            if (value.is_string() && value.get<std::string>().rfind(media, 0) == 0)
+                addresses.insert(value.get<std::string>().substr(server.size()));
+            if (!value.is_object()) return;
+            const auto type = value.value("type", nlohmann::json());
+            const nlohmann::json* card = type == "kenoCard" ? &value : nullptr;
+            if (type == "lottoCard" && value.contains("gameData")) card = &value["gameData"];
+            if (!card) return;
+            ++cards;
+            EXPECT_EQ(card->value("rulesUrl", ""), server + "media/rules.html") << key;
+            EXPECT_EQ(card->value("factsUrl", ""), server + "media/facts.html") << key;
+        });
+    }
+    EXPECT_GT(cards, 5u);
+    EXPECT_GT(addresses.size(), 20u);
+    for (const auto& address : addresses) {
+        const auto got = client.Get(("/" + address).c_str());
+        ASSERT_TRUE(got) << address;
+        EXPECT_EQ(got->status, 200) << address;
+    }
+}
+
 TEST(GameServerFixturesTest, TheRankPageOfTheConfigurationIsServed) {
     const auto config = Read(std::filesystem::path(Vexlo::DevServer::Server::DefaultFixtureFolder()) /
                              "api/1.0/app/config.json");

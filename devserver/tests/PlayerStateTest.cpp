@@ -163,7 +163,8 @@ TEST_F(PlayerStateTest, AnswersShowWhatThePlayerPlayed) {
     EXPECT_EQ(entries[0]["userNumbers"], (std::vector<int>{3, 11, 17, 1, 2, 4, 5, 6}));
     EXPECT_EQ(entries[0]["numberOfMatches"], 3);
 
-    // One card in the coming contest; its drawing, asked by the draw's Eastern time, lists it alone.
+    // One card in the coming contest; its drawing, asked by the draw's Eastern time, lists it alone,
+    // still to be drawn.
     Get(server,
         "api/1.0/keno/play-card?kenoCardPicks=3%2C7%2C12%2C1%2C2%2C4%2C5%2C6%2C8%2C9&pathGameSetItemId=70" +
             gmt);
@@ -176,7 +177,7 @@ TEST_F(PlayerStateTest, AnswersShowWhatThePlayerPlayed) {
     const auto drawing = Get(server, std::string("api/1.0/keno/load-drawing?drawingDate=") + date + gmt);
     ASSERT_EQ(drawing["cardResults"].size(), 1u) << drawing.dump();
     EXPECT_EQ(drawing["cardResults"][0]["userNumbers"], (std::vector<int>{3, 7, 12, 1, 2, 4, 5, 6, 8, 9}));
-    EXPECT_EQ(drawing["cardResults"][0]["numberOfMatches"], 3);
+    EXPECT_EQ(drawing["cardResults"][0]["status"], "toBeDrawn");
     EXPECT_EQ(Get(server, "api/1.0/keno/get-weekly-entries?cb=1" + gmt)["contestEntries"][0]["count"], 7 + 1)
         << "the week's entries count the card";
 

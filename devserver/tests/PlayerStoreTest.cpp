@@ -328,5 +328,5 @@ TEST_F(PlayerStoreTest, OutOfRangePowerNumbersAndExtraKenoCardsAreRefused) {
         EXPECT_EQ(card(std::to_string(i * 4) + "%2C1"), 0) << i;
     EXPECT_EQ(card("79%2C80"), PlayerState::KENO_NUMBERS_PLAYED);
     const int64_t contest = PlayerState::ContestOf(NOW);
-    EXPECT_EQ(server.State().SubmittedCards("G-PLAYS", contest).size(), 16u);
+    EXPECT_EQ(server.State().KenoCards("G-PLAYS", contest).size(), 16u);
 }
