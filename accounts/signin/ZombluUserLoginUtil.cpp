@@ -520,6 +520,8 @@ void ZombluUserLoginUtil::LoadGuestUserDataFromServer() {
         pending->SetAuthTicket(std::nullopt);
         pending->AuthTicketAcquiredTime = 0;
         pending->UserType = ServerConstants::USER_TYPE_GUEST;
+        App()->UpdateLeanplumUser();
+        App()->UpdateAppsFlyerUser();
     }
     Make<Net::LoadGuestUserDataService>(NoneIfEmpty(pending->GMT))
         ->Call(InFlow(&HandleLoadGuestUserDataFromServerSuccess),
@@ -1393,7 +1395,8 @@ void ZombluUserLoginUtil::VexloLoginToServer() {
 
 namespace {
 
-// The signed-in account of a sign-in or mini-registration answer becomes the pending player.
+// The signed-in account of a sign-in or mini-registration answer becomes the pending player, who then
+// goes to the marketing and attribution services.
 template <typename Service>
 void TakeSignedInAccount(const Service& service) {
     auto pending = Pending();
@@ -1405,6 +1408,8 @@ void TakeSignedInAccount(const Service& service) {
     pending->AuthTicketAcquiredTime = Tarsil::System::DateTime::UtcNow().Ticks();
     pending->UserType = ServerConstants::USER_TYPE_GOLD;
     pending->SetShouldValidateAuth(service.ShouldValidateAuth);
+    App()->UpdateLeanplumUser();
+    App()->UpdateAppsFlyerUser();
 }
 
 }  // namespace
@@ -1525,12 +1530,9 @@ void ZombluUserLoginUtil::ValidateAuthTicket() {
 void ZombluUserLoginUtil::HandleAuthTicketSuccess(Engine::Object*, const RESTServiceEventArgs& args) {
     Log("Handle Auth Ticket Success");
     auto service = args.CastService<Net::ValidateAuthTicketService>();
-    if (service->IsValidResponse) {
-        // The stored sign-in still holds: registration goes on without retyping.
-        Pending()->SetShouldValidateAuth(false);
-        ResetQueueAndFail({STEP(HideLoader), {"HandleVexloRegister", REGISTER}});
-        return;
-    }
+    // Either way the player signs in again before registering; a ticket the server still takes only
+    // spares the check after that sign-in.
+    if (service->IsValidResponse) Pending()->SetShouldValidateAuth(false);
     ResetQueueAndFail({STEP(HideLoader), STEP(HandleVexloRelogin)});
 }
 

@@ -36,6 +36,8 @@ protected:
         watch.Install();
         auto app = AppContent::Instance();
         app->PendingLocalLoadUserData = Make<Vexlo::Lotto::Data::LocalUserVO>();
+        // As the guest's load left it: the local server's guest needs no ticket check.
+        app->PendingLocalLoadUserData->SetShouldValidateAuth(false);
         app->InAppBrowserManager = Make<Vexlo::Lotto::Browser::InAppBrowserManager>();
         app->UserData()->SetUserType(ServerConstants::USER_TYPE_GUEST);
         app->UserData()->SetGMT("G-LOCAL-GUEST");

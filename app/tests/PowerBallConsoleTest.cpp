@@ -70,6 +70,8 @@ TEST_F(PowerBallConsoleTest, TheLaunchFliesTheBallIntoTheAwardsCupAndThePlayGoes
     Next("screen [UGUI VIEW] ViewAppLobbyController");
     Next("lobby: ");
     EXPECT_EQ(PlayTiles(), 1u);
+    EXPECT_EQ(run->Output().find("No Progresss found for name: 'Power Ball'"), std::string::npos)
+        << "the local server's power-ball tile carries its unlock progress, as its lobby's other tiles do";
 }
 
 TEST_F(PowerBallConsoleTest, AnAnswerWithoutPrizesStillLandsInACupReadingZero) {

@@ -127,6 +127,36 @@ TEST(SlotMachineOwnServerTest, ATournamentMachineWithoutSpinsFinishesAtOnceAndSa
     EXPECT_EQ(run.WaitForExit(kBound), 0);
 }
 
+// The whole line of the output that begins with the prefix, first after the position; empty when none.
+std::string LineAfter(const std::string& out, size_t from, const std::string& prefix) {
+    for (size_t at = out.find(prefix, from); at != std::string::npos; at = out.find(prefix, at + 1))
+        if (at == 0 || out[at - 1] == '\n' || out[at - 1] == ' ')
+            return out.substr(at, out.find('\n', at) - at);
+    return {};
+}
+
+// A new guest's casual score and then a tournament's payout, each credited by the server before its
+// reward shows: the lobby that comes back shows the server's balance, each payout counted once
+// (12,500 + 250, then + 300), however the lobby's load and the reward's slide-out fall.
+TEST(SlotMachineOwnServerTest, TheLobbyAfterTheMachineShowsTheServersBalanceOnce) {
+    RunProcess run({"--until", "never", "--clock", "fast", "--time-limit", "600"});
+    // All of it up front: each command waits for what it acts on, or for the lobby.
+    run.Write(
+        "slots\nwait 3\ntap SPIN\nwait 6\ntap SUBMIT SCORE\nwait 1\ntap Yes\nwait 3\ntap OK\nwait 5\n"
+        "print\nslots tournament\nwait 3\ntap CONTINUE\nwait 5\nprint\nquit\n");
+    EXPECT_EQ(run.WaitForExit(kBound), 0) << run.Output();
+    const std::string out = run.Output();
+    EXPECT_EQ(LineAfter(out, 0, "lobby: "), "lobby: 3 sidebar tiles, 12 main tiles, 12500 tokens");
+    const size_t casual = out.find("slots: back to the lobby");
+    ASSERT_NE(casual, std::string::npos) << out;
+    EXPECT_EQ(LineAfter(out, casual, "lobby: "), "lobby: 3 sidebar tiles, 12 main tiles, 12750 tokens");
+    EXPECT_EQ(LineAfter(out, casual, "CurrentTokensLabel"), "CurrentTokensLabel \"12,750\"");
+    const size_t tournament = out.find("slots: back to the lobby", casual + 1);
+    ASSERT_NE(tournament, std::string::npos) << out;
+    EXPECT_EQ(LineAfter(out, tournament, "lobby: "), "lobby: 3 sidebar tiles, 12 main tiles, 13050 tokens");
+    EXPECT_EQ(LineAfter(out, tournament, "CurrentTokensLabel"), "CurrentTokensLabel \"13,050\"");
+}
+
 TEST_F(SlotMachineConsoleTest, CasesNeedTheRunsOwnServer) {
     Start();
     run->Write("slots five-reel\n");

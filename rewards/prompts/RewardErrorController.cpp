@@ -69,7 +69,8 @@ RewardErrorController::RewardErrorController(std::shared_ptr<Data::RewardErrorDa
           overrideGroup.value_or(Data::UIConstants::LAYER_UGUI_ERROR), PREFAB,
           {"LibraryAudioExternalCommon", "LibraryGenericErrorAssets", "LibraryL30RewardErrorAssets"}),
       m_UpdateHandle(Tarsil::DelayedExecution::UpdateHandle::Create("Reward Error")),
-      m_DataVO(std::move(data)) {}
+      m_DataVO(std::move(data)),
+      m_BalanceReadMark(Data::UserDataVO::BalanceReadMark()) {}
 
 void RewardErrorController::InitAfterPrefabLoadComplete() {
     AbstractErrorController::InitAfterPrefabLoadComplete();
@@ -278,8 +279,11 @@ void RewardErrorController::PlayOutComplete() {
 }
 
 void RewardErrorController::RewardUser() {
+    // The server pays a reward before the screen shows it, so a balance read from the server while
+    // the screen was up holds it already: adding it again would count it twice on the token bar.
     if (m_IsTokens && !m_bHasRewarded) {
-        if (const auto& user = AppContent::Instance()->UserData())
+        const auto& user = AppContent::Instance()->UserData();
+        if (user && !user->BalanceReadSince(m_BalanceReadMark))
             user->AddTokens(static_cast<int64_t>(m_TokenTargetTotal));
     }
     m_bHasRewarded = true;

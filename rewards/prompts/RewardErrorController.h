@@ -84,6 +84,8 @@ private:
     bool m_IsTokens = false;
     bool m_IsCash = false;
     bool m_bHasRewarded = false;
+    // The server balances read when the screen was made: the server had paid the reward by then.
+    uint64_t m_BalanceReadMark = 0;
     bool m_IsRollingUp = false;
 };
 

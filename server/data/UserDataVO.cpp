@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/EngineReset.h"
 #include "server/data/AppDataVO.h"
 #include "server/data/ConfigVO.h"
 #include "server/net/ServerConstants.h"
@@ -10,6 +11,10 @@
 
 namespace Vexlo::Lotto::Data {
 namespace {
+// Server balances read into any player record; a new record's read counts after an older one's.
+uint64_t s_BalanceReads = 0;
+const Engine::OnEngineReset s_Reset{[] { s_BalanceReads = 0; }};
+
 uint64_t AddClamped(uint64_t value, int64_t amount) {
     if (amount >= 0) {
         const uint64_t add = static_cast<uint64_t>(amount);
@@ -66,7 +71,12 @@ void UserDataVO::SetUserType(int32_t value) {
 
 void UserDataVO::SetTokens(uint64_t amount) {
     m_TokensBalance = amount;
+    m_BalanceRead = ++s_BalanceReads;
     Announce("Tokens");
+}
+
+uint64_t UserDataVO::BalanceReadMark() {
+    return s_BalanceReads;
 }
 
 void UserDataVO::SetTokensCreditTotal(uint64_t amount) {

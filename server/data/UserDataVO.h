@@ -82,11 +82,17 @@ public:
     int32_t Level() const { return m_Level; }
     void SetLevel(int32_t value) { m_Level = value; }
 
+    // The balance as the server holds it (a read of the server's answer).
     void SetTokens(uint64_t amount);
     void SetTokensCreditTotal(uint64_t amount);
     // Adds to the balance and the all-time total; each stays within 0 and the largest count
     // rather than wrapping around. Announces "Tokens" only.
     void AddTokens(int64_t amount);
+    // A mark of the server balances read so far, for BalanceReadSince.
+    static uint64_t BalanceReadMark();
+    // Whether SetTokens has put the server's balance into this record since the mark was taken: a
+    // credit the server had made by then is in it already.
+    bool BalanceReadSince(uint64_t mark) const { return m_BalanceRead > mark; }
     // The all-time total when the configuration says so, else the balance.
     uint64_t TokensDisplay() const;
 
@@ -110,6 +116,7 @@ private:
     int32_t m_UserType = -1;
     uint64_t m_TokensBalance = 0;
     uint64_t m_TokensCreditTotal = 0;
+    uint64_t m_BalanceRead = 0;
     bool m_IsFacebookConnected = false;
     bool m_HasCollectedFacebookBonus = false;
     bool m_HasCollectedVexloBonus = false;

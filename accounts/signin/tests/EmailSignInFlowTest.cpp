@@ -137,6 +137,50 @@ TEST_F(EmailSignInFlowTest, LoginRepliesFromTheGameServer) {
     }
 }
 
+// A valid sign-in, and a mini-registration that fills the player like one, push the player to the
+// marketing and attribution services before the flow goes on (the signed-in record is still the one
+// from before: its ids are what goes).
+TEST_F(EmailSignInFlowTest, ASignInOrMiniRegistrationPushesThePlayerBeforeGoingOn) {
+    watch.InstallAttribution();
+    struct Case {
+        const char* name;
+        LoginAction call;
+        const char* tracked;
+    };
+    const Case cases[] = {
+        {"sign-in", {"VexloLoginToServer", &M::VexloLoginToServer}, "ACTIVATE_SIGN_IN_SUCCESS"},
+        {"mini-registration",
+         {"VexloMiniRegToServer", [] { M::VexloMiniRegToServer("api/1.0/lotto/"); }},
+         "ACTIVATE_REGISTER_MINIREG_SUCCESS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto user = Make<Vexlo::Lotto::Data::UserDataVO>(false);
+        user->SetGMT("G-BEFORE");
+        user->SetOAT("O-BEFORE");
+        AppContent::Instance()->SetUserData(user);
+        Pending()->EmailAddress = "typed@example.com";
+        Pending()->Password = "secret1";
+        std::vector<std::string> marketingAtNextStep, attributionAtNextStep;
+        const auto mark = watch.StartPushes();
+        RunStepsOnPath([] { M::InitialLoginViaVexlo("api/1.0/lotto/"); },
+                       {c.call, {"next", [&] {
+                                     marketingAtNextStep = watch.MarketingSince(mark);
+                                     attributionAtNextStep = watch.AttributionSince(mark);
+                                     reached.push_back("next");
+                                 }}});
+        RunUntilNetwork([&] { return !reached.empty(); });
+        ASSERT_EQ(reached, std::vector<std::string>{"next"});
+        EXPECT_EQ(marketingAtNextStep,
+                  (std::vector<std::string>{"push UGMT=G-BEFORE", "SetUserId O-BEFORE"}));
+        const auto events = watch.Events();
+        EXPECT_NE(std::find(events.begin(), events.end(), c.tracked), events.end());
+        EXPECT_EQ(attributionAtNextStep, std::vector<std::string>{"SetCustomerUserID G-BEFORE"});
+        reached.clear();
+        M::WipeStateOnLogout();
+    }
+}
+
 // Mini registration: each answer of the game server leads to its step, the dialogs behind the loader
 // only on the e-mail flows that show their own loader.
 TEST_F(EmailSignInFlowTest, MiniRegistrationRepliesFromTheGameServer) {
@@ -407,15 +451,25 @@ protected:
     }
 };
 
-TEST_F(AuthTicketTest, AValidTicketGoesOnWithoutRetyping) {
+TEST_F(AuthTicketTest, AValidTicketStillAsksToSignInAgainAndSparesOnlyTheCheck) {
+    server->Http().ScriptNext(
+        LOGIN, Answer::Json(R"({"status":"ok","uuid":"G-9","email":"e@example.com","fullName":"E",)"
+                            R"("fullRegister":false,"authTicket":"AT-NEW","validateAuth":false})"));
     M::RegisterViaVexlo("api/1.0/lotto/");
-    RunUntilNetwork([this] { return Ended() || AppContent::Instance()->InAppBrowserManager->IsPending(); });
+    RunUntilNetwork([] { return M::EmailEntryPrompt() != nullptr; });
     ASSERT_EQ(server->Http().ReceivedOn(VALIDATE).size(), 1u);
     EXPECT_EQ(server->Http().ReceivedOn(VALIDATE)[0].Query("authTicket"), "AT-STORED");
-    EXPECT_FALSE(M::EmailEntryPrompt()) << "no prompt to type the account in again";
-    EXPECT_FALSE(Pending()->ShouldValidateAuth());
+    EXPECT_FALSE(Pending()->ShouldValidateAuth()) << "the ticket the server took needs no check again";
+    EXPECT_EQ(M::QueuedActionNames(),
+              (std::vector<std::string>{"HideLoader", "HandleVexloRelogin", "ShowLoader",
+                                        "VexloLoginToServer", "HideLoader", "HandleVexloRegister"}));
+    EXPECT_TRUE(Browser()->Opened().empty()) << "no page before the player has signed in again";
+    SignInWith("e@example.com", "secret1");
+    RunUntilNetwork([this] { return Ended() || AppContent::Instance()->InAppBrowserManager->IsPending(); });
+    EXPECT_EQ(server->Http().ReceivedOn(VALIDATE).size(), 1u);
     WaitForPage();
-    EXPECT_EQ(Browser()->Opened().size(), 1u) << "registration went on to its page";
+    EXPECT_EQ(Browser()->Opened().size(), 1u) << "registration went on to its page after the sign-in";
+    Advance(2.0);
 }
 
 TEST_F(AuthTicketTest, AnInvalidTicketAsksToSignInOnceAndThenGoesOn) {

@@ -37,6 +37,8 @@ protected:
         app->NavController = nav;
         SignedIn(ServerConstants::USER_TYPE_GUEST, false);
         app->UserData()->SetGMT("G-GUEST-1");
+        // As the guest's load left it: the local server's guest needs no ticket check.
+        Pending()->SetShouldValidateAuth(false);
         SetConfig(R"("SupportURL":"https://support.test/help","StoreLink":"market://details?id=1")");
     }
     void TearDown() override {

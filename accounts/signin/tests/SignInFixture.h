@@ -16,9 +16,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "framework/locale/LocaleManager.h"
+#include "platform/attribution/AttributionSDKStandIn.h"
+#include "platform/device/RuntimePlatform.h"
 #include "platform/marketing/MarketingSDKStandIn.h"
 #include "server/data/CopyConstants.h"
 #include "server/data/GenericErrorDataVO.h"
+#include "server/tracking/AppsFlyerManager.h"
 #include "server/tracking/LeanplumManager.h"
 #include "server/tracking/tests/TrackingRecorder.h"
 #include "shell/context/AppContent.h"
@@ -105,6 +108,56 @@ struct SignInWatch {
         M::OnLoginFlowSuccess.Add([this] { ++successes; });
         M::OnLoginFlowFailure.Add([this] { ++failures; });
         M::OnLoginFlowMainViewRefresh.Add([this] { ++refreshes; });
+    }
+
+    // A started attribution service on its stand-in, as on a phone.
+    std::shared_ptr<Platform::Attribution::AttributionSDKStandIn> attribution;
+    void InstallAttribution() {
+        Platform::RuntimePlatform::SetCurrent({Platform::OperatingSystem::Android, false});
+        attribution = Make<Platform::Attribution::AttributionSDKStandIn>();
+        Platform::Attribution::AttributionSDK::SetCurrent(attribution);
+        auto app = Lotto::AppContent::Instance();
+        app->AppsFlyerManager = Make<Common::SDK::AppsFlyerManager>(true);
+        app->AppsFlyerManager->Init("", "", "dev-key", "com.example.app");
+        Engine::Runtime::RunFrames(2, 1.0 / 60.0);
+    }
+    // What the services received since a mark, in order: for the marketing service a push of the
+    // player ("push UGMT=<id>", "-" without one), another attribute call ("SetUserAttributes KEY ...")
+    // and "SetUserId <id>"; for the attribution service "SetCustomerUserID <id>".
+    struct Pushes {
+        size_t marketingFrom, attributionFrom;
+    };
+    Pushes StartPushes() const { return {marketing->Calls().size(), attribution->Calls().size()}; }
+    std::vector<std::string> MarketingSince(const Pushes& from) const {
+        std::vector<std::string> out;
+        const auto& calls = marketing->Calls();
+        for (size_t i = from.marketingFrom; i < calls.size(); ++i) {
+            const auto& call = calls[i];
+            if (call.method == "SetUserAttributes") {
+                std::string line = "SetUserAttributes";
+                std::string gmt = "-";
+                bool push = false;
+                for (const auto& [key, value] : call.table) {
+                    line += " " + key;
+                    push = push || key == "UCurrentVexloLevel";
+                    if (const auto* text = std::get_if<std::string>(&value); text && key == "UGMT")
+                        gmt = *text;
+                }
+                out.push_back(push ? "push UGMT=" + gmt : line);
+            } else if (call.method == "SetUserId") {
+                out.push_back(call.method + " " + (call.args.empty() ? std::string() : call.args[0]));
+            }
+        }
+        return out;
+    }
+    std::vector<std::string> AttributionSince(const Pushes& from) const {
+        std::vector<std::string> out;
+        const auto& calls = attribution->Calls();
+        for (size_t i = from.attributionFrom; i < calls.size(); ++i)
+            if (calls[i].method == "SetCustomerUserID")
+                out.push_back("SetCustomerUserID " +
+                              (calls[i].args.empty() ? std::string() : calls[i].args[0]));
+        return out;
     }
 
     // The names of the events tracked to the marketing service, in order.

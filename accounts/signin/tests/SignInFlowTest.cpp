@@ -109,16 +109,39 @@ TEST_F(SignInFlowTest, FirstLaunchBecomesAGuestAndSaves) {
     EXPECT_EQ(Pending()->UserType, 0);
     EXPECT_EQ(watch.save->executed, 1);
     EXPECT_EQ(watch.Events(), std::vector<std::string>{"CATCHALL_USERREGISTERED"});
-    // The new guest goes to the marketing service (its level is a number, left out here), then the
+    // The fresh identity goes to the marketing service before the load (the signed-in record is still
+    // the fixture's) and the new guest after it (its level is a number, left out here), then the
     // flow's end adds the registration level.
     EXPECT_EQ(watch.UserAttributes(),
               (std::vector<std::pair<std::string, std::string>>{{"UFirstName", "Guest"},
+                                                                {"UGMT", "G-1"},
+                                                                {"UCurrentSegments", ""},
+                                                                {"UFirstName", "Guest"},
                                                                 {"UGMT", Pending()->GMT},
                                                                 {"UCity", "Springfield"},
                                                                 {"UState", "IL"},
                                                                 {"UCurrentSegments", "CUSTV"},
                                                                 {"UVexloRegLevel", "Guest"},
                                                                 {"USER_IS_FACEBOOK_CONNECTED", "False"}}));
+}
+
+// The first-time guest's fresh identity goes to the marketing and attribution services before its
+// load (the app's empty player record has no ids yet) and again after it, with the loaded id.
+TEST_F(SignInFlowTest, ANewGuestGoesToTheServicesBeforeAndAfterItsLoad) {
+    watch.InstallAttribution();
+    AppContent::Instance()->SetUserData(Make<Vexlo::Lotto::Data::UserDataVO>(false));
+    const auto mark = watch.StartPushes();
+    M::InitialLoginViaGuest("api/1.0/lotto/");
+    EXPECT_EQ(watch.MarketingSince(mark), std::vector<std::string>{"push UGMT=-"}) << "before the answer";
+    EXPECT_EQ(watch.AttributionSince(mark), std::vector<std::string>{"SetCustomerUserID "});
+    RunFlow();
+    ASSERT_EQ(watch.successes, 1);
+    EXPECT_EQ(watch.MarketingSince(mark),
+              (std::vector<std::string>{"push UGMT=-", "push UGMT=G-LOCAL-GUEST",
+                                        "SetUserAttributes UVexloRegLevel",
+                                        "SetUserAttributes USER_IS_FACEBOOK_CONNECTED"}));
+    EXPECT_EQ(watch.AttributionSince(mark),
+              (std::vector<std::string>{"SetCustomerUserID ", "SetCustomerUserID G-LOCAL-GUEST"}));
 }
 
 TEST_F(SignInFlowTest, TheAppsOwnSaveWritesThePlayerFileThatTheNextStartReads) {

@@ -470,7 +470,6 @@ void ViewDorovedarOredController::HandleHelpBtnOnClick() {
 }
 
 void ViewDorovedarOredController::HandlePaytableBtnOnClick() {
-    BoardSupport::PlaySound(BUTTON_SOUND);
     if (const auto& manager = AppContent::Instance()->ContentManager)
         manager->Show(Make<DorovedarOredPayoutModalController>(m_DorovedarInitData->GameDataVO->PaytableData),
                       false);

@@ -425,7 +425,6 @@ std::optional<ScratchBoardController::BoardControls> ViewScratchRadAreVaControll
 }
 
 void ViewScratchRadAreVaController::HandlePaytableBtnOnClick() {
-    BoardSupport::PlaySound(BUTTON_SOUND);
     if (const auto& manager = AppContent::Instance()->ContentManager)
         manager->Show(Make<RadAreVaPayTableModalController>(m_RadAreVaInitData->PaytableData), false);
 }

@@ -509,7 +509,6 @@ std::optional<ScratchBoardController::BoardControls> ViewScratchVoravAveviContro
 }
 
 void ViewScratchVoravAveviController::HandlePaytableBtnOnClick() {
-    BoardSupport::PlaySound(BUTTON_SOUND);
     if (const auto& manager = AppContent::Instance()->ContentManager)
         manager->Show(Make<VoravAveviPayTableModalController>(m_InitDataVO->PaytableData), false);
 }

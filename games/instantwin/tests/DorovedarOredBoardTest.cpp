@@ -201,3 +201,19 @@ TEST_F(DorovedarOredBoardTest, AWideCanvasEnlargesTheCells) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DorovedarOredBoardTest, ThePayTableButtonOpensThePayTableWithoutASound) {
+    auto board = OpenBoard();
+    Advance(8.0);
+    auto sounds = HearSounds();
+    Tap(board->Content()->PaytableBtn);
+    RunUntilNetwork([] {
+        return std::dynamic_pointer_cast<DorovedarOredPayoutModalController>(Active("UGUI MODAL")) != nullptr;
+    });
+    EXPECT_TRUE(std::dynamic_pointer_cast<DorovedarOredPayoutModalController>(Active("UGUI MODAL")));
+    EXPECT_TRUE(sounds->empty()) << sounds->front();
+}
+
+}  // namespace

@@ -213,3 +213,19 @@ TEST_F(RadAreVaBoardTest, ThePayTableShowsDollarRowsByPositionAndLeavesOutRowsWi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RadAreVaBoardTest, ThePayTableButtonOpensThePayTableWithoutASound) {
+    auto board = OpenBoard(R"("column2")");
+    Advance(INTRO_SECONDS + 0.1);
+    auto sounds = HearSounds();
+    Tap(board->Content()->PaytableBtn);
+    RunUntilNetwork([] {
+        return std::dynamic_pointer_cast<RadAreVaPayTableModalController>(Active("UGUI MODAL")) != nullptr;
+    });
+    EXPECT_TRUE(std::dynamic_pointer_cast<RadAreVaPayTableModalController>(Active("UGUI MODAL")));
+    EXPECT_TRUE(sounds->empty()) << sounds->front();
+}
+
+}  // namespace

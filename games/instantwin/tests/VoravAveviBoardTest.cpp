@@ -219,3 +219,19 @@ TEST_F(VoravAveviBoardTest, ThePayTableHasItsTwelveRowsCashFirstAndItsCloseButto
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VoravAveviBoardTest, ThePayTableButtonOpensThePayTableWithoutASound) {
+    auto board = OpenBoard(AllCallers(24));
+    Advance(5.6);
+    auto sounds = HearSounds();
+    Tap(board->Content()->PaytableBtn);
+    RunUntilNetwork([] {
+        return std::dynamic_pointer_cast<VoravAveviPayTableModalController>(Active("UGUI MODAL")) != nullptr;
+    });
+    EXPECT_TRUE(std::dynamic_pointer_cast<VoravAveviPayTableModalController>(Active("UGUI MODAL")));
+    EXPECT_TRUE(sounds->empty()) << sounds->front();
+}
+
+}  // namespace

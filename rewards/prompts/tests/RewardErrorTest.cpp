@@ -242,6 +242,38 @@ TEST_F(RewardErrorTest, APauseCreditsTheTokensOnceAndCashIsNeverCredited) {
     EXPECT_EQ(Balance(), before + 700);
 }
 
+// The server has paid the prize by the time the screen shows it: a balance read from the server
+// while the screen is up (the lobby coming back behind it) holds the prize, which then is not added
+// again on close or pause; the same read in a new player record counts too.
+TEST_F(RewardErrorTest, ABalanceReadFromTheServerMeanwhileHoldsThePrizeAlready) {
+    struct Case {
+        const char* name;
+        bool readMeanwhile, newRecord, pause;
+        uint64_t after;
+    };
+    const Case cases[] = {
+        {"no read", false, false, false, 12750},
+        {"read on close", true, false, false, 12750},
+        {"read on pause", true, false, true, 12750},
+        {"read into a new record", true, true, false, 12750},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppContent::Instance()->UserData()->SetTokens(12500);
+        auto screen = Show(Record(250, 0));
+        Advance(0.5);
+        if (c.readMeanwhile) {
+            if (c.newRecord) AppContent::Instance()->SetUserData(Make<Vexlo::Lotto::Data::UserDataVO>(false));
+            AppContent::Instance()->UserData()->SetTokens(12750);
+        }
+        if (c.pause) Dispatch(Tarsil::Core::TApplication::OnAppPaused, nullptr);
+        screen->Close();
+        Advance(0.6);
+        ASSERT_TRUE(screen->IsDisposed());
+        EXPECT_EQ(Balance(), c.after);
+    }
+}
+
 TEST_F(RewardErrorTest, TheLastShownButtonSetsTheRowWidth) {
     const struct {
         int buttons;

@@ -32,8 +32,10 @@ bool PlayLottoCardService::ValidateResponseData(Tarsil::Net::RESTResponseData& d
 
 std::string PlayLottoCardService::Join(const std::vector<int32_t>& numbers) {
     std::string out;
-    for (size_t i = 0; i < numbers.size(); ++i)
-        out += (i ? "," : "") + std::to_string(numbers[i]);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(numbers[i]);
+    }
     return out;
 }
 
