@@ -55,8 +55,12 @@ const std::vector<Endpoint>& Endpoints() {
         e.push_back({"api/1.0/app/check-promo", Protocol::V2, false, false, true});
         // The sweepstakes-status service: a form POST answered in plain JSON.
         e.push_back({"check-sweeps", Protocol::V2, false, false, true, true});
+        // The contest schedule and the drawings with each player's cards are the server's own.
         for (auto& endpoint : e)
-            if (endpoint.path == "api/1.0/keno/check-path") endpoint.live = true;
+            for (const char* live :
+                 {"api/1.0/keno/check-path", "api/1.0/keno/load-drawing", "api/1.0/keno/load-did-i-win",
+                  "api/1.0/keno/load-previous-did-i-wins", "api/1.0/keno/load-previous-drawings"})
+                if (endpoint.path == live) endpoint.live = true;
         return e;
     }();
     return all;

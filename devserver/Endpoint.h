@@ -13,7 +13,8 @@ struct Endpoint {
     Protocol protocol;
     // The 2.0 answer is always encrypted (the configuration call), whatever the options say.
     bool alwaysEncrypted = false;
-    // The plain answer is made by the server (the keno contest schedule), not read from a file.
+    // The plain answer is made by the server (the keno contest schedule and drawings), not read
+    // from a file.
     bool live = false;
     // Another service's endpoint (the promo service): its answers are never encrypted.
     bool plain = false;

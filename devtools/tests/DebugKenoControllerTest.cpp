@@ -155,6 +155,11 @@ TEST(DebugKenoClockRounding, RoundsToTheNextTwentiethMinute) {
 
 class DebugKenoPathTest : public ScreenTesting::ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        // A drawing whose cards win, not the local server's own record (no cards played).
+        server->Http().SetCase("/api/1.0/keno/load-drawing", "sample");
+    }
     template <typename T>
     static std::shared_ptr<T> Shown(const std::string& group) {
         return std::dynamic_pointer_cast<T>(Active(group));

@@ -34,6 +34,10 @@ protected:
         ScreenTest::SetUp();
         tracking = std::make_unique<Vexlo::Testing::TrackingRecorder>();
         SetPayLists(PAY_LISTS);
+        // Known drawings and cards, not the local server's own record of this player.
+        for (const char* path :
+             {PREVIOUS, DRAWING, "/api/1.0/keno/load-drawing", "/api/1.0/keno/load-previous-drawings"})
+            server->Http().SetCase(path, "sample");
     }
     void TearDown() override {
         tracking.reset();

@@ -67,6 +67,10 @@ protected:
         ScreenTest::SetUp();
         // 15 June 2020, 3:25 PM ET: the local server's earlier drawings were at 3:20 and 3:00.
         server->SetClock([] { return int64_t{1592249100000}; });
+        // Known drawings and cards, not the local server's own record of this player.
+        for (const char* path : {LOAD_DRAWING, PREVIOUS, "/api/1.0/keno/load-did-i-win",
+                                 "/api/1.0/keno/load-previous-did-i-wins"})
+            server->Http().SetCase(path, "sample");
         tracking = std::make_unique<Vexlo::Testing::TrackingRecorder>();
         SetPayLists();
         clock = Make<SteppedKenoClock>();
