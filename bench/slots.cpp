@@ -33,15 +33,16 @@ std::atomic<uint64_t> s_Allocations{0};
 }  // namespace
 
 // Every allocation of the program counts; the benchmarks read the difference over what they time.
-void* operator new(std::size_t size) {
+// Not inlined: g++ would otherwise pair the inlined malloc with the library's delete and warn.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     s_Allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 

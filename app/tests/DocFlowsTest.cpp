@@ -22,6 +22,7 @@
 
 namespace {
 
+using Vexlo::Run::Testing::IntoContestClock;
 using Vexlo::Run::Testing::NextOutput;
 using Vexlo::Run::Testing::RunProcess;
 
@@ -223,21 +224,6 @@ void PrintTo(const FlowCase& c, std::ostream* os) {
     *os << (c.delivery == Delivery::AsWritten ? " as written" : " the other way");
 }
 
-// The epoch milliseconds five minutes into the keno contest under way now: a run's clock starts so,
-// so that a keno flow meets open entries whenever the test runs.
-int64_t IntoContestShift() {
-    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
-    return 5 * 60 * 1000 - now % Vexlo::DevServer::KenoSchedule::CONTEST_MILLISECONDS;
-}
-
-int64_t NowMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 class DocFlowsTest : public ::testing::TestWithParam<FlowCase> {};
 
 // A run as a person gives it: the run command's own local server and fast clock, the options as
@@ -248,7 +234,6 @@ TEST_P(DocFlowsTest, PlaysAsWritten) {
     const bool otherWay = GetParam().delivery == Delivery::OtherWay;
     ASSERT_TRUE(flow.error.empty()) << flow.file << ":" << flow.line << ": " << flow.error;
     std::map<std::string, std::unique_ptr<Engine::Testing::TempDir>> folders;
-    const int64_t shift = IntoContestShift();
     for (size_t r = 0; r < flow.runs.size(); ++r) {
         const FlowRun& written = flow.runs[r];
         SCOPED_TRACE(flow.file + ":" + std::to_string(flow.line) + " " + flow.name + ", run " +
@@ -265,7 +250,7 @@ TEST_P(DocFlowsTest, PlaysAsWritten) {
                 args.push_back(arg);
             }
         }
-        RunProcess run(args, {"VEXLO_RUN_CLOCK_START=" + std::to_string(NowMilliseconds() + shift)});
+        RunProcess run(args, {"VEXLO_RUN_CLOCK_START=" + std::to_string(IntoContestClock())});
         size_t seen = 0;
         const bool piped = written.piped != otherWay;
         std::vector<std::string> commands;

@@ -64,8 +64,8 @@ TEST_F(LobbyConsoleTest, ANewGuestSeesTheLobbyAndADirectLinkTileAsksForRegistrat
           "main Power Number (powerNumber, directLink) \"7\"", "main Big Spin (standard, tilePopout) locked",
           "main Keno Rush (standard, deeplink)", "main Daily Scratch"})
         EXPECT_NE(lobby.find(line), std::string::npos) << line << " in:\n" << lobby;
-    EXPECT_TRUE(
-        std::regex_search(lobby, std::regex("main Power Prize \\(vevazEdede, directLink\\) \"\\$1,250,000\\.00\"")))
+    EXPECT_TRUE(std::regex_search(
+        lobby, std::regex("main Power Prize \\(vevazEdede, directLink\\) \"\\$1,250,000\\.00\"")))
         << "the jackpot the counter counts to, whatever it reads on the way:\n"
         << lobby;
     EXPECT_TRUE(std::regex_search(
@@ -134,9 +134,8 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
     const size_t submitted = seen;
     run->Write(
         "tap 44\ntap 07\ntap 19\ntap 80\ntap 01\ntap 63\ntap 12\ntap 30\ntap 55\ntap 09\ntap SUBMIT\n");
-    run->Write("wait 5\nprint\n");
-    Next("on screen:");
-    Next("EntriesNumberLbl \"08\"");
+    // The submitted card goes; the keno HUD counts its weekly entry (print waits for the still
+    // screen the submit brings).
     Next("closed [UGUI VIEW] ViewKenoCardsController");
     const std::string closing = run->Output().substr(submitted);
     // The contest's first card: its weekly-award badge asks the clock for the card before it.
@@ -154,6 +153,8 @@ TEST_F(LobbyConsoleTest, TheKenoTileLetsOnlyAFullyRegisteredPlayerIntoTheKenoRun
     Next("screen [UGUI VIEW] ViewMiniPathChoicesController");
     run->Write("wait 4\nprint\n");
     Next("on screen:");
+    EXPECT_NE(run->Output().find("EntriesNumberLbl \"08\"", seen), std::string::npos)
+        << run->Output().substr(seen);
     Next("CardNumberLbl");
     Next("\n");
     for (const std::string text :

@@ -8,8 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <mutex>
 #include <regex>
 #include <stdexcept>
 
@@ -31,7 +34,32 @@ Clock::time_point After(double seconds) {
     return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
+int64_t WallMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
+
+int64_t IntoContestClock() {
+    constexpr int64_t INTO_CONTEST = 5 * 60 * 1000;
+    // Runs soon after one another go on from the last one's clock (a second run over a data folder
+    // finds the time moved on); later ones start in the contest under way again, far from its closing.
+    constexpr int64_t CONTINUES_FOR = 10 * 60 * 1000;
+    static std::mutex mutex;
+    static int64_t lastStart = 0, lastWall = 0;
+    std::lock_guard lock(mutex);
+    const int64_t now = WallMilliseconds();
+    int64_t start = now - now % DevServer::KenoSchedule::CONTEST_MILLISECONDS + INTO_CONTEST;
+    if (lastWall != 0 && now - lastWall < CONTINUES_FOR)
+        start = std::max(start, lastStart + (now - lastWall));
+    if (lastWall == 0 || now - lastWall >= CONTINUES_FOR) {
+        lastStart = start;
+        lastWall = now;
+    }
+    return start;
+}
 
 std::string RunProcess::ExecutablePath() {
     return std::string(VEXLO_BINARY_DIR) + "/vexlo-app";
@@ -48,9 +76,20 @@ RunProcess::RunProcess(const std::vector<std::string>& args, const std::vector<s
     for (const auto& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    // The environment is made before the fork: the child of a threaded test only execs.
+    // The environment is made before the fork: the child of a threaded test only execs. Unless the
+    // test says otherwise, a run's clock starts five minutes into a keno contest (and goes on from
+    // there for every later run of the program), so that no closing or drawing comes at a random
+    // moment of the wall clock.
+    std::vector<std::string> added = env;
+    const auto named = [&](const std::string& name) {
+        return std::getenv(name.c_str()) ||
+               std::any_of(added.begin(), added.end(),
+                           [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
+    };
+    if (!named("VEXLO_RUN_CLOCK_START"))
+        added.push_back("VEXLO_RUN_CLOCK_START=" + std::to_string(IntoContestClock()));
     std::vector<char*> envp;
-    for (const auto& e : env)
+    for (const auto& e : added)
         envp.push_back(const_cast<char*>(e.c_str()));
     for (char** e = environ; *e; ++e)
         envp.push_back(*e);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ private:
     int m_Status = -1;
     std::string m_Output;
 };
+
+// Where a run's clock starts unless a test says: five minutes into the keno contest under way, or on
+// from the clock of a run started less than ten minutes before (whose contest is then still open).
+int64_t IntoContestClock();
 
 // Waits for the fragment after position `seen` of the run's output; the text from `seen` to the
 // fragment's end, `seen` moved past it. A fragment that never comes fails the test and gives "".

@@ -75,9 +75,9 @@ TEST_F(BootToSignInTest, AFreshDeviceBootsToANewGuest) {
     std::vector<std::string> errors;
     for (const auto& line : Engine::Log::Lines())
         if (line.level == Engine::LogLevel::Error) errors.push_back(line.text);
-    // A guest has no account id for the marketing service; that skipped call, made by the sign-in
-    // flow and again by the hand-off after it, is the boot's one error.
-    EXPECT_EQ(errors, std::vector<std::string>(2, "SKIPPED no userID - LeanplumManager.SetUserID: "));
+    // A guest has no account id for the marketing service; that skipped call, made by the new
+    // guest's push before its load and after it, and again by the hand-off, is the boot's one error.
+    EXPECT_EQ(errors, std::vector<std::string>(3, "SKIPPED no userID - LeanplumManager.SetUserID: "));
     EXPECT_TRUE(AppContent::Instance()->DialogRequests().empty())
         << "no dialog and no fatal screen on the way";
 }

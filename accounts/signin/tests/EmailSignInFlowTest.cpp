@@ -159,7 +159,9 @@ TEST_F(EmailSignInFlowTest, ASignInOrMiniRegistrationPushesThePlayerBeforeGoingO
         user->SetGMT("G-BEFORE");
         user->SetOAT("O-BEFORE");
         AppContent::Instance()->SetUserData(user);
-        Pending()->EmailAddress = "typed@example.com";
+        // An e-mail of its own per case: the server makes an account of the first one it meets.
+        Pending()->EmailAddress = std::string("typed.") +
+                                  (std::string(c.name) == "sign-in" ? "signin" : "minireg") + "@example.com";
         Pending()->Password = "secret1";
         std::vector<std::string> marketingAtNextStep, attributionAtNextStep;
         const auto mark = watch.StartPushes();

@@ -136,12 +136,14 @@ TEST_F(SignInFlowTest, ANewGuestGoesToTheServicesBeforeAndAfterItsLoad) {
     EXPECT_EQ(watch.AttributionSince(mark), std::vector<std::string>{"SetCustomerUserID "});
     RunFlow();
     ASSERT_EQ(watch.successes, 1);
+    // The server made the new guest's gmt.
+    const std::string gmt = AppContent::Instance()->UserData()->GMT();
+    EXPECT_TRUE(Vexlo::Testing::IsServerMadeGmt(gmt)) << gmt;
     EXPECT_EQ(watch.MarketingSince(mark),
-              (std::vector<std::string>{"push UGMT=-", "push UGMT=G-LOCAL-GUEST",
-                                        "SetUserAttributes UVexloRegLevel",
+              (std::vector<std::string>{"push UGMT=-", "push UGMT=" + gmt, "SetUserAttributes UVexloRegLevel",
                                         "SetUserAttributes USER_IS_FACEBOOK_CONNECTED"}));
     EXPECT_EQ(watch.AttributionSince(mark),
-              (std::vector<std::string>{"SetCustomerUserID ", "SetCustomerUserID G-LOCAL-GUEST"}));
+              (std::vector<std::string>{"SetCustomerUserID ", "SetCustomerUserID " + gmt}));
 }
 
 TEST_F(SignInFlowTest, TheAppsOwnSaveWritesThePlayerFileThatTheNextStartReads) {
