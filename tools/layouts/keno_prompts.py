@@ -12,6 +12,10 @@ from screens import node  # noqa: E402
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "libraries")
 
 CANVAS = {"type": "Engine.UI.Canvas"}
+# A screen's root scales its 1920x1080 layout to the device's screen, the side that fits less
+# deciding, so that nothing falls off the edges.
+SCALER = {"type": "Engine.UI.CanvasScaler",
+          "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080], "screenMatchMode": 1}}
 TOP = [0.5, 1]
 CASH = "#61EE1CFF"
 TOKENS = "#F2D596FF"
@@ -106,7 +110,7 @@ def keno_winners():
         "CloseButton": V + "CloseButton", "KenoWinnersElementCopy": box + "KenoWinnersElementCopy"}
     template = winner_row("KenoWinnersElementCopy", box + "KenoWinnersElementCopy/")
     doc = node("KenoWinnersPrompt_TProc", [1920, 1080], None, [
-        CANVAS, {"type": "Vexlo.Lotto.UI.KenoWinnersPromptContent", "fields": refs}], [
+        CANVAS, SCALER, {"type": "Vexlo.Lotto.UI.KenoWinnersPromptContent", "fields": refs}], [
         node("Visuals", [1000, 1060], [0, 0], [image("#0E2A61FF")], [
             node("WinnersHeaderLbl", [900, 70], [0, 480], [label("")]),
             node("WinnersSubheaderLbl", [900, 90], [0, 400], [label("")]),
@@ -208,12 +212,12 @@ def token_leaderboard():
         scroll_list(V + "ScrollRect", [1000, 1152], [0, -350], "LeaderboardContainer", [template]),
         node("NoWinners", [1000, 200], [0, -200], None, [node("NoWinnersLbl", [1000, 100], [0, 0], [label("")])],
              active=False),
-        node("Chevron", [80, 40], [0, -690], [image("#FFFFFFFF", raycast=False), fade(1)]),
+        node("Chevron", [80, 40], [0, -630], [image("#FFFFFFFF", raycast=False), fade(1)]),
         node("HiddenChevron", [120, 120], [540, 640], None, [button("BackToTopBtn", [120, 120], [0, 0], "TOP")]),
         button("CloseButton", [80, 80], [560, 700], None, "#FFFFFFFF"),
         button("InfoBtn", [80, 80], [-560, 700], "i"),
-        button("RewardDetailsBtn", [420, 90], [-240, -720], ""),
-        button("PrizeDetailsBtn", [420, 90], [240, -720], "")])
+        button("RewardDetailsBtn", [420, 90], [-240, -680], ""),
+        button("PrizeDetailsBtn", [420, 90], [240, -680], "")])
     prize_panel = node("LeaderboardPrizeInfo", [1100, 900], [0, 0], [image("#0E2A61FF")], [
         node("HDRLbl", [900, 80], [0, 380], [label("Token Leader Rewards")]),
         node("StatusLbl", [500, 60], [-200, 300], [label("VEXLO STATUS")]),
@@ -225,7 +229,7 @@ def token_leaderboard():
         node("BodyLbl", [900, 400], [0, 0], [label("")]),
         button("CloseButton", [80, 80], [500, 300], None, "#FFFFFFFF")], active=False)
     doc = node("TokenLeaderboardPrompt_TProc", [1920, 1080], None, [
-        CANVAS, {"type": "Vexlo.Lotto.UI.TokenLeaderboardPromptContent", "fields": refs}],
+        CANVAS, SCALER, {"type": "Vexlo.Lotto.UI.TokenLeaderboardPromptContent", "fields": refs}],
         [visuals, prize_panel, info_panel])
     row = leader_row("TokenLeaderboardElement_TProc", "")
     library("LibraryL30TokenLeaderboardAssets", {"TokenLeaderboardPrompt_TProc.prefab": doc,

@@ -13,6 +13,10 @@ from screens import node  # noqa: E402
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "gamedata", "libraries")
 
 CANVAS = {"type": "Engine.UI.Canvas"}
+# A screen's root scales its 1920x1080 layout to the device's screen, the side that fits less
+# deciding, so that nothing falls off the edges.
+SCALER = {"type": "Engine.UI.CanvasScaler",
+          "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080], "screenMatchMode": 1}}
 SCREEN = [1920, 1080]
 CARD = [380, 520]
 
@@ -89,7 +93,7 @@ def mini_path_choices():
             "Background": "Background", "BlackOverlay": "BlackOverlay",
             "CloseButton": "HeaderVisuals/CloseButton", "MiniPathCard": "Visuals/CardsContent/MiniPathCard"}
     doc = node("ViewMiniPathChoices_TProc", SCREEN, None, [
-        CANVAS, {"type": "Vexlo.Keno.ViewMiniPathChoicesContent", "fields": refs}], [
+        CANVAS, SCALER, {"type": "Vexlo.Keno.ViewMiniPathChoicesContent", "fields": refs}], [
         node("Background", SCREEN, [0, 0], [image("#FFFFFFFF")]),
         node("HeaderVisuals", [1920, 240], [0, 420], None, [
             node("HeaderLbl", [1200, 80], [0, 40], [label("")]),
@@ -125,7 +129,7 @@ def time_waster_hud():
             "PlayNowBtnRect": "VisualsContainer/PlayNowBtn", "PlayNowBtn": "VisualsContainer/PlayNowBtn",
             "TimeLbl": "VisualsContainer/ContentBar/TimeLbl"}
     doc = node("TimeWasterHUD_TProc", SCREEN, None, [
-        CANVAS, {"type": "Vexlo.Keno.TimeWasterHUDContent", "fields": refs}], [
+        CANVAS, SCALER, {"type": "Vexlo.Keno.TimeWasterHUDContent", "fields": refs}], [
         node("VisualsContainer", SCREEN, [0, 0], [image("#00000000")], [
             node("ContentBar", [1920, 160], [0, -620], [image("#0E2A61FF", raycast=False)], [
                 node("TitleLbl", [1100, 60], [-200, 30], [label("Play while you wait for the Live Drawing!")]),
