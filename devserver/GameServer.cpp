@@ -214,12 +214,18 @@ GameServer::GameServer()
         if (!bytes) return Answer::Status(404, "no media");
         return Answer::Bytes(*bytes, MediaContentType(rest));
     });
-    // The keno check answers from the contest schedule, unless a test picked a fixture case.
-    m_Server.Route(ServerConstants::URL_CHECK_KENO_PATH, [this](const ReceivedRequest&) {
+    // The keno check answers from the contest schedule, its progress bar showing the cards the player
+    // played in the coming contest, unless a test picked a fixture case.
+    m_Server.Route(ServerConstants::URL_CHECK_KENO_PATH, [this](const ReceivedRequest& request) {
         if (!m_Server.Case(ServerConstants::URL_CHECK_KENO_PATH).empty())
             return m_Server.FixtureAnswer(ServerConstants::URL_CHECK_KENO_PATH,
                                           ServerConstants::URL_CHECK_KENO_PATH);
-        return Answer::Json(KenoSchedule::CheckPathAnswer(ServerTimeMilliseconds()));
+        const auto query = DecodedQuery(request);
+        const auto gmt = query.find("gmt");
+        const int64_t now = ServerTimeMilliseconds();
+        const size_t cards =
+            gmt == query.end() ? 0 : m_State.KenoCards(gmt->second, KenoSchedule::NextDraw(now)).size();
+        return Answer::Json(KenoSchedule::CheckPathAnswer(now, cards));
     });
     m_Server.Route(LOAD_TILE_PATH, Stateful(LOAD_TILE_PATH, [this](const ReceivedRequest& request) {
                        return LoadTile(request);

@@ -15,8 +15,9 @@ struct KenoSchedule {
 
     // The next draw at or after the time, in epoch milliseconds.
     static int64_t NextDraw(int64_t serverNowMilliseconds);
-    // The check-path answer at that server time.
-    static std::string CheckPathAnswer(int64_t serverNowMilliseconds);
+    // The check-path answer at that server time for a player with that many cards in the coming
+    // contest: its progress bar shows them completed.
+    static std::string CheckPathAnswer(int64_t serverNowMilliseconds, size_t cardsPlayed = 0);
 };
 
 }  // namespace Vexlo::DevServer

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -1002,6 +1003,12 @@ bool PlayerState::ApplyInTransaction(const Request& request, Json& doc) {
             }
         } else if (endpoint == "api/1.0/keno/get-weekly-entries") {
             AddWeeklyCards(doc, "contestEntries", WeeklyCards(player, request.now));
+        } else if (endpoint == "api/1.0/keno/get-daily-leaderboad") {
+            // The player's daily total is what the player was credited today.
+            if (doc.contains("userRank") && doc["userRank"].is_object())
+                doc["userRank"]["tokenCount"] = std::min<int64_t>(
+                    m_Store->CreditedTokens(gmt, today * DAY_MILLISECONDS, (today + 1) * DAY_MILLISECONDS),
+                    std::numeric_limits<int32_t>::max());
         } else if (endpoint == "api/2.0/lotto/check-my-numbers-tile" && IsId(tile)) {
             // The entries of a tile the player played are the player's plays.
             if (!doc.contains("tile") || !doc["tile"].is_object()) return;

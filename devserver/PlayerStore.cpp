@@ -239,6 +239,15 @@ bool PlayerStore::AddCredit(const std::string& gmt, const std::string& key, int6
     return sqlite3_changes(m_Db) == 1;
 }
 
+int64_t PlayerStore::CreditedTokens(const std::string& gmt, int64_t from, int64_t to) {
+    Statement s(m_Db,
+                // TOTAL rather than SUM: a sum past the integers is bounded, not an error.
+                "SELECT CAST(MIN(TOTAL(tokens), 9.0e18) AS INTEGER) FROM credits WHERE gmt = ?1 AND "
+                "credited_at >= ?2 AND credited_at < ?3");
+    s.Bind(1, gmt).Bind(2, from).Bind(3, to);
+    return s.Step() ? s.Int(0) : 0;
+}
+
 std::vector<std::string> PlayerStore::CreditKeys(const std::string& gmt, const std::string& prefix) {
     // substr rather than LIKE: a prefix holding "%" or "_" means itself.
     Statement s(m_Db,

@@ -56,6 +56,8 @@ public:
     // there already, and nothing is recorded).
     bool HasCredit(const std::string& gmt, const std::string& key);
     bool AddCredit(const std::string& gmt, const std::string& key, int64_t tokens, int64_t at);
+    // The tokens a player was credited from the time `from` (server time, inclusive) to `to` (exclusive).
+    int64_t CreditedTokens(const std::string& gmt, int64_t from, int64_t to);
     // The keys of a player's credits that begin with the prefix.
     std::vector<std::string> CreditKeys(const std::string& gmt, const std::string& prefix);
 

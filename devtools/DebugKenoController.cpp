@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/EventHandlerExtensions.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/core/UpdateHandle.h"
 #include "framework/system/TimeSpan.h"
 #include "games/keno/card/NullKenoTutorialController.h"
@@ -41,6 +42,8 @@ bool DebugKenoController::IsCashTimeActive() const {
 
 void DebugKenoController::Init() {
     m_CardIndex = 3;
+    Tarsil::Core::RunMonitor::ReportNote(
+        "the developer keno clock counts 3 keno cards completed for its drawing, whatever was played");
     const DateTime warning = m_InitData->NextDraw.AddMinutes(-1);
     m_KenoPathState =
         Make<Keno::KenoPathStateVO>(true, false, false, false, false, warning, m_InitData->NextDraw, 0.0);

@@ -45,7 +45,10 @@ TEST_F(DebugKenoConsoleTest, TheDebugKenoRunCountsDownToItsDrawShowsTheRewardAnd
     Start();
     Next("lobby:");
     run->Write("debug-keno\n");
-    Next("screen [UGUI VIEW] ViewPreLiveDrawingController");
+    // The developer clock counts three cards whatever was played, and the console says so.
+    const std::string opening = Next("screen [UGUI VIEW] ViewPreLiveDrawingController");
+    EXPECT_NE(opening.find("note: the developer keno clock counts 3 keno cards completed"), std::string::npos)
+        << opening;
     const std::string countdown = Next("DrawingTimeLbl");
     EXPECT_NE(countdown.find("HeaderLbl \"Good Going, Local!\""), std::string::npos) << countdown;
     EXPECT_NE(countdown.find("SubHeaderLbl \"You completed 3 Keno Cards for the "), std::string::npos)
@@ -53,6 +56,7 @@ TEST_F(DebugKenoConsoleTest, TheDebugKenoRunCountsDownToItsDrawShowsTheRewardAnd
     EXPECT_NE(countdown.find("LiveTokenBarLbl \"LIVE TOKEN DRAWING NOW\""), std::string::npos) << countdown;
     EXPECT_NE(countdown.find("TimerLbl \"00:5"), std::string::npos) << "a minute to the draw: " << countdown;
     // No check-path answer decides it: the debug clock's draw comes a minute later.
+    run->Write("wait 90\n");
     PlayTheTokenDrawingToTheLobby();
     Quit();
 }

@@ -92,6 +92,7 @@ TEST_F(KenoRunEndConsoleTest, ADrawingTheServerDoesNotGiveEndsTheRunAndTheConsol
         Next("lobby:");
         run->Write("tap Keno Rush\n");
         Next("screen [UGUI VIEW] ViewPreLiveDrawingController");
+        run->Write("wait 90\n");
         Next("state draw\n");
         const std::string after = Next(c.note);
         EXPECT_EQ(after.find("ViewLiveDrawingController"), std::string::npos) << after;

@@ -43,20 +43,31 @@ protected:
 
 TEST_F(LiveDrawingConsoleTest, AKenoRunAfterTheEntriesClosedCountsDownThenShowsTheDrawingAndItsReward) {
     SignInOnce();
-    Start({"--case", "api/1.0/keno/check-path=entries-closed"});
+    // The run's clock starts at 10:52:00 AM ET (15:52 UTC), so that the case's contest, 40 s after the
+    // server's first answer, is drawn at 10:52 and shown as 10:53.
+    seen = 0;
+    std::vector<std::string> args = FastRunArgs({"--data-dir", dir.str()});
+    args.insert(args.end(), {"--case", "api/1.0/keno/check-path=entries-closed"});
+    run = std::make_unique<RunProcess>(args, std::vector<std::string>{"VEXLO_RUN_CLOCK_START=1798559520000"});
     Next("lobby:");
     run->Write("wait 1\nprint\n");
     Next("CurrentTokensLabel \"12,500\"");
     run->Write("tap Keno Rush\n");
-    Next("screen [UGUI VIEW] ViewPreLiveDrawingController");
+    const std::string opening = Next("screen [UGUI VIEW] ViewPreLiveDrawingController");
+    EXPECT_NE(opening.find("note: the drawing screens show the 10:52 AM ET drawing as 10:53 AM ET: "),
+              std::string::npos)
+        << opening;
     const std::string countdown = Next("DrawingTimeLbl");
     EXPECT_NE(countdown.find("HeaderLbl \"Good Going, Local!\""), std::string::npos) << countdown;
-    EXPECT_NE(countdown.find("SubHeaderLbl \"You completed 3 Keno Cards for the "), std::string::npos)
+    EXPECT_NE(countdown.find("SubHeaderLbl \"You completed 3 Keno Cards for the 10:53 AM ET Drawing!\""),
+              std::string::npos)
         << countdown;
     EXPECT_NE(countdown.find("KeepPlayingHeaderTimeLbl \"(For the "), std::string::npos) << countdown;
     EXPECT_NE(countdown.find("LiveTokenBarLbl \"LIVE TOKEN DRAWING NOW\""), std::string::npos) << countdown;
     EXPECT_NE(countdown.find("TimerLbl \"00:"), std::string::npos) << countdown;
 
+    // The person waits for the drawing.
+    run->Write("wait 90\n");
     Next("state live-drawing\n");
     // Both screens go and the lobby returns (with the local server's balance; the credit of the
     // reward screen is its own tests' matter).
@@ -80,6 +91,7 @@ TEST_F(LiveDrawingConsoleTest, AKenoRunAfterTheEntriesClosedCountsDownThenShowsT
     Next("lobby:");
     run->Write("tap Keno Rush\n");
     Next("screen [UGUI VIEW] ViewPreLiveDrawingController");
+    run->Write("wait 90\n");
     Next("state draw\n");
     const std::string after = Next("lobby:");
     EXPECT_EQ(after.find("ViewLiveDrawingController"), std::string::npos) << after;

@@ -227,3 +227,62 @@ TEST_F(KenoDrawingsTest, PartialWinsAreDepositedOncePerStateFile) {
         EXPECT_FALSE(Get(server, "api/2.0/lotto/load-lobby?cb=1&" + GMT).contains("partialWin"));
     }
 }
+
+// The keno check's progress bar shows the cards the player played in the coming contest.
+TEST_F(KenoDrawingsTest, TheKenoCheckCountsTheCardsPlayedInTheComingContest) {
+    const auto completedCards = [](const Json& answer) {
+        size_t cards = 0;
+        for (const auto& item : answer["progressBar"]["items"])
+            cards += item["type"] == "Card" && item["completed"].get<bool>();
+        return cards;
+    };
+    GameServer server;
+    Start(server);
+    ASSERT_EQ(Balance(server), 12500);
+    const std::string check = "api/1.0/keno/check-path?cb=1&" + GMT;
+    EXPECT_EQ(completedCards(Get(server, check)), 0u) << "no card played";
+    const int64_t coming = KenoSchedule::NextDraw(NOW);
+    PlayCard(server, Card(coming, 1));
+    PlayCard(server, Card(coming, 2));
+    EXPECT_EQ(completedCards(Get(server, check)), 2u);
+    EXPECT_EQ(completedCards(Get(server, "api/1.0/keno/check-path?cb=2&gmt=G-LOCAL-OTHER")), 0u)
+        << "another player's cards are not this one's";
+    now = coming + 2 * 60 * 1000;
+    EXPECT_EQ(completedCards(Get(server, check)), 0u) << "the next contest has none";
+}
+
+// The daily leaderboard's own total is what the player was credited today, not the balance.
+TEST_F(KenoDrawingsTest, TheDailyLeaderboardTotalIsWhatThePlayerWasCreditedToday) {
+    GameServer server;
+    Start(server);
+    ASSERT_EQ(Balance(server), 12500);
+    const std::string leaderboard = "api/1.0/keno/get-daily-leaderboad?cb=1&" + GMT;
+    EXPECT_EQ(Get(server, leaderboard)["userRank"]["tokenCount"], 0) << "nothing credited yet";
+    const int64_t coming = KenoSchedule::NextDraw(NOW);
+    PlayCard(server, Card(coming, 10));
+    PlayCard(server, Card(coming, 4));
+    now = coming + 30 * 1000;
+    EXPECT_EQ(Get(server, leaderboard)["userRank"]["tokenCount"], 5000 + 20);
+    EXPECT_EQ(Balance(server), 12500 + 5000 + 20);
+    now = (coming / (24 * 60 * 60 * 1000) + 1) * 24 * 60 * 60 * 1000 + 1000;
+    EXPECT_EQ(Get(server, leaderboard)["userRank"]["tokenCount"], 0) << "a new day";
+}
+
+// Two servers on one state file settle a drawn card once between them, asked at once.
+TEST_F(KenoDrawingsTest, TwoServersOnOneStateFilePayACardOnce) {
+    const std::string state = (folder / "players.db").string();
+    GameServer first, second;
+    Start(first, state);
+    Start(second, state);
+    ASSERT_EQ(Balance(first), 12500);
+    const int64_t coming = KenoSchedule::NextDraw(NOW);
+    PlayCard(first, Card(coming, 10));
+    now = coming + 30 * 1000;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 20; ++i)
+        threads.emplace_back([&, i] { Drawing(i % 2 ? first : second, "load-drawing", coming); });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(Balance(first), 12500 + 5000);
+    EXPECT_EQ(Balance(second), 12500 + 5000);
+}

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/RunMonitor.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/locale/StringContextualizer.h"
 #include "framework/ui/BaseLottoUGUIButton.h"
@@ -95,6 +96,17 @@ std::string ViewLiveDrawingContent::DisplayedDrawingTime(const Tarsil::System::D
     else if (lastDigit == 1)
         t = t.AddMinutes(-1);
     return DateTimeUtil::FormatDateString(t, "h:mm tt", true);
+}
+
+void ViewLiveDrawingContent::NoteDisplayedDrawingTime(const Tarsil::System::DateTime& drawDate) {
+    const std::string shown = DisplayedDrawingTime(drawDate);
+    const std::string drawn = DateTimeUtil::FormatDateString(drawDate, "h:mm tt", true);
+    static std::string noted;
+    if (shown == drawn || noted == drawn) return;
+    noted = drawn;
+    Tarsil::Core::RunMonitor::ReportNote("the drawing screens show the " + drawn + " drawing as " + shown +
+                                         ": they show a draw time a minute late, or as the ten-minute mark "
+                                         "when it falls on it or a minute or two before it");
 }
 
 void ViewLiveDrawingContent::Init(bool isLiveDraw, bool isCash, const Tarsil::System::DateTime& drawDate) {

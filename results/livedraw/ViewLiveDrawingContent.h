@@ -67,6 +67,8 @@ public:
     // The drawing time as the screens show it: one minute on, snapped to a ten-minute mark a minute
     // away, Eastern, "h:mm tt ET".
     static std::string DisplayedDrawingTime(const Tarsil::System::DateTime& drawDate);
+    // Says once per drawing why the screens show another time than its draw time, when they do.
+    static void NoteDisplayedDrawingTime(const Tarsil::System::DateTime& drawDate);
 
 protected:
     void AssertEditorAssignments() override;

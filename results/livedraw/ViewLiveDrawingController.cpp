@@ -122,6 +122,7 @@ void ViewLiveDrawingController::InitAfterPrefabLoadComplete() {
     if (c.LiveDrawingCardElementCopy) c.LiveDrawingCardElementCopy->sceneObject()->SetActive(false);
     if (c.DrawTimeLbl)
         c.DrawTimeLbl->SetText(ViewLiveDrawingContent::DisplayedDrawingTime(m_DrawingVO->DrawingDate));
+    ViewLiveDrawingContent::NoteDisplayedDrawingTime(m_DrawingVO->DrawingDate);
 
     m_UpdateHandle = UpdateHandle::Create("View Live Drawings");
     SetupParticles();

@@ -97,6 +97,7 @@ void ViewPreLiveDrawingController::InitAfterPrefabLoadComplete() {
     SetText(c.HeaderLbl, FillSlots(Copy(CopyConstants::CP_PRELIVE_DRAW_HEADER), {name}));
     const auto& draw = *m_InitData->DrawVO;
     const std::string drawingTime = ViewLiveDrawingContent::DisplayedDrawingTime(draw.DrawingDate);
+    ViewLiveDrawingContent::NoteDisplayedDrawingTime(draw.DrawingDate);
     const int32_t cards = m_InitData->KenoController ? m_InitData->KenoController->CardIndex() : 0;
     SetText(c.SubHeaderLbl,
             FillSlots(Copy(CopyConstants::CP_PRELIVE_DRAW_SUBHEADER), {std::to_string(cards), drawingTime}));
